@@ -1,0 +1,94 @@
+// CGrid: the map window. It owns every piece of map state: the cell map with its wall ring,
+// points and geometry, the 8-bit bitmap that shows it, the wave engine and the last path.
+// The map side (cells, search, file, bitmap) works with no window at all.
+#pragma once
+
+#include "cell_codes.h"
+#include "gdi.h"
+#include "types.h"
+#include "wave.h"
+#include "wnd.h"
+
+class CArchive;
+
+constexpr int MAX_PATH_POINTS = 256;
+constexpr BYTE GAP_INDEX = 128;  // the pixel value of every gap pixel
+
+class CGrid : public CWnd {
+    DECLARE_DYNCREATE(CGrid)
+
+public:
+    CGrid();
+    ~CGrid() override;
+
+    // Map (grid_map.cpp).
+    // Rebuilds map, bitmap and engine for the sizes; TRUE when the bitmap was created.
+    BOOL Init(int nCols, int nRows, int nCellWidth, int nCellHeight, int nBorderX, int nBorderY);
+    // Writes the wall ring and the default points.
+    void InitBorder();
+    // Stores the code in the map and the cell's block of the bitmap; paints nothing.
+    void SetCell(int x, int y, BYTE code);
+    // TRUE clears everything; FALSE erases the waves only.
+    void Clear(BOOL bAll);
+    // Changes pitch and gaps, keeping cells, points and path; FALSE (nothing changed) when a gap
+    // is not smaller than its pitch.
+    BOOL SetCellGeometry(int nCellWidth, int nCellHeight, int nBorderX, int nBorderY);
+    void GetGeometry(SIZE& sizeMap, SIZE& sizeCell, SIZE& sizeBorder) const;
+    void SetBrush(BYTE code) { m_nBrush = code; }
+    BYTE GetBrush() const { return m_nBrush; }
+
+    // Search (grid_search.cpp).
+    void FindPath();
+    // Shows or hides the path overlay; returns the previous setting.
+    BOOL ShowPath(BOOL bShow);
+    static int WaveCallback(void* context);
+
+    // Painting (grid_paint.cpp).
+    // The cell's visible block in client coordinates at the current scroll position.
+    void GetCellRect(int x, int y, RECT* rect) const;
+
+    // File (grid_file.cpp).
+    void Serialize(CArchive& ar) override;
+
+    // Bitmap (grid_bitmap.cpp).
+    void UpdateBitmap();
+    COLORREF GetCodeColor(BYTE code) const;
+
+    BOOL m_bShowPath;
+    int m_nDelay;
+    BOOL m_bDragging;
+    POINT m_ptAnchor;
+    POINT m_ptCurrent;
+    POINT m_ptPrevious;
+    CBrush m_brushLine;
+    CBrush m_brushLineEnd;
+    POINT* m_pMovingPoint;
+    BYTE m_nBrush;
+    int m_nPathLength;
+    POINT m_path[MAX_PATH_POINTS];
+    POINT m_ptEnd;
+    POINT m_ptStart;
+    CWave* m_pWave;
+    int m_nScrollX;
+    int m_nScrollY;
+    int m_nBitmapWidth;
+    int m_nBitmapHeight;
+    int m_nBorderX;
+    int m_nBorderY;
+    HBITMAP m_hBitmap;
+    RGBQUAD* m_pPalette;
+    BITMAPINFO* m_pBitmapInfo;
+    int m_nCellWidth;
+    int m_nCellHeight;
+    BYTE* m_pBits;
+    int m_nCols;
+    int m_nRows;
+    BYTE* m_pCells;
+
+private:
+    // Builds the header, colour table and bitmap for the current geometry.
+    void CreateBitmap();
+    void FreeMap();
+    // Fills the visible block of cell (x, y) in the bitmap with the code.
+    void FillBlock(int x, int y, BYTE code);
+};

@@ -1,0 +1,92 @@
+#include <cstring>
+#include <vector>
+
+#include "archive.h"
+#include "dib.h"
+#include "grid.h"
+
+namespace {
+
+// Bounds of what a map file may ask for: generous beside the 128 x 128 cells at 16 pixels
+// that the program itself offers, and small enough that nothing overflows or fails to allocate.
+constexpr long long kMaxSide = 4096;           // cells
+constexpr long long kMaxPitch = 256;           // pixels
+constexpr long long kMaxGap = 256;             // pixels
+constexpr long long kMaxBitmapSide = 16384;    // pixels
+constexpr long long kMaxBitmapBytes = 64 << 20;
+
+struct MapHeader {
+    int cols, rows, cellWidth, cellHeight, borderX, borderY;
+    POINT end, start;
+};
+
+bool IsInterior(const MapHeader& h, POINT p) {
+    return p.x >= 1 && p.x <= h.cols - 2 && p.y >= 1 && p.y <= h.rows - 2;
+}
+
+bool HasAcceptableGeometry(const MapHeader& h) {
+    if (h.cols < 3 || h.rows < 3 || h.cols > kMaxSide || h.rows > kMaxSide) return false;
+    if (h.cellWidth < 1 || h.cellHeight < 1) return false;
+    if (h.cellWidth > kMaxPitch || h.cellHeight > kMaxPitch) return false;
+    if (h.borderX < 0 || h.borderY < 0 || h.borderX > kMaxGap || h.borderY > kMaxGap) return false;
+    const long long width = (long long)h.cols * h.cellWidth;
+    const long long height = (long long)h.rows * h.cellHeight;
+    return width <= kMaxBitmapSide && height <= kMaxBitmapSide &&
+           DibStride(LONG(width), 8) * height <= kMaxBitmapBytes;
+}
+
+// True when every ring cell among the first count cells (a short section covers fewer) is a wall.
+bool RingIsWalled(const MapHeader& h, const std::vector<BYTE>& cells, size_t count) {
+    const size_t cols = size_t(h.cols);
+    const size_t rows = size_t(h.rows);
+    auto walled = [&](size_t i) { return i >= count || cells[i] == CELL_WALL; };
+    for (size_t x = 0; x < cols; ++x) {
+        if (!walled(x) || !walled((rows - 1) * cols + x)) return false;
+    }
+    for (size_t y = 1; y + 1 < rows; ++y) {
+        if (!walled(y * cols) || !walled(y * cols + cols - 1)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void CGrid::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar << m_nCols << m_nRows << m_nCellWidth << m_nCellHeight << m_nBorderX << m_nBorderY
+           << int(m_ptEnd.x) << int(m_ptEnd.y) << int(m_ptStart.x) << int(m_ptStart.y);
+        if (m_pCells != nullptr) {
+            ar.Write(m_pCells, UINT(m_nCols * m_nRows));
+        }
+        return;
+    }
+
+    m_bShowPath = FALSE;
+    m_nPathLength = 0;
+
+    // Everything is read and checked before anything of the current map changes, so a file
+    // that is cut short or breaks the map's rules leaves the map exactly as it was.
+    MapHeader h;
+    int endX, endY, startX, startY;
+    ar >> h.cols >> h.rows >> h.cellWidth >> h.cellHeight >> h.borderX >> h.borderY;
+    ar >> endX >> endY >> startX >> startY;
+    h.end = POINT{endX, endY};
+    h.start = POINT{startX, startY};
+    if (!HasAcceptableGeometry(h) || !IsInterior(h, h.end) || !IsInterior(h, h.start)) {
+        throw CArchiveException(CArchiveException::generic);
+    }
+
+    const size_t size = size_t(h.cols) * size_t(h.rows);
+    std::vector<BYTE> cells(size);
+    const size_t count = ar.Read(cells.data(), UINT(size));
+    if (!RingIsWalled(h, cells, count)) {
+        throw CArchiveException(CArchiveException::generic);
+    }
+
+    Init(h.cols, h.rows, h.cellWidth, h.cellHeight, h.borderX, h.borderY);
+    m_ptEnd = h.end;
+    m_ptStart = h.start;
+    // A short cell section leaves the cells it does not cover as Init made them.
+    std::memcpy(m_pCells, cells.data(), count);
+    UpdateBitmap();
+}

@@ -1,0 +1,38 @@
+#include <cstring>
+
+#include "grid.h"
+
+void CGrid::FindPath() {
+    m_bShowPath = FALSE;
+    Clear(FALSE);
+    UpdateWindow();
+
+    const size_t cells = static_cast<size_t>(m_nCols) * m_nRows;
+    std::memcpy(m_pWave->m_pMap, m_pCells, cells);
+    const int result = m_pWave->Run(m_path, MAX_WAVE, m_ptStart.x, m_ptStart.y, m_ptEnd.x,
+                                    m_ptEnd.y, &CGrid::WaveCallback, this);
+    m_nPathLength = result;
+    std::memcpy(m_pCells, m_pWave->m_pMap, cells);
+
+    if (result > 0) {
+        // The steps become positions: each entry is the cell reached after i + 1 steps.
+        m_path[0].x += m_ptStart.x;
+        m_path[0].y += m_ptStart.y;
+        for (int i = 1; i < result; ++i) {
+            m_path[i].x += m_path[i - 1].x;
+            m_path[i].y += m_path[i - 1].y;
+        }
+        m_bShowPath = TRUE;
+    }
+    UpdateBitmap();
+    Invalidate(TRUE);
+}
+
+BOOL CGrid::ShowPath(BOOL bShow) {
+    const BOOL old = m_bShowPath;
+    if (bShow != old) {
+        m_bShowPath = bShow;
+        Invalidate(TRUE);
+    }
+    return old;
+}

@@ -1,0 +1,38 @@
+// The archive: a byte stream of 32-bit little-endian integers and raw blocks over a CFile,
+// either storing or loading.
+#pragma once
+
+#include "file.h"
+#include "types.h"
+
+class CArchiveException {
+public:
+    enum Cause { none, generic, readOnly, endOfFile, writeOnly, badIndex, badClass, badSchema };
+    explicit CArchiveException(Cause cause) : m_cause(cause) {}
+    Cause m_cause;
+};
+
+class CArchive {
+public:
+    enum Mode { store = 0, load = 1 };
+
+    CArchive(CFile* pFile, UINT nMode) : m_pFile(pFile), m_nMode(nMode) {}
+
+    BOOL IsLoading() const { return m_nMode == load; }
+    BOOL IsStoring() const { return m_nMode == store; }
+    CFile* GetFile() const { return m_pFile; }
+
+    // Appends the four bytes of value, least significant first.
+    CArchive& operator<<(int value);
+    // Takes the next four bytes; throws CArchiveException(endOfFile) when fewer remain.
+    CArchive& operator>>(int& value);
+
+    // Appends the bytes unchanged.
+    void Write(const void* buffer, UINT count);
+    // Copies up to count bytes and returns how many; running out of bytes is not an error.
+    UINT Read(void* buffer, UINT count);
+
+private:
+    CFile* m_pFile;
+    UINT m_nMode;
+};

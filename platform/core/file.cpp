@@ -1,0 +1,131 @@
+#include "file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+CFileException::Cause CauseOf(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return CFileException::fileNotFound;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return CFileException::accessDenied;
+        case ENOSPC:
+        case EDQUOT:
+            return CFileException::diskFull;
+        default:
+            return CFileException::genericException;
+    }
+}
+
+[[noreturn]] void ThrowLastError(const std::string& fileName) {
+    throw CFileException(CauseOf(errno), fileName);
+}
+
+// Writes every byte to the descriptor, retrying short writes.
+bool WriteAll(int fd, const BYTE* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+CFile::CFile(const std::string& fileName, UINT openFlags) : m_strFileName(fileName) {
+    m_pStream = std::fopen(fileName.c_str(), (openFlags & modeWrite) ? "wb" : "rb");
+    if (m_pStream == nullptr) {
+        ThrowLastError(fileName);
+    }
+}
+
+CFile::~CFile() {
+    if (m_pStream != nullptr) {
+        std::fclose(m_pStream);
+    }
+}
+
+UINT CFile::Read(void* buffer, UINT count) {
+    const size_t n = std::fread(buffer, 1, count, m_pStream);
+    if (n < count && std::ferror(m_pStream)) {
+        ThrowLastError(m_strFileName);
+    }
+    return static_cast<UINT>(n);
+}
+
+void CFile::Write(const void* buffer, UINT count) {
+    if (std::fwrite(buffer, 1, count, m_pStream) != count) {
+        ThrowLastError(m_strFileName);
+    }
+}
+
+void CFile::Close() {
+    if (m_pStream == nullptr) {
+        return;
+    }
+    const bool failed = std::fflush(m_pStream) != 0 || std::ferror(m_pStream);
+    const int error = errno;
+    std::fclose(m_pStream);
+    m_pStream = nullptr;
+    if (failed) {
+        throw CFileException(CauseOf(error), m_strFileName);
+    }
+}
+
+UINT CMemFile::Read(void* buffer, UINT count) {
+    const size_t n = std::min<size_t>(count, m_data.size() - m_nPosition);
+    std::memcpy(buffer, m_data.data() + m_nPosition, n);
+    m_nPosition += n;
+    return static_cast<UINT>(n);
+}
+
+void CMemFile::Write(const void* buffer, UINT count) {
+    const auto* bytes = static_cast<const BYTE*>(buffer);
+    m_data.insert(m_data.end(), bytes, bytes + count);
+}
+
+void WriteWholeFile(const std::string& fileName, const std::vector<BYTE>& data) {
+    std::string temp = fileName + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        ThrowLastError(fileName);
+    }
+    // mkstemp makes the file private; give it the usual permissions of a new file.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    const bool written = WriteAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
+    const int error = errno;
+    if (::close(fd) != 0 || !written || ::rename(temp.c_str(), fileName.c_str()) != 0) {
+        const int cause = written ? errno : error;
+        ::unlink(temp.c_str());
+        throw CFileException(CauseOf(cause), fileName);
+    }
+}
+
+std::vector<BYTE> ReadWholeFile(const std::string& fileName) {
+    CFile file(fileName, CFile::modeRead);
+    std::vector<BYTE> data;
+    BYTE chunk[65536];
+    while (const UINT n = file.Read(chunk, sizeof chunk)) {
+        data.insert(data.end(), chunk, chunk + n);
+    }
+    return data;
+}

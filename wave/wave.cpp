@@ -1,0 +1,148 @@
+#include "wave.h"
+
+#include <algorithm>
+
+const int CWave::s_dirMask[8] = {1, 2, 4, 8, 3, 5, 10, 12};
+
+CWave::CWave(int nCols, int nRows)
+    : m_nWave(0),
+      m_nCount(0),
+      m_pFront(nullptr),
+      m_pNext(nullptr),
+      m_dir{{0, -1}, {-1, 0}, {1, 0}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
+      m_offset{-nCols, -1, 1, nCols, -nCols - 1, -nCols + 1, nCols - 1, nCols + 1},
+      m_pMap(new BYTE[static_cast<size_t>(nCols) * nRows]),
+      m_nCols(nCols),
+      m_nRows(nRows) {
+    // A cell joins a front at most once and only interior cells do, so one entry per interior
+    // cell can never overflow (and the first front holds the end cell alone).
+    const size_t interior = size_t(std::max(nCols - 2, 0)) * size_t(std::max(nRows - 2, 0));
+    const size_t capacity = std::max<size_t>(1, interior);
+    m_pFront = new BYTE*[capacity];
+    m_pNext = new BYTE*[capacity];
+}
+
+CWave::~CWave() {
+    delete[] m_pMap;
+    delete[] m_pFront;
+    delete[] m_pNext;
+}
+
+int CWave::Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int endY,
+               WAVEPROC callback, void* context) {
+    BYTE* start = m_pMap + startY * m_nCols + startX;
+    BYTE* end = m_pMap + endY * m_nCols + endX;
+    *start = CELL_START;
+    *end = CELL_END;
+
+    m_pFront[0] = end;
+    m_nCount = 1;
+    m_nWave = 1;
+    while (m_nWave <= limit) {
+        const BYTE met = Expand();
+        if (callback != nullptr) {
+            callback(context);
+        }
+        if (met) {
+            return TraceBack(start, steps) ? m_nWave : 0;
+        }
+        if (m_nCount == 0) {
+            return 0;
+        }
+        ++m_nWave;
+    }
+    return -1;
+}
+
+namespace {
+
+// An orthogonal neighbour: a free cell joins the wave, a cell already reached (or the end cell)
+// only opens its side. Returns false when it is the start cell, which stops the whole wave.
+inline bool ReachSide(BYTE* n, BYTE wave, BYTE**& write, int& open, int bit) {
+    if (*n == CELL_FREE) {
+        *n = wave;
+        *write++ = n;
+        open |= bit;
+    } else if (*n <= wave) {
+        open |= bit;
+    } else if (*n == CELL_START) {
+        return false;
+    }
+    return true;
+}
+
+// A diagonal neighbour, reached only through an open side of its corner. Returns false when it
+// is the start cell.
+inline bool ReachCorner(BYTE* n, BYTE wave, BYTE**& write, int open, int mask) {
+    if (!(open & mask)) {
+        return true;
+    }
+    if (*n == CELL_FREE) {
+        *n = wave;
+        *write++ = n;
+    } else if (*n == CELL_START) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+BYTE CWave::Expand() {
+    const int cols = m_nCols;
+    const BYTE wave = m_nWave;
+    BYTE** write = m_pNext;
+    BYTE met = 0;
+
+    for (int i = 0; i < m_nCount; ++i) {
+        BYTE* p = m_pFront[i];
+        int open = 0;
+        if (!ReachSide(p - cols, wave, write, open, 1) ||
+            !ReachSide(p - 1, wave, write, open, 2) ||
+            !ReachSide(p + 1, wave, write, open, 4) ||
+            !ReachSide(p + cols, wave, write, open, 8) ||
+            !ReachCorner(p - cols - 1, wave, write, open, 3) ||
+            !ReachCorner(p - cols + 1, wave, write, open, 5) ||
+            !ReachCorner(p + cols - 1, wave, write, open, 10) ||
+            !ReachCorner(p + cols + 1, wave, write, open, 12)) {
+            met = 1;
+            break;
+        }
+    }
+
+    m_nCount = static_cast<int>(write - m_pNext);
+    std::swap(m_pFront, m_pNext);
+    return met;
+}
+
+bool CWave::TraceBack(BYTE* start, POINT* steps) const {
+    BYTE* current = start;
+    for (int i = 0; i < m_nWave; ++i) {
+        BYTE* best = current;
+        int chosen = -1;
+        int open = 0;
+        for (int j = 0; j < 4; ++j) {
+            BYTE* n = current + m_offset[j];
+            if (*n != CELL_WALL) {
+                open |= s_dirMask[j];
+                if (*n < *best) {
+                    best = n;
+                    chosen = j;
+                }
+            }
+        }
+        for (int j = 4; j < 8; ++j) {
+            BYTE* n = current + m_offset[j];
+            if ((s_dirMask[j] & open) && *n < *best) {
+                best = n;
+                chosen = j;
+            }
+        }
+        if (chosen < 0) {
+            return false;
+        }
+        steps[i] = m_dir[chosen];
+        current = best;
+    }
+    return true;
+}

@@ -1,0 +1,55 @@
+// CWave: the wave-propagation (Lee) search on a map of one-byte cells with eight-neighbour
+// moves. It spreads numbered waves from the end cell until one meets the start cell, calls back
+// after every wave, and traces the path back as unit steps.
+//
+// Neighbour order, used both when spreading and when tracing:
+//
+//     4 0 5       0 up, 1 left, 2 right, 3 down,
+//     1 . 2       4 up-left, 5 up-right, 6 down-left, 7 down-right
+//     6 3 7
+//
+// A diagonal move is open when at least one of the two orthogonal sides sharing its corner is.
+#pragma once
+
+#include "cell_codes.h"
+#include "types.h"
+
+// The per-wave callback; its result is ignored.
+using WAVEPROC = int (*)(void* context);
+
+class CWave {
+public:
+    CWave(int nCols, int nRows);
+    CWave(const CWave&) = delete;
+    CWave& operator=(const CWave&) = delete;
+    virtual ~CWave();
+
+    // Searches from the end cell (source) to the start cell (target), spreading at most limit
+    // waves. Returns the number of steps written to steps (room for limit entries), 0 when no
+    // route exists, -1 when wave limit was spread without meeting the start.
+    int Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int endY,
+            WAVEPROC callback, void* context);
+
+    BYTE m_nWave;       // the wave being spread, also the code it writes
+    int m_nCount;       // cells in the current front
+    BYTE** m_pFront;    // the current front: addresses in m_pMap
+
+private:
+    // Spreads one wave; nonzero when it met the start cell.
+    BYTE Expand();
+    // Writes the path from the start cell as m_nWave unit steps; false when it finds a cell
+    // with no lower neighbour, which only a map that breaks the rules can give.
+    bool TraceBack(BYTE* start, POINT* steps) const;
+
+    BYTE** m_pNext;     // the front being built
+    POINT m_dir[8];     // the unit steps in neighbour order
+    int m_offset[8];    // the same steps as byte offsets in m_pMap
+
+public:
+    BYTE* m_pMap;       // the working copy of the map, row-major
+    int m_nCols;
+    int m_nRows;
+
+private:
+    static const int s_dirMask[8];
+};
