@@ -130,6 +130,20 @@ TEST(GridClear, WavesOnlyTurnsWaveNumbersBackToFree) {
     ExpectBitmapShowsMap(grid);
 }
 
+TEST(GridClear, WavesOnlyErasesEveryWaveNumberAndNoOtherCode) {
+    CGrid grid;
+    grid.Init(18, 18, 4, 4, 1, 1);
+    for (int code = 0; code < 256; ++code) {
+        grid.m_pCells[(1 + code / 16) * 18 + 1 + code % 16] = BYTE(code);
+    }
+    grid.Clear(FALSE);
+    for (int code = 0; code < 256; ++code) {
+        const BYTE expected = code >= 1 && code <= MAX_WAVE ? CELL_FREE : BYTE(code);
+        EXPECT_EQ(CellAt(grid, 1 + code % 16, 1 + code / 16), expected) << "code " << code;
+    }
+    ExpectBitmapShowsMap(grid);
+}
+
 TEST(GridClear, EverythingGivesAFreshMapAndForgetsThePath) {
     CGrid grid;
     DrawMap(grid, kWalledRoom);

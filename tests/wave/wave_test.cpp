@@ -206,6 +206,16 @@ TEST(Wave, MarksInNeighbourOrderAndReportsTheWaveThatMetTheStart) {
     EXPECT_EQ(out.map[1 * 6 + 4], CELL_FREE);
 }
 
+TEST(Wave, FirstWaveFromAnOpenEndMarksTheEightNeighboursInOrder) {
+    TestMap map = OpenMap(7, 7);
+    map.end = POINT{3, 3};
+    map.start = POINT{5, 5};
+    const RunOutcome out = RunOn(map);
+    ASSERT_GE(out.waves.size(), 1u);
+    EXPECT_EQ(out.waves[0].cells,
+              (std::vector<POINT>{{3, 2}, {2, 3}, {4, 3}, {3, 4}, {2, 2}, {4, 2}, {2, 4}, {4, 4}}));
+}
+
 TEST(Wave, FrontOrderFollowsThePreviousFrontThenTheNeighbourOrder) {
     TestMap map = OpenMap(8, 8);
     map.end = POINT{1, 1};
