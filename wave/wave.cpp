@@ -44,7 +44,7 @@ int CWave::Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int e
             callback(context);
         }
         if (met) {
-            return TraceBack(start, steps) ? m_nWave : 0;
+            return TraceBack(start, end, steps) ? m_nWave : 0;
         }
         if (m_nCount == 0) {
             return 0;
@@ -115,7 +115,7 @@ BYTE CWave::Expand() {
     return met;
 }
 
-bool CWave::TraceBack(BYTE* start, POINT* steps) const {
+bool CWave::TraceBack(BYTE* start, const BYTE* end, POINT* steps) const {
     BYTE* current = start;
     for (int i = 0; i < m_nWave; ++i) {
         BYTE* best = current;
@@ -144,5 +144,6 @@ bool CWave::TraceBack(BYTE* start, POINT* steps) const {
         steps[i] = m_dir[chosen];
         current = best;
     }
-    return true;
+    // A second start cell can stop the waves early; the steps then end somewhere else.
+    return current == end;
 }

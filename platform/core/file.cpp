@@ -91,6 +91,10 @@ void CFile::Close() {
 
 UINT CMemFile::Read(void* buffer, UINT count) {
     const size_t n = std::min<size_t>(count, m_data.size() - m_nPosition);
+    // An empty block has no storage at all, and memcpy must not be given a null source.
+    if (n == 0) {
+        return 0;
+    }
     std::memcpy(buffer, m_data.data() + m_nPosition, n);
     m_nPosition += n;
     return static_cast<UINT>(n);
