@@ -105,10 +105,7 @@ void CFile::Close() {
 
 UINT CMemFile::Read(void* buffer, UINT count) {
     const size_t n = std::min<size_t>(count, m_data.size() - m_nPosition);
-<<<<<<< HEAD
-=======
     // An empty block has no storage at all, and memcpy must not be given a null source.
->>>>>>> robust
     if (n == 0) {
         return 0;
     }
