@@ -1,7 +1,10 @@
-BUILD ?= build
-JOBS  ?= $(shell nproc)
+BUILD        ?= build
+ASAN_BUILD   ?= build-asan
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+JOBS         ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test test-sanitize fuzz clean
 
 all: build
 
@@ -17,8 +20,28 @@ build: configure
 run: build
 	$(BUILD)/bin/korvel-solve examples/corridor.map
 
+# The headless tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+define run-sanitized-tests
+	@cmake -S . -B $(ASAN_BUILD) -DKORVEL_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target korvel_headless_tests
+	@cd $(ASAN_BUILD) && UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS) -L headless --no-tests=error
+endef
+
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(run-sanitized-tests)
+
+test-sanitize: deps
+	$(run-sanitized-tests)
+
+# Runs the map reader fuzzer for FUZZ_SECONDS; new inputs collect in $(FUZZ_BUILD)/corpus.
+fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DKORVEL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target korvel_map_fuzzer
+	@mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/bin/korvel_map_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+		-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus fuzz/corpus
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -44,7 +44,7 @@ int CWave::Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int e
             callback(context);
         }
         if (met) {
-            return TraceBack(start, steps) ? m_nWave : 0;
+            return TraceBack(start, end, steps) ? m_nWave : 0;
         }
         if (m_nCount == 0) {
             return 0;
@@ -115,11 +115,14 @@ BYTE CWave::Expand() {
     return met;
 }
 
-bool CWave::TraceBack(BYTE* start, POINT* steps) const {
+bool CWave::TraceBack(BYTE* start, const BYTE* end, POINT* steps) const {
+    // The directions are gathered first and written out only once the trace has reached the
+    // end cell, so a failed trace leaves the steps array untouched.
+    BYTE chosen[256];
     BYTE* current = start;
     for (int i = 0; i < m_nWave; ++i) {
         BYTE* best = current;
-        int chosen = -1;
+        int direction = -1;
         int open = 0;
         for (int j = 0; j < 4; ++j) {
             BYTE* n = current + m_offset[j];
@@ -127,7 +130,7 @@ bool CWave::TraceBack(BYTE* start, POINT* steps) const {
                 open |= s_dirMask[j];
                 if (*n < *best) {
                     best = n;
-                    chosen = j;
+                    direction = j;
                 }
             }
         }
@@ -135,14 +138,20 @@ bool CWave::TraceBack(BYTE* start, POINT* steps) const {
             BYTE* n = current + m_offset[j];
             if ((s_dirMask[j] & open) && *n < *best) {
                 best = n;
-                chosen = j;
+                direction = j;
             }
         }
-        if (chosen < 0) {
+        if (direction < 0) {
             return false;
         }
-        steps[i] = m_dir[chosen];
+        chosen[i] = BYTE(direction);
         current = best;
+    }
+    if (current != end) {
+        return false;
+    }
+    for (int i = 0; i < m_nWave; ++i) {
+        steps[i] = m_dir[chosen[i]];
     }
     return true;
 }
