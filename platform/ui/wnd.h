@@ -8,18 +8,13 @@
 #include "rect.h"
 #include "scroll_info.h"
 #include "types.h"
+#include "window_styles.h"
 
 class CDC;
 class CScrollBar;
 class WindowWidget;
 
 using HWND = WindowWidget*;
-
-// Window styles.
-constexpr DWORD WS_CHILD = 0x40000000;
-constexpr DWORD WS_VISIBLE = 0x10000000;
-constexpr DWORD WS_VSCROLL = 0x00200000;
-constexpr DWORD WS_HSCROLL = 0x00100000;
 
 // A position or size of a top-level window that the system chooses.
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);
