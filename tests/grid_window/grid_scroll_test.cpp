@@ -2,8 +2,6 @@
 #include <tuple>
 
 #include <QApplication>
-#include <QStyle>
-#include <QStyleOptionSlider>
 
 #include "archive.h"
 #include "grid_test_util.h"
@@ -13,8 +11,8 @@
 
 namespace {
 
-// One direction of scrolling: its bar, its message handler, its scroll position and the sizes
-// that go with it, so that every case runs horizontally and vertically.
+// One direction of scrolling; the fixture picks the handler, the position and the sizes that
+// go with its bar, so that every case runs horizontally and vertically.
 struct Axis {
     const char* name;
     int nBar;
