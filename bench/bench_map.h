@@ -18,6 +18,9 @@ struct BenchMap {
     size_t Size() const { return cells.size(); }
 };
 
+// The seed of the maze that the benchmarks run on.
+constexpr unsigned kMazeSeed = 20240601u;
+
 // A map with the wall ring and nothing else inside.
 BenchMap MakeOpenMap(const std::string& name, int cols, int rows, POINT start, POINT end);
 

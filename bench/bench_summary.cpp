@@ -15,6 +15,15 @@ double BenchSummary::Nanoseconds(const std::string& benchmark) const {
     return it == m_ns.end() ? -1.0 : it->second;
 }
 
+bool BenchSummary::Ran(std::initializer_list<std::string> benchmarks) const {
+    for (const std::string& name : benchmarks) {
+        if (m_ns.count(name) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void BenchSummary::AddTable(std::function<void(const BenchSummary&, std::FILE*)> print) {
     m_tables.push_back(std::move(print));
 }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ public:
     void Record(const std::string& benchmark, double ns);
     // The recorded time, or a negative value when the benchmark did not run.
     double Nanoseconds(const std::string& benchmark) const;
+    // True when every one of the benchmarks ran (a filter may leave some out).
+    bool Ran(std::initializer_list<std::string> benchmarks) const;
 
     // A table of figures, printed from the recorded times.
     void AddTable(std::function<void(const BenchSummary&, std::FILE*)> print);

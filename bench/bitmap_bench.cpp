@@ -81,6 +81,10 @@ void RegisterBitmapBenchmarks(BenchSummary& summary) {
     summary.AddRatio("bitmap 2048x2048 UpdateBitmap/memset", "bitmap/UpdateBitmap", "bitmap/memset",
                      BenchSummary::Goal::atMost, 2);
     summary.AddTable([grid](const BenchSummary& s, std::FILE* out) {
+        if (!s.Ran({"bitmap/UpdateBitmap", "bitmap/memset"})) {
+            std::fprintf(out, "Bitmap rebuild: not run\n");
+            return;
+        }
         std::fprintf(out, "Bitmap rebuild, %dx%d pixels (%zu bytes)\n", grid->m_nBitmapWidth,
                      grid->m_nBitmapHeight, BitmapBytes(*grid));
         std::fprintf(out, "  %-20s %9.1f us\n", "UpdateBitmap",

@@ -123,6 +123,32 @@ std::unique_ptr<BYTE[]> ReadPlain(const std::string& path, size_t size, size_t& 
     return buffer;
 }
 
+// The least a reader that builds a map pays beyond fread: the cells read into memory of their
+// own, then the old cells and picture given up and a picture of the same size filled from the
+// cells, the new ones kept until the next read.
+class FreshCopy {
+public:
+    void Read(const std::string& path, size_t size) {
+        std::unique_ptr<BYTE[]> cells(new BYTE[size]);
+        if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+            BYTE header[40];
+            const bool ok = std::fread(header, 1, sizeof header, f) == sizeof header &&
+                            std::fread(cells.get(), 1, size, f) == size;
+            std::fclose(f);
+            benchmark::DoNotOptimize(ok);
+        }
+        m_cells.reset();
+        m_picture.reset();
+        m_picture.reset(new BYTE[size]);
+        std::memcpy(m_picture.get(), cells.get(), size);
+        m_cells = std::move(cells);
+    }
+
+private:
+    std::unique_ptr<BYTE[]> m_cells;
+    std::unique_ptr<BYTE[]> m_picture;
+};
+
 template <class Body>
 void Register(const std::string& name, Body body) {
     benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& st) {
@@ -196,6 +222,10 @@ void RegisterFileBenchmarks(BenchSummary& summary, const std::string& directory)
         benchmark::DoNotOptimize(buffer.get());
     });
 
+    const auto fresh = std::make_shared<FreshCopy>();
+    Register("file/read/fread+fresh-picture",
+             [fresh, input] { fresh->Read(input, size_t(kSide) * kSide); });
+
     using Goal = BenchSummary::Goal;
     summary.AddRatio("file write CFile / fwrite", "file/write/CArchive+CFile", "file/write/fwrite",
                      Goal::atMost, 2);
@@ -209,13 +239,20 @@ void RegisterFileBenchmarks(BenchSummary& summary, const std::string& directory)
                      Goal::atMost, 2);
     summary.AddRatio("file read ReadWholeFile / fread", "file/read/ReadWholeFile+CMemFile+CArchive",
                      "file/read/fread", Goal::atMost, 2);
+    summary.AddRatio("file read fread+picture / fread", "file/read/fread+fresh-picture",
+                     "file/read/fread", Goal::none, 0);
     summary.AddTable([bytes](const BenchSummary& s, std::FILE* out) {
         std::fprintf(out, "Map file of %dx%d cells, %zu bytes (ms)\n", kSide, kSide, bytes->size());
         for (const char* name :
              {"file/write/CArchive+CFile", "file/write/CArchive+CMemFile+WriteWholeFile",
               "file/write/fwrite", "file/write/fwrite+fsync", "file/read/CArchive+CFile",
-              "file/read/ReadWholeFile+CMemFile+CArchive", "file/read/fread"}) {
-            std::fprintf(out, "  %-45s %9.2f ms\n", name, s.Nanoseconds(name) * 1e-6);
+              "file/read/ReadWholeFile+CMemFile+CArchive", "file/read/fread",
+              "file/read/fread+fresh-picture"}) {
+            if (s.Ran({name})) {
+                std::fprintf(out, "  %-45s %9.2f ms\n", name, s.Nanoseconds(name) * 1e-6);
+            } else {
+                std::fprintf(out, "  %-45s   not run\n", name);
+            }
         }
     });
 }

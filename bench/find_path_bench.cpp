@@ -174,6 +174,12 @@ void RegisterSteps(const std::shared_ptr<PathCase>& c) {
 }
 
 void PrintSteps(const PathCase& c, const BenchSummary& s, std::FILE* out) {
+    if (!s.Ran({Name(c, "total"), Name(c, "erase"), Name(c, "copy-in"), Name(c, "run"),
+                Name(c, "copy-out"), Name(c, "bitmap")}) ||
+        (c.result > 1 && !s.Ran({Name(c, "run-short")}))) {
+        std::fprintf(out, "FindPath steps on %s: not run\n", c.map.name.c_str());
+        return;
+    }
     const double us = 1e-3;
     const double total = s.Nanoseconds(Name(c, "total"));
     const double erase = s.Nanoseconds(Name(c, "erase"));
@@ -182,24 +188,26 @@ void PrintSteps(const PathCase& c, const BenchSummary& s, std::FILE* out) {
     const double copyOut = s.Nanoseconds(Name(c, "copy-out"));
     const double bitmap = s.Nanoseconds(Name(c, "bitmap"));
 
-    // The trace: the whole run less the run one wave short, less the cells of the last wave at
-    // the short run's cost per cell.
-    double trace = 0;
-    if (c.result > 1) {
-        const double shorter = s.Nanoseconds(Name(c, "run-short"));
-        const double perCell = shorter / (c.labelled - c.lastWave);
-        trace = std::max(0.0, run - shorter - perCell * c.lastWave);
-    }
     std::fprintf(out, "FindPath steps on %s (%dx%d cells, pitch %d, gap %d): result %d, %d cells\n",
                  c.map.name.c_str(), c.map.cols, c.map.rows, kPitch, kGap, c.result, c.labelled);
     auto line = [&](const char* step, double ns) {
-        std::fprintf(out, "  %-38s %9.1f us %6.1f %%\n", step, ns * us, 100.0 * ns / total);
+        std::fprintf(out, "  %-42s %9.1f us %6.1f %%\n", step, ns * us, 100.0 * ns / total);
     };
     line("erase waves (Clear(FALSE) less rebuild)", erase - bitmap);
     line("  bitmap rebuild inside Clear(FALSE)", bitmap);
     line("copy in", copyIn);
-    line("waves (Run less trace)", run - trace);
-    line("trace (estimate)", trace);
+    if (c.result > 1) {
+        // Run split by the same run one wave short: the waves before the last, then the last
+        // wave with the trace. The trace is estimated as that remainder less the cells of the
+        // last wave at the earlier waves' cost per cell.
+        const double shorter = s.Nanoseconds(Name(c, "run-short"));
+        const double perCell = shorter / (c.labelled - c.lastWave);
+        line("Run: waves before the last", shorter);
+        line("Run: last wave and trace", run - shorter);
+        line("  trace (estimate)", std::max(0.0, run - shorter - perCell * c.lastWave));
+    } else {
+        line("Run: waves (no path, no trace)", run);
+    }
     line("copy out", copyOut);
     line("bitmap rebuild", bitmap);
     line("sum of the steps", erase + copyIn + run + copyOut + bitmap);
@@ -212,7 +220,7 @@ void RegisterFindPathBenchmarks(BenchSummary& summary) {
     std::vector<std::shared_ptr<PathCase>> cases;
     for (BenchMap& map : std::vector<BenchMap>{
              MakeOpenMap("open128", 128, 128, POINT{126, 126}, POINT{1, 1}),
-             MakeMaze("maze127", 127, 127, 20240601u),
+             MakeMaze("maze127", 127, 127, kMazeSeed),
              MakeHTree("htree128", 128, 128),
          }) {
         auto c = std::make_shared<PathCase>();

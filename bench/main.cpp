@@ -16,11 +16,13 @@
 
 namespace {
 
-// Repetitions in random order, so that a drift of the machine falls on both sides alike; each
-// benchmark's figure is the median of its repetitions. Arguments given on the command line win.
+// Five repetitions of at least 0.2 s each, in random order, so that a drift of the machine falls on
+// both sides alike; each benchmark's figure is the median of its repetitions. Arguments given on
+// the command line win.
 std::vector<char*> WithDefaults(int argc, char** argv) {
     static char repetitions[] = "--benchmark_repetitions=5";
     static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    static char minTime[] = "--benchmark_min_time=0.2";
     std::vector<char*> args(argv, argv + argc);
     auto given = [&](const char* flag) {
         for (int i = 1; i < argc; ++i) {
@@ -35,6 +37,9 @@ std::vector<char*> WithDefaults(int argc, char** argv) {
     }
     if (!given("--benchmark_enable_random_interleaving")) {
         args.insert(args.begin() + 1, interleaving);
+    }
+    if (!given("--benchmark_min_time")) {
+        args.insert(args.begin() + 1, minTime);
     }
     args.push_back(nullptr);
     return args;

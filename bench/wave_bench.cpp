@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ struct WaveCase {
     int result = 0;
     int labelled = 0;
     int widest = 0;
+    bool wide = false;  // its widest wave must outgrow 2 * (cols + rows)
 };
 
 std::string EngineName(const BenchMap& map) {
@@ -25,6 +27,9 @@ std::string EngineName(const BenchMap& map) {
 }
 std::string TextbookName(const BenchMap& map) {
     return "wave/" + map.name + "/textbook";
+}
+std::string RunOnlyName(const BenchMap& map) {
+    return "wave/" + map.name + "/engine-run-only";
 }
 
 // Runs both sides once and compares them cell by cell: every cell the engine gave a wave
@@ -65,16 +70,24 @@ bool CheckSameWork(WaveCase& c, CWave& wave, TextbookSearch& textbook, std::stri
 
 void PrintWaveTable(const std::vector<std::shared_ptr<WaveCase>>& cases, const BenchSummary& s,
                     std::FILE* out) {
-    std::fprintf(out, "Wave engine against a textbook search (ns per labelled cell)\n");
-    std::fprintf(out, "%-10s %9s %7s %7s %7s %9s %9s %7s\n", "map", "size", "result", "cells",
-                 "widest", "textbook", "engine", "ratio");
+    std::fprintf(out,
+                 "Wave engine against a textbook search (ns per labelled cell; the engine copies "
+                 "the map in, the textbook search resets its distances, both timed; run only: "
+                 "the engine without the copy)\n");
+    std::fprintf(out, "%-10s %9s %7s %7s %7s %9s %9s %7s %9s\n", "map", "size", "result", "cells",
+                 "widest", "textbook", "engine", "ratio", "run only");
     for (const auto& c : cases) {
+        if (!s.Ran({TextbookName(c->map), EngineName(c->map), RunOnlyName(c->map)})) {
+            std::fprintf(out, "%-10s not run\n", c->map.name.c_str());
+            continue;
+        }
         const double textbook = s.Nanoseconds(TextbookName(c->map)) / c->labelled;
         const double engine = s.Nanoseconds(EngineName(c->map)) / c->labelled;
+        const double runOnly = s.Nanoseconds(RunOnlyName(c->map)) / c->labelled;
         const std::string size = std::to_string(c->map.cols) + "x" + std::to_string(c->map.rows);
-        std::fprintf(out, "%-10s %9s %7d %7d %7d %9.2f %9.2f %7.2f\n", c->map.name.c_str(),
+        std::fprintf(out, "%-10s %9s %7d %7d %7d %9.2f %9.2f %7.2f %9.2f\n", c->map.name.c_str(),
                      size.c_str(), c->result, c->labelled, c->widest, textbook, engine,
-                     textbook / engine);
+                     textbook / engine, runOnly);
     }
 }
 
@@ -84,11 +97,12 @@ void RegisterWaveBenchmarks(BenchSummary& summary) {
     std::vector<std::shared_ptr<WaveCase>> cases;
     for (BenchMap& map : std::vector<BenchMap>{
              MakeOpenMap("open128", 128, 128, POINT{126, 126}, POINT{1, 1}),
-             MakeMaze("maze127", 127, 127, 20240601u),
+             MakeMaze("maze127", 127, 127, kMazeSeed),
              MakeHTree("htree128", 128, 128),
              MakeOpenMap("open2048", 2048, 2048, POINT{1, 1}, POINT{1024, 1024}),
          }) {
         auto c = std::make_shared<WaveCase>();
+        c->wide = map.name == "htree128";
         c->map = std::move(map);
         cases.push_back(c);
     }
@@ -102,8 +116,9 @@ void RegisterWaveBenchmarks(BenchSummary& summary) {
             summary.AddFailure("wave/" + c->map.name + ": " + why);
             continue;
         }
-        if (c->map.name == "htree128" && c->widest <= 2 * (c->map.cols + c->map.rows)) {
-            summary.AddFailure("wave/htree128: widest wave only " + std::to_string(c->widest));
+        if (c->wide && c->widest <= 2 * (c->map.cols + c->map.rows)) {
+            summary.AddFailure("wave/" + c->map.name + ": widest wave only " +
+                               std::to_string(c->widest) + " cells");
         }
         checked.push_back(c);
 
@@ -119,6 +134,21 @@ void RegisterWaveBenchmarks(BenchSummary& summary) {
                 benchmark::ClobberMemory();
             }
         });
+        // For information: Run alone, the copy made before the clock starts.
+        benchmark::RegisterBenchmark(RunOnlyName(c->map).c_str(), [c, wave](benchmark::State& st) {
+            std::vector<POINT> steps(MAX_WAVE);
+            const BenchMap& m = c->map;
+            for (auto _ : st) {
+                std::memcpy(wave->m_pMap, m.cells.data(), m.Size());
+                const auto begin = std::chrono::steady_clock::now();
+                benchmark::DoNotOptimize(wave->Run(steps.data(), MAX_WAVE, m.start.x, m.start.y,
+                                                   m.end.x, m.end.y, nullptr, nullptr));
+                benchmark::ClobberMemory();
+                st.SetIterationTime(
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - begin)
+                        .count());
+            }
+        })->UseManualTime();
         benchmark::RegisterBenchmark(TextbookName(c->map).c_str(), [c, textbook](
                                                                        benchmark::State& st) {
             const BenchMap& m = c->map;
