@@ -1,8 +1,11 @@
-BUILD ?= build
-BENCH_BUILD ?= build-bench
-JOBS  ?= $(shell nproc)
+BUILD        ?= build
+ASAN_BUILD   ?= build-asan
+FUZZ_BUILD   ?= build-fuzz
+BENCH_BUILD  ?= build-bench
+FUZZ_SECONDS ?= 60
+JOBS         ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test test-sanitize fuzz bench clean
 
 all: build
 
@@ -18,8 +21,28 @@ build: configure
 run: build
 	$(BUILD)/bin/korvel-solve examples/corridor.map
 
+# The headless tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+define run-sanitized-tests
+	@cmake -S . -B $(ASAN_BUILD) -DKORVEL_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target korvel_headless_tests
+	@cd $(ASAN_BUILD) && UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS) -L headless --no-tests=error
+endef
+
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(run-sanitized-tests)
+
+test-sanitize: deps
+	$(run-sanitized-tests)
+
+# Runs the map reader fuzzer for FUZZ_SECONDS; new inputs collect in $(FUZZ_BUILD)/corpus.
+fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DKORVEL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target korvel_map_fuzzer
+	@mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/bin/korvel_map_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+		-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus fuzz/corpus
 
 # Benchmarks: a Release build of their own, then the figures and the table of ratios.
 bench: deps
@@ -28,4 +51,4 @@ bench: deps
 	@$(BENCH_BUILD)/bin/korvel-bench
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

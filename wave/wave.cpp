@@ -81,8 +81,10 @@ inline bool ReachCorner(BYTE* n, BYTE wave, BYTE**& write, int open, int mask) {
     for (int i = 0; i < count; ++i) {
         BYTE* p = front[i];
         int open = 0;
-        if (!ReachSide(p - cols, wave, write, open, 1) || !ReachSide(p - 1, wave, write, open, 2) ||
-            !ReachSide(p + 1, wave, write, open, 4) || !ReachSide(p + cols, wave, write, open, 8) ||
+        if (!ReachSide(p - cols, wave, write, open, 1) ||
+            !ReachSide(p - 1, wave, write, open, 2) ||
+            !ReachSide(p + 1, wave, write, open, 4) ||
+            !ReachSide(p + cols, wave, write, open, 8) ||
             !ReachCorner(p - cols - 1, wave, write, open, 3) ||
             !ReachCorner(p - cols + 1, wave, write, open, 5) ||
             !ReachCorner(p + cols - 1, wave, write, open, 10) ||
@@ -113,7 +115,7 @@ int CWave::Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int e
             callback(context);
         }
         if (met) {
-            return TraceBack(start, steps) ? m_nWave : 0;
+            return TraceBack(start, end, steps) ? m_nWave : 0;
         }
         if (m_nCount == 0) {
             return 0;
@@ -123,11 +125,14 @@ int CWave::Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int e
     return -1;
 }
 
-bool CWave::TraceBack(BYTE* start, POINT* steps) const {
+bool CWave::TraceBack(BYTE* start, const BYTE* end, POINT* steps) const {
+    // The directions are gathered first and written out only once the trace has reached the
+    // end cell, so a failed trace leaves the steps array untouched.
+    BYTE chosen[256];
     BYTE* current = start;
     for (int i = 0; i < m_nWave; ++i) {
         BYTE* best = current;
-        int chosen = -1;
+        int direction = -1;
         int open = 0;
         for (int j = 0; j < 4; ++j) {
             BYTE* n = current + m_offset[j];
@@ -135,7 +140,7 @@ bool CWave::TraceBack(BYTE* start, POINT* steps) const {
                 open |= s_dirMask[j];
                 if (*n < *best) {
                     best = n;
-                    chosen = j;
+                    direction = j;
                 }
             }
         }
@@ -143,14 +148,20 @@ bool CWave::TraceBack(BYTE* start, POINT* steps) const {
             BYTE* n = current + m_offset[j];
             if ((s_dirMask[j] & open) && *n < *best) {
                 best = n;
-                chosen = j;
+                direction = j;
             }
         }
-        if (chosen < 0) {
+        if (direction < 0) {
             return false;
         }
-        steps[i] = m_dir[chosen];
+        chosen[i] = BYTE(direction);
         current = best;
+    }
+    if (current != end) {
+        return false;
+    }
+    for (int i = 0; i < m_nWave; ++i) {
+        steps[i] = m_dir[chosen[i]];
     }
     return true;
 }

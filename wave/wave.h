@@ -37,9 +37,10 @@ public:
 private:
     // Spreads one wave; nonzero when it met the start cell.
     BYTE Expand();
-    // Writes the path from the start cell as m_nWave unit steps; false when it finds a cell
-    // with no lower neighbour, which only a map that breaks the rules can give.
-    bool TraceBack(BYTE* start, POINT* steps) const;
+    // Writes the path from the start cell as m_nWave unit steps. False, writing nothing, when
+    // it meets a cell with no lower neighbour or does not arrive at the end cell, which only a
+    // map that breaks the rules (a second start cell, a stray end code) can give.
+    bool TraceBack(BYTE* start, const BYTE* end, POINT* steps) const;
 
     BYTE** m_pNext;     // the front being built
     POINT m_dir[8];     // the unit steps in neighbour order

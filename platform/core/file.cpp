@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -45,6 +46,19 @@ bool WriteAll(int fd, const BYTE* data, size_t size) {
         size -= static_cast<size_t>(n);
     }
     return true;
+}
+
+// Writes the data straight into a file that cannot be replaced by renaming (a device, a pipe).
+void WriteInPlace(const std::string& fileName, const std::vector<BYTE>& data) {
+    const int fd = ::open(fileName.c_str(), O_WRONLY | O_TRUNC);
+    if (fd < 0) {
+        ThrowLastError(fileName);
+    }
+    const bool written = WriteAll(fd, data.data(), data.size());
+    const int error = errno;
+    if (::close(fd) != 0 || !written) {
+        throw CFileException(CauseOf(written ? errno : error), fileName);
+    }
 }
 
 }  // namespace
@@ -91,6 +105,10 @@ void CFile::Close() {
 
 UINT CMemFile::Read(void* buffer, UINT count) {
     const size_t n = std::min<size_t>(count, m_data.size() - m_nPosition);
+    // An empty block has no storage at all, and memcpy must not be given a null source.
+    if (n == 0) {
+        return 0;
+    }
     std::memcpy(buffer, m_data.data() + m_nPosition, n);
     m_nPosition += n;
     return static_cast<UINT>(n);
@@ -102,18 +120,40 @@ void CMemFile::Write(const void* buffer, UINT count) {
 }
 
 void WriteWholeFile(const std::string& fileName, const std::vector<BYTE>& data) {
-    std::string temp = fileName + ".XXXXXX";
+    struct stat old {};
+    const bool exists = ::stat(fileName.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        WriteInPlace(fileName, data);
+        return;
+    }
+    // An existing file is replaced where it lies (through a symbolic link, the linked file)
+    // and keeps its permissions; a file that may not be written is refused as opening it would.
+    std::string target = fileName;
+    if (exists) {
+        if (::access(fileName.c_str(), W_OK) != 0) {
+            ThrowLastError(fileName);
+        }
+        if (char* real = ::realpath(fileName.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
+    std::string temp = target + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         ThrowLastError(fileName);
     }
-    // mkstemp makes the file private; give it the usual permissions of a new file.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    // mkstemp makes the file private; give it the old file's permissions or those of a new file.
+    mode_t mode = old.st_mode & 07777;
+    if (!exists) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
     const bool written = WriteAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
     const int error = errno;
-    if (::close(fd) != 0 || !written || ::rename(temp.c_str(), fileName.c_str()) != 0) {
+    if (::close(fd) != 0 || !written || ::rename(temp.c_str(), target.c_str()) != 0) {
         const int cause = written ? errno : error;
         ::unlink(temp.c_str());
         throw CFileException(CauseOf(cause), fileName);

@@ -1,47 +1,135 @@
-// CWnd: a window of the program, backed by a widget once created. Before creation every
-// window operation is harmless: invalidation, updating and sizing do nothing.
+// CWnd: a window of the program, backed by a widget once created: a client area with its own
+// surface, the window's own scroll bars, and virtual handlers for the messages it receives.
+// Before creation (and after destruction) every window operation is harmless: invalidation,
+// updating and sizing do nothing, and GetSafeHwnd() is null.
 #pragma once
 
 #include "object.h"
 #include "rect.h"
+#include "scroll_info.h"
 #include "types.h"
+#include "window_styles.h"
 
 class CDC;
-class CWnd;
 class CScrollBar;
 class WindowWidget;
 
 using HWND = WindowWidget*;
+
+// A position or size of a top-level window that the system chooses.
+constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);
+
+// nType of OnSize.
+constexpr UINT SIZE_RESTORED = 0;
+
+// nFlags of the mouse handlers: the buttons held and the keys down.
+constexpr UINT MK_LBUTTON = 0x0001;
+constexpr UINT MK_RBUTTON = 0x0002;
+constexpr UINT MK_SHIFT = 0x0004;
+constexpr UINT MK_CONTROL = 0x0008;
+constexpr UINT MK_MBUTTON = 0x0010;
+
+// ShowWindow commands.
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOW = 5;
 
 struct CREATESTRUCT {
     LPCTSTR lpszClass;
     LPCTSTR lpszName;
     DWORD style;
     int x, y, cx, cy;
-    CWnd* hwndParent;
+    HWND hwndParent;
     UINT nID;
 };
+using LPCREATESTRUCT = CREATESTRUCT*;
 
 class CWnd : public CObject {
 public:
     CWnd() = default;
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
+    // Destroys the window, and with it its child windows.
     ~CWnd() override;
 
+    // Called with the creation parameters before the window is made; FALSE cancels creation.
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    // Makes the window. With WS_CHILD it is a child of pParentWnd's client area, rect in the
+    // parent's client coordinates; otherwise it is a top-level window (owned by pParentWnd
+    // when given), rect on the screen, CW_USEDEFAULT leaving position or size to the system.
+    // lpszWindowName is the caption of a top-level window. Calls OnCreate, then OnSize with
+    // the client size, then shows the window if WS_VISIBLE is set. FALSE, with no window, when
+    // the class is unknown, a child has no parent, PreCreateWindow refuses or OnCreate
+    // returns -1.
+    virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                        const RECT& rect, CWnd* pParentWnd, UINT nID);
+    // Destroys the window and its children; FALSE when there was none.
+    virtual BOOL DestroyWindow();
 
     HWND GetSafeHwnd() const { return m_hWnd; }
+    // The parent (or owner) window given to Create; null for a top-level window without one.
+    CWnd* GetParent() const;
+    int GetDlgCtrlID() const;
+    DWORD GetStyle() const;
 
-    // Marks the rectangle (null: the whole client area) for the next paint.
-    void InvalidateRect(LPCRECT rect, BOOL bErase = TRUE);
+    // SW_SHOW or SW_HIDE; returns whether the window was visible before.
+    BOOL ShowWindow(int nCmdShow);
+    BOOL IsWindowVisible() const;
+    // Moves and sizes the window (in the parent's client coordinates for a child). The window
+    // gets OnSize when its client size changes. With bRepaint the changed part is invalidated
+    // as the class styles say, and the part of the parent that the window uncovers.
+    void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
+    // The client area, at (0, 0): the window less the scroll bars that are shown.
+    void GetClientRect(LPRECT lpRect) const;
+    // The whole window on the screen.
+    void GetWindowRect(LPRECT lpRect) const;
+    void ClientToScreen(LPPOINT lpPoint) const;
+    void ClientToScreen(LPRECT lpRect) const;
+
+    // Adds the rectangle (null: the whole client area) to the region that the next OnPaint
+    // paints, with erasing when bErase; child windows beneath it are invalidated too. The
+    // paint comes when the message loop runs, or at UpdateWindow.
+    void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
     void Invalidate(BOOL bErase = TRUE) { InvalidateRect(nullptr, bErase); }
-    // Paints what is marked, at once.
+    // Paints what is invalid, at once: OnPaint of the window, then of its children.
     void UpdateWindow();
-    void GetClientRect(LPRECT rect) const;
-    void GetWindowRect(LPRECT rect) const;
 
+    // Reads the parts of the bar named by nMask into the record (fMask becomes nMask).
+    // nTrackPos is the thumb's place while it is dragged, the position otherwise.
+    BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
+    // Sets the parts of the bar named by fMask, keeping them in range: the page within 0 to
+    // nMax - nMin + 1, the position within nMin to nMax - max(nPage - 1, 0). A range or page
+    // that makes the bar unnecessary (no position but nMin left) removes it, or with
+    // SIF_DISABLENOSCROLL disables it where it is; a necessary one shows and enables it. A
+    // change of the bars' visibility changes the client area and reaches OnSize. bRedraw is
+    // accepted; the bar always shows its new state.
+    BOOL SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
+
+    // Sends the mouse input to this window until ReleaseCapture; returns the window that had
+    // it before.
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
+
+    // Message handlers. The base versions do the default handling.
+    // After creation, before the window is shown; -1 destroys it. The base returns 0.
+    virtual int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // The base begins and ends painting, which validates the region and erases it if asked.
+    virtual void OnPaint();
+    // At the start of painting when erasing was asked for; TRUE when it erased. The base
+    // fills the region with the class background and returns TRUE, or returns FALSE when the
+    // class has none.
+    virtual BOOL OnEraseBkgnd(CDC* pDC);
+    // cx and cy are the new client width and height.
     virtual void OnSize(UINT nType, int cx, int cy);
+    // The user's action on the window's own bar, pScrollBar null. For the thumb codes nPos
+    // carries the low 16 bits of the track position, as the message does; GetScrollInfo
+    // gives the full 32-bit track position. Other codes carry 0.
+    virtual void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    virtual void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    // point is in client coordinates. A double click arrives as a second button-down.
+    virtual void OnLButtonDown(UINT nFlags, CPoint point);
+    // Every move over the window, or anywhere while it has the capture.
+    virtual void OnMouseMove(UINT nFlags, CPoint point);
+    virtual void OnLButtonUp(UINT nFlags, CPoint point);
 
     HWND m_hWnd = nullptr;
 };

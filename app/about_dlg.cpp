@@ -1,0 +1,3 @@
+#include "about_dlg.h"
+
+CAboutDlg::CAboutDlg() : CDialog(IDD) {}

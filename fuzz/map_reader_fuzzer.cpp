@@ -1,0 +1,219 @@
+// Feeds any bytes to the map reader through the archive, the way Open does. A refused file must
+// leave the previous map exactly as it was; an accepted one must keep the map's rules, show its
+// cells in the bitmap, and survive a search whose result and path make sense. Any violation
+// aborts, which libFuzzer reports as a finding.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "archive.h"
+#include "dib.h"
+#include "file.h"
+#include "grid.h"
+
+namespace {
+
+void Require(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+void Load(CGrid& grid, std::vector<BYTE> bytes) {
+    CMemFile file(std::move(bytes));
+    CArchive ar(&file, CArchive::load);
+    grid.Serialize(ar);
+}
+
+std::vector<BYTE> Store(CGrid& grid) {
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    grid.Serialize(ar);
+    return file.Data();
+}
+
+BYTE CellAt(const CGrid& grid, POINT p) {
+    return grid.m_pCells[p.y * grid.m_nCols + p.x];
+}
+
+bool IsInterior(const CGrid& grid, POINT p) {
+    return p.x >= 1 && p.x <= grid.m_nCols - 2 && p.y >= 1 && p.y <= grid.m_nRows - 2;
+}
+
+// A map that is not the default one: odd pitch and gaps (so rows are padded), walls, waves
+// and a shown path, stored after a run.
+const std::vector<BYTE>& PreviousMapFile() {
+    static const std::vector<BYTE> bytes = [] {
+        CGrid grid;
+        grid.m_nDelay = 0;
+        grid.Init(11, 7, 5, 4, 2, 1);
+        for (int y = 1; y <= 4; ++y) {
+            grid.SetCell(5, y, CELL_WALL);
+        }
+        grid.FindPath();
+        Require(grid.m_nPathLength > 0, "the previous map has a path");
+        return Store(grid);
+    }();
+    return bytes;
+}
+
+// Everything that a refused file must leave alone, down to the blocks that hold the map.
+struct Snapshot {
+    std::vector<const void*> blocks;
+    std::vector<int> numbers;
+    std::vector<BYTE> cells;
+    std::vector<BYTE> bits;
+    std::vector<BYTE> header;
+
+    explicit Snapshot(const CGrid& g)
+        : blocks{g.m_pCells, g.m_pBits, g.m_pBitmapInfo, g.m_pWave, g.m_pWave->m_pMap},
+          numbers{g.m_nCols,          g.m_nRows,         g.m_nCellWidth, g.m_nCellHeight,
+                  g.m_nBorderX,       g.m_nBorderY,      g.m_ptEnd.x,    g.m_ptEnd.y,
+                  g.m_ptStart.x,      g.m_ptStart.y,     g.m_nScrollX,   g.m_nScrollY,
+                  g.m_nBitmapWidth,   g.m_nBitmapHeight, g.m_nBrush,     g.m_nDelay,
+                  g.m_pWave->m_nCols, g.m_pWave->m_nRows},
+          cells(g.m_pCells, g.m_pCells + size_t(g.m_nCols) * g.m_nRows),
+          bits(g.m_pBits, g.m_pBits + DibStride(g.m_nBitmapWidth, 8) * g.m_nBitmapHeight) {
+        const auto* info = reinterpret_cast<const BYTE*>(g.m_pBitmapInfo);
+        header.assign(info, info + sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
+    }
+
+    bool operator==(const Snapshot&) const = default;
+};
+
+// The ring is walls and both points are interior cells.
+void CheckRules(const CGrid& grid) {
+    const int cols = grid.m_nCols;
+    const int rows = grid.m_nRows;
+    Require(cols >= 3 && rows >= 3, "map of at least 3 x 3 cells");
+    for (int x = 0; x < cols; ++x) {
+        Require(CellAt(grid, {x, 0}) == CELL_WALL && CellAt(grid, {x, rows - 1}) == CELL_WALL,
+                "top and bottom rows are walls");
+    }
+    for (int y = 0; y < rows; ++y) {
+        Require(CellAt(grid, {0, y}) == CELL_WALL && CellAt(grid, {cols - 1, y}) == CELL_WALL,
+                "left and right columns are walls");
+    }
+    Require(IsInterior(grid, grid.m_ptEnd), "end point is interior");
+    Require(IsInterior(grid, grid.m_ptStart), "start point is interior");
+    Require(
+        grid.m_pWave != nullptr && grid.m_pWave->m_nCols == cols && grid.m_pWave->m_nRows == rows,
+        "engine has the map's size");
+}
+
+// Every block holds its cell's code and every gap pixel holds GAP_INDEX. Each pixel row is
+// compared with the row it must be: the blocks of its cell row, or gap only.
+void CheckBitmap(const CGrid& grid) {
+    Require(grid.m_pBits != nullptr, "bitmap exists");
+    const BITMAPINFOHEADER& h = grid.m_pBitmapInfo->bmiHeader;
+    Require(grid.m_nBitmapWidth == grid.m_nCols * grid.m_nCellWidth &&
+                grid.m_nBitmapHeight == grid.m_nRows * grid.m_nCellHeight,
+            "bitmap size follows the geometry");
+    Require(h.biWidth == grid.m_nBitmapWidth && h.biHeight == -grid.m_nBitmapHeight,
+            "header describes the bitmap, top-down");
+    const size_t stride = DibStride(grid.m_nBitmapWidth, 8);
+    const size_t width = size_t(grid.m_nBitmapWidth);
+    const int blockWidth = std::max(grid.m_nCellWidth - grid.m_nBorderX, 0);
+    const int blockHeight = std::max(grid.m_nCellHeight - grid.m_nBorderY, 0);
+    const std::vector<BYTE> gapRow(width, GAP_INDEX);
+    std::vector<BYTE> blockRow(width, GAP_INDEX);
+    for (int y = 0; y < grid.m_nRows; ++y) {
+        for (int x = 0; x < grid.m_nCols; ++x) {
+            std::memset(&blockRow[size_t(x) * grid.m_nCellWidth], CellAt(grid, {x, y}),
+                        size_t(blockWidth));
+        }
+        const BYTE* row = grid.m_pBits + size_t(y) * grid.m_nCellHeight * stride;
+        for (int i = 0; i < grid.m_nCellHeight; ++i, row += stride) {
+            const std::vector<BYTE>& expected = i < blockHeight ? blockRow : gapRow;
+            Require(std::memcmp(row, expected.data(), width) == 0,
+                    "pixel holds its cell's code or GAP_INDEX");
+        }
+    }
+}
+
+// The reader's contract: the map is the file's, and cells beyond a short section are as a new
+// map of that size has them.
+void CheckLoaded(const CGrid& grid, const BYTE* data, size_t size) {
+    int field[10];
+    for (int i = 0; i < 10; ++i) {
+        field[i] = int(uint32_t(data[4 * i]) | uint32_t(data[4 * i + 1]) << 8 |
+                       uint32_t(data[4 * i + 2]) << 16 | uint32_t(data[4 * i + 3]) << 24);
+    }
+    const int loaded[10] = {
+        grid.m_nCols,    grid.m_nRows,   grid.m_nCellWidth, grid.m_nCellHeight, grid.m_nBorderX,
+        grid.m_nBorderY, grid.m_ptEnd.x, grid.m_ptEnd.y,    grid.m_ptStart.x,   grid.m_ptStart.y};
+    Require(std::equal(field, field + 10, loaded), "geometry and points are the file's");
+    Require(!grid.m_bShowPath && grid.m_nPathLength == 0, "path forgotten");
+    Require(grid.m_nScrollX == 0 && grid.m_nScrollY == 0, "scroll position reset");
+
+    const size_t cells = size_t(grid.m_nCols) * grid.m_nRows;
+    const size_t covered = std::min(size - 40, cells);
+    Require(std::memcmp(grid.m_pCells, data + 40, covered) == 0, "cells are the file's");
+    const POINT defaultStart{grid.m_nCols - 2, grid.m_nRows - 2};
+    for (size_t i = covered; i < cells; ++i) {
+        const POINT p{LONG(i % grid.m_nCols), LONG(i / grid.m_nCols)};
+        BYTE expected = IsInterior(grid, p) ? CELL_FREE : CELL_WALL;
+        if (p.x == defaultStart.x && p.y == defaultStart.y) {
+            expected = CELL_START;
+        } else if (p.x == 1 && p.y == 1) {
+            expected = CELL_END;
+        }
+        Require(grid.m_pCells[i] == expected, "uncovered cells as a new map has them");
+    }
+}
+
+// A found path is a chain of neighbouring interior cells from the start point to the end point,
+// each cell holding one wave number less than the one before.
+void CheckRun(const CGrid& grid) {
+    const int result = grid.m_nPathLength;
+    Require(result >= -1 && result <= MAX_WAVE, "result in range");
+    Require(CellAt(grid, grid.m_ptEnd) == CELL_END, "end cell holds CELL_END");
+    const bool samePoint = grid.m_ptStart.x == grid.m_ptEnd.x && grid.m_ptStart.y == grid.m_ptEnd.y;
+    Require(samePoint || CellAt(grid, grid.m_ptStart) == CELL_START, "start cell holds CELL_START");
+    Require(bool(grid.m_bShowPath) == (result > 0), "path shown exactly after a found path");
+    POINT previous = grid.m_ptStart;
+    for (int i = 0; i < result; ++i) {
+        const POINT p = grid.m_path[i];
+        Require(std::abs(p.x - previous.x) <= 1 && std::abs(p.y - previous.y) <= 1 &&
+                    (p.x != previous.x || p.y != previous.y),
+                "path steps to a neighbour");
+        Require(IsInterior(grid, p), "path stays inside");
+        Require(CellAt(grid, p) == result - 1 - i, "path descends the wave numbers");
+        previous = p;
+    }
+    Require(result <= 0 || (previous.x == grid.m_ptEnd.x && previous.y == grid.m_ptEnd.y),
+            "path ends at the end point");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    CGrid grid;
+    grid.m_nDelay = 0;
+    Load(grid, PreviousMapFile());
+    grid.FindPath();
+    const Snapshot before(grid);
+
+    try {
+        Load(grid, std::vector<BYTE>(data, data + size));
+    } catch (const CArchiveException&) {
+        Require(Snapshot(grid) == before, "a refused file leaves the previous map");
+        Require(!grid.m_bShowPath && grid.m_nPathLength == 0, "path forgotten");
+        return 0;
+    }
+
+    Require(size >= 40, "a file cut inside the header is refused");
+    CheckLoaded(grid, data, size);
+    CheckRules(grid);
+    CheckBitmap(grid);
+
+    grid.FindPath();
+    CheckRules(grid);
+    CheckRun(grid);
+    CheckBitmap(grid);
+    return 0;
+}

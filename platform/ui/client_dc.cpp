@@ -1,0 +1,17 @@
+#include "client_dc.h"
+
+#include "window_widget.h"
+#include "wnd.h"
+
+CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd) {
+    if (pWnd != nullptr && pWnd->m_hWnd != nullptr) {
+        Attach(pWnd->m_hWnd->getDC());
+    }
+}
+
+CClientDC::~CClientDC() {
+    if (m_hDC != nullptr && m_pWnd->m_hWnd != nullptr) {
+        m_pWnd->m_hWnd->releaseDC(m_hDC);
+    }
+    Detach();
+}

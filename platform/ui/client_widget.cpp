@@ -1,0 +1,127 @@
+#include "client_widget.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "pointer.h"
+#include "window_widget.h"
+
+namespace {
+
+UINT MouseFlags(const QMouseEvent* event) {
+    UINT flags = 0;
+    const Qt::MouseButtons buttons = event->buttons();
+    if (buttons & Qt::LeftButton) {
+        flags |= MK_LBUTTON;
+    }
+    if (buttons & Qt::RightButton) {
+        flags |= MK_RBUTTON;
+    }
+    if (buttons & Qt::MiddleButton) {
+        flags |= MK_MBUTTON;
+    }
+    if (event->modifiers() & Qt::ShiftModifier) {
+        flags |= MK_SHIFT;
+    }
+    if (event->modifiers() & Qt::ControlModifier) {
+        flags |= MK_CONTROL;
+    }
+    return flags;
+}
+
+}  // namespace
+
+ClientWidget::ClientWidget(WindowWidget* owner) : QWidget(owner), m_owner(owner) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_NoMousePropagation);
+    setMouseTracking(true);
+    if (owner->windowClass().cursor != nullptr) {
+        setCursor(owner->windowClass().cursor->shape);
+    }
+}
+
+void ClientWidget::resizeSurface(const QSize& size) {
+    if (size == m_surface.size()) {
+        return;
+    }
+    QImage resized(size, QImage::Format_RGB32);
+    resized.fill(Qt::white);
+    if (!m_surface.isNull() && !resized.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(0, 0, m_surface);
+    }
+    m_surface = resized;
+}
+
+void ClientWidget::flush(const QRegion& region) {
+    if (m_nPaintDepth > 0) {
+        m_deferred += region;
+        return;
+    }
+    if (!region.isEmpty() && isVisible()) {
+        repaint(region);
+    }
+}
+
+void ClientWidget::beginPaint() {
+    ++m_nPaintDepth;
+}
+
+void ClientWidget::endPaint(const QRegion& painted) {
+    m_deferred += painted;
+    if (--m_nPaintDepth > 0) {
+        return;
+    }
+    const QRegion region = m_deferred;
+    m_deferred = QRegion();
+    flush(region);
+}
+
+void ClientWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    for (const QRect& rect : event->region()) {
+        painter.drawImage(rect.topLeft(), m_surface, rect);
+    }
+}
+
+void ClientWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        dispatch(event, &CWnd::OnLButtonDown);
+    }
+}
+
+// The window class asks for no double clicks, so the second press is a press again.
+void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
+    // As on every move, the pointer first takes the class's cursor, if it has one.
+    if (m_owner->windowClass().cursor != nullptr) {
+        setCursor(m_owner->windowClass().cursor->shape);
+    }
+    dispatch(event, &CWnd::OnMouseMove);
+}
+
+void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        dispatch(event, &CWnd::OnLButtonUp);
+    }
+}
+
+void ClientWidget::dispatch(QMouseEvent* event, MouseHandler handler) {
+    CWnd* wnd = m_owner->wnd();
+    if (wnd == nullptr) {
+        return;
+    }
+    QPoint global = mapToGlobal(event->position().toPoint());
+    if (ConfinePoint(&global)) {
+        QCursor::setPos(global);
+    }
+    const QPoint local = mapFromGlobal(global);
+    MouseHandlerScope scope(this);
+    (wnd->*handler)(MouseFlags(event), CPoint(local.x(), local.y()));
+}

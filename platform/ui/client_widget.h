@@ -1,0 +1,47 @@
+// The client area of a window: the surface image that the window's device contexts draw on,
+// which every paint of the widget copies to the screen, and the window's mouse input.
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+#include "rect.h"
+#include "types.h"
+
+class CWnd;
+class WindowWidget;
+
+class ClientWidget : public QWidget {
+public:
+    explicit ClientWidget(WindowWidget* owner);
+
+    WindowWidget* owner() const { return m_owner; }
+    QImage& surface() { return m_surface; }
+    const QImage& surface() const { return m_surface; }
+    // Gives the surface the size, keeping the pixels it had; new pixels are white.
+    void resizeSurface(const QSize& size);
+    // Shows a changed part of the surface on the screen at once, or, while the window paints,
+    // when the paint ends.
+    void flush(const QRegion& region);
+    void beginPaint();
+    void endPaint(const QRegion& painted);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    using MouseHandler = void (CWnd::*)(UINT, CPoint);
+    // Calls the handler with the event's point in client coordinates, kept inside the clip
+    // rectangle, and the button and key state.
+    void dispatch(QMouseEvent* event, MouseHandler handler);
+
+    WindowWidget* m_owner;
+    QImage m_surface;
+    int m_nPaintDepth = 0;
+    QRegion m_deferred;
+};

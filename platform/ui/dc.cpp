@@ -1,0 +1,60 @@
+#include "dc.h"
+
+#include <QString>
+
+#include "device_context.h"
+
+BOOL CDC::Attach(HDC hDC) {
+    if (m_hDC != nullptr || hDC == nullptr) {
+        return FALSE;
+    }
+    m_hDC = hDC;
+    return TRUE;
+}
+
+HDC CDC::Detach() {
+    const HDC hDC = m_hDC;
+    m_hDC = nullptr;
+    return hDC;
+}
+
+void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush) {
+    if (m_hDC == nullptr || lpRect == nullptr || pBrush == nullptr || !pBrush->IsValid()) {
+        return;
+    }
+    const COLORREF c = pBrush->GetColor();
+    m_hDC->fillRect(*lpRect, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+}
+
+BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount) {
+    if (m_hDC == nullptr || nCount < 0 || (lpszString == nullptr && nCount > 0)) {
+        return FALSE;
+    }
+    m_hDC->textOut(x, y, QString::fromUtf8(lpszString, nCount));
+    return TRUE;
+}
+
+CPoint CDC::SetWindowOrg(int x, int y) {
+    const CPoint previous = GetWindowOrg();
+    if (m_hDC != nullptr) {
+        m_hDC->origin = QPoint(x, y);
+    }
+    return previous;
+}
+
+CPoint CDC::GetWindowOrg() const {
+    if (m_hDC == nullptr) {
+        return CPoint();
+    }
+    return CPoint(m_hDC->origin.x(), m_hDC->origin.y());
+}
+
+int SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD dwWidth, DWORD dwHeight, int xSrc,
+                      int ySrc, UINT uStartScan, UINT cScanLines, const void* lpvBits,
+                      const BITMAPINFO* lpbmi, UINT fuColorUse) {
+    if (hdc == nullptr) {
+        return 0;
+    }
+    return hdc->setDIBits(xDest, yDest, dwWidth, dwHeight, xSrc, ySrc, uStartScan, cScanLines,
+                          lpvBits, lpbmi, fuColorUse);
+}

@@ -1,0 +1,47 @@
+// CDC: a device context of a window, drawing onto the window's surface in logical
+// coordinates (a logical point less the window origin is a client point), clipped to the
+// client area, or to the region being painted while painting. Outside painting whatever it
+// draws reaches the screen when the call returns, without the message loop running; while
+// painting, when the paint ends.
+#pragma once
+
+#include "gdi.h"
+#include "rect.h"
+#include "types.h"
+
+class CDC {
+public:
+    CDC() = default;
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+    virtual ~CDC() = default;
+
+    HDC GetSafeHdc() const { return m_hDC; }
+    // Wraps the context without taking it over; Detach gives it back.
+    BOOL Attach(HDC hDC);
+    HDC Detach();
+
+    // Fills the rectangle (right and bottom exclusive) with the brush's colour. Nothing is
+    // drawn for an empty rectangle or a brush that does not exist.
+    void FillRect(LPCRECT lpRect, CBrush* pBrush);
+    // Draws nCount bytes of UTF-8 text with its top-left corner at (x, y) the way a fresh
+    // context does: the default font, black, on an opaque white box as large as the text.
+    BOOL TextOut(int x, int y, LPCTSTR lpszString, int nCount);
+    // Sets the logical point that lands on client point (0, 0); returns the previous one.
+    CPoint SetWindowOrg(int x, int y);
+    CPoint SetWindowOrg(POINT point) { return SetWindowOrg(point.x, point.y); }
+    CPoint GetWindowOrg() const;
+
+    HDC m_hDC = nullptr;
+};
+
+// Copies a rectangle of an 8-bit BI_RGB bitmap, each pixel in its colour-table colour
+// (DIB_RGB_COLORS), to logical point (xDest, yDest). (xSrc, ySrc) is the rectangle's corner in
+// the bitmap: its top-left for a top-down bitmap (negative height), its bottom-left for a
+// bottom-up one. lpvBits holds cScanLines scan lines from uStartScan on, numbered in the
+// bitmap's row order; pixels outside them are not drawn. Only the part inside the context's
+// clipping is converted. Returns the number of scan lines available, 0 when nothing can be
+// drawn (another format, no bits).
+int SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD dwWidth, DWORD dwHeight, int xSrc,
+                      int ySrc, UINT uStartScan, UINT cScanLines, const void* lpvBits,
+                      const BITMAPINFO* lpbmi, UINT fuColorUse);

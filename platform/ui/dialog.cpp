@@ -1,0 +1,52 @@
+#include "dialog.h"
+
+#include <QApplication>
+
+#include "data_exchange.h"
+#include "internal/dialog_window.h"
+#include "resource_table.h"
+
+CDialog::CDialog(UINT nIDTemplate, CWnd*) : m_nIDTemplate(nIDTemplate) {}
+
+CDialog::~CDialog() = default;
+
+int CDialog::DoModal() {
+    const DialogTemplate* pTemplate = AfxFindDialogTemplate(m_nIDTemplate);
+    if (!pTemplate)
+        return -1;
+    DialogWindow window(*pTemplate, *this, QApplication::activeWindow());
+    m_pWindow = &window;
+    UpdateData(FALSE);
+    window.FocusFirstControl();
+    const int nResult = window.exec();
+    m_pWindow = nullptr;
+    return nResult;
+}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
+    if (!m_pWindow)
+        return FALSE;
+    CDataExchange dx(this, bSaveAndValidate);
+    try {
+        DoDataExchange(&dx);
+    } catch (const DataExchangeFailure&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CDialog::EndDialog(int nResult) {
+    if (m_pWindow)
+        m_pWindow->End(nResult);
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+void CDialog::OnOK() {
+    if (UpdateData(TRUE))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}

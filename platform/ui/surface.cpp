@@ -1,0 +1,17 @@
+#include "surface.h"
+
+#include "client_widget.h"
+#include "window_widget.h"
+#include "wnd.h"
+
+COLORREF GetSurfacePixel(const CWnd* pWnd, int x, int y) {
+    if (pWnd == nullptr || pWnd->m_hWnd == nullptr) {
+        return CLR_INVALID;
+    }
+    const QImage& surface = pWnd->m_hWnd->client()->surface();
+    if (!surface.rect().contains(x, y)) {
+        return CLR_INVALID;
+    }
+    const QRgb pixel = surface.pixel(x, y);
+    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}

@@ -1,0 +1,8 @@
+// The dialog templates of the Sizes dialog, the Delay dialog and the About box.
+#pragma once
+
+#include "dialog_template.h"
+
+extern const DialogTemplate g_dlgAboutBox;
+extern const DialogTemplate g_dlgSizes;
+extern const DialogTemplate g_dlgDelay;

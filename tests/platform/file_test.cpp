@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<BYTE> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+std::vector<BYTE> Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Spit(const fs::path& path, const std::vector<BYTE>& data) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+}
+
+std::vector<std::string> Entries(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t Mode(const fs::path& path) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return st.st_mode;
+}
+
+constexpr int kNoException = 0;
+constexpr int kOtherException = 1;
+constexpr int kCauseBase = 10;
+
+// Runs body in a child process (as an ordinary user when the tests run as root, so that
+// permissions apply) and returns its result: kNoException, kOtherException, or kCauseBase plus
+// the cause of the CFileException it threw.
+int InChild(const std::function<void()>& body, bool unprivileged) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(kOtherException);
+        }
+        int result = kNoException;
+        try {
+            body();
+        } catch (const CFileException& e) {
+            result = kCauseBase + e.m_cause;
+        } catch (...) {
+            result = kOtherException;
+        }
+        ::_exit(result);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status));
+    return WEXITSTATUS(status);
+}
+
+class FileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = testing::TempDir() + "korvel-file-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+        fs::permissions(m_dir, fs::perms(0755));
+    }
+    void TearDown() override {
+        for (const auto& entry : fs::recursive_directory_iterator(m_dir)) {
+            if (entry.is_directory() && !entry.is_symlink()) {
+                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+            }
+        }
+        fs::remove_all(m_dir);
+    }
+
+    // A directory an ordinary user may write into.
+    fs::path WritableDir(const std::string& name) {
+        const fs::path dir = m_dir / name;
+        fs::create_directory(dir);
+        fs::permissions(dir, fs::perms(0777));
+        return dir;
+    }
+
+    fs::path m_dir;
+};
+
+TEST(MemFile, ReadsFromItsBeginningAndWriteAppends) {
+    CMemFile file(Bytes("abc"));
+    file.Write("de", 2);
+    EXPECT_EQ(file.Data(), Bytes("abcde"));
+    char buffer[8] = {};
+    EXPECT_EQ(file.Read(buffer, 2), 2u);
+    EXPECT_EQ(std::string(buffer, 2), "ab");
+    EXPECT_EQ(file.Read(buffer, 8), 3u);
+    EXPECT_EQ(std::string(buffer, 3), "cde");
+    EXPECT_EQ(file.Read(buffer, 8), 0u);
+}
+
+TEST(MemFile, EmptyFileReadsNothing) {
+    CMemFile file;
+    char buffer[4] = {'x', 'x', 'x', 'x'};
+    EXPECT_EQ(file.Read(buffer, 4), 0u);
+    EXPECT_EQ(buffer[0], 'x');
+    EXPECT_TRUE(file.Data().empty());
+}
+
+TEST_F(FileTest, WrittenFileReadsBackInPieces) {
+    const fs::path path = m_dir / "a.bin";
+    {
+        CFile out(path, CFile::modeCreate | CFile::modeWrite);
+        out.Write("hello ", 6);
+        out.Write("world", 5);
+        out.Close();
+    }
+    CFile in(path, CFile::modeRead);
+    char buffer[16] = {};
+    EXPECT_EQ(in.Read(buffer, 6), 6u);
+    EXPECT_EQ(in.Read(buffer + 6, 16), 5u);
+    EXPECT_EQ(in.Read(buffer, 16), 0u);
+    EXPECT_EQ(std::string(buffer, 11), "hello world");
+}
+
+TEST_F(FileTest, OpeningAMissingFileThrowsFileNotFound) {
+    const std::string path = (m_dir / "missing.map").string();
+    try {
+        CFile file(path, CFile::modeRead);
+        FAIL() << "opened a missing file";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+        EXPECT_EQ(e.m_strFileName, path);
+    }
+}
+
+TEST(File, CloseReportsADiskThatIsFull) {
+    CFile file("/dev/full", CFile::modeCreate | CFile::modeWrite);
+    file.Write("x", 1);
+    try {
+        file.Close();
+        FAIL() << "the buffered byte reached /dev/full";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::diskFull);
+    }
+}
+
+TEST_F(FileTest, ReadWholeFileReturnsEveryByte) {
+    std::vector<BYTE> data(200000);
+    for (size_t i = 0; i < data.size(); ++i) {
+        data[i] = BYTE(i * 7 + i / 256);
+    }
+    Spit(m_dir / "big.bin", data);
+    EXPECT_EQ(ReadWholeFile(m_dir / "big.bin"), data);
+    Spit(m_dir / "empty.bin", {});
+    EXPECT_TRUE(ReadWholeFile(m_dir / "empty.bin").empty());
+}
+
+TEST_F(FileTest, ReadWholeFileOfADirectoryThrows) {
+    EXPECT_THROW(ReadWholeFile(m_dir), CFileException);
+}
+
+TEST_F(FileTest, WriteWholeFileCreatesTheFileWithTheUsualPermissions) {
+    const mode_t mask = ::umask(022);
+    const fs::path path = m_dir / "new.map";
+    WriteWholeFile(path, Bytes("new map"));
+    ::umask(mask);
+    EXPECT_EQ(Slurp(path), Bytes("new map"));
+    EXPECT_EQ(Mode(path) & 0777, 0644u);
+    EXPECT_EQ(Entries(m_dir), std::vector<std::string>{"new.map"});
+}
+
+TEST_F(FileTest, WriteWholeFileReplacesTheContentAndKeepsThePermissions) {
+    const fs::path path = m_dir / "old.map";
+    Spit(path, Bytes("a much longer old content"));
+    fs::permissions(path, fs::perms(0640));
+    WriteWholeFile(path, Bytes("short"));
+    EXPECT_EQ(Slurp(path), Bytes("short"));
+    EXPECT_EQ(Mode(path) & 0777, 0640u);
+    EXPECT_EQ(Entries(m_dir), std::vector<std::string>{"old.map"});
+}
+
+TEST_F(FileTest, WriteWholeFileThroughALinkReplacesTheLinkedFile) {
+    const fs::path target = m_dir / "target.map";
+    const fs::path link = m_dir / "link.map";
+    Spit(target, Bytes("old"));
+    fs::create_symlink(target, link);
+    WriteWholeFile(link, Bytes("new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Slurp(target), Bytes("new"));
+    EXPECT_EQ(Entries(m_dir), (std::vector<std::string>{"link.map", "target.map"}));
+}
+
+TEST_F(FileTest, WriteWholeFileIntoAMissingDirectoryThrowsFileNotFound) {
+    try {
+        WriteWholeFile(m_dir / "no" / "such.map", Bytes("x"));
+        FAIL() << "wrote into a missing directory";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+    }
+}
+
+TEST_F(FileTest, WriteWholeFileOntoADirectoryThrowsAndLeavesIt) {
+    const fs::path dir = m_dir / "dir.map";
+    fs::create_directory(dir);
+    Spit(dir / "inside", Bytes("kept"));
+    EXPECT_THROW(WriteWholeFile(dir, Bytes("x")), CFileException);
+    EXPECT_TRUE(fs::is_directory(dir));
+    EXPECT_EQ(Slurp(dir / "inside"), Bytes("kept"));
+    EXPECT_EQ(Entries(m_dir), std::vector<std::string>{"dir.map"});
+}
+
+TEST(File, WriteWholeFileOntoAFullDeviceThrowsDiskFullAndKeepsTheDevice) {
+    try {
+        WriteWholeFile("/dev/full", Bytes("x"));
+        FAIL() << "wrote to /dev/full";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::diskFull);
+    }
+    EXPECT_TRUE(S_ISCHR(Mode("/dev/full")));
+}
+
+TEST_F(FileTest, WriteWholeFileInADirectoryWithoutWritePermissionLeavesTheOldFile) {
+    const fs::path dir = m_dir / "locked";
+    fs::create_directory(dir);
+    const fs::path path = dir / "old.map";
+    Spit(path, Bytes("old content"));
+    fs::permissions(path, fs::perms(0666));
+    fs::permissions(dir, fs::perms(0555));
+
+    const int result = InChild([&] { WriteWholeFile(path, Bytes("new")); }, true);
+
+    EXPECT_EQ(result, kCauseBase + CFileException::accessDenied);
+    EXPECT_EQ(Slurp(path), Bytes("old content"));
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{"old.map"});
+}
+
+TEST_F(FileTest, WriteWholeFileOverAReadOnlyFileThrowsAccessDenied) {
+    const fs::path dir = WritableDir("open");
+    const fs::path path = dir / "old.map";
+    Spit(path, Bytes("old content"));
+    fs::permissions(path, fs::perms(0444));
+
+    const int result = InChild([&] { WriteWholeFile(path, Bytes("new")); }, true);
+
+    EXPECT_EQ(result, kCauseBase + CFileException::accessDenied);
+    EXPECT_EQ(Slurp(path), Bytes("old content"));
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{"old.map"});
+}
+
+// The write itself fails part way: the file size limit stops it after a few bytes.
+TEST_F(FileTest, WriteWholeFileThatFailsWhileWritingLeavesTheOldFile) {
+    const fs::path path = m_dir / "old.map";
+    Spit(path, Bytes("old content"));
+
+    const int result = InChild(
+        [&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{4, 4};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            WriteWholeFile(path, std::vector<BYTE>(100000, 'n'));
+        },
+        false);
+
+    EXPECT_GE(result, kCauseBase);
+    EXPECT_EQ(Slurp(path), Bytes("old content"));
+    EXPECT_EQ(Entries(m_dir), std::vector<std::string>{"old.map"});
+}
+
+}  // namespace

@@ -1,0 +1,349 @@
+#include <cstring>
+#include <vector>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+
+#include "client_dc.h"
+#include "dib.h"
+#include "window_fixture.h"
+#include "wnd_class.h"
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+
+class DcTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        CreateChild(m_wnd, AfxRegisterWndClass(CS_OWNDC), WS_CHILD | WS_VISIBLE,
+                    CRect(0, 0, 120, 80));
+        QApplication::processEvents();
+        Fill(CRect(0, 0, 120, 80), RGB(255, 0, 0));
+        m_wnd.TakeLog();
+    }
+
+    void Fill(const RECT& rect, COLORREF color) {
+        CClientDC dc(&m_wnd);
+        CBrush brush(color);
+        dc.FillRect(&rect, &brush);
+    }
+
+    // The rectangle of surface pixels that are not red; empty when all are.
+    CRect ChangedBounds() {
+        CRect bounds(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 120; ++x) {
+                if (SurfaceColor(m_wnd, x, y) != kRed) {
+                    bounds = CRect(std::min<int>(bounds.left, x), std::min<int>(bounds.top, y),
+                                   std::max<int>(bounds.right, x + 1),
+                                   std::max<int>(bounds.bottom, y + 1));
+                }
+            }
+        }
+        return bounds.left == INT_MAX ? CRect() : bounds;
+    }
+
+    ProbeWnd m_wnd;
+};
+
+}  // namespace
+
+TEST_F(DcTest, OwnDeviceContextKeepsItsWindowOrigin) {
+    HDC first = nullptr;
+    {
+        CClientDC dc(&m_wnd);
+        first = dc.GetSafeHdc();
+        EXPECT_EQ(dc.GetWindowOrg().x, 0);
+        const CPoint previous = dc.SetWindowOrg(16, 8);
+        EXPECT_EQ(previous.x, 0);
+        EXPECT_EQ(previous.y, 0);
+    }
+    {
+        CClientDC dc(&m_wnd);
+        EXPECT_EQ(dc.GetSafeHdc(), first);
+        EXPECT_EQ(dc.GetWindowOrg().x, 16);
+        EXPECT_EQ(dc.GetWindowOrg().y, 8);
+    }
+    CPoint seenInPaint;
+    m_wnd.m_paint = [&seenInPaint](CPaintDC& dc) {
+        seenInPaint = dc.GetWindowOrg();
+        dc.SetWindowOrg(0, 0);
+    };
+    m_wnd.Invalidate(FALSE);
+    m_wnd.UpdateWindow();
+    EXPECT_EQ(seenInPaint.x, 16);
+    EXPECT_EQ(seenInPaint.y, 8);
+    CClientDC after(&m_wnd);
+    EXPECT_EQ(after.GetWindowOrg().x, 0);
+}
+
+TEST_F(DcTest, ContextOfAWindowWithoutOwnDcStartsAtTheOrigin) {
+    ProbeWnd plain;
+    CreateChild(plain, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 100, 50, 150));
+    {
+        CClientDC dc(&plain);
+        dc.SetWindowOrg(16, 8);
+    }
+    CClientDC dc(&plain);
+    EXPECT_EQ(dc.GetWindowOrg().x, 0);
+    EXPECT_EQ(dc.GetWindowOrg().y, 0);
+}
+
+struct FillCase {
+    const char* name;
+    POINT origin;
+    RECT rect;
+    CRect changed;
+};
+
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FillRectTest : public DcTest, public testing::WithParamInterface<FillCase> {};
+
+TEST_P(FillRectTest, FillsExactlyTheRectangleLessTheOrigin) {
+    const FillCase& c = GetParam();
+    {
+        CClientDC dc(&m_wnd);
+        dc.SetWindowOrg(c.origin);
+        CBrush green(RGB(0, 255, 0));
+        dc.FillRect(&c.rect, &green);
+        dc.SetWindowOrg(0, 0);
+    }
+    EXPECT_EQ(ChangedBounds(), c.changed);
+    if (!IsRectEmpty(&c.changed)) {
+        EXPECT_EQ(SurfaceColor(m_wnd, c.changed.left, c.changed.top), kGreen);
+        EXPECT_EQ(SurfaceColor(m_wnd, c.changed.right - 1, c.changed.bottom - 1), kGreen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rectangles, FillRectTest,
+    testing::Values(
+        FillCase{"Plain", {0, 0}, {8, 8, 15, 15}, CRect(8, 8, 15, 15)},
+        FillCase{"ShiftedByTheOrigin", {16, 8}, {24, 16, 31, 23}, CRect(8, 8, 15, 15)},
+        FillCase{"CutAtTheTopLeft", {0, 0}, {-5, -3, 4, 2}, CRect(0, 0, 4, 2)},
+        FillCase{"CutAtTheBottomRight", {0, 0}, {115, 75, 300, 300}, CRect(115, 75, 120, 80)},
+        FillCase{"Empty", {0, 0}, {10, 10, 10, 20}, CRect()},
+        FillCase{"Inverted", {0, 0}, {20, 20, 10, 10}, CRect()},
+        FillCase{"Outside", {0, 0}, {130, 0, 140, 10}, CRect()}),
+    [](const testing::TestParamInfo<FillCase>& info) { return info.param.name; });
+
+TEST_F(DcTest, FillRectWithABrushThatDoesNotExistDrawsNothing) {
+    CClientDC dc(&m_wnd);
+    CBrush deleted(RGB(0, 255, 0));
+    deleted.DeleteObject();
+    CRect all(0, 0, 120, 80);
+    dc.FillRect(&all, &deleted);
+    dc.FillRect(&all, nullptr);
+    EXPECT_EQ(ChangedBounds(), CRect());
+}
+
+// A run draws between waves with the message loop stopped: the screen must show each drawing
+// when the call returns.
+TEST_F(DcTest, ClientDcDrawingReachesTheScreenWithoutTheEventLoop) {
+    ASSERT_EQ(ScreenPixel(m_wnd, 40, 30), kRed);
+    Fill(CRect(40, 30, 48, 38), RGB(0, 255, 0));
+    EXPECT_EQ(ScreenPixel(m_wnd, 40, 30), kGreen);
+    EXPECT_EQ(ScreenPixel(m_wnd, 47, 37), kGreen);
+    EXPECT_EQ(ScreenPixel(m_wnd, 48, 37), kRed);
+    {
+        CClientDC dc(&m_wnd);
+        dc.TextOut(0, 0, "x", 1);
+    }
+    EXPECT_EQ(ScreenPixel(m_wnd, 0, 0), QColor(255, 255, 255));
+}
+
+TEST_F(DcTest, DrawingOnAHiddenWindowIsShownWhenItAppears) {
+    ProbeWnd hidden;
+    CreateChild(hidden, AfxRegisterWndClass(0), WS_CHILD, CRect(0, 100, 50, 150));
+    {
+        CClientDC dc(&hidden);
+        CBrush green(RGB(0, 255, 0));
+        dc.FillRect(CRect(0, 0, 50, 50), &green);
+    }
+    EXPECT_EQ(SurfaceColor(hidden, 10, 10), kGreen);
+    hidden.ShowWindow(SW_SHOW);
+    QApplication::processEvents();
+    EXPECT_EQ(ScreenPixel(hidden, 10, 10), kGreen);
+}
+
+TEST_F(DcTest, TextIsBlackOnAnOpaqueWhiteBoxInTheDefaultFont) {
+    const char* caption = "волна 1";
+    {
+        CClientDC dc(&m_wnd);
+        EXPECT_TRUE(dc.TextOut(3, 4, caption, static_cast<int>(std::strlen(caption))));
+    }
+    QImage device(1, 1, QImage::Format_RGB32);
+    const QFontMetrics metrics(QApplication::font(), &device);
+    const int width = metrics.horizontalAdvance(QString::fromUtf8(caption));
+    ASSERT_EQ(ChangedBounds(), CRect(3, 4, 3 + width, 4 + metrics.height()));
+    int black = 0;
+    for (int y = 4; y < 4 + metrics.height(); ++y) {
+        for (int x = 3; x < 3 + width; ++x) {
+            const QColor c = SurfaceColor(m_wnd, x, y);
+            ASSERT_TRUE(c == QColor(0, 0, 0) || c == QColor(255, 255, 255))
+                << x << "," << y << " is " << c.name().toStdString();
+            black += c == QColor(0, 0, 0) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(black, 10);
+}
+
+TEST_F(DcTest, EachCaptionReplacesTheLast) {
+    std::vector<QColor> fresh;
+    std::vector<QColor> over;
+    const auto snapshot = [this](std::vector<QColor>& pixels) {
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                pixels.push_back(SurfaceColor(m_wnd, x, y));
+            }
+        }
+    };
+    {
+        CClientDC dc(&m_wnd);
+        dc.TextOut(0, 0, "волна 1", static_cast<int>(std::strlen("волна 1")));
+    }
+    snapshot(fresh);
+    Fill(CRect(0, 0, 120, 80), RGB(255, 0, 0));
+    {
+        CClientDC dc(&m_wnd);
+        dc.TextOut(0, 0, "волна 8", static_cast<int>(std::strlen("волна 8")));
+        dc.TextOut(0, 0, "волна 1", static_cast<int>(std::strlen("волна 1")));
+    }
+    snapshot(over);
+    EXPECT_EQ(fresh, over);
+}
+
+namespace {
+
+// An 8-bit bitmap whose pixel (x, y) of the picture holds (x + 3 y) mod 256, with a colour
+// table that gives every value its own colour.
+class TestDib {
+public:
+    TestDib(int width, int height, bool topDown) : m_stride(static_cast<int>(DibStride(width, 8))) {
+        m_info.resize(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
+        auto* info = Info();
+        info->bmiHeader = BITMAPINFOHEADER{
+            40, width, topDown ? -height : height, 1, 8, BI_RGB, 0, 0, 0, 256, 256};
+        for (int i = 0; i < 256; ++i) {
+            Table()[i] = RGBQUAD{static_cast<BYTE>(i / 2), static_cast<BYTE>(255 - i),
+                                 static_cast<BYTE>(i), 0};
+        }
+        m_bits.assign(static_cast<size_t>(m_stride) * height, 0xEE);
+        for (int y = 0; y < height; ++y) {
+            const int row = topDown ? y : height - 1 - y;
+            for (int x = 0; x < width; ++x) {
+                m_bits[static_cast<size_t>(row) * m_stride + x] = Value(x, y);
+            }
+        }
+    }
+
+    static BYTE Value(int x, int y) { return static_cast<BYTE>((x + 3 * y) % 256); }
+    static QColor Color(BYTE v) { return QColor(v, 255 - v, v / 2); }
+    BITMAPINFO* Info() { return reinterpret_cast<BITMAPINFO*>(m_info.data()); }
+    RGBQUAD* Table() {
+        return reinterpret_cast<RGBQUAD*>(m_info.data() + sizeof(BITMAPINFOHEADER));
+    }
+    const BYTE* Bits(int row = 0) const {
+        return m_bits.data() + static_cast<size_t>(row) * m_stride;
+    }
+
+    int m_stride;
+
+private:
+    std::vector<BYTE> m_info;
+    std::vector<BYTE> m_bits;
+};
+
+}  // namespace
+
+// The map's paint: the window origin at the scroll position, the whole bitmap in one call.
+TEST_F(DcTest, DibLandsShiftedByTheWindowOrigin) {
+    TestDib dib(51, 40, true);
+    EXPECT_EQ(dib.m_stride, 52);
+    {
+        CClientDC dc(&m_wnd);
+        dc.SetWindowOrg(16, 8);
+        EXPECT_EQ(SetDIBitsToDevice(dc.GetSafeHdc(), 0, 0, 51, 40, 0, 0, 0, 40, dib.Bits(),
+                                    dib.Info(), DIB_RGB_COLORS),
+                  40);
+        dc.SetWindowOrg(0, 0);
+    }
+    EXPECT_EQ(ChangedBounds(), CRect(0, 0, 51 - 16, 40 - 8));
+    for (const QPoint p : {QPoint(0, 0), QPoint(34, 0), QPoint(0, 31), QPoint(20, 17)}) {
+        EXPECT_EQ(SurfaceColor(m_wnd, p.x(), p.y()),
+                  TestDib::Color(TestDib::Value(p.x() + 16, p.y() + 8)))
+            << p.x() << "," << p.y();
+    }
+}
+
+TEST_F(DcTest, DibIsCutToTheRegionBeingPainted) {
+    TestDib dib(100, 60, true);
+    m_wnd.m_paint = [&dib](CPaintDC& dc) {
+        SetDIBitsToDevice(dc.GetSafeHdc(), 0, 0, 100, 60, 0, 0, 0, 60, dib.Bits(), dib.Info(),
+                          DIB_RGB_COLORS);
+    };
+    CRect part(30, 20, 45, 26);
+    m_wnd.InvalidateRect(&part, FALSE);
+    m_wnd.UpdateWindow();
+    EXPECT_EQ(ChangedBounds(), part);
+    EXPECT_EQ(SurfaceColor(m_wnd, 30, 20), TestDib::Color(TestDib::Value(30, 20)));
+    EXPECT_EQ(ScreenPixel(m_wnd, 44, 25), TestDib::Color(TestDib::Value(44, 25)));
+}
+
+TEST_F(DcTest, BottomUpDibShowsItsLastRowOnTop) {
+    TestDib dib(20, 10, false);
+    CClientDC dc(&m_wnd);
+    SetDIBitsToDevice(dc.GetSafeHdc(), 5, 6, 20, 10, 0, 0, 0, 10, dib.Bits(), dib.Info(),
+                      DIB_RGB_COLORS);
+    EXPECT_EQ(ChangedBounds(), CRect(5, 6, 25, 16));
+    EXPECT_EQ(SurfaceColor(m_wnd, 5, 6), TestDib::Color(TestDib::Value(0, 0)));
+    EXPECT_EQ(SurfaceColor(m_wnd, 24, 15), TestDib::Color(TestDib::Value(19, 9)));
+}
+
+TEST_F(DcTest, DibDrawsOnlyTheScanLinesGiven) {
+    TestDib dib(20, 30, true);
+    CClientDC dc(&m_wnd);
+    EXPECT_EQ(SetDIBitsToDevice(dc.GetSafeHdc(), 0, 0, 20, 30, 0, 0, 5, 10, dib.Bits(5), dib.Info(),
+                                DIB_RGB_COLORS),
+              10);
+    EXPECT_EQ(ChangedBounds(), CRect(0, 5, 20, 15));
+    EXPECT_EQ(SurfaceColor(m_wnd, 7, 5), TestDib::Color(TestDib::Value(7, 5)));
+    EXPECT_EQ(SurfaceColor(m_wnd, 7, 14), TestDib::Color(TestDib::Value(7, 14)));
+}
+
+TEST_F(DcTest, DibCopiesTheSourceRectangle) {
+    TestDib dib(40, 20, true);
+    CClientDC dc(&m_wnd);
+    SetDIBitsToDevice(dc.GetSafeHdc(), 0, 0, 8, 4, 2, 3, 0, 20, dib.Bits(), dib.Info(),
+                      DIB_RGB_COLORS);
+    EXPECT_EQ(ChangedBounds(), CRect(0, 0, 8, 4));
+    EXPECT_EQ(SurfaceColor(m_wnd, 0, 0), TestDib::Color(TestDib::Value(2, 3)));
+    EXPECT_EQ(SurfaceColor(m_wnd, 7, 3), TestDib::Color(TestDib::Value(9, 6)));
+}
+
+TEST_F(DcTest, DibValuesBeyondTheColoursUsedAreBlack) {
+    TestDib dib(40, 20, true);
+    dib.Info()->bmiHeader.biClrUsed = 10;
+    CClientDC dc(&m_wnd);
+    SetDIBitsToDevice(dc.GetSafeHdc(), 0, 0, 40, 20, 0, 0, 0, 20, dib.Bits(), dib.Info(),
+                      DIB_RGB_COLORS);
+    EXPECT_EQ(SurfaceColor(m_wnd, 9, 0), TestDib::Color(9));
+    EXPECT_EQ(SurfaceColor(m_wnd, 10, 0), QColor(0, 0, 0));
+}
+
+TEST_F(DcTest, DibOfAnotherFormatIsRefused) {
+    TestDib dib(20, 10, true);
+    dib.Info()->bmiHeader.biBitCount = 24;
+    CClientDC dc(&m_wnd);
+    EXPECT_EQ(SetDIBitsToDevice(dc.GetSafeHdc(), 0, 0, 20, 10, 0, 0, 0, 10, dib.Bits(), dib.Info(),
+                                DIB_RGB_COLORS),
+              0);
+    EXPECT_EQ(ChangedBounds(), CRect());
+}

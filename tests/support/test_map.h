@@ -1,0 +1,41 @@
+// Maps for the engine tests, drawn as rows of text: '#' wall, '.' free, 'E' end, 'S' start,
+// '*' a second start cell that is not the start position. A distance search written apart
+// from the engine gives the expected wave numbers.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "types.h"
+
+struct TestMap {
+    int cols = 0;
+    int rows = 0;
+    std::vector<BYTE> cells;
+    POINT start{};
+    POINT end{};
+
+    BYTE& At(int x, int y) { return cells[size_t(y) * cols + x]; }
+    BYTE At(int x, int y) const { return cells[size_t(y) * cols + x]; }
+};
+
+inline bool operator==(const POINT& a, const POINT& b) {
+    return a.x == b.x && a.y == b.y;
+}
+inline void PrintTo(const POINT& p, std::ostream* os) {
+    *os << "(" << p.x << "," << p.y << ")";
+}
+
+TestMap ParseMap(const std::vector<std::string>& rows);
+
+// A map of the size with walls on the ring and free cells inside; no points are marked.
+TestMap OpenMap(int cols, int rows);
+
+// Step distances from the end cell over free cells, with the engine's moves: eight neighbours,
+// a diagonal open when one of the two cells at its corner is not a wall. -1 where unreached.
+std::vector<int> Distances(const TestMap& map);
+
+// An H-tree of corridors centred on the end: each branch splits in four at its ends, so the
+// cells at one distance outnumber the map's side lengths many times over.
+TestMap HTreeMap(int side, int firstHalfLength, int smallestHalfLength);

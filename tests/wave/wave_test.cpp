@@ -1,0 +1,380 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cell_codes.h"
+#include "test_map.h"
+#include "wave.h"
+
+namespace {
+
+constexpr POINT kUntouched{99, 99};
+
+struct WaveRecord {
+    int wave;
+    std::vector<POINT> cells;
+};
+
+struct RunOutcome {
+    int result = 0;
+    std::vector<POINT> steps;  // the whole steps array, kUntouched where not written
+    std::vector<WaveRecord> waves;
+    std::vector<BYTE> map;  // the engine's map after the run
+};
+
+struct Recorder {
+    CWave* engine;
+    std::vector<WaveRecord>* waves;
+};
+
+int RecordWave(void* context) {
+    const auto* recorder = static_cast<Recorder*>(context);
+    const CWave& w = *recorder->engine;
+    WaveRecord record{w.m_nWave, {}};
+    for (int i = 0; i < w.m_nCount; ++i) {
+        const long index = long(w.m_pFront[i] - w.m_pMap);
+        record.cells.push_back(POINT{LONG(index % w.m_nCols), LONG(index / w.m_nCols)});
+    }
+    recorder->waves->push_back(record);
+    return 0;
+}
+
+RunOutcome RunOn(const TestMap& map, POINT start, POINT end, BYTE limit = MAX_WAVE) {
+    CWave engine(map.cols, map.rows);
+    std::copy(map.cells.begin(), map.cells.end(), engine.m_pMap);
+    RunOutcome out;
+    out.steps.assign(limit, kUntouched);
+    Recorder recorder{&engine, &out.waves};
+    out.result =
+        engine.Run(out.steps.data(), limit, start.x, start.y, end.x, end.y, &RecordWave, &recorder);
+    out.map.assign(engine.m_pMap, engine.m_pMap + map.cells.size());
+    return out;
+}
+
+RunOutcome RunOn(const TestMap& map, BYTE limit = MAX_WAVE) {
+    return RunOn(map, map.start, map.end, limit);
+}
+
+std::vector<POINT> Written(const RunOutcome& out) {
+    return {out.steps.begin(), out.steps.begin() + std::max(out.result, 0)};
+}
+
+std::vector<POINT> Sorted(std::vector<POINT> cells) {
+    std::sort(cells.begin(), cells.end(),
+              [](POINT a, POINT b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    return cells;
+}
+
+// The cells at the distance, in row order.
+std::vector<POINT> Level(const TestMap& map, const std::vector<int>& dist, int distance) {
+    std::vector<POINT> cells;
+    for (int y = 0; y < map.rows; ++y) {
+        for (int x = 0; x < map.cols; ++x) {
+            if (dist[size_t(y) * map.cols + x] == distance)
+                cells.push_back(POINT{x, y});
+        }
+    }
+    return cells;
+}
+
+// What every run must show, measured against a distance search of its own: each wave but the
+// last marks exactly the cells at its distance, the result is the start's distance (0 when it
+// cannot be reached), and the steps are legal moves down the wave numbers to the end.
+void ExpectRunMatchesDistances(const TestMap& map) {
+    const std::vector<int> dist = Distances(map);
+    const int startDistance = dist[size_t(map.start.y) * map.cols + map.start.x];
+    const int farthest = *std::max_element(dist.begin(), dist.end());
+    const RunOutcome out = RunOn(map);
+
+    if (startDistance < 0) {
+        ASSERT_EQ(out.result, farthest < MAX_WAVE ? 0 : -1);
+    } else {
+        ASSERT_EQ(out.result, startDistance);
+    }
+    const int lastFull = out.result > 0 ? out.result - 1 : int(out.waves.size());
+    for (int w = 1; w <= lastFull && w <= int(out.waves.size()); ++w) {
+        EXPECT_EQ(out.waves[w - 1].wave, w);
+        EXPECT_EQ(Sorted(out.waves[w - 1].cells), Level(map, dist, w)) << "wave " << w;
+    }
+    if (out.result <= 0) {
+        EXPECT_EQ(Written(out).size(), 0u);
+        EXPECT_EQ(out.steps, std::vector<POINT>(MAX_WAVE, kUntouched));
+        return;
+    }
+    ASSERT_EQ(int(out.waves.size()), out.result);
+    POINT p = map.start;
+    auto code = [&](POINT c) { return out.map[size_t(c.y) * map.cols + c.x]; };
+    for (int i = 0; i < out.result; ++i) {
+        const POINT s = out.steps[i];
+        ASSERT_TRUE(std::abs(s.x) <= 1 && std::abs(s.y) <= 1 && (s.x || s.y)) << "step " << i;
+        const POINT n{p.x + s.x, p.y + s.y};
+        ASSERT_NE(code(n), CELL_WALL) << "step " << i;
+        if (s.x && s.y) {
+            EXPECT_TRUE(code(POINT{n.x, p.y}) != CELL_WALL || code(POINT{p.x, n.y}) != CELL_WALL)
+                << "closed diagonal at step " << i;
+        }
+        EXPECT_EQ(code(n), out.result - 1 - i) << "step " << i;
+        p = n;
+    }
+    EXPECT_EQ(p, map.end);
+}
+
+struct Scenario {
+    const char* name;
+    std::vector<std::string> rows;
+    int result;
+    std::vector<POINT> steps;
+    int callbacks;
+};
+
+void PrintTo(const Scenario& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class WaveScenario : public testing::TestWithParam<Scenario> {};
+
+TEST_P(WaveScenario, GivesItsResultStepsAndCallbacks) {
+    const Scenario& s = GetParam();
+    const TestMap map = ParseMap(s.rows);
+    const RunOutcome out = RunOn(map);
+    EXPECT_EQ(out.result, s.result);
+    EXPECT_EQ(Written(out), s.steps);
+    EXPECT_EQ(int(out.waves.size()), s.callbacks);
+    EXPECT_EQ(out.map[size_t(map.start.y) * map.cols + map.start.x], CELL_START);
+    EXPECT_EQ(out.map[size_t(map.end.y) * map.cols + map.end.x], CELL_END);
+    ExpectRunMatchesDistances(map);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallMaps, WaveScenario,
+    testing::Values(Scenario{"StartTwoRightOfEnd",
+                             {"######", "#E.S.#", "#....#", "#....#", "#....#", "######"},
+                             2,
+                             {{-1, 0}, {-1, 0}},
+                             2},
+                    Scenario{"StartTwoDiagonalFromEnd",
+                             {"######", "#E...#", "#....#", "#..S.#", "#....#", "######"},
+                             2,
+                             {{-1, -1}, {-1, -1}},
+                             2},
+                    Scenario{"StartBelowEnd",
+                             {"######", "#E...#", "#S...#", "#....#", "#....#", "######"},
+                             1,
+                             {{0, -1}},
+                             1},
+                    Scenario{"StartLeftOfEnd",
+                             {"######", "#SE..#", "#....#", "#....#", "#....#", "######"},
+                             1,
+                             {{1, 0}},
+                             1},
+                    Scenario{"DiagonalWithBothCornersWalled",
+                             {"######", "#....#", "#.E#.#", "#.#S##", "#..###", "######"},
+                             0,
+                             {},
+                             3},
+                    Scenario{"DiagonalWithOneCornerOpen",
+                             {"######", "#....#", "#.E..#", "#.#S##", "#..###", "######"},
+                             1,
+                             {{-1, -1}},
+                             1},
+                    Scenario{
+                        "EndWalledIn", {"#####", "#E#.#", "##..#", "#..S#", "#####"}, 0, {}, 1},
+                    Scenario{"TieBetweenUpAndLeftGoesUp",
+                             {"#####", "#E..#", "#.#.#", "#..S#", "#####"},
+                             3,
+                             {{0, -1}, {-1, -1}, {-1, 0}},
+                             3},
+                    Scenario{"OrthogonalBeatsDiagonalOfEqualCode",
+                             {"######", "#.E..#", "#....#", "#.S..#", "#....#", "######"},
+                             2,
+                             {{0, -1}, {0, -1}},
+                             2}),
+    [](const testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+
+TEST(Wave, MarksInNeighbourOrderAndReportsTheWaveThatMetTheStart) {
+    const TestMap map = ParseMap({"######", "#E.S.#", "#....#", "#....#", "#....#", "######"});
+    const RunOutcome out = RunOn(map);
+    ASSERT_EQ(out.waves.size(), 2u);
+    EXPECT_EQ(out.waves[0].wave, 1);
+    EXPECT_EQ(out.waves[0].cells, (std::vector<POINT>{{2, 1}, {1, 2}, {2, 2}}));
+    // Wave 2 meets the start while working on (2, 1), before it marks anything.
+    EXPECT_EQ(out.waves[1].wave, 2);
+    EXPECT_TRUE(out.waves[1].cells.empty());
+    EXPECT_EQ(out.map[1 * 6 + 4], CELL_FREE);
+}
+
+TEST(Wave, FirstWaveFromAnOpenEndMarksTheEightNeighboursInOrder) {
+    TestMap map = OpenMap(7, 7);
+    map.end = POINT{3, 3};
+    map.start = POINT{5, 5};
+    const RunOutcome out = RunOn(map);
+    ASSERT_GE(out.waves.size(), 1u);
+    EXPECT_EQ(out.waves[0].cells,
+              (std::vector<POINT>{{3, 2}, {2, 3}, {4, 3}, {3, 4}, {2, 2}, {4, 2}, {2, 4}, {4, 4}}));
+}
+
+TEST(Wave, FrontOrderFollowsThePreviousFrontThenTheNeighbourOrder) {
+    TestMap map = OpenMap(8, 8);
+    map.end = POINT{1, 1};
+    map.start = POINT{6, 6};
+    const RunOutcome out = RunOn(map);
+    ASSERT_GE(out.waves.size(), 2u);
+    EXPECT_EQ(out.waves[1].cells, (std::vector<POINT>{{3, 1}, {3, 2}, {1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(out.result, 5);
+}
+
+TEST(Wave, StartOnTheEndLeavesOnlyTheEndCode) {
+    TestMap map = OpenMap(6, 5);
+    const POINT both{2, 2};
+    const RunOutcome out = RunOn(map, both, both);
+    EXPECT_EQ(out.result, 0);
+    EXPECT_EQ(out.map[2 * 6 + 2], CELL_END);
+    EXPECT_EQ(std::count(out.map.begin(), out.map.end(), CELL_START), 0);
+    EXPECT_EQ(out.waves.back().cells.size(), 0u);
+    EXPECT_EQ(out.steps, std::vector<POINT>(MAX_WAVE, kUntouched));
+}
+
+TEST(Wave, StartCellHoldingAWallIsFoundAsUsual) {
+    TestMap map = ParseMap({"######", "#E...#", "#....#", "#..S.#", "#....#", "######"});
+    map.At(3, 3) = CELL_WALL;
+    const RunOutcome out = RunOn(map);
+    EXPECT_EQ(out.result, 2);
+    EXPECT_EQ(Written(out), (std::vector<POINT>{{-1, -1}, {-1, -1}}));
+    EXPECT_EQ(out.map[3 * 6 + 3], CELL_START);
+}
+
+// A straight corridor: end at its left, start the given number of steps to the right.
+TestMap Corridor(int steps) {
+    TestMap map = OpenMap(steps + 3, 3);
+    map.end = POINT{1, 1};
+    map.start = POINT{steps + 1, 1};
+    map.At(1, 1) = CELL_END;
+    map.At(steps + 1, 1) = CELL_START;
+    return map;
+}
+
+struct CorridorCase {
+    const char* name;
+    int steps;
+    BYTE limit;
+    int result;
+    int callbacks;
+};
+
+void PrintTo(const CorridorCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WaveCorridor : public testing::TestWithParam<CorridorCase> {};
+
+TEST_P(WaveCorridor, StopsAtTheWaveLimit) {
+    const CorridorCase& c = GetParam();
+    const TestMap map = Corridor(c.steps);
+    const RunOutcome out = RunOn(map, c.limit);
+    EXPECT_EQ(out.result, c.result);
+    EXPECT_EQ(int(out.waves.size()), c.callbacks);
+    for (int i = 0; i < int(out.waves.size()); ++i) {
+        EXPECT_EQ(out.waves[i].wave, i + 1);
+    }
+    if (c.result > 0) {
+        EXPECT_EQ(Written(out), std::vector<POINT>(c.result, POINT{-1, 0}));
+        return;
+    }
+    EXPECT_EQ(out.steps, std::vector<POINT>(c.limit, kUntouched));
+    for (int k = 1; k <= c.limit; ++k) {
+        EXPECT_EQ(out.map[map.cols + 1 + k], k) << "cell " << 1 + k;
+    }
+    EXPECT_EQ(out.map[map.cols + 1 + c.steps], CELL_START);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, WaveCorridor,
+    testing::Values(CorridorCase{"Steps252Found", 252, MAX_WAVE, 252, 252},
+                    CorridorCase{"Steps253BeyondTheLimit", 253, MAX_WAVE, -1, 252},
+                    CorridorCase{"Steps3WithLimit3Found", 3, 3, 3, 3},
+                    CorridorCase{"Steps5WithLimit3", 5, 3, -1, 3}),
+    [](const testing::TestParamInfo<CorridorCase>& info) { return std::string(info.param.name); });
+
+TEST(Wave, RandomMapsAgreeWithADistanceSearch) {
+    std::mt19937 rng(20240601);
+    for (int trial = 0; trial < 300; ++trial) {
+        const int cols = 4 + int(rng() % 30);
+        const int rows = 4 + int(rng() % 20);
+        const int wallPercent = int(rng() % 50);
+        TestMap map = OpenMap(cols, rows);
+        for (int y = 1; y < rows - 1; ++y) {
+            for (int x = 1; x < cols - 1; ++x) {
+                if (int(rng() % 100) < wallPercent)
+                    map.At(x, y) = CELL_WALL;
+            }
+        }
+        map.end = POINT{LONG(1 + rng() % (cols - 2)), LONG(1 + rng() % (rows - 2))};
+        do {
+            map.start = POINT{LONG(1 + rng() % (cols - 2)), LONG(1 + rng() % (rows - 2))};
+        } while (map.start == map.end);
+        map.At(map.end.x, map.end.y) = CELL_END;
+        map.At(map.start.x, map.start.y) = CELL_START;
+        SCOPED_TRACE(testing::Message() << "trial " << trial << ": " << cols << "x" << rows);
+        ExpectRunMatchesDistances(map);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// One wave of an H-tree holds far more cells than twice the sum of the map's sides.
+class WaveHTree : public testing::Test {
+protected:
+    TestMap m_map = HTreeMap(67, 16, 2);
+};
+
+TEST_F(WaveHTree, AWaveWiderThanTheMapsSidesRunsCorrectly) {
+    m_map.start = POINT{1, 1};  // walled off: every reachable cell gets its wave
+    const RunOutcome out = RunOn(m_map);
+    size_t widest = 0;
+    for (const WaveRecord& w : out.waves)
+        widest = std::max(widest, w.cells.size());
+    EXPECT_GT(widest, size_t(2 * (m_map.cols + m_map.rows)));
+    EXPECT_EQ(out.result, 0);
+    const std::vector<int> dist = Distances(m_map);
+    for (size_t i = 0; i < dist.size(); ++i) {
+        if (dist[i] > 0) {
+            EXPECT_EQ(out.map[i], dist[i]) << "cell " << i;
+        }
+    }
+    ExpectRunMatchesDistances(m_map);
+}
+
+TEST_F(WaveHTree, FindsAStartBeyondTheWidestWave) {
+    const std::vector<int> dist = Distances(m_map);
+    const auto far = std::max_element(dist.begin(), dist.end()) - dist.begin();
+    m_map.start = POINT{LONG(far % m_map.cols), LONG(far / m_map.cols)};
+    m_map.At(m_map.start.x, m_map.start.y) = CELL_START;
+    EXPECT_EQ(RunOn(m_map).result, dist[far]);
+    ExpectRunMatchesDistances(m_map);
+}
+
+// A second start cell is met before the start position: the trace from the start position
+// then finds nothing to follow, and the run reports no route without writing any step.
+TEST(Wave, SecondStartCellMetFirstWithNothingToTraceGivesNoRoute) {
+    const TestMap map = ParseMap({"########", "#S.....#", "#......#", "#......#", "#......#",
+                                  "#....E.#", "#.....*#", "########"});
+    const RunOutcome out = RunOn(map);
+    EXPECT_EQ(out.result, 0);
+    EXPECT_EQ(out.waves.size(), 1u);
+    EXPECT_EQ(out.steps, std::vector<POINT>(MAX_WAVE, kUntouched));
+}
+
+// The start position lies one cell beyond the last wave: following the wave numbers down
+// from it ends on a wave 1 cell, not on the end, which is no path either.
+TEST(Wave, SecondStartCellMetFirstWithATraceShortOfTheEndGivesNoRoute) {
+    const TestMap map = ParseMap({"########", "#S..E.*#", "########"});
+    const RunOutcome out = RunOn(map);
+    EXPECT_EQ(out.result, 0);
+    EXPECT_EQ(out.waves.size(), 2u);
+    EXPECT_EQ(out.steps, std::vector<POINT>(MAX_WAVE, kUntouched));
+}
+
+}  // namespace
