@@ -22,6 +22,9 @@ constexpr int kGap = 1;
 struct PathCase {
     BenchMap map;
     std::unique_ptr<CGrid> grid;
+    // The same map with 1-pixel cells that are all gap: its bitmap rebuild is one small memset,
+    // so Clear(FALSE) on it times the erasing of the waves alone.
+    std::unique_ptr<CGrid> bare;
     std::vector<BYTE> clean;     // the cell map before a run
     std::vector<BYTE> afterRun;  // the cell map after a run, with its waves
     int result = 0;
@@ -29,9 +32,9 @@ struct PathCase {
     int lastWave = 0;  // cells of the wave that met the start
 };
 
-std::unique_ptr<CGrid> MakeGrid(const BenchMap& map) {
+std::unique_ptr<CGrid> MakeGrid(const BenchMap& map, int pitch = kPitch, int gap = kGap) {
     auto grid = std::make_unique<CGrid>();
-    grid->Init(map.cols, map.rows, kPitch, kPitch, kGap, kGap);
+    grid->Init(map.cols, map.rows, pitch, pitch, gap, gap);
     std::memcpy(grid->m_pCells, map.cells.data(), map.Size());
     grid->m_ptStart = map.start;
     grid->m_ptEnd = map.end;
@@ -95,6 +98,7 @@ bool CheckSteps(PathCase& c, std::string& why) {
         c.lastWave += result > 0 && code == result;
     }
     c.grid = MakeGrid(c.map);
+    c.bare = MakeGrid(c.map, 1, 1);
     return true;
 }
 
@@ -118,6 +122,7 @@ void TimeManually(benchmark::State& state, Prepare prepare, Body body) {
 
 void RegisterSteps(const std::shared_ptr<PathCase>& c) {
     CGrid* grid = c->grid.get();
+    CGrid* bare = c->bare.get();
     const size_t cells = c->map.Size();
     auto run = [c, grid](BYTE limit) {
         benchmark::DoNotOptimize(grid->m_pWave->Run(grid->m_path, limit, grid->m_ptStart.x,
@@ -133,10 +138,10 @@ void RegisterSteps(const std::shared_ptr<PathCase>& c) {
             benchmark::ClobberMemory();
         }
     });
-    benchmark::RegisterBenchmark(Name(*c, "erase").c_str(), [c, grid, cells](benchmark::State& st) {
+    benchmark::RegisterBenchmark(Name(*c, "erase").c_str(), [c, bare, cells](benchmark::State& st) {
         TimeManually(
-            st, [&] { std::memcpy(grid->m_pCells, c->afterRun.data(), cells); },
-            [&] { grid->Clear(FALSE); });
+            st, [&] { std::memcpy(bare->m_pCells, c->afterRun.data(), cells); },
+            [&] { bare->Clear(FALSE); });
     })->UseManualTime();
     benchmark::RegisterBenchmark(Name(*c, "copy-in").c_str(),
                                  [c, grid, cells](benchmark::State& st) {
@@ -193,7 +198,7 @@ void PrintSteps(const PathCase& c, const BenchSummary& s, std::FILE* out) {
     auto line = [&](const char* step, double ns) {
         std::fprintf(out, "  %-42s %9.1f us %6.1f %%\n", step, ns * us, 100.0 * ns / total);
     };
-    line("erase waves (Clear(FALSE) less rebuild)", erase - bitmap);
+    line("erase waves (Clear(FALSE), no picture)", erase);
     line("  bitmap rebuild inside Clear(FALSE)", bitmap);
     line("copy in", copyIn);
     if (c.result > 1) {
@@ -210,7 +215,7 @@ void PrintSteps(const PathCase& c, const BenchSummary& s, std::FILE* out) {
     }
     line("copy out", copyOut);
     line("bitmap rebuild", bitmap);
-    line("sum of the steps", erase + copyIn + run + copyOut + bitmap);
+    line("sum of the steps", erase + bitmap + copyIn + run + copyOut + bitmap);
     line("FindPath", total);
 }
 
