@@ -30,7 +30,12 @@ void BenchSummary::AddTable(std::function<void(const BenchSummary&, std::FILE*)>
 
 void BenchSummary::AddRatio(const std::string& name, const std::string& numerator,
                             const std::string& denominator, Goal goal, double value) {
-    m_ratios.push_back(Ratio{name, numerator, denominator, goal, value});
+    m_ratios.push_back(Ratio{name, numerator, denominator, goal, value, 0.0});
+}
+
+void BenchSummary::AddShare(const std::string& name, const std::string& benchmark, double ns,
+                            Goal goal, double percent) {
+    m_ratios.push_back(Ratio{name, benchmark, std::string(), goal, percent, ns});
 }
 
 void BenchSummary::Print(std::FILE* out) const {
@@ -41,12 +46,13 @@ void BenchSummary::Print(std::FILE* out) const {
 
     std::fprintf(out, "\n%-40s %8s  %-8s %s\n", "ratio", "value", "goal", "met");
     for (const Ratio& r : m_ratios) {
+        const bool share = r.fixedNs > 0;
         const double num = Nanoseconds(r.numerator);
-        const double den = Nanoseconds(r.denominator);
-        char goal[16] = "-";
+        const double den = share ? r.fixedNs / 100.0 : Nanoseconds(r.denominator);
+        char goal[32] = "-";
         if (r.goal != Goal::none) {
-            std::snprintf(goal, sizeof goal, "%s %.0f",
-                          r.goal == Goal::atLeast ? ">=" : "<=", r.value);
+            std::snprintf(goal, sizeof goal, "%s %g%s",
+                          r.goal == Goal::atLeast ? ">=" : "<=", r.value, share ? " %" : "");
         }
         if (num < 0 || den <= 0) {
             std::fprintf(out, "%-40s %8s  %-8s %s\n", r.name.c_str(), "-", goal, "not run");
@@ -56,7 +62,8 @@ void BenchSummary::Print(std::FILE* out) const {
         const char* met = r.goal == Goal::none                                              ? "-"
                           : (r.goal == Goal::atLeast ? ratio >= r.value : ratio <= r.value) ? "yes"
                                                                                             : "no";
-        std::fprintf(out, "%-40s %8.2f  %-8s %s\n", r.name.c_str(), ratio, goal, met);
+        std::fprintf(out, "%-40s %8.2f%s %-8s %s\n", r.name.c_str(), ratio, share ? "%" : " ", goal,
+                     met);
     }
 
     for (const std::string& failure : m_failures) {

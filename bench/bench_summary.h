@@ -30,6 +30,10 @@ public:
     // A line of the final table: time of numerator / time of denominator against the goal.
     void AddRatio(const std::string& name, const std::string& numerator,
                   const std::string& denominator, Goal goal, double value);
+    // A line of the final table: time of the benchmark as a share of a fixed time of ns
+    // nanoseconds, in per cent, against the goal in per cent.
+    void AddShare(const std::string& name, const std::string& benchmark, double ns, Goal goal,
+                  double percent);
 
     // Prints the failures, the tables and the ratios.
     void Print(std::FILE* out) const;
@@ -39,6 +43,7 @@ private:
         std::string name, numerator, denominator;
         Goal goal;
         double value;
+        double fixedNs;  // the denominator when it is a fixed time, else 0
     };
 
     std::vector<std::string> m_failures;

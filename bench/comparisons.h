@@ -15,3 +15,9 @@ void RegisterFindPathBenchmarks(BenchSummary& summary);
 void RegisterBitmapBenchmarks(BenchSummary& summary);
 // Reading and writing the largest map file against plain fread and fwrite, in directory.
 void RegisterFileBenchmarks(BenchSummary& summary, const std::string& directory);
+// A full paint of the map window against Qt drawing the same picture already converted.
+// Needs a QApplication.
+void RegisterPaintBenchmarks(BenchSummary& summary);
+// The painting of one wide wave during a run, against the default pause between waves.
+// Needs a QApplication.
+void RegisterWavePaintBenchmarks(BenchSummary& summary);

@@ -1,5 +1,6 @@
 // korvel-bench: checks that both sides of every comparison do the same work, times them with
-// Google Benchmark and ends with the table of ratios. Exits non-zero when a check failed.
+// Google Benchmark and ends with the table of ratios. Exits non-zero when a check failed. The
+// windows are painted on Qt's offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,6 +10,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <QApplication>
 
 #include "bench_summary.h"
 #include "collecting_reporter.h"
@@ -62,18 +65,28 @@ int main(int argc, char** argv) {
     }
     const std::string directory = pattern;
 
-    BenchSummary summary;
-    RegisterWaveBenchmarks(summary);
-    RegisterFindPathBenchmarks(summary);
-    RegisterBitmapBenchmarks(summary);
-    RegisterFileBenchmarks(summary, directory);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(count, args.data());
+    bool failed = false;
+    {
+        // The benchmarks and the summary hold windows, so they go before the application.
+        BenchSummary summary;
+        RegisterWaveBenchmarks(summary);
+        RegisterFindPathBenchmarks(summary);
+        RegisterBitmapBenchmarks(summary);
+        RegisterFileBenchmarks(summary, directory);
+        RegisterPaintBenchmarks(summary);
+        RegisterWavePaintBenchmarks(summary);
 
-    CollectingReporter reporter(summary);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+        CollectingReporter reporter(summary);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::Shutdown();
 
-    std::printf("\nnproc: %u\n", std::thread::hardware_concurrency());
-    summary.Print(stdout);
+        std::printf("\nnproc: %u\n", std::thread::hardware_concurrency());
+        summary.Print(stdout);
+        failed = summary.Failed();
+        benchmark::ClearRegisteredBenchmarks();
+    }
     std::filesystem::remove_all(directory);
-    return summary.Failed() ? 1 : 0;
+    return failed ? 1 : 0;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -22,6 +24,27 @@ QFont DefaultFont() {
     QFont font = QGuiApplication::font();
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
+}
+
+// One line of 8-bit pixels through the colour table. Four equal pixels in a row, common in a
+// bitmap of blocks, take one look-up.
+void ConvertLine(const BYTE* src, QRgb* dst, int width, const QRgb* colors) {
+    int i = 0;
+    for (; i + 4 <= width; i += 4) {
+        std::uint32_t four;
+        std::memcpy(&four, src + i, sizeof four);
+        if (four == (four & 0xFFu) * 0x01010101u) {
+            std::fill_n(dst + i, 4, colors[four & 0xFFu]);
+        } else {
+            dst[i] = colors[src[i]];
+            dst[i + 1] = colors[src[i + 1]];
+            dst[i + 2] = colors[src[i + 2]];
+            dst[i + 3] = colors[src[i + 3]];
+        }
+    }
+    for (; i < width; ++i) {
+        dst[i] = colors[src[i]];
+    }
 }
 
 }  // namespace
@@ -141,20 +164,33 @@ int HDC__::setDIBits(int xDest, int yDest, DWORD dwWidth, DWORD dwHeight, int xS
         colors[i] = qRgb(table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue);
     }
 
-    // Only the pixels of the drawable region are converted.
+    // Only the pixels of the drawable region are converted, from the bottom line up, so that the
+    // lines a repaint reads first are the last written and still in the cache. A bitmap of
+    // blocks repeats most of its lines: a line with the same bytes as the line below it is
+    // copied from the pixels that line gave.
     const auto* bits = static_cast<const BYTE*>(lpvBits);
     const long long toPictureX = origin.x() - toLogicalX;
     const long long toPictureY = origin.y() - toLogicalY;
     QImage& surface = target->surface();
+    uchar* const surfaceBits = surface.bits();
+    const qsizetype surfaceStride = surface.bytesPerLine();
     for (const QRect& rect : region) {
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const int left = rect.left();
+        const int width = rect.width();
+        const BYTE* below = nullptr;
+        const QRgb* belowDst = nullptr;
+        for (int y = rect.bottom(); y >= rect.top(); --y) {
             const long long row = y + toPictureY;
             const long long scan = topDown ? row : height - 1 - row;
-            const BYTE* src = bits + (scan - firstScan) * stride + (rect.left() + toPictureX);
-            QRgb* dst = reinterpret_cast<QRgb*>(surface.scanLine(y)) + rect.left();
-            for (int i = 0; i < rect.width(); ++i) {
-                dst[i] = colors[src[i]];
+            const BYTE* src = bits + (scan - firstScan) * stride + (left + toPictureX);
+            QRgb* dst = reinterpret_cast<QRgb*>(surfaceBits + y * surfaceStride) + left;
+            if (below != nullptr && std::memcmp(src, below, size_t(width)) == 0) {
+                std::memcpy(dst, belowDst, size_t(width) * sizeof(QRgb));
+            } else {
+                ConvertLine(src, dst, width, colors);
             }
+            below = src;
+            belowDst = dst;
         }
     }
     target->flush(region);

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include <QApplication>
@@ -273,11 +274,13 @@ TEST_F(DcTest, EachCaptionReplacesTheLast) {
 
 namespace {
 
-// An 8-bit bitmap whose pixel (x, y) of the picture holds (x + 3 y) mod 256, with a colour
-// table that gives every value its own colour.
+// An 8-bit bitmap whose pixel (x, y) of the picture holds (x + 3 y) mod 256, or the value the
+// function gives, with a colour table that gives every value its own colour.
 class TestDib {
 public:
-    TestDib(int width, int height, bool topDown) : m_stride(static_cast<int>(DibStride(width, 8))) {
+    TestDib(int width, int height, bool topDown,
+            const std::function<BYTE(int, int)>& value = &TestDib::Value)
+        : m_stride(static_cast<int>(DibStride(width, 8))) {
         m_info.resize(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
         auto* info = Info();
         info->bmiHeader = BITMAPINFOHEADER{
@@ -290,7 +293,7 @@ public:
         for (int y = 0; y < height; ++y) {
             const int row = topDown ? y : height - 1 - y;
             for (int x = 0; x < width; ++x) {
-                m_bits[static_cast<size_t>(row) * m_stride + x] = Value(x, y);
+                m_bits[static_cast<size_t>(row) * m_stride + x] = value(x, y);
             }
         }
     }
@@ -398,3 +401,54 @@ TEST_F(DcTest, DibOfAnotherFormatIsRefused) {
               0);
     EXPECT_EQ(ChangedBounds(), CRect());
 }
+
+namespace {
+
+// Blocks of five pixels a value, every fourth line a gap line, as a map's bitmap is laid out,
+// with one pixel of one line changed so that it differs from the lines beside it in that
+// pixel only.
+BYTE BlockValue(int x, int y) {
+    if (x == 17 && y == 10) {
+        return 99;
+    }
+    return y % 4 == 3 ? 200 : static_cast<BYTE>((x / 5) * 7 + y / 8);
+}
+
+class DibLinesTest : public DcTest, public testing::WithParamInterface<bool> {};
+
+}  // namespace
+
+// Equal lines and equal runs of pixels are drawn like any others, in every part of a region of
+// several rectangles, from a bitmap stored either way up.
+TEST_P(DibLinesTest, RepeatedLinesShowTheirOwnPixels) {
+    TestDib dib(40, 24, GetParam(), &BlockValue);
+    m_wnd.m_paint = [&dib](CPaintDC& dc) {
+        SetDIBitsToDevice(dc.GetSafeHdc(), 0, 0, 40, 24, 0, 0, 0, 24, dib.Bits(), dib.Info(),
+                          DIB_RGB_COLORS);
+    };
+    const CRect first(2, 1, 30, 20);
+    const CRect second(10, 14, 38, 23);
+    m_wnd.InvalidateRect(&first, FALSE);
+    m_wnd.InvalidateRect(&second, FALSE);
+    m_wnd.UpdateWindow();
+
+    auto inside = [](const CRect& r, int x, int y) {
+        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+    };
+    int wrong = 0;
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const bool painted = inside(first, x, y) || inside(second, x, y);
+            const QColor expected = painted ? TestDib::Color(BlockValue(x, y)) : kRed;
+            wrong += SurfaceColor(m_wnd, x, y) != expected;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(SurfaceColor(m_wnd, 17, 10), TestDib::Color(99));
+    EXPECT_EQ(SurfaceColor(m_wnd, 17, 9), TestDib::Color(BlockValue(17, 9)));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWaysUp, DibLinesTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "TopDown" : "BottomUp";
+                         });
