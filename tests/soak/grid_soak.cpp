@@ -52,7 +52,9 @@ const GridSoak::Action GridSoak::s_actions[] = {
     {"line stroke", 28, &GridSoak::LineStroke},
     {"point drag", 14, &GridSoak::PointDrag},
     {"stroke interrupted by a new map", 2, &GridSoak::StrokeInterruptedByANewMap},
+    {"stroke across a command", 2, &GridSoak::StrokeAcrossACommand},
     {"run", 8, &GridSoak::Run},
+    {"serpentine and run", 1, &GridSoak::SerpentineRun},
     {"show/hide path", 4, &GridSoak::ShowHidePath},
     {"erase waves", 4, &GridSoak::EraseWaves},
     {"clear all", 2, &GridSoak::ClearAll},
@@ -133,7 +135,8 @@ void GridSoak::RunSoak(unsigned seed, long count) {
     for (size_t a = 0; a < std::size(s_actions); ++a) {
         std::cout << (a == 0 ? " " : ", ") << s_actions[a].name << " " << done[a];
     }
-    std::cout << "\n";
+    std::cout << "; runs: " << m_runOutcomes[0] << " found a path, " << m_runOutcomes[1]
+              << " no route, " << m_runOutcomes[2] << " reached the wave limit\n";
 }
 
 int GridSoak::Uniform(int lo, int hi) {

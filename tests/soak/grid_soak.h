@@ -48,6 +48,8 @@ private:
     void LineStroke();
     void PointDrag();
     void StrokeInterruptedByANewMap();
+    void StrokeAcrossACommand();
+    void SerpentineRun();
     void Run();
     void ShowHidePath();
     void EraseWaves();
@@ -61,6 +63,7 @@ private:
     void DoStroke(BYTE code);
     // Presses somewhere in the client area; false when the client area is empty.
     bool BeginStroke(Stroke& s);
+    void BeginStrokeAt(Stroke& s, QPoint at);
     void MoveStroke(Stroke& s, QPoint at);
     void ExpectStrokeCommitted(const Stroke& s, const GridState& before, BYTE code);
 
@@ -87,4 +90,6 @@ private:
     bool m_bScreenExact = true;
     std::filesystem::path m_dir;
     std::vector<BYTE> m_lastSaved;
+    // Runs that found a path, found no route, spread every wave without meeting the start.
+    long m_runOutcomes[3] = {};
 };

@@ -47,6 +47,7 @@ void GridSoak::Run() {
     }
 
     m_grid.FindPath();
+    ++m_runOutcomes[expected > 0 ? 0 : expected == 0 ? 1 : 2];
 
     const GridState after = Snapshot(m_grid);
     ExpectSameGeometry(before, after);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "cell_line.h"
 #include "grid_soak.h"
@@ -17,6 +18,9 @@ QRect VisibleInterior(const CGrid& grid, SIZE client) {
         std::min(grid.m_nBitmapHeight - grid.m_nCellHeight - grid.m_nScrollY, int(client.cy));
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
+
+// The four drawing codes of the point commands.
+constexpr BYTE kCodes[] = {CELL_WALL, CELL_FREE, CELL_START, CELL_END};
 
 bool InClient(QPoint p, SIZE client) {
     return p.x() >= 0 && p.y() >= 0 && p.x() < client.cx && p.y() < client.cy;
@@ -63,15 +67,18 @@ bool GridSoak::BeginStroke(Stroke& s) {
     if (client.cx <= 0 || client.cy <= 0) {
         return false;
     }
-    const QPoint at = PressPoint();
+    BeginStrokeAt(s, PressPoint());
+    return true;
+}
+
+void GridSoak::BeginStrokeAt(Stroke& s, QPoint at) {
     s.anchor = POINT{(at.x() + m_grid.m_nScrollX) / m_grid.m_nCellWidth,
                      (at.y() + m_grid.m_nScrollY) / m_grid.m_nCellHeight};
     s.accepted = s.anchor.x >= 1 && s.anchor.x <= m_grid.m_nCols - 2 && s.anchor.y >= 1 &&
                  s.anchor.y <= m_grid.m_nRows - 2;
     s.current = s.anchor;
-    s.clip = VisibleInterior(m_grid, client);
+    s.clip = VisibleInterior(m_grid, ClientSize());
     Press(at);
-    return true;
 }
 
 void GridSoak::MoveStroke(Stroke& s, QPoint at) {
@@ -150,7 +157,6 @@ void GridSoak::PointDrag() {
 // The button is held while a command builds another map (its key or menu reaches the frame
 // during the drag): the release must not commit the old drag onto the new map.
 void GridSoak::StrokeInterruptedByANewMap() {
-    static constexpr BYTE kCodes[] = {CELL_WALL, CELL_FREE, CELL_START, CELL_END};
     m_grid.SetBrush(kCodes[Uniform(0, 3)]);
     Stroke s;
     if (!BeginStroke(s)) {
@@ -175,4 +181,72 @@ void GridSoak::StrokeInterruptedByANewMap() {
     EXPECT_EQ(FirstDifference(after.cells, rebuilt.cells, after.cols), "");
     EXPECT_EQ(after.start, rebuilt.start);
     EXPECT_EQ(after.end, rebuilt.end);
+}
+
+// The button is held while a command that keeps the map's size comes in: the drag goes on and
+// commits onto the map as the command left it.
+void GridSoak::StrokeAcrossACommand() {
+    static constexpr void (GridSoak::*kCommands[])() = {&GridSoak::Run, &GridSoak::EraseWaves,
+                                                        &GridSoak::ClearAll,
+                                                        &GridSoak::ShowHidePath, &GridSoak::Resize};
+    const BYTE code = kCodes[Uniform(0, 3)];
+    m_grid.SetBrush(code);
+    Stroke s;
+    if (!BeginStroke(s)) {
+        return;
+    }
+    for (int moves = Uniform(0, 3); moves > 0; --moves) {
+        MoveStroke(s, MovePoint());
+    }
+    (this->*kCommands[Uniform(0, int(std::size(kCommands)) - 1)])();
+    const GridState between = Snapshot(m_grid);
+    for (int moves = Uniform(0, 3); moves > 0; --moves) {
+        MoveStroke(s, MovePoint());
+    }
+    const SIZE client = ClientSize();
+    Release(QPoint(Uniform(-40, client.cx + 40), Uniform(-40, client.cy + 40)));
+    ExpectStrokeCommitted(s, between, code);
+    if (s.accepted && m_grid.m_bShowPath && m_grid.m_nPathLength > 1) {
+        m_bScreenExact = false;
+    }
+}
+
+// Walls drawn stroke by stroke across the visible interior, every other row, open at the
+// left and the right end by turns, with the end point dragged to one end of the corridor and
+// the start point to the other; then a run, which walks the whole corridor or gives up at the
+// wave limit.
+void GridSoak::SerpentineRun() {
+    const QRect interior = VisibleInterior(m_grid, ClientSize());
+    const int cw = m_grid.m_nCellWidth;
+    const int ch = m_grid.m_nCellHeight;
+    const int x0 = (interior.left() + m_grid.m_nScrollX + cw - 1) / cw;
+    const int x1 = (interior.right() + 1 + m_grid.m_nScrollX) / cw - 1;
+    const int y0 = (interior.top() + m_grid.m_nScrollY + ch - 1) / ch;
+    const int y1 = (interior.bottom() + 1 + m_grid.m_nScrollY) / ch - 1;
+    if (interior.isEmpty() || x1 - x0 < 2 || y1 - y0 < 2) {
+        return;
+    }
+    auto at = [&](POINT cell) {
+        return QPoint(cell.x * cw - m_grid.m_nScrollX, cell.y * ch - m_grid.m_nScrollY);
+    };
+    auto stroke = [&](BYTE code, POINT from, POINT to) {
+        m_grid.SetBrush(code);
+        const GridState before = Snapshot(m_grid);
+        Stroke s;
+        BeginStrokeAt(s, at(from));
+        MoveStroke(s, at(to));
+        Release(at(to));
+        ExpectStrokeCommitted(s, before, code);
+    };
+    int turns = 0;
+    for (int y = y0 + 1; y < y1; y += 2, ++turns) {
+        const bool openRight = turns % 2 == 0;
+        stroke(CELL_WALL, POINT{openRight ? x0 : x0 + 1, y}, POINT{openRight ? x1 - 1 : x1, y});
+    }
+    // A point jumps to the cell pressed and released.
+    const POINT end{x0, y0};
+    const POINT start{turns % 2 == 0 ? x1 : x0, y0 + 2 * turns};
+    stroke(CELL_END, end, end);
+    stroke(CELL_START, start, start);
+    Run();
 }
