@@ -18,7 +18,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/bin/korvel-solve examples/corridor.map
+	$(BUILD)/bin/korvel-window
 
 # The headless tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 define run-sanitized-tests

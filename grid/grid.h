@@ -1,6 +1,8 @@
 // CGrid: the map window. It owns every piece of map state: the cell map with its wall ring,
-// points and geometry, the 8-bit bitmap that shows it, the wave engine and the last path.
-// The map side (cells, search, file, bitmap) works with no window at all.
+// points and geometry, the 8-bit bitmap that shows it, the wave engine and the last path. As a
+// window it paints the bitmap at its scroll position with the path on top, animates the waves
+// of a run, scrolls with its own bars and takes mouse edits. The map side (cells, search, file,
+// bitmap) works with no window at all.
 #pragma once
 
 #include "cell_codes.h"
@@ -10,6 +12,8 @@
 #include "wnd.h"
 
 class CArchive;
+class CDC;
+class CScrollBar;
 
 constexpr int MAX_PATH_POINTS = 256;
 constexpr BYTE GAP_INDEX = 128;  // the pixel value of every gap pixel
@@ -44,8 +48,28 @@ public:
     static int WaveCallback(void* context);
 
     // Painting (grid_paint.cpp).
+    // Creates the window as a child of the parent, at the rectangle in its client coordinates.
+    BOOL CreateGrid(CWnd* pParent, RECT& rect);
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnPaint() override;
+    // Fills the cell's visible block on the screen with the brush, or with the palette colour
+    // of the cell's code when the brush is null.
+    void DrawCell(CDC* pDC, int x, int y, CBrush* pBrush);
     // The cell's visible block in client coordinates at the current scroll position.
     void GetCellRect(int x, int y, RECT* rect) const;
+
+    // Scrolling and sizing (grid_scroll.cpp).
+    void OnSize(UINT nType, int cx, int cy) override;
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+
+    // Mouse editing (grid_mouse.cpp).
+    // The cell under client point (x, y), gaps counting as the cell to their left and above;
+    // TRUE when it is an interior cell.
+    BOOL CellFromPoint(int x, int y, POINT& cell) const;
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
 
     // File (grid_file.cpp).
     void Serialize(CArchive& ar) override;
@@ -91,4 +115,9 @@ private:
     void FreeMap();
     // Fills the visible block of cell (x, y) in the bitmap with the code.
     void FillBlock(int x, int y, BYTE code);
+    // Fills the part of the client area that the bitmap does not reach.
+    void PaintBackground(CDC* pDC);
+    // One scroll message for one bar: moves the bar's position, takes it as the scroll
+    // position and repaints, as the code asks. nLine is the cell pitch in that direction.
+    void Scroll(int nBar, UINT nSBCode, int nLine, int& nScroll);
 };

@@ -3,6 +3,21 @@
 #include <chrono>
 #include <thread>
 
+namespace {
+
+SLEEPHOOK s_hook = nullptr;
+
+}  // namespace
+
 void Sleep(DWORD milliseconds) {
+    if (s_hook != nullptr) {
+        s_hook();
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+SLEEPHOOK SetSleepHook(SLEEPHOOK hook) {
+    const SLEEPHOOK previous = s_hook;
+    s_hook = hook;
+    return previous;
 }

@@ -4,11 +4,34 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "pointer.h"
+#include "sleep.h"
 #include "window_widget.h"
 
 namespace {
+
+// The one window whose drawing outside painting is not on the screen yet.
+QPointer<ClientWidget> s_pending;
+
+SLEEPHOOK s_previousSleepHook = nullptr;
+
+// Before the thread pauses, pending drawing is shown.
+void BeforeSleep() {
+    ClientWidget::ShowPendingDrawing();
+    if (s_previousSleepHook != nullptr) {
+        s_previousSleepHook();
+    }
+}
+
+void InstallSleepHook() {
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        s_previousSleepHook = SetSleepHook(&BeforeSleep);
+    }
+}
 
 UINT MouseFlags(const QMouseEvent* event) {
     UINT flags = 0;
@@ -34,6 +57,7 @@ UINT MouseFlags(const QMouseEvent* event) {
 }  // namespace
 
 ClientWidget::ClientWidget(WindowWidget* owner) : QWidget(owner), m_owner(owner) {
+    InstallSleepHook();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_NoMousePropagation);
@@ -61,8 +85,30 @@ void ClientWidget::flush(const QRegion& region) {
         m_deferred += region;
         return;
     }
+    if (region.isEmpty()) {
+        return;
+    }
+    if (s_pending != this) {
+        ShowPendingDrawing();
+        s_pending = this;
+    }
+    m_pending |= region.boundingRect();
+}
+
+void ClientWidget::showPending() {
+    const QRect region = m_pending;
+    m_pending = QRect();
+    if (s_pending == this) {
+        s_pending = nullptr;
+    }
     if (!region.isEmpty() && isVisible()) {
         repaint(region);
+    }
+}
+
+void ClientWidget::ShowPendingDrawing() {
+    if (s_pending != nullptr) {
+        s_pending->showPending();
     }
 }
 
@@ -78,6 +124,7 @@ void ClientWidget::endPaint(const QRegion& painted) {
     const QRegion region = m_deferred;
     m_deferred = QRegion();
     flush(region);
+    showPending();
 }
 
 void ClientWidget::paintEvent(QPaintEvent* event) {

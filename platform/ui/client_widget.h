@@ -1,5 +1,10 @@
 // The client area of a window: the surface image that the window's device contexts draw on,
 // which every paint of the widget copies to the screen, and the window's mouse input.
+//
+// What a device context draws outside painting is collected, as the rectangle bounding it, and
+// shown in one synchronous repaint of that rectangle, without the event loop: when the context
+// is released, when the thread is about to sleep, and before another window's drawing is
+// collected. What a paint draws is shown when the paint ends.
 #pragma once
 
 #include <QImage>
@@ -21,9 +26,12 @@ public:
     const QImage& surface() const { return m_surface; }
     // Gives the surface the size, keeping the pixels it had; new pixels are white.
     void resizeSurface(const QSize& size);
-    // Shows a changed part of the surface on the screen at once, or, while the window paints,
-    // when the paint ends.
+    // Records a changed part of the surface, to be shown as the comment above says.
     void flush(const QRegion& region);
+    // Shows the changed parts recorded outside painting now.
+    void showPending();
+    // Shows the changed parts recorded outside painting, whichever window holds them.
+    static void ShowPendingDrawing();
     void beginPaint();
     void endPaint(const QRegion& painted);
 
@@ -44,4 +52,5 @@ private:
     QImage m_surface;
     int m_nPaintDepth = 0;
     QRegion m_deferred;
+    QRect m_pending;  // bounds what was drawn outside painting and is not shown yet
 };

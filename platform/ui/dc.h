@@ -1,8 +1,9 @@
 // CDC: a device context of a window, drawing onto the window's surface in logical
 // coordinates (a logical point less the window origin is a client point), clipped to the
-// client area, or to the region being painted while painting. Outside painting whatever it
-// draws reaches the screen when the call returns, without the message loop running; while
-// painting, when the paint ends.
+// client area, or to the region being painted while painting. Outside painting what it draws
+// reaches the screen, without the message loop running, by the time the context is released,
+// Sleep begins or another window's context draws, whichever comes first; while painting, when
+// the paint ends.
 #pragma once
 
 #include "gdi.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
@@ -240,6 +241,7 @@ HDC WindowWidget::getDC() {
 }
 
 void WindowWidget::releaseDC(HDC dc) {
+    m_client->showPending();
     if (dc != m_ownDC.get()) {
         delete dc;
     }
@@ -269,4 +271,18 @@ void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
+}
+
+// Letter and digit keys have the same codes in Qt as virtual keys; other keys go on to the
+// parent widget.
+void WindowWidget::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
+    const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
+    if (!(letter || digit) || m_pWnd == nullptr) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    m_pWnd->OnKeyDown(static_cast<UINT>(key), 1, 0);
 }

@@ -52,6 +52,7 @@ public:
     HDC beginPaint(PAINTSTRUCT* ps);
     void endPaint(const PAINTSTRUCT& ps);
     HDC getDC();
+    // Gives the context back; what the window's contexts drew outside painting is shown now.
     void releaseDC(HDC dc);
 
 protected:
@@ -60,6 +61,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void postPaint();

@@ -239,3 +239,5 @@ void CWnd::OnLButtonDown(UINT, CPoint) {}
 void CWnd::OnMouseMove(UINT, CPoint) {}
 
 void CWnd::OnLButtonUp(UINT, CPoint) {}
+
+void CWnd::OnKeyDown(UINT, UINT, UINT) {}

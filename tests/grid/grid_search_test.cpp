@@ -6,6 +6,7 @@
 
 #include "grid.h"
 #include "grid_test_util.h"
+#include "sleep.h"
 
 namespace {
 
@@ -169,6 +170,25 @@ TEST(GridFindPath, StrayStartCodeFromAShortFileGivesNoRoute) {
     EXPECT_EQ(Snapshot(grid).path, marked);
     EXPECT_EQ(CellAt(grid, 1, 1), CELL_START);
     EXPECT_EQ(CellAt(grid, 5, 5), CELL_END);
+}
+
+int s_pauses = 0;
+
+void CountPause() {
+    ++s_pauses;
+}
+
+// With no window the waves have nowhere to be shown, so the run does not pause between them.
+TEST(GridFindPath, WithoutAWindowTheRunNeverPauses) {
+    CGrid grid;
+    OpenSixBySix(grid, {1, 1}, {4, 4});
+    ASSERT_EQ(grid.m_nDelay, 33);
+    s_pauses = 0;
+    const SLEEPHOOK previous = SetSleepHook(&CountPause);
+    grid.FindPath();
+    SetSleepHook(previous);
+    EXPECT_EQ(grid.m_nPathLength, 3);
+    EXPECT_EQ(s_pauses, 0);
 }
 
 TEST(GridShowPath, ReturnsThePreviousSetting) {

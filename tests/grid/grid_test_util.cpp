@@ -7,29 +7,15 @@
 #include "file.h"
 
 void DrawMap(CGrid& grid, const std::vector<std::string>& rows) {
-    const int cols = int(rows.front().size());
-    grid.Init(cols, int(rows.size()), 8, 8, 1, 1);
-    for (int y = 0; y < int(rows.size()); ++y) {
-        for (int x = 0; x < cols; ++x) {
-            BYTE code = CELL_FREE;
-            switch (rows[y][x]) {
-                case '#':
-                    code = CELL_WALL;
-                    break;
-                case 'E':
-                    code = CELL_END;
-                    grid.m_ptEnd = POINT{x, y};
-                    break;
-                case 'S':
-                    code = CELL_START;
-                    grid.m_ptStart = POINT{x, y};
-                    break;
-                default:
-                    break;
-            }
-            grid.SetCell(x, y, code);
+    const TestMap map = ParseMap(rows);
+    grid.Init(map.cols, map.rows, 8, 8, 1, 1);
+    for (int y = 0; y < map.rows; ++y) {
+        for (int x = 0; x < map.cols; ++x) {
+            grid.SetCell(x, y, map.At(x, y));
         }
     }
+    grid.m_ptEnd = map.end;
+    grid.m_ptStart = map.start;
 }
 
 void OpenSixBySix(CGrid& grid, POINT end, POINT start) {

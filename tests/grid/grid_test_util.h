@@ -4,20 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "grid.h"
+#include "test_map.h"
 
-inline bool operator==(const POINT& a, const POINT& b) {
-    return a.x == b.x && a.y == b.y;
-}
-inline void PrintTo(const POINT& p, std::ostream* os) {
-    *os << "(" << p.x << "," << p.y << ")";
-}
-
-// Rows of '#' wall, '.' free, 'E' end, 'S' start. Builds a map of that size with pitch 8 x 8
+// A map drawn as text (see ParseMap). Builds a map of that size with pitch 8 x 8
 // and gaps 1 x 1, sets every cell and places the points.
 void DrawMap(CGrid& grid, const std::vector<std::string>& rows);
 

@@ -7,6 +7,7 @@
 
 #include "client_dc.h"
 #include "dib.h"
+#include "sleep.h"
 #include "window_fixture.h"
 #include "wnd_class.h"
 
@@ -144,19 +145,69 @@ TEST_F(DcTest, FillRectWithABrushThatDoesNotExistDrawsNothing) {
     EXPECT_EQ(ChangedBounds(), CRect());
 }
 
-// A run draws between waves with the message loop stopped: the screen must show each drawing
-// when the call returns.
-TEST_F(DcTest, ClientDcDrawingReachesTheScreenWithoutTheEventLoop) {
+// A run draws between waves with the message loop stopped. What a client context draws is
+// collected and shown in one repaint when the context is released.
+TEST_F(DcTest, ClientDcDrawingReachesTheScreenWhenTheContextIsReleased) {
     ASSERT_EQ(ScreenPixel(m_wnd, 40, 30), kRed);
-    Fill(CRect(40, 30, 48, 38), RGB(0, 255, 0));
+    {
+        CClientDC dc(&m_wnd);
+        CBrush green(RGB(0, 255, 0));
+        dc.FillRect(CRect(40, 30, 48, 38), &green);
+        dc.TextOut(0, 0, "x", 1);
+        EXPECT_EQ(ScreenPixel(m_wnd, 40, 30), kRed);
+    }
     EXPECT_EQ(ScreenPixel(m_wnd, 40, 30), kGreen);
     EXPECT_EQ(ScreenPixel(m_wnd, 47, 37), kGreen);
     EXPECT_EQ(ScreenPixel(m_wnd, 48, 37), kRed);
+    EXPECT_EQ(ScreenPixel(m_wnd, 0, 0), QColor(255, 255, 255));
+}
+
+namespace {
+
+SLEEPHOOK s_replacedHook = nullptr;
+const CWnd* s_sampled = nullptr;
+std::vector<QColor> s_seenAtSleep;
+
+void SampleAtSleep() {
+    if (s_replacedHook != nullptr) {
+        s_replacedHook();
+    }
+    s_seenAtSleep.push_back(ScreenPixel(*s_sampled, 40, 30));
+}
+
+}  // namespace
+
+// Between waves the context is still held while the thread sleeps: the screen must show the
+// wave before the pause.
+TEST_F(DcTest, PendingDrawingIsOnTheScreenBeforeTheThreadSleeps) {
+    s_sampled = &m_wnd;
+    s_seenAtSleep.clear();
+    s_replacedHook = SetSleepHook(&SampleAtSleep);
     {
         CClientDC dc(&m_wnd);
-        dc.TextOut(0, 0, "x", 1);
+        CBrush green(RGB(0, 255, 0));
+        dc.FillRect(CRect(40, 30, 48, 38), &green);
+        Sleep(1);
+        CBrush blue(RGB(0, 0, 255));
+        dc.FillRect(CRect(40, 30, 48, 38), &blue);
+        Sleep(0);
     }
-    EXPECT_EQ(ScreenPixel(m_wnd, 0, 0), QColor(255, 255, 255));
+    SetSleepHook(s_replacedHook);
+    EXPECT_EQ(s_seenAtSleep, (std::vector<QColor>{kGreen, QColor(0, 0, 255)}));
+}
+
+TEST_F(DcTest, DrawingOnAnotherWindowFirstShowsWhatThisOneDrew) {
+    ProbeWnd other;
+    CreateChild(other, AfxRegisterWndClass(CS_OWNDC), WS_CHILD | WS_VISIBLE,
+                CRect(200, 0, 260, 60));
+    QApplication::processEvents();
+    CClientDC dc(&m_wnd);
+    CClientDC otherDc(&other);
+    CBrush green(RGB(0, 255, 0));
+    dc.FillRect(CRect(40, 30, 48, 38), &green);
+    EXPECT_EQ(ScreenPixel(m_wnd, 40, 30), kRed);
+    otherDc.FillRect(CRect(0, 0, 10, 10), &green);
+    EXPECT_EQ(ScreenPixel(m_wnd, 40, 30), kGreen);
 }
 
 TEST_F(DcTest, DrawingOnAHiddenWindowIsShownWhenItAppears) {

@@ -1,0 +1,129 @@
+#include "cell_line.h"
+#include "client_dc.h"
+#include "cursor.h"
+#include "grid.h"
+
+namespace {
+
+bool LineHas(const CELLLINE& line, POINT cell) {
+    for (int i = 0; i < line.nCount; ++i) {
+        if (line.pPoints[i].x == cell.x && line.pPoints[i].y == cell.y) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+BOOL CGrid::CellFromPoint(int x, int y, POINT& cell) const {
+    cell.x = (x + m_nScrollX) / m_nCellWidth;
+    cell.y = (y + m_nScrollY) / m_nCellHeight;
+    return cell.x > 0 && cell.x < m_nCols - 1 && cell.y > 0 && cell.y < m_nRows - 1;
+}
+
+// Starts a drag on an interior cell: marks the pressed cell and confines the cursor to the
+// visible interior, so that every later move lands on an interior cell in view.
+void CGrid::OnLButtonDown(UINT, CPoint point) {
+    POINT cell;
+    if (!CellFromPoint(point.x, point.y, cell)) {
+        return;
+    }
+    CClientDC dc(this);
+    DrawCell(&dc, cell.x, cell.y, &m_brushLineEnd);
+
+    RECT clip{m_nCellWidth, m_nCellHeight, m_nBitmapWidth - m_nCellWidth,
+              m_nBitmapHeight - m_nCellHeight};
+    OffsetRect(&clip, -m_nScrollX, -m_nScrollY);
+    RECT client;
+    GetClientRect(&client);
+    IntersectRect(&clip, &clip, &client);
+    ClientToScreen(&clip);
+
+    if (m_nBrush == CELL_START) {
+        m_pMovingPoint = &m_ptStart;
+    } else if (m_nBrush == CELL_END) {
+        m_pMovingPoint = &m_ptEnd;
+    } else {
+        m_pMovingPoint = nullptr;
+    }
+    m_ptAnchor = cell;
+    m_ptCurrent = cell;
+    m_bDragging = TRUE;
+    ClipCursor(&clip);
+    SetCapture();
+}
+
+// The preview: a point drag marks the cell under the mouse; a line drag shows the line from
+// the anchor, taking back only those cells of the previous line that the new one misses.
+void CGrid::OnMouseMove(UINT, CPoint point) {
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    if (!m_bDragging) {
+        return;
+    }
+    POINT cell;
+    if (!CellFromPoint(point.x, point.y, cell)) {
+        return;
+    }
+    m_ptPrevious = m_ptCurrent;
+    m_ptCurrent = cell;
+    CClientDC dc(this);
+
+    if (m_pMovingPoint != nullptr) {
+        DrawCell(&dc, m_ptPrevious.x, m_ptPrevious.y, nullptr);
+        DrawCell(&dc, m_ptCurrent.x, m_ptCurrent.y, &m_brushLine);
+        return;
+    }
+
+    CELLLINE newLine;
+    CELLLINE oldLine;
+    GetLineCells(m_ptAnchor, m_ptCurrent, newLine);
+    GetLineCells(m_ptAnchor, m_ptPrevious, oldLine);
+    for (int i = 1; i < oldLine.nCount; ++i) {
+        const POINT old = oldLine.pPoints[i];
+        if (!LineHas(newLine, old)) {
+            DrawCell(&dc, old.x, old.y, nullptr);
+        }
+    }
+    for (int i = 1; i < newLine.nCount - 1; ++i) {
+        DrawCell(&dc, newLine.pPoints[i].x, newLine.pPoints[i].y, &m_brushLine);
+    }
+    if (newLine.nCount >= 2) {
+        const POINT last = newLine.pPoints[newLine.nCount - 1];
+        DrawCell(&dc, last.x, last.y, &m_brushLineEnd);
+    }
+    delete[] newLine.pPoints;
+    delete[] oldLine.pPoints;
+}
+
+// Commits the drag to the cell of the last accepted move, wherever the button comes up.
+void CGrid::OnLButtonUp(UINT, CPoint) {
+    if (!m_bDragging) {
+        return;
+    }
+    ClipCursor(nullptr);
+    ReleaseCapture();
+    m_bDragging = FALSE;
+
+    CClientDC dc(this);
+    CBrush brush(GetCodeColor(m_nBrush));
+    if (m_pMovingPoint != nullptr) {
+        // The old position is freed first, so a point dropped on its own cell keeps its code.
+        CBrush freeBrush(GetCodeColor(CELL_FREE));
+        SetCell(m_pMovingPoint->x, m_pMovingPoint->y, CELL_FREE);
+        DrawCell(&dc, m_pMovingPoint->x, m_pMovingPoint->y, &freeBrush);
+        SetCell(m_ptCurrent.x, m_ptCurrent.y, m_nBrush);
+        DrawCell(&dc, m_ptCurrent.x, m_ptCurrent.y, &brush);
+        *m_pMovingPoint = m_ptCurrent;
+        freeBrush.DeleteObject();
+    } else {
+        CELLLINE line;
+        GetLineCells(m_ptAnchor, m_ptCurrent, line);
+        for (int i = 0; i < line.nCount; ++i) {
+            SetCell(line.pPoints[i].x, line.pPoints[i].y, m_nBrush);
+            DrawCell(&dc, line.pPoints[i].x, line.pPoints[i].y, &brush);
+        }
+        delete[] line.pPoints;
+    }
+    brush.DeleteObject();
+}
