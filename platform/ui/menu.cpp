@@ -125,8 +125,10 @@ HMENU HMENU__::Of(QWidget* menu) {
     if (menu == nullptr) {
         return nullptr;
     }
-    if (auto* handle = menu->findChild<HMENU__*>(QString(), Qt::FindDirectChildrenOnly)) {
-        return handle;
+    for (QObject* child : menu->children()) {
+        if (auto* handle = dynamic_cast<HMENU__*>(child)) {
+            return handle;
+        }
     }
     return new HMENU__(menu);
 }

@@ -51,7 +51,9 @@ QKeySequence SequenceOf(const ACCEL& accel) {
 }  // namespace
 
 FrameHost::FrameHost(CFrameWnd* pFrame, QWidget* frameWindow, QWidget* client)
-    : QMainWindow(client), m_pFrame(pFrame), m_frameWindow(frameWindow) {
+    : QMainWindow(client, Qt::Widget), m_pFrame(pFrame), m_frameWindow(frameWindow) {
+    // A main window is a top-level window of its own unless told to be a plain child.
+    setWindowFlags(Qt::Widget);
     setContextMenuPolicy(Qt::NoContextMenu);
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
