@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "framework_ids.h"
 #include "print_info.h"
 #include "window_widget.h"
 
@@ -170,6 +171,11 @@ void AppTest::Choose(const QStringList& path, UINT nID) const {
     Settle();
 }
 
+void AppTest::OpenFile(const std::string& path, FileDialogSeen* pSeen) const {
+    AnswerFileDialog(path, pSeen);
+    Choose({"&File"}, ID_FILE_OPEN);
+}
+
 void AppTest::Click(UINT nID) const {
     QAction* button = ToolButton(nID);
     ASSERT_NE(button, nullptr) << "no button " << nID;
@@ -260,14 +266,15 @@ void WhenModalWidget(std::function<bool(QWidget*)> act) {
 
 void AnswerFileDialog(const std::string& path, FileDialogSeen* pSeen) {
     WhenModal<QFileDialog>([path, pSeen](QFileDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
         if (pSeen != nullptr) {
-            *pSeen = {true, dialog->windowTitle(), dialog->nameFilters()};
+            *pSeen = {true, dialog->windowTitle(), dialog->nameFilters(),
+                      edit != nullptr ? edit->text() : QString()};
         }
         if (path.empty()) {
             dialog->reject();
             return;
         }
-        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
         if (edit == nullptr) {
             ADD_FAILURE() << "the file dialog has no name box";
             dialog->reject();

@@ -36,10 +36,11 @@ struct FileDialogSeen {
     bool bShown = false;
     QString title;
     QStringList filters;
+    QString name;  // the name offered in its name box
 };
 
 class AppTest : public testing::Test {
-protected:
+public:
     void SetUp() override;
     void TearDown() override;
 
@@ -68,6 +69,8 @@ protected:
     // Chooses the menu item: opens its menu, then triggers it.
     void Choose(const QStringList& path, UINT nID) const;
     void Click(UINT nID) const;
+    // File > Open, answering its dialog with the path.
+    void OpenFile(const std::string& path, FileDialogSeen* pSeen = nullptr) const;
     // A key on the active frame window.
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
     // The program goes idle: the toolbar and status bar follow their update handlers.
