@@ -1,4 +1,6 @@
 // The commands of the "Путь" menu, its "Точка" submenu and the toolbar, used as a user does.
+#include <ostream>
+
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -32,6 +34,10 @@ struct CodeCase {
     BYTE code;
     bool bToolbar;
 };
+
+void PrintTo(const CodeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AppPointTest : public AppTest, public testing::WithParamInterface<CodeCase> {};
 

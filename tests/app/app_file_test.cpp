@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ostream>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -153,6 +155,10 @@ struct BadFileCase {
     std::vector<int> header;  // the integers written; a short header is cut inside the last
     size_t nCut;              // bytes kept of what the header and cells make, 0 for all
 };
+
+void PrintTo(const BadFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AppRefusedFileTest : public AppTest, public testing::WithParamInterface<BadFileCase> {};
 

@@ -1,4 +1,6 @@
 // The program as it starts, and the parts of its main window: menu, toolbar, status bar.
+#include <ostream>
+
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
@@ -230,6 +232,10 @@ struct BarCase {
     const char* name;
     UINT nID;
 };
+
+void PrintTo(const BarCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AppBarTest : public AppTest, public testing::WithParamInterface<BarCase> {};
 
