@@ -31,8 +31,9 @@ void CCmdUI::SetRadio(BOOL bOn) {
 void CCmdUI::SetText(LPCTSTR lpszText) {
     if (m_pMenu != nullptr) {
         const UINT nState = m_pMenu->GetMenuState(m_nIndex, MF_BYPOSITION);
-        m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | MF_STRING | (nState & (MF_GRAYED | MF_CHECKED)),
-                            m_nID, lpszText);
+        m_pMenu->ModifyMenu(m_nIndex,
+                            MF_BYPOSITION | MF_STRING | (nState & (MF_GRAYED | MF_CHECKED)), m_nID,
+                            lpszText);
     }
 }
 

@@ -24,8 +24,8 @@ public:
         regFileTypeName,  // as above
     };
 
-    CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
-                 const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass);
+    CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
+                 const CRuntimeClass* pViewClass);
 
     // The field of the document string; FALSE, with rString empty, when it is missing.
     BOOL GetDocString(std::string& rString, DocStringIndex index) const;

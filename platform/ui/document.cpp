@@ -24,8 +24,8 @@ std::string FileNameOf(const std::string& path) {
 
 bool IsEmptyFile(const std::string& path) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 &&
-           !ec;
+    return std::filesystem::is_regular_file(path, ec) &&
+           std::filesystem::file_size(path, ec) == 0 && !ec;
 }
 
 }  // namespace

@@ -58,8 +58,8 @@ struct AcceleratorTemplate {
 
 struct ToolBarTemplate {
     UINT nID;
-    int cx, cy;                 // the size of one picture
-    const char* const* bitmap;  // the pictures side by side, in button order, as an XPM image
+    int cx, cy;                   // the size of one picture
+    const char* const* bitmap;    // the pictures side by side, in button order, as an XPM image
     std::span<const UINT> items;  // the commands of the buttons; ID_SEPARATOR for a separator
 };
 

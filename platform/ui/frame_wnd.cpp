@@ -70,8 +70,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     AfxExtractSubString(m_strTitle, AfxLoadString(nIDResource).c_str(), 0);
     m_pCreateContext = pContext;
     const RECT rectDefault{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT};
-    const BOOL bCreated = Create(nullptr, m_strTitle.c_str(), dwDefaultStyle & ~WS_CHILD,
-                                 rectDefault, pParentWnd, 0);
+    const BOOL bCreated =
+        Create(nullptr, m_strTitle.c_str(), dwDefaultStyle & ~WS_CHILD, rectDefault, pParentWnd, 0);
     m_pCreateContext = nullptr;
     if (!bCreated) {
         return FALSE;
@@ -279,8 +279,9 @@ void CFrameWnd::DockControlBar(CControlBar* pBar) {
 }
 
 CControlBar* CFrameWnd::GetControlBar(UINT nID) const {
-    const auto it = std::find_if(m_bars.begin(), m_bars.end(),
-                                 [nID](const CControlBar* pBar) { return pBar->GetDlgCtrlID() == nID; });
+    const auto it = std::find_if(m_bars.begin(), m_bars.end(), [nID](const CControlBar* pBar) {
+        return pBar->GetDlgCtrlID() == nID;
+    });
     return it != m_bars.end() ? *it : nullptr;
 }
 

@@ -40,7 +40,8 @@ public:
     // Makes the frame window from the resources with the identifier: the caption from the
     // first field of its string, its menu, its accelerators and its icon. OnCreate makes the
     // view that pContext names. FALSE, with no window, when creation failed.
-    virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+    virtual BOOL LoadFrame(UINT nIDResource,
+                           DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                            CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
     // Gives a frame without a size three quarters of the screen.
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

@@ -182,8 +182,8 @@ UINT CMenu::GetMenuItemCount() const {
 }
 
 UINT CMenu::GetMenuItemID(int nPos) const {
-    const QAction* action = m_hMenu != nullptr ? FindItem(m_hMenu->widget, nPos, MF_BYPOSITION)
-                                               : nullptr;
+    const QAction* action =
+        m_hMenu != nullptr ? FindItem(m_hMenu->widget, nPos, MF_BYPOSITION) : nullptr;
     if (action == nullptr || action->menu() != nullptr) {
         return kNoItem;
     }
@@ -191,8 +191,8 @@ UINT CMenu::GetMenuItemID(int nPos) const {
 }
 
 int CMenu::GetMenuString(UINT nIDItem, std::string& rString, UINT nFlags) const {
-    const QAction* action = m_hMenu != nullptr ? FindItem(m_hMenu->widget, nIDItem, nFlags)
-                                               : nullptr;
+    const QAction* action =
+        m_hMenu != nullptr ? FindItem(m_hMenu->widget, nIDItem, nFlags) : nullptr;
     rString = action != nullptr ? action->text().toStdString() : std::string();
     return int(rString.size());
 }
@@ -203,8 +203,8 @@ UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const {
 }
 
 CMenu* CMenu::GetSubMenu(int nPos) const {
-    const QAction* action = m_hMenu != nullptr ? FindItem(m_hMenu->widget, nPos, MF_BYPOSITION)
-                                               : nullptr;
+    const QAction* action =
+        m_hMenu != nullptr ? FindItem(m_hMenu->widget, nPos, MF_BYPOSITION) : nullptr;
     return action != nullptr && action->menu() != nullptr ? FromHandle(HMENU__::Of(action->menu()))
                                                           : nullptr;
 }
@@ -246,8 +246,8 @@ BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem, LPCTSTR lps
 }
 
 UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable) {
-    QAction* action = m_hMenu != nullptr ? FindItem(m_hMenu->widget, nIDEnableItem, nEnable)
-                                         : nullptr;
+    QAction* action =
+        m_hMenu != nullptr ? FindItem(m_hMenu->widget, nIDEnableItem, nEnable) : nullptr;
     if (action == nullptr) {
         return kNoItem;
     }
@@ -257,8 +257,8 @@ UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable) {
 }
 
 UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck) {
-    QAction* action = m_hMenu != nullptr ? FindItem(m_hMenu->widget, nIDCheckItem, nCheck)
-                                         : nullptr;
+    QAction* action =
+        m_hMenu != nullptr ? FindItem(m_hMenu->widget, nIDCheckItem, nCheck) : nullptr;
     if (action == nullptr) {
         return kNoItem;
     }

@@ -43,7 +43,8 @@ public:
 
     // Inserts a command item (MF_STRING) or a separator (MF_SEPARATOR) before the item at
     // nPosition (MF_BYPOSITION; past the end appends), or before the item with that command.
-    BOOL InsertMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
+    BOOL InsertMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem = 0,
+                    LPCTSTR lpszNewItem = nullptr);
     BOOL DeleteMenu(UINT nPosition, UINT nFlags);
     // Gives the item a new command, text and state (MF_GRAYED, MF_CHECKED).
     BOOL ModifyMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem, LPCTSTR lpszNewItem);

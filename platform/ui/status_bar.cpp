@@ -70,8 +70,9 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             label->setAlignment(Qt::AlignCenter);
             const QFontMetrics metrics(label->font());
-            label->setFixedWidth(metrics.horizontalAdvance(QString::fromStdString(m_panes[i].text)) +
-                                 2 * metrics.averageCharWidth());
+            label->setFixedWidth(
+                metrics.horizontalAdvance(QString::fromStdString(m_panes[i].text)) +
+                2 * metrics.averageCharWidth());
             bar->addPermanentWidget(label);
         }
         ShowPane(i);

@@ -22,8 +22,7 @@ std::string AfxLoadString(UINT nID) {
     return it == Strings().end() ? std::string() : std::string(it->second);
 }
 
-BOOL AfxExtractSubString(std::string& rString, LPCTSTR lpszFullString, int iSubString,
-                         char chSep) {
+BOOL AfxExtractSubString(std::string& rString, LPCTSTR lpszFullString, int iSubString, char chSep) {
     rString.clear();
     if (lpszFullString == nullptr || iSubString < 0) {
         return FALSE;
@@ -45,7 +44,8 @@ BOOL AfxExtractSubString(std::string& rString, LPCTSTR lpszFullString, int iSubS
 std::string AfxFormatString1(UINT nIDS, LPCTSTR lpsz1) {
     std::string text = AfxLoadString(nIDS);
     const std::string arg = lpsz1 != nullptr ? lpsz1 : "";
-    for (size_t at = text.find("%1"); at != std::string::npos; at = text.find("%1", at + arg.size())) {
+    for (size_t at = text.find("%1"); at != std::string::npos;
+         at = text.find("%1", at + arg.size())) {
         text.replace(at, 2, arg);
     }
     return text;

@@ -9,14 +9,14 @@
 #include "command_line_info.h"
 #include "dialog_template.h"
 #include "doc_template.h"
+#include "document.h"
 #include "file_dialog.h"
+#include "frame_wnd.h"
 #include "framework_ids.h"
 #include "message_box.h"
 #include "recent_file_list.h"
 #include "string_table.h"
 #include "view.h"
-#include "document.h"
-#include "frame_wnd.h"
 #include "window_widget.h"
 
 namespace {
@@ -102,8 +102,9 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
     for (size_t i = 0; i < m_args.size(); ++i) {
         const std::string& arg = m_args[i];
         const bool bLast = i + 1 == m_args.size();
-        const bool bFlag = arg.size() > 1 && (arg[0] == '-' ||
-                                              (arg[0] == '/' && CCommandLineInfo::IsFlagName(arg.c_str() + 1)));
+        const bool bFlag =
+            arg.size() > 1 &&
+            (arg[0] == '-' || (arg[0] == '/' && CCommandLineInfo::IsFlagName(arg.c_str() + 1)));
         rCmdInfo.ParseParam(bFlag ? arg.c_str() + 1 : arg.c_str(), bFlag, bLast);
     }
 }
@@ -183,8 +184,7 @@ std::string CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry,
     return value.toString().toStdString();
 }
 
-BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry,
-                                 LPCTSTR lpszValue) const {
+BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) const {
     QSettings settings(QString::fromStdString(m_strRegistryKey),
                        QString::fromStdString(m_strProfileName));
     settings.beginGroup(QString::fromUtf8(lpszSection));

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
-#include <QPrinter>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -131,7 +131,9 @@ TEST_P(AppCommandLineFailureTest, ShowsTheMessageAndEndsTheProgram) {
 INSTANTIATE_TEST_SUITE_P(
     Files, AppCommandLineFailureTest,
     testing::Values(
-        LoadFailureCase{"Missing", "gone.map", {},
+        LoadFailureCase{"Missing",
+                        "gone.map",
+                        {},
                         "gone.map\nCannot find this file.\nVerify that the correct path and file "
                         "name are given."},
         LoadFailureCase{"NotAMap", "notes.map", QByteArray("just a few words\n"),
@@ -169,14 +171,13 @@ TEST_P(AppPrintSwitchTest, PrintsOneBlankPageWithoutShowingTheWindowAndEnds) {
     m_bStarted = false;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Switches, AppPrintSwitchTest,
-    testing::Values(PrintSwitchCase{"DashP", {"-p"}, {}},
-                    PrintSwitchCase{"SlashP", {"/p"}, {}},
-                    PrintSwitchCase{"AfterTheFile", {}, {"-p"}}),
-    [](const testing::TestParamInfo<PrintSwitchCase>& info) {
-        return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Switches, AppPrintSwitchTest,
+                         testing::Values(PrintSwitchCase{"DashP", {"-p"}, {}},
+                                         PrintSwitchCase{"SlashP", {"/p"}, {}},
+                                         PrintSwitchCase{"AfterTheFile", {}, {"-p"}}),
+                         [](const testing::TestParamInfo<PrintSwitchCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(AppCommandLineTest, CtrlPShowsThePrintDialogThenPrintsOneBlankPage) {
     ASSERT_TRUE(Start());

@@ -267,7 +267,8 @@ TEST_F(AppSaveFailureTest, ASaveIntoAReadOnlyDirectoryLeavesTheOldFile) {
     }
     ASSERT_TRUE(Start({path}));
     Grid().SetCell(4, 4, CELL_WALL);
-    ExpectFailedSave(*this, path, "Unable to write to map.map, it is read-only or access is denied.");
+    ExpectFailedSave(*this, path,
+                     "Unable to write to map.map, it is read-only or access is denied.");
     chmod(dir.c_str(), 0755);
     EXPECT_EQ(Caption(), "map.map - Korvel Programm");
 }

@@ -8,8 +8,8 @@
 
 #include "app_fixture.h"
 #include "framework_ids.h"
-#include "window_widget.h"
 #include "resource.h"
+#include "window_widget.h"
 
 namespace {
 
@@ -72,11 +72,11 @@ struct ItemSeen {
 std::vector<ItemSeen> Items(QMenu* menu) {
     std::vector<ItemSeen> items;
     for (QAction* action : menu->actions()) {
-        const UINT nID = action->isSeparator() ? 0
+        const UINT nID = action->isSeparator()       ? 0
                          : action->menu() != nullptr ? UINT(-1)
                                                      : action->data().toUInt();
-        items.push_back({action->isSeparator() ? QString() : action->text(), nID,
-                         action->isEnabled()});
+        items.push_back(
+            {action->isSeparator() ? QString() : action->text(), nID, action->isEnabled()});
     }
     return items;
 }
@@ -109,8 +109,8 @@ TEST_F(AppStartTest, TheMenusHoldTheirItemsWithTheirTextsAndCommands) {
                                   {"", 0, true},
                                   {"E&xit", ID_APP_EXIT, true}});
     Glance({"&View"});
-    ExpectItems(Menu({"&View"}), {{"&Toolbar", ID_VIEW_TOOLBAR, true},
-                                  {"&Status Bar", ID_VIEW_STATUS_BAR, true}});
+    ExpectItems(Menu({"&View"}),
+                {{"&Toolbar", ID_VIEW_TOOLBAR, true}, {"&Status Bar", ID_VIEW_STATUS_BAR, true}});
     Glance({"Путь"});
     ExpectItems(Menu({"Путь"}), {{"Запуск", ID_PATH_RUN, true},
                                  {"Размеры", ID_PATH_SIZES, true},
@@ -241,8 +241,8 @@ class AppBarTest : public AppTest, public testing::WithParamInterface<BarCase> {
 
 TEST_P(AppBarTest, TheViewItemHidesAndShowsItsBarAndFollowsWithItsCheckMark) {
     ASSERT_TRUE(Start());
-    QWidget* bar = GetParam().nID == ID_VIEW_TOOLBAR ? static_cast<QWidget*>(ToolBar())
-                                                      : Host()->statusBar();
+    QWidget* bar =
+        GetParam().nID == ID_VIEW_TOOLBAR ? static_cast<QWidget*>(ToolBar()) : Host()->statusBar();
     Choose({"&View"}, GetParam().nID);
     EXPECT_FALSE(bar->isVisible());
     Glance({"&View"});

@@ -16,7 +16,8 @@ QString& PrintJob::outputFile() {
 }
 
 bool PrintJob::prepare(bool bDirect, QWidget* parent) {
-    const bool hasPrinter = !outputFile().isEmpty() || !QPrinterInfo::defaultPrinterName().isEmpty();
+    const bool hasPrinter =
+        !outputFile().isEmpty() || !QPrinterInfo::defaultPrinterName().isEmpty();
     if (bDirect && hasPrinter) {
         return true;
     }

@@ -16,13 +16,13 @@
 namespace {
 
 // Commands and who handles them.
-constexpr UINT ID_ALL = 40001;            // view, document, frame, application
-constexpr UINT ID_NOT_VIEW = 40002;       // document, frame, application
-constexpr UINT ID_FRAME_APP = 40003;      // frame, application
-constexpr UINT ID_APP_ONLY = 40004;       // application
-constexpr UINT ID_NOBODY = 40005;         // nobody
-constexpr UINT ID_DISABLED = 40006;       // view, but the document's update handler disables it
-constexpr UINT ID_RANGE_FIRST = 40010;    // 40010 to 40012: the frame, told which
+constexpr UINT ID_ALL = 40001;          // view, document, frame, application
+constexpr UINT ID_NOT_VIEW = 40002;     // document, frame, application
+constexpr UINT ID_FRAME_APP = 40003;    // frame, application
+constexpr UINT ID_APP_ONLY = 40004;     // application
+constexpr UINT ID_NOBODY = 40005;       // nobody
+constexpr UINT ID_DISABLED = 40006;     // view, but the document's update handler disables it
+constexpr UINT ID_RANGE_FIRST = 40010;  // 40010 to 40012: the frame, told which
 constexpr UINT kMenuID = 900;
 
 std::vector<std::string> g_log;
@@ -127,8 +127,13 @@ BOOL RouteFrame::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {
 }
 
 constexpr MenuItemTemplate kPopup[] = {
-    {"All", ID_ALL},   {"Not view", ID_NOT_VIEW}, {nullptr, 0},        {"Nobody", ID_NOBODY},
-    {"App", ID_APP_ONLY}, {"Disabled", ID_DISABLED}, {"Range", ID_RANGE_FIRST + 1, MF_GRAYED},
+    {"All", ID_ALL},
+    {"Not view", ID_NOT_VIEW},
+    {nullptr, 0},
+    {"Nobody", ID_NOBODY},
+    {"App", ID_APP_ONLY},
+    {"Disabled", ID_DISABLED},
+    {"Range", ID_RANGE_FIRST + 1, MF_GRAYED},
 };
 constexpr MenuItemTemplate kBar[] = {{"&Commands", 0, 0, kPopup}};
 const MenuTemplate kMenu{kMenuID, kBar};
@@ -174,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RouteCase{"ThenTheApplication", ID_APP_ONLY, TRUE, {"app"}},
                     RouteCase{"NobodyDoesNothing", ID_NOBODY, FALSE, {}},
                     RouteCase{"DisabledIsNotRun", ID_DISABLED, FALSE, {}},
-                    RouteCase{"ARangeHandlerIsToldItsCommand", ID_RANGE_FIRST + 2, TRUE,
-                              {"frame 2 2"}}),
+                    RouteCase{
+                        "ARangeHandlerIsToldItsCommand", ID_RANGE_FIRST + 2, TRUE, {"frame 2 2"}}),
     [](const testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CommandRouteTest, AnOpeningMenuEnablesExactlyTheItemsThatSomeoneHandles) {

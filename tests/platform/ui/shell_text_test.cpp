@@ -61,18 +61,22 @@ TEST_P(AbbreviatePathTest, KeepsAsMuchOfTheEndAsFitsInThirtyCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, AbbreviatePathTest,
-    testing::Values(
-        AbbreviateCase{"Short", "/home/u/a.map", "/home/u/a.map"},
-        AbbreviateCase{"ExactlyThirty", "/home/someone/maps/corner.map", "/home/someone/maps/corner.map"},
-        AbbreviateCase{"LeadingDirectoriesGo", "/home/someone/projects/korvel/maps/maze.map",
-                       "/.../korvel/maps/maze.map"},
-        AbbreviateCase{"CountedInCharacters", "/home/пользователь/карты/лабиринт.map",
-                       "/.../карты/лабиринт.map"},
-        AbbreviateCase{"OnlyTheName", "/home/u/a-very-long-map-file-name.map",
-                       "a-very-long-map-file-name.map"},
-        AbbreviateCase{"ANameTooLongStays", "/m/an-even-longer-map-file-name-than-thirty.map",
-                       "an-even-longer-map-file-name-than-thirty.map"}),
-    [](const testing::TestParamInfo<AbbreviateCase>& info) { return std::string(info.param.name); });
+    testing::Values(AbbreviateCase{"Short", "/home/u/a.map", "/home/u/a.map"},
+                    AbbreviateCase{"ExactlyThirty", "/home/someone/maps/corner.map",
+                                   "/home/someone/maps/corner.map"},
+                    AbbreviateCase{"LeadingDirectoriesGo",
+                                   "/home/someone/projects/korvel/maps/maze.map",
+                                   "/.../korvel/maps/maze.map"},
+                    AbbreviateCase{"CountedInCharacters", "/home/пользователь/карты/лабиринт.map",
+                                   "/.../карты/лабиринт.map"},
+                    AbbreviateCase{"OnlyTheName", "/home/u/a-very-long-map-file-name.map",
+                                   "a-very-long-map-file-name.map"},
+                    AbbreviateCase{"ANameTooLongStays",
+                                   "/m/an-even-longer-map-file-name-than-thirty.map",
+                                   "an-even-longer-map-file-name-than-thirty.map"}),
+    [](const testing::TestParamInfo<AbbreviateCase>& info) {
+        return std::string(info.param.name);
+    });
 
 struct CommandLineCase {
     const char* name;
@@ -101,15 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CommandLineCase{"Nothing", {}, CCommandLineInfo::FileNew, ""},
         CommandLineCase{"AFile", {"maze.map"}, CCommandLineInfo::FileOpen, "maze.map"},
-        CommandLineCase{"AnAbsolutePath", {"/maps/p.map"}, CCommandLineInfo::FileOpen,
-                        "/maps/p.map"},
+        CommandLineCase{
+            "AnAbsolutePath", {"/maps/p.map"}, CCommandLineInfo::FileOpen, "/maps/p.map"},
         CommandLineCase{"DashP", {"-p", "m.map"}, CCommandLineInfo::FilePrint, "m.map"},
         CommandLineCase{"SlashP", {"/p", "m.map"}, CCommandLineInfo::FilePrint, "m.map"},
         CommandLineCase{"PAfterTheFile", {"m.map", "-p"}, CCommandLineInfo::FilePrint, "m.map"},
-        CommandLineCase{"TheFirstFileCounts", {"a.map", "b.map"}, CCommandLineInfo::FileOpen,
-                        "a.map"},
-        CommandLineCase{"UnknownFlagsAreIgnored", {"-x", "a.map"}, CCommandLineInfo::FileOpen,
-                        "a.map"},
+        CommandLineCase{
+            "TheFirstFileCounts", {"a.map", "b.map"}, CCommandLineInfo::FileOpen, "a.map"},
+        CommandLineCase{
+            "UnknownFlagsAreIgnored", {"-x", "a.map"}, CCommandLineInfo::FileOpen, "a.map"},
         CommandLineCase{"ASlashPathIsNoFlag", {"/pt"}, CCommandLineInfo::FileOpen, "/pt"}),
     [](const testing::TestParamInfo<CommandLineCase>& info) {
         return std::string(info.param.name);
