@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "dib.h"
@@ -7,6 +8,31 @@
 namespace {
 
 constexpr int kColors = 256;
+
+// Writes n bytes of value with a few wide stores; for lengths that are not a multiple of the
+// store width the last store overlaps the one before. Nothing outside the n bytes is touched.
+inline void FillRun(BYTE* dst, BYTE value, int n) {
+    if (n >= 8) {
+        const std::uint64_t v = 0x0101010101010101ull * value;
+        int i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::memcpy(dst + i, &v, 8);
+        }
+        if (i < n) {
+            std::memcpy(dst + n - 8, &v, 8);
+        }
+    } else if (n >= 4) {
+        const std::uint32_t v = 0x01010101u * value;
+        std::memcpy(dst, &v, 4);
+        std::memcpy(dst + n - 4, &v, 4);
+    } else if (n >= 2) {
+        const auto v = static_cast<std::uint16_t>(0x0101u * value);
+        std::memcpy(dst, &v, 2);
+        std::memcpy(dst + n - 2, &v, 2);
+    } else if (n == 1) {
+        *dst = value;
+    }
+}
 
 }  // namespace
 
@@ -60,22 +86,33 @@ void CGrid::UpdateBitmap() {
         return;
     }
     const size_t stride = DibStride(m_nBitmapWidth, 8);
-    std::memset(m_pBits, GAP_INDEX, stride * m_nBitmapHeight);
-
     const int width = m_nCellWidth - m_nBorderX;
     const int height = m_nCellHeight - m_nBorderY;
     if (width <= 0 || height <= 0) {
+        std::memset(m_pBits, GAP_INDEX, stride * m_nBitmapHeight);
         return;
     }
-    // Each row of cells: fill the blocks' top pixel row, then copy it down the block height.
+    // Every byte of the pixel memory is written once. For each row of cells the top pixel row
+    // is built (blocks, gap columns, the padding at the end of the row), copied down the block
+    // height, and the gap rows below the blocks are filled.
     for (int y = 0; y < m_nRows; ++y) {
         BYTE* top = m_pBits + size_t(y) * m_nCellHeight * stride;
         const BYTE* codes = m_pCells + size_t(y) * m_nCols;
-        for (int x = 0; x < m_nCols; ++x) {
-            std::memset(top + size_t(x) * m_nCellWidth, codes[x], width);
+        if (m_nCellWidth == 1) {
+            std::memcpy(top, codes, m_nCols);
+        } else {
+            for (int x = 0; x < m_nCols; ++x) {
+                BYTE* block = top + size_t(x) * m_nCellWidth;
+                FillRun(block, codes[x], width);
+                FillRun(block + width, GAP_INDEX, m_nBorderX);
+            }
         }
+        std::memset(top + m_nBitmapWidth, GAP_INDEX, stride - m_nBitmapWidth);
         for (int i = 1; i < height; ++i) {
             std::memcpy(top + i * stride, top, stride);
+        }
+        for (int i = height; i < m_nCellHeight; ++i) {
+            std::memset(top + i * stride, GAP_INDEX, stride);
         }
     }
 }

@@ -1,5 +1,5 @@
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #include "archive.h"
 #include "dib.h"
@@ -36,7 +36,7 @@ bool HasAcceptableGeometry(const MapHeader& h) {
 }
 
 // True when every ring cell among the first count cells (a short section covers fewer) is a wall.
-bool RingIsWalled(const MapHeader& h, const std::vector<BYTE>& cells, size_t count) {
+bool RingIsWalled(const MapHeader& h, const BYTE* cells, size_t count) {
     const size_t cols = size_t(h.cols);
     const size_t rows = size_t(h.rows);
     auto walled = [&](size_t i) { return i >= count || cells[i] == CELL_WALL; };
@@ -77,16 +77,22 @@ void CGrid::Serialize(CArchive& ar) {
     }
 
     const size_t size = size_t(h.cols) * size_t(h.rows);
-    std::vector<BYTE> cells(size);
-    const size_t count = ar.Read(cells.data(), UINT(size));
-    if (!RingIsWalled(h, cells, count)) {
+    std::unique_ptr<BYTE[]> cells(new BYTE[size]);
+    const size_t count = ar.Read(cells.get(), UINT(size));
+    if (!RingIsWalled(h, cells.get(), count)) {
         throw CArchiveException(CArchiveException::generic);
     }
 
     Init(h.cols, h.rows, h.cellWidth, h.cellHeight, h.borderX, h.borderY);
     m_ptEnd = h.end;
     m_ptStart = h.start;
-    // A short cell section leaves the cells it does not cover as Init made them.
-    std::memcpy(m_pCells, cells.data(), count);
+    if (count == size) {
+        // The cells read become the map, with no copy.
+        delete[] m_pCells;
+        m_pCells = cells.release();
+    } else {
+        // A short cell section leaves the cells it does not cover as Init made them.
+        std::memcpy(m_pCells, cells.get(), count);
+    }
     UpdateBitmap();
 }

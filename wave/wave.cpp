@@ -28,6 +28,77 @@ CWave::~CWave() {
     delete[] m_pNext;
 }
 
+namespace {
+
+// The tests are ordered so that the common cases are decided with the fewest comparisons: for a
+// side, whether the cell lies beyond the wave; for a corner, whether the cell is free.
+
+// An orthogonal neighbour: a free cell joins the wave, a cell already reached (or the end cell)
+// only opens its side. Returns false when it is the start cell, which stops the whole wave.
+inline bool ReachSide(BYTE* n, BYTE wave, BYTE**& write, int& open, int bit) {
+    const BYTE code = *n;
+    if (code > wave) {
+        if (code == CELL_FREE) {
+            *n = wave;
+            *write++ = n;
+            open |= bit;
+        } else if (code == CELL_START) {
+            return false;
+        }
+    } else {
+        open |= bit;
+    }
+    return true;
+}
+
+// A diagonal neighbour, reached only through an open side of its corner. Returns false when it
+// is the start cell.
+inline bool ReachCorner(BYTE* n, BYTE wave, BYTE**& write, int open, int mask) {
+    const BYTE code = *n;
+    if (code == CELL_FREE) {
+        if (open & mask) {
+            *n = wave;
+            *write++ = n;
+        }
+    } else if (code == CELL_START && (open & mask)) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Inlined into Run: a wave is often only a cell or two, so a call per wave would cost as much
+// as the wave itself.
+[[gnu::always_inline]] inline BYTE CWave::Expand() {
+    const int cols = m_nCols;
+    const BYTE wave = m_nWave;
+    BYTE** const front = m_pFront;
+    const int count = m_nCount;
+    BYTE** write = m_pNext;
+    BYTE met = 0;
+
+    for (int i = 0; i < count; ++i) {
+        BYTE* p = front[i];
+        int open = 0;
+        if (!ReachSide(p - cols, wave, write, open, 1) ||
+            !ReachSide(p - 1, wave, write, open, 2) ||
+            !ReachSide(p + 1, wave, write, open, 4) ||
+            !ReachSide(p + cols, wave, write, open, 8) ||
+            !ReachCorner(p - cols - 1, wave, write, open, 3) ||
+            !ReachCorner(p - cols + 1, wave, write, open, 5) ||
+            !ReachCorner(p + cols - 1, wave, write, open, 10) ||
+            !ReachCorner(p + cols + 1, wave, write, open, 12)) {
+            met = 1;
+            break;
+        }
+    }
+
+    m_nCount = static_cast<int>(write - m_pNext);
+    std::swap(m_pFront, m_pNext);
+    return met;
+}
+
 int CWave::Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int endY,
                WAVEPROC callback, void* context) {
     BYTE* start = m_pMap + startY * m_nCols + startX;
@@ -52,67 +123,6 @@ int CWave::Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int e
         ++m_nWave;
     }
     return -1;
-}
-
-namespace {
-
-// An orthogonal neighbour: a free cell joins the wave, a cell already reached (or the end cell)
-// only opens its side. Returns false when it is the start cell, which stops the whole wave.
-inline bool ReachSide(BYTE* n, BYTE wave, BYTE**& write, int& open, int bit) {
-    if (*n == CELL_FREE) {
-        *n = wave;
-        *write++ = n;
-        open |= bit;
-    } else if (*n <= wave) {
-        open |= bit;
-    } else if (*n == CELL_START) {
-        return false;
-    }
-    return true;
-}
-
-// A diagonal neighbour, reached only through an open side of its corner. Returns false when it
-// is the start cell.
-inline bool ReachCorner(BYTE* n, BYTE wave, BYTE**& write, int open, int mask) {
-    if (!(open & mask)) {
-        return true;
-    }
-    if (*n == CELL_FREE) {
-        *n = wave;
-        *write++ = n;
-    } else if (*n == CELL_START) {
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-BYTE CWave::Expand() {
-    const int cols = m_nCols;
-    const BYTE wave = m_nWave;
-    BYTE** write = m_pNext;
-    BYTE met = 0;
-
-    for (int i = 0; i < m_nCount; ++i) {
-        BYTE* p = m_pFront[i];
-        int open = 0;
-        if (!ReachSide(p - cols, wave, write, open, 1) ||
-            !ReachSide(p - 1, wave, write, open, 2) ||
-            !ReachSide(p + 1, wave, write, open, 4) ||
-            !ReachSide(p + cols, wave, write, open, 8) ||
-            !ReachCorner(p - cols - 1, wave, write, open, 3) ||
-            !ReachCorner(p - cols + 1, wave, write, open, 5) ||
-            !ReachCorner(p + cols - 1, wave, write, open, 10) ||
-            !ReachCorner(p + cols + 1, wave, write, open, 12)) {
-            met = 1;
-            break;
-        }
-    }
-
-    m_nCount = static_cast<int>(write - m_pNext);
-    std::swap(m_pFront, m_pNext);
-    return met;
 }
 
 bool CWave::TraceBack(BYTE* start, const BYTE* end, POINT* steps) const {

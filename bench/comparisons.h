@@ -1,0 +1,17 @@
+// The comparisons. Each one builds its inputs, checks that both sides of every pair do the same
+// work on them (a mismatch is a failure in the summary, and the pair is not timed), registers
+// its benchmarks with Google Benchmark and adds its figures and ratios to the summary.
+#pragma once
+
+#include <string>
+
+#include "bench_summary.h"
+
+// The wave engine against a textbook breadth-first search.
+void RegisterWaveBenchmarks(BenchSummary& summary);
+// The steps of CGrid::FindPath, each timed on its own.
+void RegisterFindPathBenchmarks(BenchSummary& summary);
+// The rebuild of the cell bitmap against a memset of its pixel memory.
+void RegisterBitmapBenchmarks(BenchSummary& summary);
+// Reading and writing the largest map file against plain fread and fwrite, in directory.
+void RegisterFileBenchmarks(BenchSummary& summary, const std::string& directory);

@@ -1,0 +1,58 @@
+#include "textbook_search.h"
+
+#include <algorithm>
+#include <queue>
+
+#include "cell_codes.h"
+
+namespace {
+
+constexpr int kMoves[8][2] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+
+}  // namespace
+
+TextbookSearch::TextbookSearch(int cols, int rows)
+    : m_nCols(cols), m_nRows(rows), m_distance(size_t(cols) * rows, -1) {}
+
+int TextbookSearch::Run(const BYTE* map, POINT start, POINT end, int limit) {
+    std::fill(m_distance.begin(), m_distance.end(), -1);
+    m_nLabelled = 0;
+    const int source = end.y * m_nCols + end.x;
+    const int target = start.y * m_nCols + start.x;
+
+    std::queue<int> queue;
+    m_distance[source] = 0;
+    queue.push(source);
+    while (!queue.empty()) {
+        const int cell = queue.front();
+        queue.pop();
+        const int distance = m_distance[cell];
+        if (distance >= limit) {
+            return -1;
+        }
+        const int x = cell % m_nCols;
+        const int y = cell / m_nCols;
+        for (const auto& move : kMoves) {
+            const int nx = x + move[0];
+            const int ny = y + move[1];
+            if (nx < 0 || ny < 0 || nx >= m_nCols || ny >= m_nRows) {
+                continue;
+            }
+            const int next = ny * m_nCols + nx;
+            if (map[next] == CELL_WALL || m_distance[next] != -1) {
+                continue;
+            }
+            if (move[0] != 0 && move[1] != 0 && map[y * m_nCols + nx] == CELL_WALL &&
+                map[ny * m_nCols + x] == CELL_WALL) {
+                continue;
+            }
+            if (next == target) {
+                return distance + 1;
+            }
+            m_distance[next] = distance + 1;
+            ++m_nLabelled;
+            queue.push(next);
+        }
+    }
+    return 0;
+}
