@@ -54,7 +54,12 @@ int CWinApp::Run() {
         idle = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
                                 [this] { OnIdle(0); });
     }
-    m_nExitCode = QApplication::exec();
+    if (!m_bQuitPosted) {
+        m_bRunning = true;
+        m_nExitCode = QApplication::exec();
+        m_bRunning = false;
+    }
+    m_bQuitPosted = false;
     QObject::disconnect(idle);
     return ExitInstance();
 }
@@ -251,6 +256,12 @@ CWnd* AfxGetMainWnd() {
 }
 
 void AfxPostQuitMessage(int nExitCode) {
+    // Outside the loop Qt would refuse every later event loop, modal dialogs included.
+    if (g_pApp != nullptr && !g_pApp->m_bRunning) {
+        g_pApp->m_bQuitPosted = true;
+        g_pApp->m_nExitCode = nExitCode;
+        return;
+    }
     QCoreApplication::exit(nExitCode);
 }
 
@@ -263,6 +274,7 @@ void AfxWinInit(CWinApp* pApp, std::vector<std::string> args) {
     }
     AfxSetAppName(pApp->m_strAppName.c_str());
     pApp->m_args = std::move(args);
+    pApp->m_bQuitPosted = false;
     if (qApp != nullptr) {
         qApp->setQuitOnLastWindowClosed(false);
     }

@@ -72,8 +72,8 @@ public:
     std::string m_strRegistryKey;
     std::string m_strProfileName;
     std::vector<std::string> m_args;  // the command line, after the program's name
-    // The exit status: the message loop's result once Run has run it; before that 1, or 0
-    // after a command line that printed its file.
+    // The exit status: the message loop's result once Run has run it. Before that 1, the code
+    // of a quit posted before the loop, or 0 after a command line that printed its file.
     int m_nExitCode = 1;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
 
@@ -81,14 +81,20 @@ protected:
     BOOL OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) override;
 
 private:
+    friend void AfxPostQuitMessage(int nExitCode);
+    friend void AfxWinInit(CWinApp* pApp, std::vector<std::string> args);
+
     static const CmdEntry<CWinApp> s_commands[];
 
     std::vector<CDocTemplate*> m_templates;
+    bool m_bRunning = false;     // Run is in its message loop
+    bool m_bQuitPosted = false;  // the loop is to end as soon as it starts
 };
 
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
-// Ends the message loop with the exit code once the current message has been handled.
+// Ends the message loop with the exit code once the current message has been handled; called
+// before the loop runs, the loop ends as soon as it starts.
 void AfxPostQuitMessage(int nExitCode);
 // Readies the framework for the application: its name, which also captions the message boxes,
 // and its command line. Needs the Qt application and the registered resources.
