@@ -18,6 +18,7 @@
 #include "framework_ids.h"
 #include "recent_file_list.h"
 #include "resource.h"
+#include "surface.h"
 
 namespace {
 
@@ -52,6 +53,14 @@ TEST_F(AppFileTest, SaveAsThenOpenGivesBackTheSameMap) {
     EXPECT_EQ(seen.title, "Open");
     EXPECT_EQ(seen.filters, kFilters);
     EXPECT_EQ(Map(), saved);
+    // The view's first update repaints the map window with the map just read.
+    Settle();
+    for (const POINT cell : {POINT{10, 10}, POINT{20, 30}, POINT{1, 1}, POINT{47, 63}}) {
+        const BYTE code = Grid().m_pCells[cell.y * 48 + cell.x];
+        EXPECT_EQ(GetSurfacePixel(&Grid(), cell.x * 5 + 1, cell.y * 6 + 1),
+                  Grid().GetCodeColor(code))
+            << cell.x << "," << cell.y;
+    }
     EXPECT_FALSE(Grid().m_bShowPath);
     EXPECT_EQ(Grid().m_nPathLength, 0);
     EXPECT_EQ(Caption(), "first.map - Korvel Programm");
@@ -89,6 +98,37 @@ TEST_F(AppFileTest, SaveOfAMapWithAFileWritesThatFileWithoutAsking) {
     Grid().Init(32, 32, 8, 8, 1, 1);
     OpenFile(path);
     EXPECT_EQ(Map(), edited);
+}
+
+TEST_F(AppFileTest, SaveOfAMapWhoseFileIsGoneAsksForANameOfferingThePath) {
+    const std::string path = WriteMap("gone.map", 16, 16, 4, 4, 1, 1, {1, 1}, {14, 14});
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(path)));
+    FileDialogSeen seen;
+    AnswerFileDialog("", &seen);
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(seen.bShown);
+    EXPECT_EQ(seen.title, "Save As");
+    EXPECT_EQ(QDir(m_dir.path()).filePath(seen.name).toStdString(), path);
+}
+
+TEST_F(AppFileTest, ARecentFileThatCannotBeOpenedLeavesTheList) {
+    const std::string path = WriteMap("vanishing.map", 16, 16, 4, 4, 1, 1, {1, 1}, {14, 14});
+    ASSERT_TRUE(Start());
+    OpenFile(path);
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(path)));
+    Glance(kFile);
+    MessageBoxWatch watch;
+    MenuItem(ID_FILE_MRU_FILE1)->trigger();
+    Settle();
+    EXPECT_TRUE(watch.Seen().text.startsWith("vanishing.map\nCannot find this file."));
+    Glance(kFile);
+    QAction* item = MenuItem(ID_FILE_MRU_FILE1);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "Recent File");
+    EXPECT_FALSE(item->isEnabled());
+    QSettings settings("Local AppWizard-Generated Applications", "Korvel");
+    EXPECT_FALSE(settings.contains("Recent File List/File1"));
 }
 
 TEST_F(AppFileTest, FiveFilesOpenedInTurnLeaveTheLastFourNewestFirst) {
