@@ -10,16 +10,16 @@
 
 SHORT GetKeyState(int nVirtKey) {
 #ifdef KORVEL_HAVE_X11
-    const char* indicator = nullptr;
+    int nLock = 0;
     switch (nVirtKey) {
         case VK_CAPITAL:
-            indicator = "Caps Lock";
+            nLock = 0;
             break;
         case VK_NUMLOCK:
-            indicator = "Num Lock";
+            nLock = 1;
             break;
         case VK_SCROLL:
-            indicator = "Scroll Lock";
+            nLock = 2;
             break;
         default:
             return 0;
@@ -30,9 +30,15 @@ SHORT GetKeyState(int nVirtKey) {
     if (display == nullptr) {
         return 0;
     }
+    // The indicators' names are looked up once; the program has one display.
+    static const char* const kNames[] = {"Caps Lock", "Num Lock", "Scroll Lock"};
+    static Atom names[3] = {None, None, None};
+    if (names[nLock] == None) {
+        names[nLock] = XInternAtom(display, kNames[nLock], True);
+    }
     Bool on = False;
-    const Atom name = XInternAtom(display, indicator, True);
-    if (name == None || !XkbGetNamedIndicator(display, name, nullptr, &on, nullptr, nullptr)) {
+    if (names[nLock] == None ||
+        !XkbGetNamedIndicator(display, names[nLock], nullptr, &on, nullptr, nullptr)) {
         return 0;
     }
     return on ? 1 : 0;

@@ -76,7 +76,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     if (toolBar == nullptr || pTemplate == nullptr) {
         return FALSE;
     }
-    toolBar->clear();
+    qDeleteAll(toolBar->actions());
     toolBar->setIconSize(QSize(pTemplate->cx, pTemplate->cy));
     const QPixmap strip(pTemplate->bitmap);
     int nImage = 0;
