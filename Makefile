@@ -20,7 +20,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/bin/korvel-window
+	$(BUILD)/bin/korvel
 
 # The headless tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 define run-sanitized-tests

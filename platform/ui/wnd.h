@@ -4,7 +4,7 @@
 // updating and sizing do nothing, and GetSafeHwnd() is null.
 #pragma once
 
-#include "object.h"
+#include "cmd_target.h"
 #include "rect.h"
 #include "scroll_info.h"
 #include "types.h"
@@ -43,7 +43,7 @@ struct CREATESTRUCT {
 };
 using LPCREATESTRUCT = CREATESTRUCT*;
 
-class CWnd : public CObject {
+class CWnd : public CCmdTarget {
 public:
     CWnd() = default;
     CWnd(const CWnd&) = delete;
