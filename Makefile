@@ -37,7 +37,7 @@ test: build
 test-sanitize: deps
 	$(run-sanitized-tests)
 
-# The map window soak at length: SOAK_ACTIONS random actions; SOAK_SEED picks another sequence.
+# The program soak at length: SOAK_ACTIONS random actions; SOAK_SEED picks another sequence.
 soak: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen SOAK_ACTIONS=$(SOAK_ACTIONS) \
 		$(if $(SOAK_SEED),SOAK_SEED=$(SOAK_SEED)) bin/korvel_soak_tests

@@ -11,8 +11,14 @@
 #include <sstream>
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 
 #include "client_widget.h"
+#include "dialog_driver.h"
+#include "resource.h"
 #include "soak_checks.h"
 #include "window_widget.h"
 
@@ -58,30 +64,89 @@ const GridSoak::Action GridSoak::s_actions[] = {
     {"show/hide path", 4, &GridSoak::ShowHidePath},
     {"erase waves", 4, &GridSoak::EraseWaves},
     {"clear all", 2, &GridSoak::ClearAll},
-    {"sizes", 6, &GridSoak::Sizes},
-    {"save and reload", 5, &GridSoak::SaveAndReload},
+    {"sizes", 4, &GridSoak::Sizes},
+    {"save and reload", 3, &GridSoak::SaveAndReload},
+    {"failed save", 1, &GridSoak::FailedSave},
     {"scroll", 18, &GridSoak::ScrollMessage},
     {"resize", 9, &GridSoak::Resize},
 };
 
 void GridSoak::SetUp() {
+    AppTest::SetUp();
     s_previousHandler = qInstallMessageHandler(&QuietAboutGrabs);
-    GridWindowTest::SetUp();
-    std::string pattern = testing::TempDir() + "korvel-soak-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_dir = pattern;
+    ASSERT_TRUE(Start());
+    // The waves follow each other without a pause.
+    WhenModal<QDialog>([](QDialog* dlg) {
+        TypeText(Control<QLineEdit>(*dlg, IDC_DELAY), "0");
+        Control<QPushButton>(*dlg, IDOK)->click();
+    });
+    Command(ID_PATH_DELAY);
+    ASSERT_EQ(Grid().m_nDelay, 0);
+    // Save As under the soak's name; from then on Save writes there and Open reads it back.
+    m_mapFile = TempPath("soak.map");
+    ASSERT_TRUE(Doc()->DoSave(m_mapFile.c_str()));
+    Settle();
 }
 
 void GridSoak::TearDown() {
-    std::filesystem::remove_all(m_dir);
-    GridWindowTest::TearDown();
+    AppTest::TearDown();
     qInstallMessageHandler(s_previousHandler);
+}
+
+void GridSoak::Command(UINT nID) {
+    EXPECT_TRUE(Frame()->OnCommand(nID)) << "no handler took command " << nID;
+}
+
+SIZE GridSoak::ClientSize() const {
+    RECT rc;
+    Grid().GetClientRect(&rc);
+    return SIZE{rc.right, rc.bottom};
+}
+
+namespace {
+
+void SendMouse(const CGrid& grid, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+    QWidget* client = grid.m_hWnd->client();
+    QMouseEvent event(type, QPointF(pos), QPointF(client->mapToGlobal(pos)), button, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(client, &event);
+}
+
+// The map window fills the view's client area, as the view keeps it.
+std::string ViewViolation(const CKorvelView& view) {
+    RECT client;
+    view.GetClientRect(&client);
+    view.ClientToScreen(&client);
+    RECT grid;
+    view.m_grid.GetWindowRect(&grid);
+    if (grid.left != client.left || grid.top != client.top || grid.right != client.right ||
+        grid.bottom != client.bottom) {
+        std::ostringstream out;
+        out << "the map window covers (" << grid.left << "," << grid.top << ")-(" << grid.right
+            << "," << grid.bottom << "), the view's client area (" << client.left << ","
+            << client.top << ")-(" << client.right << "," << client.bottom << ")";
+        return out.str();
+    }
+    return {};
+}
+
+}  // namespace
+
+void GridSoak::PressAt(QPoint at) {
+    SendMouse(Grid(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+}
+
+void GridSoak::MoveTo(QPoint at) {
+    SendMouse(Grid(), QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+}
+
+void GridSoak::ReleaseAt(QPoint at) {
+    SendMouse(Grid(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }
 
 void GridSoak::RunSoak(unsigned seed, long count) {
     m_rng.seed(seed);
-    // As the Delay dialog set to 0: the waves follow each other without a pause.
-    m_grid.m_nDelay = 0;
     int total = 0;
     for (const Action& a : s_actions) {
         total += a.weight;
@@ -112,9 +177,10 @@ void GridSoak::RunSoak(unsigned seed, long count) {
         (this->*action.run)();
         QApplication::processEvents();
 
+        const CGrid& grid = Grid();
         for (const std::string& violation :
-             {MapRuleViolation(m_grid), BitmapMismatch(m_grid),
-              m_bScreenExact ? ScreenMismatch(m_grid, m_grid.m_hWnd->client()->surface())
+             {MapRuleViolation(grid), BitmapMismatch(grid), ViewViolation(*View()),
+              m_bScreenExact ? ScreenMismatch(grid, grid.m_hWnd->client()->surface())
                              : std::string()}) {
             if (!violation.empty()) {
                 ADD_FAILURE() << violation;
@@ -149,17 +215,17 @@ int GridSoak::SmallIndex(int count) {
 
 QPoint GridSoak::PointIn(POINT cell) {
     return QPoint(
-        cell.x * m_grid.m_nCellWidth + Uniform(0, m_grid.m_nCellWidth - 1) - m_grid.m_nScrollX,
-        cell.y * m_grid.m_nCellHeight + Uniform(0, m_grid.m_nCellHeight - 1) - m_grid.m_nScrollY);
+        cell.x * Grid().m_nCellWidth + Uniform(0, Grid().m_nCellWidth - 1) - Grid().m_nScrollX,
+        cell.y * Grid().m_nCellHeight + Uniform(0, Grid().m_nCellHeight - 1) - Grid().m_nScrollY);
 }
 
 POINT GridSoak::InteriorCell() {
-    return POINT{Uniform(1, m_grid.m_nCols - 2), Uniform(1, m_grid.m_nRows - 2)};
+    return POINT{Uniform(1, Grid().m_nCols - 2), Uniform(1, Grid().m_nRows - 2)};
 }
 
 POINT GridSoak::RingCell() {
-    const int cols = m_grid.m_nCols;
-    const int rows = m_grid.m_nRows;
+    const int cols = Grid().m_nCols;
+    const int rows = Grid().m_nRows;
     switch (Uniform(0, 3)) {
         case 0:
             return POINT{Uniform(0, cols - 1), 0};

@@ -1,17 +1,27 @@
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
+#include <utility>
 
-#include "archive.h"
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+
+#include "dialog_driver.h"
 #include "file.h"
+#include "framework_ids.h"
 #include "grid_soak.h"
+#include "resource.h"
 #include "sizes_dlg.h"
 #include "soak_state.h"
 
 void GridSoak::Run() {
-    const GridState before = Snapshot(m_grid);
-    const size_t startAt = IndexOf(m_grid, before.start);
-    const size_t endAt = IndexOf(m_grid, before.end);
+    const GridState before = Snapshot(Grid());
+    const size_t startAt = IndexOf(Grid(), before.start);
+    const size_t endAt = IndexOf(Grid(), before.end);
 
     // The map as the engine gets it: waves erased, both codes stamped at the points.
     TestMap model;
@@ -46,10 +56,10 @@ void GridSoak::Run() {
         complete = std::min(farthest, int(MAX_WAVE));
     }
 
-    m_grid.FindPath();
+    Command(ID_PATH_RUN);
     ++m_runOutcomes[expected > 0 ? 0 : expected == 0 ? 1 : 2];
 
-    const GridState after = Snapshot(m_grid);
+    const GridState after = Snapshot(Grid());
     ExpectSameGeometry(before, after);
     EXPECT_EQ(after.scrollX, before.scrollX);
     EXPECT_EQ(after.scrollY, before.scrollY);
@@ -91,7 +101,7 @@ void GridSoak::Run() {
         const bool step = std::abs(dx) <= 1 && std::abs(dy) <= 1 && (dx != 0 || dy != 0);
         const bool open = dx == 0 || dy == 0 || model.At(previous.x, p.y) != CELL_WALL ||
                           model.At(p.x, previous.y) != CELL_WALL;
-        if (!step || !open || after.cells[IndexOf(m_grid, p)] != expected - 1 - i) {
+        if (!step || !open || after.cells[IndexOf(Grid(), p)] != expected - 1 - i) {
             ADD_FAILURE() << "path cell " << i << " (" << p.x << "," << p.y
                           << ") does not lead one wave down from (" << previous.x << ","
                           << previous.y << ")";
@@ -106,16 +116,16 @@ void GridSoak::Run() {
 }
 
 void GridSoak::ShowHidePath() {
-    const BOOL old = m_grid.m_bShowPath;
-    EXPECT_EQ(m_grid.ShowPath(!old), old);
-    EXPECT_EQ(m_grid.m_bShowPath, !old);
+    const BOOL old = Grid().m_bShowPath;
+    Command(ID_PATH_SHOWHIDE);
+    EXPECT_EQ(Grid().m_bShowPath, !old);
     m_bScreenExact = true;
 }
 
 void GridSoak::EraseWaves() {
-    const GridState before = Snapshot(m_grid);
-    m_grid.Clear(FALSE);
-    const GridState after = Snapshot(m_grid);
+    const GridState before = Snapshot(Grid());
+    Command(ID_PATH_ERASE_WAVES);
+    const GridState after = Snapshot(Grid());
     std::vector<BYTE> cells = before.cells;
     for (BYTE& c : cells) {
         if (c >= 1 && c <= MAX_WAVE) {
@@ -131,9 +141,9 @@ void GridSoak::EraseWaves() {
 }
 
 void GridSoak::ClearAll() {
-    const GridState before = Snapshot(m_grid);
-    m_grid.Clear(TRUE);
-    const GridState after = Snapshot(m_grid);
+    const GridState before = Snapshot(Grid());
+    Command(ID_PATH_CLEAR_ALL);
+    const GridState after = Snapshot(Grid());
     ExpectFreshMap(after);
     ExpectSameGeometry(before, after);
     ExpectPathForgotten(after);
@@ -151,7 +161,7 @@ void GridSoak::ApplySizes(bool bNewMap) {
     constexpr int kCellSizes = int(std::size(CSizesDlg::s_cellSizes));
     constexpr int kBorders = int(std::size(CSizesDlg::s_borderSizes));
     SIZE sizeMap, sizeCell, sizeBorder;
-    m_grid.GetGeometry(sizeMap, sizeCell, sizeBorder);
+    Grid().GetGeometry(sizeMap, sizeCell, sizeBorder);
 
     // The dialog opens on the positions of the current values; the user picks others.
     int width = CSizesDlg::IndexOfMapSize(sizeMap.cx);
@@ -184,21 +194,39 @@ void GridSoak::ApplySizes(bool bNewMap) {
     const bool geometryChanged =
         !(cw == sizeCell.cx && ch == sizeCell.cy && b == sizeBorder.cx && b == sizeBorder.cy);
 
-    const GridState before = Snapshot(m_grid);
+    const GridState before = Snapshot(Grid());
+    // The dialog opens on the list positions of the current values; the user picks the new
+    // ones and closes it.
+    const std::pair<int, int> picks[] = {{IDC_MAP_WIDTH, width},
+                                         {IDC_MAP_HEIGHT, height},
+                                         {IDC_CELL_WIDTH, cellWidth},
+                                         {IDC_CELL_HEIGHT, cellHeight},
+                                         {IDC_BORDER, border}};
+    const int shown[] = {
+        CSizesDlg::IndexOfMapSize(sizeMap.cx), CSizesDlg::IndexOfMapSize(sizeMap.cy),
+        CSizesDlg::IndexOfCellSize(sizeCell.cx), CSizesDlg::IndexOfCellSize(sizeCell.cy),
+        CSizesDlg::IndexOfBorder(sizeBorder.cx)};
+    WhenModal<QDialog>([picks, shown, ok](QDialog* dlg) {
+        for (size_t i = 0; i < std::size(picks); ++i) {
+            auto* combo = Control<QComboBox>(*dlg, picks[i].first);
+            EXPECT_EQ(combo->currentIndex(), shown[i]) << "list " << picks[i].first;
+            combo->setCurrentIndex(picks[i].second);
+        }
+        Control<QPushButton>(*dlg, ok ? IDOK : IDCANCEL)->click();
+    });
+    Command(ID_PATH_SIZES);
+
     if (ok && sizeChanged) {
-        m_grid.m_bShowPath = FALSE;
-        m_grid.m_nPathLength = 0;
-        m_grid.Init(cols, rows, cw, ch, b, b);
-        const GridState after = Snapshot(m_grid);
+        const GridState after = Snapshot(Grid());
         ExpectGeometry(after, cols, rows, cw, ch, b);
         ExpectFreshMap(after);
         ExpectPathForgotten(after);
         EXPECT_EQ(after.scrollX, 0);
         EXPECT_EQ(after.scrollY, 0);
     } else if (ok && geometryChanged) {
-        const BOOL accepted = m_grid.SetCellGeometry(cw, ch, b, b);
-        EXPECT_EQ(bool(accepted), b < cw && b < ch);
-        const GridState after = Snapshot(m_grid);
+        // The map window refuses a gap that is not smaller than its pitch.
+        const bool accepted = b < cw && b < ch;
+        const GridState after = Snapshot(Grid());
         if (accepted) {
             ExpectGeometry(after, before.cols, before.rows, cw, ch, b);
             EXPECT_EQ(FirstDifference(after.cells, before.cells, after.cols), "");
@@ -212,41 +240,38 @@ void GridSoak::ApplySizes(bool bNewMap) {
             ExpectSamePath(before, after);
         }
     } else {
-        const GridState after = Snapshot(m_grid);
+        const GridState after = Snapshot(Grid());
         ExpectSameMap(before, after);
         ExpectSamePath(before, after);
     }
     // Whatever the dialog's result, the view repaints itself and the map window in it.
-    m_grid.Invalidate(TRUE);
     m_bScreenExact = true;
 }
 
-void GridSoak::Reload(const std::vector<BYTE>& file) {
-    CMemFile memory(file);
-    CArchive ar(&memory, CArchive::load);
-    m_grid.Serialize(ar);
-    // The view's update after Open repaints the map window.
-    m_grid.Invalidate(TRUE);
+void GridSoak::Reload() {
+    EXPECT_NE(theApp.OpenDocumentFile(m_mapFile.c_str()), nullptr);
+    // The view's update after the open repaints the map window.
     m_bScreenExact = true;
 }
 
 void GridSoak::SaveAndReload() {
-    const GridState before = Snapshot(m_grid);
-    const std::vector<BYTE> bytes = Store(m_grid);
+    // With the file's name known and the file writable, Save asks nothing.
+    ASSERT_EQ(Doc()->GetPathName(), m_mapFile);
+    const GridState before = Snapshot(Grid());
+    const std::vector<BYTE> bytes = Store(Grid());
     EXPECT_EQ(bytes.size(), 40 + before.cells.size());
-    const std::string path = (m_dir / "soak.map").string();
+    Command(ID_FILE_SAVE);
     std::vector<BYTE> file;
     try {
-        WriteWholeFile(path, bytes);
-        file = ReadWholeFile(path);
+        file = ReadWholeFile(m_mapFile);
     } catch (const CFileException& e) {
-        ADD_FAILURE() << "the map file could not be written or read, cause " << e.m_cause;
+        ADD_FAILURE() << "the map file could not be read, cause " << e.m_cause;
         return;
     }
-    EXPECT_TRUE(file == bytes) << "the file differs from what was stored";
-    Reload(file);
+    EXPECT_TRUE(file == bytes) << "the file differs from what the map stores";
+    Reload();
 
-    const GridState after = Snapshot(m_grid);
+    const GridState after = Snapshot(Grid());
     ExpectGeometry(after, before.cols, before.rows, before.cellWidth, before.cellHeight,
                    before.borderX);
     EXPECT_EQ(after.borderY, before.borderY);
@@ -258,6 +283,25 @@ void GridSoak::SaveAndReload() {
     EXPECT_EQ(after.scrollY, 0);
     EXPECT_EQ(after.brush, before.brush);
     EXPECT_EQ(after.delay, before.delay);
-    EXPECT_TRUE(Store(m_grid) == bytes) << "the reloaded map stores differently";
-    m_lastSaved = bytes;
+    EXPECT_TRUE(Store(Grid()) == bytes) << "the reloaded map stores differently";
+}
+
+// Save As onto a place that cannot take the file, a directory that is not there or a full
+// device: the program says so, and the map, the document's file and the device stay as they
+// were.
+void GridSoak::FailedSave() {
+    const std::string gone = TempPath("gone");
+    const std::string path = Chance(50) ? std::string("/dev/full") : gone + "/soak.map";
+    const GridState before = Snapshot(Grid());
+    MessageBoxWatch watch;
+    EXPECT_FALSE(Doc()->DoSave(path.c_str())) << path;
+    EXPECT_TRUE(watch.Seen().bShown) << "no message for the failed save to " << path;
+    const GridState after = Snapshot(Grid());
+    ExpectSameMap(before, after);
+    ExpectSamePath(before, after);
+    EXPECT_EQ(Doc()->GetPathName(), m_mapFile);
+    EXPECT_FALSE(std::filesystem::exists(gone));
+    struct stat device {};
+    EXPECT_EQ(::stat("/dev/full", &device), 0);
+    EXPECT_TRUE(S_ISCHR(device.st_mode)) << "/dev/full is no longer a device";
 }

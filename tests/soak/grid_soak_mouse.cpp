@@ -2,8 +2,11 @@
 #include <iterator>
 
 #include "cell_line.h"
+#include "client_widget.h"
 #include "grid_soak.h"
+#include "resource.h"
 #include "soak_state.h"
+#include "window_widget.h"
 
 namespace {
 
@@ -22,15 +25,34 @@ QRect VisibleInterior(const CGrid& grid, SIZE client) {
 // The four drawing codes of the point commands.
 constexpr BYTE kCodes[] = {CELL_WALL, CELL_FREE, CELL_START, CELL_END};
 
+// The point command that selects the drawing code.
+UINT PointCommand(BYTE code) {
+    switch (code) {
+        case CELL_START:
+            return ID_POINT_START;
+        case CELL_END:
+            return ID_POINT_END;
+        case CELL_FREE:
+            return ID_POINT_PASSABLE;
+        default:
+            return ID_POINT_WALL;
+    }
+}
+
 bool InClient(QPoint p, SIZE client) {
     return p.x() >= 0 && p.y() >= 0 && p.x() < client.cx && p.y() < client.cy;
 }
 
 }  // namespace
 
+void GridSoak::SelectCode(BYTE code) {
+    Command(PointCommand(code));
+    EXPECT_EQ(Grid().GetBrush(), code);
+}
+
 QPoint GridSoak::PressPoint() {
     const SIZE client = ClientSize();
-    const QRect interior = VisibleInterior(m_grid, client);
+    const QRect interior = VisibleInterior(Grid(), client);
     const int kind = Uniform(0, 9);
     QPoint p(-1, -1);
     if (kind < 6 && !interior.isEmpty()) {
@@ -47,7 +69,7 @@ QPoint GridSoak::PressPoint() {
 
 QPoint GridSoak::MovePoint() {
     const SIZE client = ClientSize();
-    const QRect interior = VisibleInterior(m_grid, client);
+    const QRect interior = VisibleInterior(Grid(), client);
     const int kind = Uniform(0, 9);
     if (kind < 5 && !interior.isEmpty()) {
         return QPoint(Uniform(interior.left(), interior.right()),
@@ -72,33 +94,37 @@ bool GridSoak::BeginStroke(Stroke& s) {
 }
 
 void GridSoak::BeginStrokeAt(Stroke& s, QPoint at) {
-    s.anchor = POINT{(at.x() + m_grid.m_nScrollX) / m_grid.m_nCellWidth,
-                     (at.y() + m_grid.m_nScrollY) / m_grid.m_nCellHeight};
-    s.accepted = s.anchor.x >= 1 && s.anchor.x <= m_grid.m_nCols - 2 && s.anchor.y >= 1 &&
-                 s.anchor.y <= m_grid.m_nRows - 2;
+    s.anchor = POINT{(at.x() + Grid().m_nScrollX) / Grid().m_nCellWidth,
+                     (at.y() + Grid().m_nScrollY) / Grid().m_nCellHeight};
+    s.accepted = s.anchor.x >= 1 && s.anchor.x <= Grid().m_nCols - 2 && s.anchor.y >= 1 &&
+                 s.anchor.y <= Grid().m_nRows - 2;
     s.current = s.anchor;
-    s.clip = VisibleInterior(m_grid, ClientSize());
-    Press(at);
+    const QPoint origin = Grid().m_hWnd->client()->mapToGlobal(QPoint(0, 0));
+    s.clip = VisibleInterior(Grid(), ClientSize()).translated(origin);
+    PressAt(at);
 }
 
 void GridSoak::MoveStroke(Stroke& s, QPoint at) {
-    Move(at);
+    MoveTo(at);
     if (!s.accepted) {
         return;
     }
-    const QPoint kept(std::clamp(at.x(), s.clip.left(), s.clip.right()),
-                      std::clamp(at.y(), s.clip.top(), s.clip.bottom()));
-    const POINT cell{(kept.x() + m_grid.m_nScrollX) / m_grid.m_nCellWidth,
-                     (kept.y() + m_grid.m_nScrollY) / m_grid.m_nCellHeight};
-    if (cell.x >= 1 && cell.x <= m_grid.m_nCols - 2 && cell.y >= 1 &&
-        cell.y <= m_grid.m_nRows - 2) {
+    const QWidget* client = Grid().m_hWnd->client();
+    const QPoint global = client->mapToGlobal(at);
+    const QPoint kept =
+        client->mapFromGlobal(QPoint(std::clamp(global.x(), s.clip.left(), s.clip.right()),
+                                     std::clamp(global.y(), s.clip.top(), s.clip.bottom())));
+    const POINT cell{(kept.x() + Grid().m_nScrollX) / Grid().m_nCellWidth,
+                     (kept.y() + Grid().m_nScrollY) / Grid().m_nCellHeight};
+    if (cell.x >= 1 && cell.x <= Grid().m_nCols - 2 && cell.y >= 1 &&
+        cell.y <= Grid().m_nRows - 2) {
         s.current = cell;
     }
 }
 
 void GridSoak::DoStroke(BYTE code) {
-    m_grid.SetBrush(code);
-    const GridState before = Snapshot(m_grid);
+    SelectCode(code);
+    const GridState before = Snapshot(Grid());
     Stroke s;
     if (!BeginStroke(s)) {
         return;
@@ -107,32 +133,32 @@ void GridSoak::DoStroke(BYTE code) {
         MoveStroke(s, MovePoint());
     }
     const SIZE client = ClientSize();
-    Release(QPoint(Uniform(-40, client.cx + 40), Uniform(-40, client.cy + 40)));
+    ReleaseAt(QPoint(Uniform(-40, client.cx + 40), Uniform(-40, client.cy + 40)));
     ExpectStrokeCommitted(s, before, code);
     // The preview and the commit paint cells from their codes, over a shown path too.
-    if (s.accepted && m_grid.m_bShowPath && m_grid.m_nPathLength > 1) {
+    if (s.accepted && Grid().m_bShowPath && Grid().m_nPathLength > 1) {
         m_bScreenExact = false;
     }
 }
 
 void GridSoak::ExpectStrokeCommitted(const Stroke& s, const GridState& before, BYTE code) {
-    const GridState after = Snapshot(m_grid);
+    const GridState after = Snapshot(Grid());
     std::vector<BYTE> cells = before.cells;
     POINT start = before.start;
     POINT end = before.end;
     if (s.accepted) {
-        EXPECT_EQ(m_grid.m_ptAnchor, s.anchor);
-        EXPECT_EQ(m_grid.m_ptCurrent, s.current);
+        EXPECT_EQ(Grid().m_ptAnchor, s.anchor);
+        EXPECT_EQ(Grid().m_ptCurrent, s.current);
         if (code == CELL_START || code == CELL_END) {
             POINT& moving = code == CELL_START ? start : end;
-            cells[IndexOf(m_grid, moving)] = CELL_FREE;
-            cells[IndexOf(m_grid, s.current)] = code;
+            cells[IndexOf(Grid(), moving)] = CELL_FREE;
+            cells[IndexOf(Grid(), s.current)] = code;
             moving = s.current;
         } else {
             CELLLINE line;
             GetLineCells(s.anchor, s.current, line);
             for (int i = 0; i < line.nCount; ++i) {
-                cells[IndexOf(m_grid, line.pPoints[i])] = code;
+                cells[IndexOf(Grid(), line.pPoints[i])] = code;
             }
             delete[] line.pPoints;
         }
@@ -157,7 +183,7 @@ void GridSoak::PointDrag() {
 // The button is held while a command builds another map (its key or menu reaches the frame
 // during the drag): the release must not commit the old drag onto the new map.
 void GridSoak::StrokeInterruptedByANewMap() {
-    m_grid.SetBrush(kCodes[Uniform(0, 3)]);
+    SelectCode(kCodes[Uniform(0, 3)]);
     Stroke s;
     if (!BeginStroke(s)) {
         return;
@@ -165,19 +191,19 @@ void GridSoak::StrokeInterruptedByANewMap() {
     for (int moves = Uniform(0, 3); moves > 0; --moves) {
         MoveStroke(s, MovePoint());
     }
-    if (!m_lastSaved.empty() && Chance(50)) {
-        Reload(m_lastSaved);
+    if (Chance(50)) {
+        Reload();
     } else {
         ApplySizes(true);
     }
-    const GridState rebuilt = Snapshot(m_grid);
+    const GridState rebuilt = Snapshot(Grid());
     // A press that starts nothing may come before the release.
     const QPoint ring = PointIn(RingCell());
     if (Chance(50) && InClient(ring, ClientSize())) {
-        Press(ring);
+        PressAt(ring);
     }
-    Release(ring);
-    const GridState after = Snapshot(m_grid);
+    ReleaseAt(ring);
+    const GridState after = Snapshot(Grid());
     EXPECT_EQ(FirstDifference(after.cells, rebuilt.cells, after.cols), "");
     EXPECT_EQ(after.start, rebuilt.start);
     EXPECT_EQ(after.end, rebuilt.end);
@@ -190,7 +216,7 @@ void GridSoak::StrokeAcrossACommand() {
                                                         &GridSoak::ClearAll,
                                                         &GridSoak::ShowHidePath, &GridSoak::Resize};
     const BYTE code = kCodes[Uniform(0, 3)];
-    m_grid.SetBrush(code);
+    SelectCode(code);
     Stroke s;
     if (!BeginStroke(s)) {
         return;
@@ -199,14 +225,16 @@ void GridSoak::StrokeAcrossACommand() {
         MoveStroke(s, MovePoint());
     }
     (this->*kCommands[Uniform(0, int(std::size(kCommands)) - 1)])();
-    const GridState between = Snapshot(m_grid);
-    for (int moves = Uniform(0, 3); moves > 0; --moves) {
+    const GridState between = Snapshot(Grid());
+    // While the command let events through, the window may have had a move at wherever the
+    // pointer was kept; the moves after it settle the cell the release commits to.
+    for (int moves = Uniform(1, 3); moves > 0; --moves) {
         MoveStroke(s, MovePoint());
     }
     const SIZE client = ClientSize();
-    Release(QPoint(Uniform(-40, client.cx + 40), Uniform(-40, client.cy + 40)));
+    ReleaseAt(QPoint(Uniform(-40, client.cx + 40), Uniform(-40, client.cy + 40)));
     ExpectStrokeCommitted(s, between, code);
-    if (s.accepted && m_grid.m_bShowPath && m_grid.m_nPathLength > 1) {
+    if (s.accepted && Grid().m_bShowPath && Grid().m_nPathLength > 1) {
         m_bScreenExact = false;
     }
 }
@@ -216,26 +244,26 @@ void GridSoak::StrokeAcrossACommand() {
 // the start point to the other; then a run, which walks the whole corridor or gives up at the
 // wave limit.
 void GridSoak::SerpentineRun() {
-    const QRect interior = VisibleInterior(m_grid, ClientSize());
-    const int cw = m_grid.m_nCellWidth;
-    const int ch = m_grid.m_nCellHeight;
-    const int x0 = (interior.left() + m_grid.m_nScrollX + cw - 1) / cw;
-    const int x1 = (interior.right() + 1 + m_grid.m_nScrollX) / cw - 1;
-    const int y0 = (interior.top() + m_grid.m_nScrollY + ch - 1) / ch;
-    const int y1 = (interior.bottom() + 1 + m_grid.m_nScrollY) / ch - 1;
+    const QRect interior = VisibleInterior(Grid(), ClientSize());
+    const int cw = Grid().m_nCellWidth;
+    const int ch = Grid().m_nCellHeight;
+    const int x0 = (interior.left() + Grid().m_nScrollX + cw - 1) / cw;
+    const int x1 = (interior.right() + 1 + Grid().m_nScrollX) / cw - 1;
+    const int y0 = (interior.top() + Grid().m_nScrollY + ch - 1) / ch;
+    const int y1 = (interior.bottom() + 1 + Grid().m_nScrollY) / ch - 1;
     if (interior.isEmpty() || x1 - x0 < 2 || y1 - y0 < 2) {
         return;
     }
     auto at = [&](POINT cell) {
-        return QPoint(cell.x * cw - m_grid.m_nScrollX, cell.y * ch - m_grid.m_nScrollY);
+        return QPoint(cell.x * cw - Grid().m_nScrollX, cell.y * ch - Grid().m_nScrollY);
     };
     auto stroke = [&](BYTE code, POINT from, POINT to) {
-        m_grid.SetBrush(code);
-        const GridState before = Snapshot(m_grid);
+        SelectCode(code);
+        const GridState before = Snapshot(Grid());
         Stroke s;
         BeginStrokeAt(s, at(from));
         MoveStroke(s, at(to));
-        Release(at(to));
+        ReleaseAt(at(to));
         ExpectStrokeCommitted(s, before, code);
     };
     int turns = 0;

@@ -10,10 +10,10 @@
 void GridSoak::ScrollMessage() {
     const SIZE client = ClientSize();
     std::vector<int> bars;
-    if (m_grid.m_nBitmapWidth > client.cx) {
+    if (Grid().m_nBitmapWidth > client.cx) {
         bars.push_back(SB_HORZ);
     }
-    if (m_grid.m_nBitmapHeight > client.cy) {
+    if (Grid().m_nBitmapHeight > client.cy) {
         bars.push_back(SB_VERT);
     }
     // A bar that the bitmap does not need is disabled and sends nothing.
@@ -22,12 +22,12 @@ void GridSoak::ScrollMessage() {
     }
     const int nBar = bars[Uniform(0, int(bars.size()) - 1)];
     const bool horizontal = nBar == SB_HORZ;
-    int& position = horizontal ? m_grid.m_nScrollX : m_grid.m_nScrollY;
+    int& position = horizontal ? Grid().m_nScrollX : Grid().m_nScrollY;
     SCROLLINFO si{};
     si.cbSize = sizeof si;
-    m_grid.GetScrollInfo(nBar, &si, SIF_ALL);
+    Grid().GetScrollInfo(nBar, &si, SIF_ALL);
     const int page = int(si.nPage);
-    const int line = horizontal ? m_grid.m_nCellWidth : m_grid.m_nCellHeight;
+    const int line = horizontal ? Grid().m_nCellWidth : Grid().m_nCellHeight;
     const int largest = si.nMax - std::max(page - 1, 0);
     auto moved = [&](UINT code) {
         switch (code) {
@@ -48,7 +48,7 @@ void GridSoak::ScrollMessage() {
         }
     };
 
-    WindowScrollBar* bar = m_grid.m_hWnd->scrollBar(nBar);
+    WindowScrollBar* bar = Grid().m_hWnd->scrollBar(nBar);
     int expected = si.nPos;
     const int way = Uniform(0, 9);
     if (way < 6) {
@@ -59,7 +59,7 @@ void GridSoak::ScrollMessage() {
         }
         const bool thumb = code == SB_THUMBTRACK || code == SB_THUMBPOSITION;
         const UINT nPos = thumb ? UINT(si.nPos) & 0xFFFF : 0;
-        horizontal ? m_grid.OnHScroll(code, nPos, nullptr) : m_grid.OnVScroll(code, nPos, nullptr);
+        horizontal ? Grid().OnHScroll(code, nPos, nullptr) : Grid().OnVScroll(code, nPos, nullptr);
         expected = std::clamp(moved(code), 0, largest);
         if (code != SB_ENDSCROLL) {
             m_bScreenExact = true;
@@ -90,17 +90,22 @@ void GridSoak::ScrollMessage() {
                                   << si.nPos;
 }
 
+// The main window sized as the user drags its border; the view keeps the map window on its
+// whole client area.
 void GridSoak::Resize() {
-    const int width = Chance(20) ? Uniform(0, 40) : Uniform(0, 420);
-    const int height = Chance(20) ? Uniform(0, 40) : Uniform(0, 360);
+    const int width = Chance(20) ? Uniform(0, 60) : Uniform(0, 900);
+    const int height = Chance(20) ? Uniform(0, 60) : Uniform(0, 700);
     const SIZE oldClient = ClientSize();
-    const int oldX = m_grid.m_nScrollX;
-    const int oldY = m_grid.m_nScrollY;
-    m_grid.MoveWindow(0, 0, width, height);
+    const int oldX = Grid().m_nScrollX;
+    const int oldY = Grid().m_nScrollY;
+    RECT frame;
+    Frame()->GetWindowRect(&frame);
+    Frame()->MoveWindow(frame.left, frame.top, width, height);
+    Settle();
     const SIZE client = ClientSize();
     // A position beyond the new largest one goes back to 0; one that still fits stays.
-    EXPECT_EQ(m_grid.m_nScrollX, m_grid.m_nBitmapWidth - oldX < client.cx ? 0 : oldX);
-    EXPECT_EQ(m_grid.m_nScrollY, m_grid.m_nBitmapHeight - oldY < client.cy ? 0 : oldY);
+    EXPECT_EQ(Grid().m_nScrollX, Grid().m_nBitmapWidth - oldX < client.cx ? 0 : oldX);
+    EXPECT_EQ(Grid().m_nScrollY, Grid().m_nBitmapHeight - oldY < client.cy ? 0 : oldY);
     if (client.cx != oldClient.cx || client.cy != oldClient.cy) {
         m_bScreenExact = true;
     }

@@ -1,5 +1,5 @@
-// The soak: a few thousand random actions on the map window within the ordinary tests; the
-// environment's SOAK_ACTIONS asks for a longer run, SOAK_SEED for another sequence.
+// The soak: a few thousand random actions on the program's map window within the ordinary tests;
+// the environment's SOAK_ACTIONS asks for a longer run, SOAK_SEED for another sequence.
 #include <cstdlib>
 #include <string>
 
