@@ -45,9 +45,10 @@ std::string Reproduce(unsigned seed, long index) {
 
 QtMessageHandler s_previousHandler = nullptr;
 
-// The offscreen platform cannot grab the mouse and says so at every capture.
-void QuietAboutGrabs(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (!text.contains(QStringLiteral("grabbing the mouse"))) {
+// The offscreen platform says so at every capture and every resize of the main window that it
+// can neither grab the mouse nor pass on size hints.
+void QuietAboutThePlatform(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.startsWith(QStringLiteral("This plugin does not support"))) {
         s_previousHandler(type, context, text);
     }
 }
@@ -73,7 +74,7 @@ const GridSoak::Action GridSoak::s_actions[] = {
 
 void GridSoak::SetUp() {
     AppTest::SetUp();
-    s_previousHandler = qInstallMessageHandler(&QuietAboutGrabs);
+    s_previousHandler = qInstallMessageHandler(&QuietAboutThePlatform);
     ASSERT_TRUE(Start());
     // The waves follow each other without a pause.
     WhenModal<QDialog>([](QDialog* dlg) {
