@@ -240,4 +240,3 @@ void CWnd::OnMouseMove(UINT, CPoint) {}
 
 void CWnd::OnLButtonUp(UINT, CPoint) {}
 
-void CWnd::OnKeyDown(UINT, UINT, UINT) {}
