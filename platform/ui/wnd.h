@@ -130,10 +130,6 @@ public:
     // Every move over the window, or anywhere while it has the capture.
     virtual void OnMouseMove(UINT nFlags, CPoint point);
     virtual void OnLButtonUp(UINT nFlags, CPoint point);
-    // A key pressed while the window is the active top-level window; child windows take no
-    // keyboard focus, so the keys go to their top-level window. nChar is the virtual-key code, 'A'
-    // to 'Z' or '0' to '9': only letter and digit keys arrive. nRepCnt is 1 and nFlags 0.
-    virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 
     HWND m_hWnd = nullptr;
 };
