@@ -3,9 +3,10 @@ ASAN_BUILD   ?= build-asan
 FUZZ_BUILD   ?= build-fuzz
 BENCH_BUILD  ?= build-bench
 FUZZ_SECONDS ?= 60
+SOAK_ACTIONS ?= 200000
 JOBS         ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize fuzz bench clean
+.PHONY: all deps configure build run test test-sanitize soak fuzz bench clean
 
 all: build
 
@@ -19,7 +20,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/bin/korvel-window
+	$(BUILD)/bin/korvel
 
 # The headless tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 define run-sanitized-tests
@@ -35,6 +36,11 @@ test: build
 
 test-sanitize: deps
 	$(run-sanitized-tests)
+
+# The program soak at length: SOAK_ACTIONS random actions; SOAK_SEED picks another sequence.
+soak: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen SOAK_ACTIONS=$(SOAK_ACTIONS) \
+		$(if $(SOAK_SEED),SOAK_SEED=$(SOAK_SEED)) bin/korvel_soak_tests
 
 # Runs the map reader fuzzer for FUZZ_SECONDS; new inputs collect in $(FUZZ_BUILD)/corpus.
 fuzz: deps

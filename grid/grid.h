@@ -113,6 +113,8 @@ private:
     // Builds the header, colour table and bitmap for the current geometry.
     void CreateBitmap();
     void FreeMap();
+    // Frees the cursor, releases the mouse capture and ends the drag.
+    void EndDrag();
     // Fills the visible block of cell (x, y) in the bitmap with the code.
     void FillBlock(int x, int y, BYTE code);
     // Fills the part of the client area that the bitmap does not reach.

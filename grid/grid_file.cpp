@@ -9,10 +9,10 @@ namespace {
 
 // Bounds of what a map file may ask for: generous beside the 128 x 128 cells at 16 pixels
 // that the program itself offers, and small enough that nothing overflows or fails to allocate.
-constexpr long long kMaxSide = 4096;           // cells
-constexpr long long kMaxPitch = 256;           // pixels
-constexpr long long kMaxGap = 256;             // pixels
-constexpr long long kMaxBitmapSide = 16384;    // pixels
+constexpr long long kMaxSide = 4096;         // cells
+constexpr long long kMaxPitch = 256;         // pixels
+constexpr long long kMaxGap = 256;           // pixels
+constexpr long long kMaxBitmapSide = 16384;  // pixels
 constexpr long long kMaxBitmapBytes = 64 << 20;
 
 struct MapHeader {
@@ -25,10 +25,14 @@ bool IsInterior(const MapHeader& h, POINT p) {
 }
 
 bool HasAcceptableGeometry(const MapHeader& h) {
-    if (h.cols < 3 || h.rows < 3 || h.cols > kMaxSide || h.rows > kMaxSide) return false;
-    if (h.cellWidth < 1 || h.cellHeight < 1) return false;
-    if (h.cellWidth > kMaxPitch || h.cellHeight > kMaxPitch) return false;
-    if (h.borderX < 0 || h.borderY < 0 || h.borderX > kMaxGap || h.borderY > kMaxGap) return false;
+    if (h.cols < 3 || h.rows < 3 || h.cols > kMaxSide || h.rows > kMaxSide)
+        return false;
+    if (h.cellWidth < 1 || h.cellHeight < 1)
+        return false;
+    if (h.cellWidth > kMaxPitch || h.cellHeight > kMaxPitch)
+        return false;
+    if (h.borderX < 0 || h.borderY < 0 || h.borderX > kMaxGap || h.borderY > kMaxGap)
+        return false;
     const long long width = (long long)h.cols * h.cellWidth;
     const long long height = (long long)h.rows * h.cellHeight;
     return width <= kMaxBitmapSide && height <= kMaxBitmapSide &&
@@ -41,10 +45,12 @@ bool RingIsWalled(const MapHeader& h, const BYTE* cells, size_t count) {
     const size_t rows = size_t(h.rows);
     auto walled = [&](size_t i) { return i >= count || cells[i] == CELL_WALL; };
     for (size_t x = 0; x < cols; ++x) {
-        if (!walled(x) || !walled((rows - 1) * cols + x)) return false;
+        if (!walled(x) || !walled((rows - 1) * cols + x))
+            return false;
     }
     for (size_t y = 1; y + 1 < rows; ++y) {
-        if (!walled(y * cols) || !walled(y * cols + cols - 1)) return false;
+        if (!walled(y * cols) || !walled(y * cols + cols - 1))
+            return false;
     }
     return true;
 }

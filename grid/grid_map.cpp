@@ -61,6 +61,11 @@ void CGrid::FreeMap() {
 
 BOOL CGrid::Init(int nCols, int nRows, int nCellWidth, int nCellHeight, int nBorderX,
                  int nBorderY) {
+    // A drag begun on the old map has no cells on the new one: it ends here, and the release
+    // that follows commits nothing.
+    if (m_bDragging) {
+        EndDrag();
+    }
     FreeMap();
 
     m_nCellWidth = nCellWidth;

@@ -101,9 +101,7 @@ void CGrid::OnLButtonUp(UINT, CPoint) {
     if (!m_bDragging) {
         return;
     }
-    ClipCursor(nullptr);
-    ReleaseCapture();
-    m_bDragging = FALSE;
+    EndDrag();
 
     CClientDC dc(this);
     CBrush brush(GetCodeColor(m_nBrush));
@@ -126,4 +124,10 @@ void CGrid::OnLButtonUp(UINT, CPoint) {
         delete[] line.pPoints;
     }
     brush.DeleteObject();
+}
+
+void CGrid::EndDrag() {
+    ClipCursor(nullptr);
+    ReleaseCapture();
+    m_bDragging = FALSE;
 }

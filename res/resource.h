@@ -1,4 +1,5 @@
-// The identifiers of the program's resources: dialogs, their controls and the icon.
+// The identifiers of the program's resources: the main frame's resources (menu, toolbar, keys,
+// icon, document string), the dialogs and their controls, and the program's own commands.
 #pragma once
 
 #include "types.h"
@@ -14,3 +15,14 @@ constexpr int IDC_CELL_WIDTH = 1002;
 constexpr int IDC_CELL_HEIGHT = 1003;
 constexpr int IDC_BORDER = 1004;
 constexpr int IDC_DELAY = 1006;
+
+constexpr UINT ID_PATH_SHOWHIDE = 32771;
+constexpr UINT ID_PATH_RUN = 32772;
+constexpr UINT ID_PATH_ERASE_WAVES = 32773;
+constexpr UINT ID_PATH_CLEAR_ALL = 32774;
+constexpr UINT ID_PATH_SIZES = 32775;
+constexpr UINT ID_POINT_START = 32776;
+constexpr UINT ID_POINT_END = 32777;
+constexpr UINT ID_POINT_PASSABLE = 32778;
+constexpr UINT ID_POINT_WALL = 32779;
+constexpr UINT ID_PATH_DELAY = 32789;

@@ -80,8 +80,7 @@ bool WritePicture(const CGrid& grid, const std::string& path) {
         }
     }
     return grid.m_hBitmap != nullptr &&
-           WriteDibPng(path.c_str(), grid.m_pBitmapInfo, grid.m_pBits, overlay,
-                       RGB(255, 0, 255));
+           WriteDibPng(path.c_str(), grid.m_pBitmapInfo, grid.m_pBits, overlay, RGB(255, 0, 255));
 }
 
 void PrintResult(const CGrid& grid) {

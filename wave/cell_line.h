@@ -4,8 +4,8 @@
 #include "types.h"
 
 struct CELLLINE {
-    int nCount;        // cells in the line, at least 1
-    POINT* pPoints;    // nCount cells, allocated with new[]; the caller frees them with delete[]
+    int nCount;      // cells in the line, at least 1
+    POINT* pPoints;  // nCount cells, allocated with new[]; the caller frees them with delete[]
 };
 
 // Fills line with max(|dx|, |dy|) + 1 cells, the first being from and the last to. Overwrites

@@ -81,10 +81,8 @@ inline bool ReachCorner(BYTE* n, BYTE wave, BYTE**& write, int open, int mask) {
     for (int i = 0; i < count; ++i) {
         BYTE* p = front[i];
         int open = 0;
-        if (!ReachSide(p - cols, wave, write, open, 1) ||
-            !ReachSide(p - 1, wave, write, open, 2) ||
-            !ReachSide(p + 1, wave, write, open, 4) ||
-            !ReachSide(p + cols, wave, write, open, 8) ||
+        if (!ReachSide(p - cols, wave, write, open, 1) || !ReachSide(p - 1, wave, write, open, 2) ||
+            !ReachSide(p + 1, wave, write, open, 4) || !ReachSide(p + cols, wave, write, open, 8) ||
             !ReachCorner(p - cols - 1, wave, write, open, 3) ||
             !ReachCorner(p - cols + 1, wave, write, open, 5) ||
             !ReachCorner(p + cols - 1, wave, write, open, 10) ||

@@ -27,12 +27,12 @@ public:
     // Searches from the end cell (source) to the start cell (target), spreading at most limit
     // waves. Returns the number of steps written to steps (room for limit entries), 0 when no
     // route exists, -1 when wave limit was spread without meeting the start.
-    int Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int endY,
-            WAVEPROC callback, void* context);
+    int Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int endY, WAVEPROC callback,
+            void* context);
 
-    BYTE m_nWave;       // the wave being spread, also the code it writes
-    int m_nCount;       // cells in the current front
-    BYTE** m_pFront;    // the current front: addresses in m_pMap
+    BYTE m_nWave;     // the wave being spread, also the code it writes
+    int m_nCount;     // cells in the current front
+    BYTE** m_pFront;  // the current front: addresses in m_pMap
 
 private:
     // Spreads one wave; nonzero when it met the start cell.
@@ -42,12 +42,12 @@ private:
     // map that breaks the rules (a second start cell, a stray end code) can give.
     bool TraceBack(BYTE* start, const BYTE* end, POINT* steps) const;
 
-    BYTE** m_pNext;     // the front being built
-    POINT m_dir[8];     // the unit steps in neighbour order
-    int m_offset[8];    // the same steps as byte offsets in m_pMap
+    BYTE** m_pNext;   // the front being built
+    POINT m_dir[8];   // the unit steps in neighbour order
+    int m_offset[8];  // the same steps as byte offsets in m_pMap
 
 public:
-    BYTE* m_pMap;       // the working copy of the map, row-major
+    BYTE* m_pMap;  // the working copy of the map, row-major
     int m_nCols;
     int m_nRows;
 

@@ -17,6 +17,10 @@ CArchive& CArchive::operator>>(int& value) {
     return *this;
 }
 
-void CArchive::Write(const void* buffer, UINT count) { m_pFile->Write(buffer, count); }
+void CArchive::Write(const void* buffer, UINT count) {
+    m_pFile->Write(buffer, count);
+}
 
-UINT CArchive::Read(void* buffer, UINT count) { return m_pFile->Read(buffer, count); }
+UINT CArchive::Read(void* buffer, UINT count) {
+    return m_pFile->Read(buffer, count);
+}

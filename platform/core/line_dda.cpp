@@ -23,10 +23,12 @@ BOOL LineDDA(int xStart, int yStart, int xEnd, int yEnd, LINEDDAPROC proc, LPARA
         }
         if (dx > dy) {
             x += sx;
-            if (advanceMinor) y += sy;
+            if (advanceMinor)
+                y += sy;
         } else {
             y += sy;
-            if (advanceMinor) x += sx;
+            if (advanceMinor)
+                x += sx;
         }
     }
     return TRUE;

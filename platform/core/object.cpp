@@ -4,6 +4,8 @@ namespace {
 const CRuntimeClass classCObject{"CObject", sizeof(CObject), 0xFFFF, nullptr};
 }
 
-const CRuntimeClass* CObject::GetRuntimeClass() const { return &classCObject; }
+const CRuntimeClass* CObject::GetRuntimeClass() const {
+    return &classCObject;
+}
 
 void CObject::Serialize(CArchive&) {}

@@ -27,13 +27,17 @@ public:
 // The run-time class record of a class, declared with DECLARE_DYNCREATE.
 #define RUNTIME_CLASS(name) (&name::class##name)
 
-#define DECLARE_DYNCREATE(name)                               \
-public:                                                       \
-    static const CRuntimeClass class##name;                   \
-    const CRuntimeClass* GetRuntimeClass() const override;    \
+#define DECLARE_DYNCREATE(name)                            \
+public:                                                    \
+    static const CRuntimeClass class##name;                \
+    const CRuntimeClass* GetRuntimeClass() const override; \
     static CObject* CreateObject();
 
-#define IMPLEMENT_DYNCREATE(name, schema)                                                   \
-    CObject* name::CreateObject() { return new name; }                                     \
-    const CRuntimeClass name::class##name{#name, sizeof(name), schema, &name::CreateObject}; \
-    const CRuntimeClass* name::GetRuntimeClass() const { return &name::class##name; }
+#define IMPLEMENT_DYNCREATE(name, schema)                                                       \
+    CObject* name::CreateObject() {                                                             \
+        return new name;                                                                        \
+    }                                                                                           \
+    const CRuntimeClass name::class##name { #name, sizeof(name), schema, &name::CreateObject }; \
+    const CRuntimeClass* name::GetRuntimeClass() const {                                        \
+        return &name::class##name;                                                              \
+    }

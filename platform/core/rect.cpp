@@ -15,7 +15,9 @@ BOOL OffsetRect(LPRECT rc, int dx, int dy) {
     return TRUE;
 }
 
-BOOL IsRectEmpty(LPCRECT rc) { return rc->right <= rc->left || rc->bottom <= rc->top; }
+BOOL IsRectEmpty(LPCRECT rc) {
+    return rc->right <= rc->left || rc->bottom <= rc->top;
+}
 
 BOOL IntersectRect(LPRECT dst, LPCRECT a, LPCRECT b) {
     RECT r{std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right),

@@ -5,8 +5,11 @@
 #include "data_exchange.h"
 #include "internal/dialog_window.h"
 #include "resource_table.h"
+#include "win_app.h"
+#include "window_widget.h"
 
-CDialog::CDialog(UINT nIDTemplate, CWnd*) : m_nIDTemplate(nIDTemplate) {}
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
 CDialog::~CDialog() = default;
 
@@ -14,7 +17,11 @@ int CDialog::DoModal() {
     const DialogTemplate* pTemplate = AfxFindDialogTemplate(m_nIDTemplate);
     if (!pTemplate)
         return -1;
-    DialogWindow window(*pTemplate, *this, QApplication::activeWindow());
+    const CWnd* pOwner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
+    QWidget* pOwnerWidget = pOwner != nullptr && pOwner->GetSafeHwnd() != nullptr
+                                ? pOwner->GetSafeHwnd()->window()
+                                : QApplication::activeWindow();
+    DialogWindow window(*pTemplate, *this, pOwnerWidget);
     m_pWindow = &window;
     UpdateData(FALSE);
     window.FocusFirstControl();

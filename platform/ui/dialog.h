@@ -16,7 +16,8 @@ class DialogWindow;
 
 class CDialog : public CWnd {
 public:
-    // The dialog is owned by the application's active window; pParentWnd is not consulted.
+    // The open dialog is owned by pParentWnd's window; without one by the application's main
+    // window, or the active window while there is none.
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     ~CDialog() override;
 
@@ -40,5 +41,6 @@ private:
     friend DialogWindow* DialogWindowOf(CDialog* pDlg);
 
     UINT m_nIDTemplate;
+    CWnd* m_pParentWnd;
     DialogWindow* m_pWindow = nullptr;  // the open dialog's window, only during DoModal
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
@@ -271,18 +270,4 @@ void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-}
-
-// Letter and digit keys have the same codes in Qt as virtual keys; other keys go on to the
-// parent widget.
-void WindowWidget::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
-    const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
-    if (!(letter || digit) || m_pWnd == nullptr) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    m_pWnd->OnKeyDown(static_cast<UINT>(key), 1, 0);
 }

@@ -239,5 +239,3 @@ void CWnd::OnLButtonDown(UINT, CPoint) {}
 void CWnd::OnMouseMove(UINT, CPoint) {}
 
 void CWnd::OnLButtonUp(UINT, CPoint) {}
-
-void CWnd::OnKeyDown(UINT, UINT, UINT) {}

@@ -4,7 +4,7 @@
 // updating and sizing do nothing, and GetSafeHwnd() is null.
 #pragma once
 
-#include "object.h"
+#include "cmd_target.h"
 #include "rect.h"
 #include "scroll_info.h"
 #include "types.h"
@@ -43,7 +43,7 @@ struct CREATESTRUCT {
 };
 using LPCREATESTRUCT = CREATESTRUCT*;
 
-class CWnd : public CObject {
+class CWnd : public CCmdTarget {
 public:
     CWnd() = default;
     CWnd(const CWnd&) = delete;
@@ -130,10 +130,6 @@ public:
     // Every move over the window, or anywhere while it has the capture.
     virtual void OnMouseMove(UINT nFlags, CPoint point);
     virtual void OnLButtonUp(UINT nFlags, CPoint point);
-    // A key pressed while the window is the active top-level window; child windows take no
-    // keyboard focus, so the keys go to their top-level window. nChar is the virtual-key code, 'A'
-    // to 'Z' or '0' to '9': only letter and digit keys arrive. nRepCnt is 1 and nFlags 0.
-    virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 
     HWND m_hWnd = nullptr;
 };

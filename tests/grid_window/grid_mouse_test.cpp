@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -447,3 +448,56 @@ TEST_F(GridMouseTest, CommitPaintsOnlyItsCellsAndKeepsThePath) {
     EXPECT_EQ(CellColour(10, 10), kPathColour);
     EXPECT_EQ(CellColour(9, 11), kWallColour);
 }
+
+// A map rebuilt while the button is held (a command that reaches the frame by its key during
+// the drag): the drag ends with the old map, and the release commits nothing onto the new one,
+// whose cells the old drag's cells may lie beyond.
+struct RebuildCase {
+    const char* name;
+    BYTE brush;
+    std::function<void(CGrid&)> rebuild;
+};
+
+void PrintTo(const RebuildCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GridDragThroughANewMap : public GridMouseTest,
+                               public testing::WithParamInterface<RebuildCase> {};
+
+TEST_P(GridDragThroughANewMap, EndsTheDragAndTheReleaseCommitsNothing) {
+    m_grid.SetBrush(GetParam().brush);
+    Press(CellPoint(20, 20));
+    Move(CellPoint(28, 24));
+    ASSERT_TRUE(m_grid.m_bDragging);
+
+    GetParam().rebuild(m_grid);
+    EXPECT_FALSE(m_grid.m_bDragging);
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    const std::vector<BYTE> cells = Cells(m_grid);
+    const POINT start = m_grid.m_ptStart;
+    const POINT end = m_grid.m_ptEnd;
+
+    Press(QPoint(2, 2));
+    Release(QPoint(2, 2));
+    EXPECT_EQ(Cells(m_grid), cells);
+    EXPECT_EQ(m_grid.m_ptStart, start);
+    EXPECT_EQ(m_grid.m_ptEnd, end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rebuilds, GridDragThroughANewMap,
+    testing::Values(
+        RebuildCase{"LineThenASmallerMap", CELL_WALL,
+                    [](CGrid& grid) { grid.Init(16, 16, 8, 8, 1, 1); }},
+        RebuildCase{"StartThenASmallerMap", CELL_START,
+                    [](CGrid& grid) { grid.Init(16, 16, 8, 8, 1, 1); }},
+        RebuildCase{"LineThenALargerMap", CELL_FREE,
+                    [](CGrid& grid) { grid.Init(48, 48, 4, 4, 0, 0); }},
+        RebuildCase{"EndThenASmallerMapLoaded", CELL_END,
+                    [](CGrid& grid) {
+                        Load(grid, MapFile(MapHeader{16, 16, 8, 8, 1, 1, 1, 1, 14, 14}));
+                    }},
+        RebuildCase{"LineThenANewPitch", CELL_WALL,
+                    [](CGrid& grid) { ASSERT_TRUE(grid.SetCellGeometry(6, 6, 1, 1)); }}),
+    [](const testing::TestParamInfo<RebuildCase>& info) { return std::string(info.param.name); });

@@ -2,7 +2,6 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "file.h"
 
 namespace fs = std::filesystem;
@@ -56,26 +56,19 @@ constexpr int kCauseBase = 10;
 // Runs body in a child process (as an ordinary user when the tests run as root, so that
 // permissions apply) and returns its result: kNoException, kOtherException, or kCauseBase plus
 // the cause of the CFileException it threw.
-int InChild(const std::function<void()>& body, bool unprivileged) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-            ::_exit(kOtherException);
-        }
-        int result = kNoException;
-        try {
-            body();
-        } catch (const CFileException& e) {
-            result = kCauseBase + e.m_cause;
-        } catch (...) {
-            result = kOtherException;
-        }
-        ::_exit(result);
-    }
-    int status = 0;
-    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status));
-    return WEXITSTATUS(status);
+int CauseInChild(const std::function<void()>& body, bool unprivileged) {
+    return InChild(
+        [&] {
+            try {
+                body();
+            } catch (const CFileException& e) {
+                return kCauseBase + e.m_cause;
+            } catch (...) {
+                return kOtherException;
+            }
+            return kNoException;
+        },
+        unprivileged);
 }
 
 class FileTest : public testing::Test {
@@ -247,7 +240,7 @@ TEST_F(FileTest, WriteWholeFileInADirectoryWithoutWritePermissionLeavesTheOldFil
     fs::permissions(path, fs::perms(0666));
     fs::permissions(dir, fs::perms(0555));
 
-    const int result = InChild([&] { WriteWholeFile(path, Bytes("new")); }, true);
+    const int result = CauseInChild([&] { WriteWholeFile(path, Bytes("new")); }, true);
 
     EXPECT_EQ(result, kCauseBase + CFileException::accessDenied);
     EXPECT_EQ(Slurp(path), Bytes("old content"));
@@ -260,7 +253,7 @@ TEST_F(FileTest, WriteWholeFileOverAReadOnlyFileThrowsAccessDenied) {
     Spit(path, Bytes("old content"));
     fs::permissions(path, fs::perms(0444));
 
-    const int result = InChild([&] { WriteWholeFile(path, Bytes("new")); }, true);
+    const int result = CauseInChild([&] { WriteWholeFile(path, Bytes("new")); }, true);
 
     EXPECT_EQ(result, kCauseBase + CFileException::accessDenied);
     EXPECT_EQ(Slurp(path), Bytes("old content"));
@@ -272,7 +265,7 @@ TEST_F(FileTest, WriteWholeFileThatFailsWhileWritingLeavesTheOldFile) {
     const fs::path path = m_dir / "old.map";
     Spit(path, Bytes("old content"));
 
-    const int result = InChild(
+    const int result = CauseInChild(
         [&] {
             ::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{4, 4};

@@ -1,0 +1,46 @@
+#include "korvel_app.h"
+
+#include "about_dlg.h"
+#include "command_line_info.h"
+#include "framework_ids.h"
+#include "korvel_doc.h"
+#include "korvel_view.h"
+#include "main_frame.h"
+#include "resource.h"
+#include "single_doc_template.h"
+
+CKorvelApp theApp;
+
+const CmdEntry<CKorvelApp> CKorvelApp::s_commands[] = {
+    {ID_APP_ABOUT, &CKorvelApp::OnAppAbout},
+    {ID_FILE_NEW, &CWinApp::OnFileNew},
+    {ID_FILE_OPEN, &CWinApp::OnFileOpen},
+};
+
+BOOL CKorvelApp::InitInstance() {
+    SetRegistryKey("Local AppWizard-Generated Applications");
+    LoadStdProfileSettings(4);
+
+    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CKorvelDoc),
+                                          RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CKorvelView)));
+
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    if (!ProcessShellCommand(cmdInfo)) {
+        return FALSE;
+    }
+
+    m_pMainWnd->ShowWindow(SW_SHOW);
+    m_pMainWnd->UpdateWindow();
+    return TRUE;
+}
+
+void CKorvelApp::OnAppAbout() {
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}
+
+BOOL CKorvelApp::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {
+    return DispatchCmdMsg(this, s_commands, nID, nCode, pCmdUI) ||
+           CWinApp::OnCommandTable(nID, nCode, pCmdUI);
+}

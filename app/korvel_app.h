@@ -1,0 +1,21 @@
+// CKorvelApp: the application: it sets up the settings key, the recent-file list and the one
+// document template (document, main frame, view), carries out the command line and shows the
+// main window. Its own command is the About box.
+#pragma once
+
+#include "win_app.h"
+
+class CKorvelApp : public CWinApp {
+public:
+    BOOL InitInstance() override;
+
+    void OnAppAbout();
+
+protected:
+    BOOL OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) override;
+
+private:
+    static const CmdEntry<CKorvelApp> s_commands[];
+};
+
+extern CKorvelApp theApp;

@@ -1,0 +1,152 @@
+#include "korvel_view.h"
+
+#include "cmd_ui.h"
+#include "delay_dlg.h"
+#include "framework_ids.h"
+#include "resource.h"
+#include "sizes_dlg.h"
+
+IMPLEMENT_DYNCREATE(CKorvelView, 1)
+
+const CmdEntry<CKorvelView> CKorvelView::s_commands[] = {
+    {ID_PATH_RUN, &CKorvelView::OnPathRun},
+    {ID_PATH_SIZES, &CKorvelView::OnPathSizes},
+    {ID_PATH_SHOWHIDE, &CKorvelView::OnPathShowHide},
+    {ID_PATH_ERASE_WAVES, &CKorvelView::OnPathEraseWaves},
+    {ID_PATH_CLEAR_ALL, &CKorvelView::OnPathClearAll},
+    {ID_PATH_DELAY, &CKorvelView::OnPathDelay},
+    {ID_POINT_START, &CKorvelView::OnPointStart},
+    {ID_POINT_END, &CKorvelView::OnPointEnd},
+    {ID_POINT_PASSABLE, &CKorvelView::OnPointPassable},
+    {ID_POINT_WALL, &CKorvelView::OnPointWall},
+    {ID_POINT_START, &CKorvelView::OnUpdatePointStart},
+    {ID_POINT_END, &CKorvelView::OnUpdatePointEnd},
+    {ID_POINT_PASSABLE, &CKorvelView::OnUpdatePointPassable},
+    {ID_POINT_WALL, &CKorvelView::OnUpdatePointWall},
+    {ID_FILE_PRINT, &CView::OnFilePrint},
+    {ID_FILE_PRINT_DIRECT, &CView::OnFilePrint},
+};
+
+BOOL CKorvelView::PreCreateWindow(CREATESTRUCT& cs) {
+    return CView::PreCreateWindow(cs);
+}
+
+void CKorvelView::OnInitialUpdate() {
+    CView::OnInitialUpdate();
+    RECT rc;
+    GetClientRect(&rc);
+    if (m_grid.GetSafeHwnd() != nullptr) {
+        return;
+    }
+    m_grid.CreateGrid(this, rc);
+    if (m_grid.m_pCells == nullptr) {
+        m_grid.Init(32, 32, 8, 8, 1, 1);
+    }
+}
+
+void CKorvelView::OnDraw(CDC*) {}
+
+BOOL CKorvelView::OnPreparePrinting(CPrintInfo* pInfo) {
+    return DoPreparePrinting(pInfo);
+}
+
+void CKorvelView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CKorvelView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+void CKorvelView::OnSize(UINT nType, int cx, int cy) {
+    CView::OnSize(nType, cx, cy);
+    if (m_grid.GetSafeHwnd() != nullptr) {
+        CRect rc;
+        GetClientRect(&rc);
+        m_grid.MoveWindow(rc.left, rc.top, rc.Width(), rc.Height(), TRUE);
+    }
+}
+
+BOOL CKorvelView::OnEraseBkgnd(CDC* pDC) {
+    return CView::OnEraseBkgnd(pDC);
+}
+
+void CKorvelView::OnPathRun() {
+    m_grid.FindPath();
+}
+
+void CKorvelView::OnPathSizes() {
+    CSizesDlg dlg;
+    SIZE sizeMap;
+    SIZE sizeCell;
+    SIZE sizeBorder;
+    m_grid.GetGeometry(sizeMap, sizeCell, sizeBorder);
+    dlg.m_sizeMap = CSize(sizeMap.cx, sizeMap.cy);
+    dlg.m_sizeCell = CSize(sizeCell.cx, sizeCell.cy);
+    dlg.m_sizeBorder = CSize(sizeBorder.cx, sizeBorder.cy);
+    if (dlg.DoModal() == IDOK) {
+        if (dlg.m_bSizeChanged) {
+            m_grid.m_bShowPath = FALSE;
+            m_grid.m_nPathLength = 0;
+            m_grid.Init(dlg.m_sizeMap.cx, dlg.m_sizeMap.cy, dlg.m_sizeCell.cx, dlg.m_sizeCell.cy,
+                        dlg.m_sizeBorder.cx, dlg.m_sizeBorder.cy);
+        } else if (dlg.m_bGeometryChanged) {
+            m_grid.SetCellGeometry(dlg.m_sizeCell.cx, dlg.m_sizeCell.cy, dlg.m_sizeBorder.cx,
+                                   dlg.m_sizeBorder.cy);
+        }
+    }
+    Invalidate(TRUE);
+}
+
+void CKorvelView::OnPathShowHide() {
+    m_grid.ShowPath(!m_grid.m_bShowPath);
+}
+
+void CKorvelView::OnPathEraseWaves() {
+    m_grid.Clear(FALSE);
+}
+
+void CKorvelView::OnPathClearAll() {
+    m_grid.Clear(TRUE);
+}
+
+void CKorvelView::OnPathDelay() {
+    CDelayDlg dlg;
+    dlg.m_nDelay = m_grid.m_nDelay;
+    if (dlg.DoModal() == IDOK) {
+        m_grid.m_nDelay = dlg.m_nDelay;
+    }
+}
+
+void CKorvelView::OnPointStart() {
+    m_grid.SetBrush(CELL_START);
+}
+
+void CKorvelView::OnPointEnd() {
+    m_grid.SetBrush(CELL_END);
+}
+
+void CKorvelView::OnPointPassable() {
+    m_grid.SetBrush(CELL_FREE);
+}
+
+void CKorvelView::OnPointWall() {
+    m_grid.SetBrush(CELL_WALL);
+}
+
+void CKorvelView::OnUpdatePointStart(CCmdUI* pCmdUI) {
+    pCmdUI->SetRadio(m_grid.GetBrush() == CELL_START);
+}
+
+void CKorvelView::OnUpdatePointEnd(CCmdUI* pCmdUI) {
+    pCmdUI->SetRadio(m_grid.GetBrush() == CELL_END);
+}
+
+void CKorvelView::OnUpdatePointPassable(CCmdUI* pCmdUI) {
+    pCmdUI->SetRadio(m_grid.GetBrush() == CELL_FREE);
+}
+
+void CKorvelView::OnUpdatePointWall(CCmdUI* pCmdUI) {
+    pCmdUI->SetRadio(m_grid.GetBrush() == CELL_WALL);
+}
+
+BOOL CKorvelView::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {
+    return DispatchCmdMsg(this, s_commands, nID, nCode, pCmdUI) ||
+           CView::OnCommandTable(nID, nCode, pCmdUI);
+}

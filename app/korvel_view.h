@@ -1,0 +1,49 @@
+// CKorvelView: the program's view. It draws nothing itself: it hosts the map window m_grid over
+// its whole client area and forwards each command of the "Путь" menu, the "Точка" submenu and
+// the toolbar to one operation of the map, the sizes and the delay after their dialogs. It
+// keeps the radio marks of the four drawing codes, and prints a blank page.
+#pragma once
+
+#include "grid.h"
+#include "view.h"
+
+class CKorvelView : public CView {
+    DECLARE_DYNCREATE(CKorvelView)
+
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // Makes the map window over the client area the first time, with the default map unless a
+    // map was loaded before; later calls keep the map window and its map.
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* pDC) override;
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
+    // Keeps the map window on the whole client area.
+    void OnSize(UINT nType, int cx, int cy) override;
+    BOOL OnEraseBkgnd(CDC* pDC) override;
+
+    void OnPathRun();
+    void OnPathSizes();
+    void OnPathShowHide();
+    void OnPathEraseWaves();
+    void OnPathClearAll();
+    void OnPathDelay();
+    void OnPointStart();
+    void OnPointEnd();
+    void OnPointPassable();
+    void OnPointWall();
+    void OnUpdatePointStart(CCmdUI* pCmdUI);
+    void OnUpdatePointEnd(CCmdUI* pCmdUI);
+    void OnUpdatePointPassable(CCmdUI* pCmdUI);
+    void OnUpdatePointWall(CCmdUI* pCmdUI);
+
+    CGrid m_grid;
+
+protected:
+    BOOL OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) override;
+
+private:
+    static const CmdEntry<CKorvelView> s_commands[];
+};

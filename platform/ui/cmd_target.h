@@ -1,0 +1,90 @@
+// CCmdTarget: an object that handles commands. A class lists its handlers in a small static
+// table of CmdEntry ({ID_X, &CClass::OnX}), hands it to DispatchCmdMsg from its
+// OnCommandTable, and passes what the table does not take on to its base class's table.
+// Objects that forward commands to others (a view to its document, a frame to its view and the
+// application) do so in OnCmdMsg.
+#pragma once
+
+#include <span>
+#include <type_traits>
+
+#include "object.h"
+#include "types.h"
+
+class CCmdUI;
+
+// What OnCmdMsg is asked to do with a command.
+constexpr int CN_COMMAND = 0;             // run the command's handler
+constexpr int CN_UPDATE_COMMAND_UI = -1;  // run the command's update handler on pCmdUI
+constexpr int CN_FIND_HANDLER = -2;       // only tell whether a command handler exists
+
+class CCmdTarget : public CObject {
+public:
+    // Offers the command to the objects that may handle it, in order, until one takes it; TRUE
+    // when one did. The base offers it to this object's own tables.
+    virtual BOOL OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI);
+
+protected:
+    // This object's own handlers: its class's table, then its base classes'. The base has none.
+    virtual BOOL OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI);
+};
+
+template <class T>
+struct CmdEntry {
+    // The handler of one command.
+    constexpr CmdEntry(UINT id, void (T::*pfn)()) : nID(id), nLastID(id), pfnCommand(pfn) {}
+    // The handler of the commands first to last, which it is given.
+    constexpr CmdEntry(UINT first, UINT last, void (T::*pfn)(UINT))
+        : nID(first), nLastID(last), pfnRange(pfn) {}
+    // The update handler of one command.
+    constexpr CmdEntry(UINT id, void (T::*pfn)(CCmdUI*)) : nID(id), nLastID(id), pfnUpdate(pfn) {}
+
+    UINT nID;
+    UINT nLastID;
+    void (T::*pfnCommand)() = nullptr;
+    void (T::*pfnRange)(UINT) = nullptr;
+    void (T::*pfnUpdate)(CCmdUI*) = nullptr;
+};
+
+// The command whose handler is running, 0 outside any; handlers shared by several commands
+// tell them apart by it.
+UINT AfxGetCurrentCommandID();
+
+// Makes nID the current command for as long as it lives.
+class CurrentCommandScope {
+public:
+    explicit CurrentCommandScope(UINT nID);
+    ~CurrentCommandScope();
+    CurrentCommandScope(const CurrentCommandScope&) = delete;
+    CurrentCommandScope& operator=(const CurrentCommandScope&) = delete;
+
+private:
+    UINT m_nPrevious;
+};
+
+// Looks the command up in the table and does what nCode asks with the first entry that fits;
+// TRUE when one did.
+template <class T>
+BOOL DispatchCmdMsg(T* pTarget, std::span<const CmdEntry<std::type_identity_t<T>>> table, UINT nID,
+                    int nCode, CCmdUI* pCmdUI) {
+    for (const CmdEntry<T>& entry : table) {
+        if (nID < entry.nID || nID > entry.nLastID) {
+            continue;
+        }
+        if ((nCode == CN_UPDATE_COMMAND_UI) != (entry.pfnUpdate != nullptr)) {
+            continue;
+        }
+        if (nCode == CN_UPDATE_COMMAND_UI) {
+            (pTarget->*entry.pfnUpdate)(pCmdUI);
+        } else if (nCode == CN_COMMAND) {
+            CurrentCommandScope scope(nID);
+            if (entry.pfnCommand != nullptr) {
+                (pTarget->*entry.pfnCommand)();
+            } else {
+                (pTarget->*entry.pfnRange)(nID);
+            }
+        }
+        return TRUE;
+    }
+    return FALSE;
+}

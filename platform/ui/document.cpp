@@ -1,0 +1,206 @@
+#include "document.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+
+#include "archive.h"
+#include "doc_template.h"
+#include "file.h"
+#include "frame_wnd.h"
+#include "framework_ids.h"
+#include "message_box.h"
+#include "string_table.h"
+#include "view.h"
+#include "win_app.h"
+
+namespace {
+
+std::string FileNameOf(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+bool IsEmptyFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) &&
+           std::filesystem::file_size(path, ec) == 0 && !ec;
+}
+
+}  // namespace
+
+const CmdEntry<CDocument> CDocument::s_commands[] = {
+    {ID_FILE_SAVE, &CDocument::OnFileSave},
+    {ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs},
+};
+
+CDocument::~CDocument() {
+    for (CView* pView : m_views) {
+        pView->m_pDocument = nullptr;
+    }
+}
+
+BOOL CDocument::OnNewDocument() {
+    m_strPathName.clear();
+    return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
+    try {
+        CFile file(lpszPathName, CFile::modeRead);
+        if (!IsEmptyFile(lpszPathName)) {
+            CArchive ar(&file, CArchive::load);
+            Serialize(ar);
+        }
+        file.Close();
+    } catch (...) {
+        ReportSaveLoadException(lpszPathName, std::current_exception(), FALSE,
+                                AFX_IDP_FAILED_TO_OPEN_DOC);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
+    try {
+        CMemFile file;
+        CArchive ar(&file, CArchive::store);
+        Serialize(ar);
+        WriteWholeFile(lpszPathName, file.Data());
+    } catch (...) {
+        ReportSaveLoadException(lpszPathName, std::current_exception(), TRUE,
+                                AFX_IDP_FAILED_TO_SAVE_DOC);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, std::exception_ptr e, BOOL bSaving,
+                                        UINT nIDPDefault) {
+    UINT nIDP = nIDPDefault;
+    std::string name = FileNameOf(lpszPathName != nullptr ? lpszPathName : "");
+    try {
+        std::rethrow_exception(e);
+    } catch (const CArchiveException&) {
+        nIDP = AFX_IDP_FAILED_INVALID_FORMAT;
+    } catch (const CFileException& fe) {
+        if (!fe.m_strFileName.empty()) {
+            name = FileNameOf(fe.m_strFileName);
+        }
+        switch (fe.m_cause) {
+            case CFileException::fileNotFound:
+                nIDP = AFX_IDP_FAILED_INVALID_PATH;
+                break;
+            case CFileException::accessDenied:
+                nIDP = bSaving ? AFX_IDP_FAILED_ACCESS_WRITE : AFX_IDP_FAILED_ACCESS_READ;
+                break;
+            case CFileException::diskFull:
+                nIDP = AFX_IDP_FAILED_DISK_FULL;
+                break;
+            default:
+                nIDP = bSaving ? AFX_IDP_FAILED_IO_ERROR_WRITE : AFX_IDP_FAILED_IO_ERROR_READ;
+                break;
+        }
+    } catch (...) {
+    }
+    AfxMessageBox(AfxFormatString1(nIDP, name.c_str()).c_str(), MB_ICONEXCLAMATION);
+}
+
+BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
+    std::string newName = lpszPathName != nullptr ? lpszPathName : "";
+    if (newName.empty()) {
+        newName = m_strPathName;
+        if (bReplace && newName.empty()) {
+            // The title, cut where it could not go on as a file name, with the extension.
+            newName = m_strTitle.substr(0, m_strTitle.find_first_of(" #%;/\\"));
+            std::string ext;
+            if (m_pDocTemplate != nullptr &&
+                m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt) && !ext.empty()) {
+                newName += ext;
+            }
+        }
+        CWinApp* pApp = AfxGetApp();
+        if (pApp == nullptr ||
+            !pApp->DoPromptFileName(newName, AFX_IDS_SAVEFILE, FALSE, m_pDocTemplate)) {
+            return FALSE;
+        }
+    }
+    if (!OnSaveDocument(newName.c_str())) {
+        return FALSE;
+    }
+    if (bReplace) {
+        SetPathName(newName.c_str());
+    }
+    return TRUE;
+}
+
+BOOL CDocument::DoFileSave() {
+    if (m_strPathName.empty() || ::access(m_strPathName.c_str(), W_OK) != 0) {
+        return DoSave(nullptr);
+    }
+    return DoSave(m_strPathName.c_str());
+}
+
+void CDocument::OnFileSave() {
+    DoFileSave();
+}
+
+void CDocument::OnFileSaveAs() {
+    DoSave(nullptr);
+}
+
+void CDocument::SetTitle(LPCTSTR lpszTitle) {
+    m_strTitle = lpszTitle != nullptr ? lpszTitle : "";
+    UpdateFrameCounts();
+}
+
+void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::absolute(lpszPathName, ec);
+    m_strPathName = ec ? std::string(lpszPathName) : path.lexically_normal().string();
+    SetTitle(FileNameOf(m_strPathName).c_str());
+    CWinApp* pApp = AfxGetApp();
+    if (bAddToMRU && pApp != nullptr) {
+        pApp->AddToRecentFileList(m_strPathName.c_str());
+    }
+}
+
+void CDocument::UpdateFrameCounts() {
+    for (CView* pView : m_views) {
+        if (CFrameWnd* pFrame = pView->GetParentFrame()) {
+            pFrame->OnUpdateFrameTitle(TRUE);
+        }
+    }
+}
+
+void CDocument::AddView(CView* pView) {
+    m_views.push_back(pView);
+    pView->m_pDocument = this;
+}
+
+void CDocument::RemoveView(CView* pView) {
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), pView), m_views.end());
+    if (pView->m_pDocument == this) {
+        pView->m_pDocument = nullptr;
+    }
+}
+
+POSITION CDocument::GetFirstViewPosition() const {
+    return m_views.empty() ? nullptr : reinterpret_cast<POSITION>(std::uintptr_t{1});
+}
+
+CView* CDocument::GetNextView(POSITION& rPosition) const {
+    const auto index = reinterpret_cast<std::uintptr_t>(rPosition);
+    if (index == 0 || index > m_views.size()) {
+        rPosition = nullptr;
+        return nullptr;
+    }
+    rPosition = index < m_views.size() ? reinterpret_cast<POSITION>(index + 1) : nullptr;
+    return m_views[index - 1];
+}
+
+BOOL CDocument::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {
+    return DispatchCmdMsg(this, s_commands, nID, nCode, pCmdUI) ||
+           CCmdTarget::OnCommandTable(nID, nCode, pCmdUI);
+}

@@ -1,0 +1,78 @@
+// CDocument: what the program opens and saves, shown by its views. It has a title and the path
+// of its file; the framework's New, Open, Save and Save As go through its virtual functions, and
+// its data through Serialize. Documents are never marked modified, so the framework never asks
+// whether to save one.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "cmd_target.h"
+#include "types.h"
+
+class CDocTemplate;
+class CView;
+
+// A place in a document's list of views; null past the end.
+using POSITION = struct POSITION__*;
+
+class CDocument : public CCmdTarget {
+public:
+    CDocument() = default;
+    CDocument(const CDocument&) = delete;
+    CDocument& operator=(const CDocument&) = delete;
+    ~CDocument() override;
+
+    // A new document: forgets the path. TRUE.
+    virtual BOOL OnNewDocument();
+    // Loads the document from the file: Serialize with a loading archive, except for an empty
+    // file, which is opened without reading. A failure is reported in the framework's words
+    // ("Unexpected file format." when the reader refuses the contents); FALSE then.
+    virtual BOOL OnOpenDocument(LPCTSTR lpszPathName);
+    // Stores the document into memory with Serialize and writes it to the file through a
+    // temporary file beside it, which replaces the old file only once it is complete. A failure
+    // is reported and leaves any old file as it was; FALSE then.
+    virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
+    // Saves under lpszPathName, or, when it is null, under a name asked for in the Save As
+    // dialog (offered as the path, or the title with the template's extension). On success
+    // with bReplace the document takes the path and its name as title; on failure it keeps
+    // both.
+    virtual BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE);
+    // Save: Save As when the document has no file, or its file is gone or read-only.
+    BOOL DoFileSave();
+    virtual void ReportSaveLoadException(LPCTSTR lpszPathName, std::exception_ptr e, BOOL bSaving,
+                                         UINT nIDPDefault);
+
+    const std::string& GetTitle() const { return m_strTitle; }
+    // Also the caption of the frames that show the document.
+    virtual void SetTitle(LPCTSTR lpszTitle);
+    const std::string& GetPathName() const { return m_strPathName; }
+    // Takes the full path and the file's name as title; with bAddToMRU the file goes to the top
+    // of the application's recent-file list.
+    virtual void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE);
+    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
+
+    void AddView(CView* pView);
+    void RemoveView(CView* pView);
+    POSITION GetFirstViewPosition() const;
+    // The view at pos, and pos moved on to the next one.
+    CView* GetNextView(POSITION& rPosition) const;
+
+    void OnFileSave();
+    void OnFileSaveAs();
+
+protected:
+    BOOL OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) override;
+
+private:
+    friend class CDocTemplate;
+    void UpdateFrameCounts();
+
+    static const CmdEntry<CDocument> s_commands[];
+
+    std::string m_strTitle;
+    std::string m_strPathName;
+    CDocTemplate* m_pDocTemplate = nullptr;
+    std::vector<CView*> m_views;
+};

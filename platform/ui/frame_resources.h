@@ -1,0 +1,72 @@
+// The resources that a frame window loads by identifier: its menu, its accelerator table and
+// its toolbar. They are plain data, registered once at start-up, and must outlive every
+// window made from them.
+#pragma once
+
+#include <span>
+
+#include "types.h"
+
+// Menu item flags.
+constexpr UINT MF_BYCOMMAND = 0x0000;
+constexpr UINT MF_STRING = 0x0000;
+constexpr UINT MF_ENABLED = 0x0000;
+constexpr UINT MF_UNCHECKED = 0x0000;
+constexpr UINT MF_GRAYED = 0x0001;
+constexpr UINT MF_CHECKED = 0x0008;
+constexpr UINT MF_POPUP = 0x0010;
+constexpr UINT MF_BYPOSITION = 0x0400;
+constexpr UINT MF_SEPARATOR = 0x0800;
+
+struct MenuItemTemplate {
+    LPCTSTR lpszText;  // UTF-8; '&' marks the mnemonic, "\t" leads the key text; null: separator
+    UINT nID;          // the command; 0 for a separator or a submenu
+    UINT nFlags = 0;   // MF_GRAYED
+    std::span<const MenuItemTemplate> popup = {};  // a submenu's items
+};
+
+struct MenuTemplate {
+    UINT nID;
+    std::span<const MenuItemTemplate> items;  // the menu bar's submenus
+};
+
+// Accelerator flags: the key is a virtual-key code, and the modifiers that must be held.
+constexpr BYTE FVIRTKEY = 0x01;
+constexpr BYTE FSHIFT = 0x04;
+constexpr BYTE FCONTROL = 0x08;
+constexpr BYTE FALT = 0x10;
+
+// Virtual-key codes; letters and digits are their upper-case characters.
+constexpr WORD VK_BACK = 0x08;
+constexpr WORD VK_CAPITAL = 0x14;
+constexpr WORD VK_INSERT = 0x2D;
+constexpr WORD VK_DELETE = 0x2E;
+constexpr WORD VK_F6 = 0x75;
+constexpr WORD VK_NUMLOCK = 0x90;
+constexpr WORD VK_SCROLL = 0x91;
+
+struct ACCEL {
+    BYTE fVirt;
+    WORD key;
+    WORD cmd;
+};
+
+struct AcceleratorTemplate {
+    UINT nID;
+    std::span<const ACCEL> entries;
+};
+
+struct ToolBarTemplate {
+    UINT nID;
+    int cx, cy;                   // the size of one picture
+    const char* const* bitmap;    // the pictures side by side, in button order, as an XPM image
+    std::span<const UINT> items;  // the commands of the buttons; ID_SEPARATOR for a separator
+};
+
+void AfxRegisterMenu(const MenuTemplate& menu);
+void AfxRegisterAccelerators(const AcceleratorTemplate& accelerators);
+void AfxRegisterToolBar(const ToolBarTemplate& toolBar);
+// Null when no resource of the kind has the identifier.
+const MenuTemplate* AfxFindMenu(UINT nID);
+const AcceleratorTemplate* AfxFindAccelerators(UINT nID);
+const ToolBarTemplate* AfxFindToolBar(UINT nID);

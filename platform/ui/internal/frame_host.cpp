@@ -1,0 +1,133 @@
+#include "frame_host.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "frame_wnd.h"
+#include "menu_handle.h"
+
+namespace {
+
+int QtKeyOf(WORD vk) {
+    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) {
+        return vk;
+    }
+    if (vk >= 0x70 && vk <= 0x7B) {
+        return Qt::Key_F1 + (vk - 0x70);
+    }
+    switch (vk) {
+        case VK_BACK:
+            return Qt::Key_Backspace;
+        case VK_INSERT:
+            return Qt::Key_Insert;
+        case VK_DELETE:
+            return Qt::Key_Delete;
+        default:
+            return 0;
+    }
+}
+
+QKeySequence SequenceOf(const ACCEL& accel) {
+    int modifiers = 0;
+    if (accel.fVirt & FCONTROL) {
+        modifiers |= Qt::ControlModifier;
+    }
+    if (accel.fVirt & FSHIFT) {
+        modifiers |= Qt::ShiftModifier;
+    }
+    if (accel.fVirt & FALT) {
+        modifiers |= Qt::AltModifier;
+    }
+    return QKeySequence(QtKeyOf(accel.key) | modifiers);
+}
+
+}  // namespace
+
+FrameHost::FrameHost(CFrameWnd* pFrame, QWidget* frameWindow, QWidget* client)
+    : QMainWindow(client, Qt::Widget), m_pFrame(pFrame), m_frameWindow(frameWindow) {
+    // A main window is a top-level window of its own unless told to be a plain child.
+    setWindowFlags(Qt::Widget);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(this);
+    frameWindow->installEventFilter(this);
+}
+
+void FrameHost::RouteCommand(QObject* origin, UINT nID) {
+    for (QObject* object = origin; object != nullptr; object = object->parent()) {
+        if (auto* host = dynamic_cast<FrameHost*>(object)) {
+            if (host->m_pFrame != nullptr) {
+                host->m_pFrame->OnCommand(nID);
+            }
+            return;
+        }
+    }
+}
+
+void FrameHost::setMenu(HMENU hMenu) {
+    auto* bar = qobject_cast<QMenuBar*>(hMenu != nullptr ? hMenu->widget.data() : nullptr);
+    if (bar == nullptr) {
+        return;
+    }
+    setMenuBar(bar);
+    watchPopups(bar);
+}
+
+void FrameHost::watchPopups(QWidget* menu) {
+    for (QAction* action : menu->actions()) {
+        QMenu* popup = action->menu();
+        if (popup == nullptr) {
+            continue;
+        }
+        connect(popup, &QMenu::aboutToShow, this, [this, popup] {
+            if (m_pFrame != nullptr) {
+                m_pFrame->OnInitMenuPopup(CMenu::FromHandle(HMENU__::Of(popup)));
+            }
+        });
+        // The message pane goes back to the idle message when the menu closes.
+        connect(popup, &QMenu::aboutToHide, this, [this] {
+            if (auto* bar = findChild<QStatusBar*>()) {
+                bar->clearMessage();
+            }
+        });
+        watchPopups(popup);
+    }
+}
+
+void FrameHost::addAccelerators(std::span<const ACCEL> entries) {
+    for (const ACCEL& accel : entries) {
+        auto* action = new QAction(this);
+        action->setShortcut(SequenceOf(accel));
+        action->setShortcutContext(Qt::WindowShortcut);
+        const UINT nID = accel.cmd;
+        connect(action, &QAction::triggered, action, [action, nID] { RouteCommand(action, nID); });
+        m_frameWindow->addAction(action);
+    }
+}
+
+// The close box (and Exit, which closes the window) becomes the frame's OnClose. It runs once
+// the close event is over, since it destroys the window that receives the event.
+bool FrameHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_frameWindow && event->type() == QEvent::Close) {
+        event->ignore();
+        QPointer<FrameHost> self(this);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self] {
+                if (self != nullptr && self->m_pFrame != nullptr) {
+                    self->m_pFrame->OnClose();
+                }
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

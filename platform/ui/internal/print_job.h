@@ -1,0 +1,32 @@
+// PrintJob: the printer of a CPrintInfo and the pages being printed on it. Internal to the
+// platform layer.
+#pragma once
+
+#include <QPainter>
+#include <QPrinter>
+#include <QString>
+
+#include "device_context.h"
+
+class QWidget;
+
+class PrintJob {
+public:
+    PrintJob();
+
+    // Chooses the printer: the default one when bDirect and there is one, else through the
+    // print dialog over parent. FALSE when the dialog was cancelled.
+    bool prepare(bool bDirect, QWidget* parent);
+    // Starts the job on its first page; false when the printer cannot print.
+    bool begin();
+    void newPage();
+    void end();
+    HDC dc() { return &m_dc; }
+
+    static QString& outputFile();
+
+private:
+    QPrinter m_printer;
+    QPainter m_painter;
+    HDC__ m_dc;
+};

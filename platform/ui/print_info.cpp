@@ -1,0 +1,11 @@
+#include "print_info.h"
+
+#include "internal/print_job.h"
+
+CPrintInfo::CPrintInfo() : m_pJob(std::make_unique<PrintJob>()) {}
+
+CPrintInfo::~CPrintInfo() = default;
+
+void AfxSetPrintToFile(LPCTSTR lpszPath) {
+    PrintJob::outputFile() = QString::fromUtf8(lpszPath != nullptr ? lpszPath : "");
+}

@@ -1,0 +1,130 @@
+#include "recent_file_list.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <QString>
+#include <QStringList>
+
+#include "cmd_ui.h"
+#include "framework_ids.h"
+#include "menu.h"
+#include "win_app.h"
+
+namespace {
+
+bool IsEntryCommand(UINT nID) {
+    return nID >= ID_FILE_MRU_FILE1 && nID <= ID_FILE_MRU_FILE16;
+}
+
+}  // namespace
+
+std::string AbbreviatePath(const std::string& path, int nMax) {
+    const QString full = QString::fromStdString(path);
+    if (full.size() <= nMax) {
+        return path;
+    }
+    const QStringList parts = full.split(QLatin1Char('/'));
+    const QString name = parts.last();
+    // Keep the trailing directories that still fit after the root and "...".
+    QString tail = QLatin1Char('/') + name;
+    for (int i = int(parts.size()) - 2; i > 0; --i) {
+        const QString longer = QLatin1Char('/') + parts[i] + tail;
+        if (4 + longer.size() > nMax) {
+            break;
+        }
+        tail = longer;
+    }
+    if (4 + tail.size() > nMax) {
+        return name.toStdString();
+    }
+    return (QStringLiteral("/...") + tail).toStdString();
+}
+
+CRecentFileList::CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat,
+                                 int nSize, int nMaxDispLen)
+    : m_nStart(nStart),
+      m_strSection(lpszSection),
+      m_strEntryFormat(lpszEntryFormat),
+      m_nSize(nSize),
+      m_nMaxDispLen(nMaxDispLen) {}
+
+void CRecentFileList::Add(LPCTSTR lpszPathName) {
+    const std::string path(lpszPathName);
+    m_names.erase(std::remove(m_names.begin(), m_names.end(), path), m_names.end());
+    m_names.insert(m_names.begin(), path);
+    if (int(m_names.size()) > m_nSize) {
+        m_names.resize(m_nSize);
+    }
+}
+
+void CRecentFileList::Remove(int nIndex) {
+    if (nIndex >= 0 && nIndex < GetCount()) {
+        m_names.erase(m_names.begin() + nIndex);
+    }
+}
+
+std::string CRecentFileList::GetDisplayName(int nIndex) const {
+    return AbbreviatePath(m_names[nIndex], m_nMaxDispLen);
+}
+
+void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI) {
+    CMenu* pMenu = pCmdUI->m_pMenu;
+    if (pMenu == nullptr) {
+        pCmdUI->Enable(!m_names.empty());
+        return;
+    }
+    const UINT nFirstID = ID_FILE_MRU_FILE1 + m_nStart;
+    if (m_strOriginal.empty()) {
+        pMenu->GetMenuString(pCmdUI->m_nIndex, m_strOriginal, MF_BYPOSITION);
+    }
+    while (pCmdUI->m_nIndex < pMenu->GetMenuItemCount() &&
+           IsEntryCommand(pMenu->GetMenuItemID(int(pCmdUI->m_nIndex)))) {
+        pMenu->DeleteMenu(pCmdUI->m_nIndex, MF_BYPOSITION);
+    }
+    if (m_names.empty()) {
+        pMenu->InsertMenu(pCmdUI->m_nIndex, MF_BYPOSITION | MF_STRING | MF_GRAYED, nFirstID,
+                          m_strOriginal.c_str());
+    }
+    for (int i = 0; i < GetCount(); ++i) {
+        // A '&' of the name is doubled so that it shows instead of marking a mnemonic.
+        std::string name = GetDisplayName(i);
+        for (size_t at = name.find('&'); at != std::string::npos; at = name.find('&', at + 2)) {
+            name.insert(at, 1, '&');
+        }
+        const std::string text = "&" + std::to_string(i + 1) + " " + name;
+        pMenu->InsertMenu(pCmdUI->m_nIndex + i, MF_BYPOSITION | MF_STRING, nFirstID + i,
+                          text.c_str());
+    }
+    pCmdUI->m_nIndex += UINT(std::max(GetCount(), 1)) - 1;
+    pCmdUI->m_nIndexMax = pMenu->GetMenuItemCount();
+    pCmdUI->m_bEnableChanged = TRUE;
+}
+
+std::string CRecentFileList::EntryName(int nIndex) const {
+    char entry[64];
+    std::snprintf(entry, sizeof entry, m_strEntryFormat.c_str(), nIndex + 1);
+    return entry;
+}
+
+void CRecentFileList::ReadList() {
+    m_names.clear();
+    CWinApp* pApp = AfxGetApp();
+    for (int i = 0; i < m_nSize && pApp != nullptr; ++i) {
+        const std::string path = pApp->GetProfileString(m_strSection.c_str(), EntryName(i).c_str());
+        if (!path.empty()) {
+            m_names.push_back(path);
+        }
+    }
+}
+
+void CRecentFileList::WriteList() const {
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr) {
+        return;
+    }
+    for (int i = 0; i < m_nSize; ++i) {
+        pApp->WriteProfileString(m_strSection.c_str(), EntryName(i).c_str(),
+                                 i < GetCount() ? m_names[i].c_str() : nullptr);
+    }
+}

@@ -1,0 +1,130 @@
+#include "status_bar.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStatusBar>
+
+#include "cmd_ui.h"
+#include "frame_wnd.h"
+#include "internal/control_bar_widget.h"
+#include "internal/frame_host.h"
+#include "string_table.h"
+
+// The update of one indicator pane: enabling shows its text, SetText replaces it.
+class StatusCmdUI : public CCmdUI {
+public:
+    StatusCmdUI(CStatusBar* pBar, int nIndex) : m_pBar(pBar), m_nPane(nIndex) {}
+
+    void Enable(BOOL bOn) override {
+        m_pBar->EnablePane(m_nPane, bOn != FALSE);
+        m_bEnableChanged = TRUE;
+    }
+    void SetCheck(int) override {}
+    void SetRadio(BOOL) override {}
+    void SetText(LPCTSTR lpszText) override { m_pBar->SetPaneText(m_nPane, lpszText); }
+
+private:
+    CStatusBar* m_pBar;
+    int m_nPane;
+};
+
+namespace {
+
+QLabel* PaneLabel(QWidget* bar, int nIndex) {
+    return bar != nullptr ? bar->findChild<QLabel*>(QStringLiteral("pane%1").arg(nIndex)) : nullptr;
+}
+
+}  // namespace
+
+BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
+    if (!BeginCreate(pParentWnd, dwStyle, nID)) {
+        return FALSE;
+    }
+    FrameHost* host = GetParentFrame()->GetHost();
+    auto* bar = new QStatusBar(host);
+    bar->setObjectName(QString::number(nID));
+    host->setStatusBar(bar);
+    m_pWidget->widget = bar;
+    EndCreate();
+    return TRUE;
+}
+
+BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
+    auto* bar = qobject_cast<QStatusBar*>(m_pWidget->widget);
+    if (bar == nullptr || lpIDArray == nullptr || nIDCount < 0) {
+        return FALSE;
+    }
+    for (int i = 0; i < int(m_panes.size()); ++i) {
+        delete PaneLabel(bar, i);
+    }
+    m_panes.clear();
+    for (int i = 0; i < nIDCount; ++i) {
+        const UINT nID = lpIDArray[i];
+        auto* label = new QLabel(bar);
+        label->setObjectName(QStringLiteral("pane%1").arg(i));
+        if (nID == ID_SEPARATOR) {
+            m_panes.push_back({nID, AfxLoadString(AFX_IDS_IDLEMESSAGE), true});
+            bar->addWidget(label, 1);
+        } else {
+            m_panes.push_back({nID, AfxLoadString(nID), true});
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            label->setAlignment(Qt::AlignCenter);
+            const QFontMetrics metrics(label->font());
+            label->setFixedWidth(
+                metrics.horizontalAdvance(QString::fromStdString(m_panes[i].text)) +
+                2 * metrics.averageCharWidth());
+            bar->addPermanentWidget(label);
+        }
+        ShowPane(i);
+    }
+    return TRUE;
+}
+
+void CStatusBar::ShowPane(int nIndex) {
+    if (QLabel* label = PaneLabel(m_pWidget->widget, nIndex)) {
+        const Pane& pane = m_panes[nIndex];
+        label->setText(pane.bEnabled ? QString::fromStdString(pane.text) : QString());
+    }
+}
+
+std::string CStatusBar::GetPaneText(int nIndex) const {
+    if (nIndex < 0 || nIndex >= int(m_panes.size())) {
+        return std::string();
+    }
+    const auto* bar = qobject_cast<const QStatusBar*>(m_pWidget->widget);
+    if (m_panes[nIndex].nID == ID_SEPARATOR && bar != nullptr && !bar->currentMessage().isEmpty()) {
+        return bar->currentMessage().toStdString();
+    }
+    return m_panes[nIndex].bEnabled ? m_panes[nIndex].text : std::string();
+}
+
+BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText) {
+    if (nIndex < 0 || nIndex >= int(m_panes.size())) {
+        return FALSE;
+    }
+    m_panes[nIndex].text = lpszNewText != nullptr ? lpszNewText : "";
+    ShowPane(nIndex);
+    return TRUE;
+}
+
+void CStatusBar::EnablePane(int nIndex, bool bEnabled) {
+    m_panes[nIndex].bEnabled = bEnabled;
+    ShowPane(nIndex);
+}
+
+UINT CStatusBar::GetItemID(int nIndex) const {
+    return nIndex >= 0 && nIndex < int(m_panes.size()) ? m_panes[nIndex].nID : ID_SEPARATOR;
+}
+
+void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL) {
+    for (int i = 0; i < int(m_panes.size()); ++i) {
+        if (m_panes[i].nID == ID_SEPARATOR) {
+            continue;
+        }
+        StatusCmdUI state(this, i);
+        state.m_nID = m_panes[i].nID;
+        state.m_nIndex = UINT(i);
+        state.m_nIndexMax = UINT(m_panes.size());
+        state.DoUpdate(pTarget, FALSE);
+    }
+}

@@ -1,0 +1,42 @@
+// CStatusBar: a frame's status bar: a message pane, which shows the idle message ("Ready")
+// or the prompt of the menu item or button under the mouse, and indicator panes, each showing
+// its text only while its update handler enables it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "control_bar.h"
+#include "framework_ids.h"
+
+class CStatusBar : public CControlBar {
+public:
+    // Makes the bar at the bottom of the frame pParentWnd, shown with WS_VISIBLE. FALSE when
+    // pParentWnd is not a frame window that exists.
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
+                UINT nID = AFX_IDW_STATUS_BAR);
+    // One pane per identifier, in order: ID_SEPARATOR makes the message pane, any other an
+    // indicator pane whose text is that identifier's string. FALSE before Create.
+    BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
+
+    // The text the pane shows now: for the message pane the prompt on show, else the idle
+    // message; for an indicator its text, or nothing while it is disabled.
+    std::string GetPaneText(int nIndex) const;
+    BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText);
+    UINT GetItemID(int nIndex) const;
+
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+
+private:
+    friend class StatusCmdUI;
+
+    struct Pane {
+        UINT nID;
+        std::string text;
+        bool bEnabled;
+    };
+    void ShowPane(int nIndex);
+    void EnablePane(int nIndex, bool bEnabled);
+
+    std::vector<Pane> m_panes;
+};

@@ -1,0 +1,52 @@
+#include "string_table.h"
+
+#include <map>
+
+namespace {
+
+std::map<UINT, LPCTSTR>& Strings() {
+    static std::map<UINT, LPCTSTR> strings;
+    return strings;
+}
+
+}  // namespace
+
+void AfxRegisterStrings(std::span<const StringResource> strings) {
+    for (const StringResource& s : strings) {
+        Strings()[s.nID] = s.lpszText;
+    }
+}
+
+std::string AfxLoadString(UINT nID) {
+    const auto it = Strings().find(nID);
+    return it == Strings().end() ? std::string() : std::string(it->second);
+}
+
+BOOL AfxExtractSubString(std::string& rString, LPCTSTR lpszFullString, int iSubString, char chSep) {
+    rString.clear();
+    if (lpszFullString == nullptr || iSubString < 0) {
+        return FALSE;
+    }
+    const std::string full(lpszFullString);
+    size_t begin = 0;
+    for (int i = 0; i < iSubString; ++i) {
+        begin = full.find(chSep, begin);
+        if (begin == std::string::npos) {
+            return FALSE;
+        }
+        ++begin;
+    }
+    const size_t end = full.find(chSep, begin);
+    rString = full.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+    return TRUE;
+}
+
+std::string AfxFormatString1(UINT nIDS, LPCTSTR lpsz1) {
+    std::string text = AfxLoadString(nIDS);
+    const std::string arg = lpsz1 != nullptr ? lpsz1 : "";
+    for (size_t at = text.find("%1"); at != std::string::npos;
+         at = text.find("%1", at + arg.size())) {
+        text.replace(at, 2, arg);
+    }
+    return text;
+}

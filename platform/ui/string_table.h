@@ -1,0 +1,26 @@
+// The program's string table: texts by identifier, registered once at start-up. A command's
+// string is its prompt, optionally followed by a line feed and its tooltip; a document
+// template's string holds its fields separated by line feeds.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "types.h"
+
+struct StringResource {
+    UINT nID;
+    LPCTSTR lpszText;  // UTF-8
+};
+
+// The strings must outlive the program's use of them; a later string replaces an earlier one
+// with the same identifier.
+void AfxRegisterStrings(std::span<const StringResource> strings);
+// The string with the identifier; empty when there is none.
+std::string AfxLoadString(UINT nID);
+// Field iSubString (from 0) of lpszFullString, the fields separated by chSep; FALSE, with
+// rString empty, when there are fewer fields.
+BOOL AfxExtractSubString(std::string& rString, LPCTSTR lpszFullString, int iSubString,
+                         char chSep = '\n');
+// String nIDS with every "%1" replaced by lpsz1.
+std::string AfxFormatString1(UINT nIDS, LPCTSTR lpsz1);

@@ -1,0 +1,149 @@
+#include "tool_bar.h"
+
+#include <QAction>
+#include <QPixmap>
+#include <QToolBar>
+
+#include "cmd_ui.h"
+#include "frame_resources.h"
+#include "frame_wnd.h"
+#include "internal/control_bar_widget.h"
+#include "internal/frame_host.h"
+#include "string_table.h"
+
+namespace {
+
+// The update of one button: enabling it, and pressing it for a check or a radio mark.
+class ToolCmdUI : public CCmdUI {
+public:
+    explicit ToolCmdUI(QAction* action) : m_action(action) {}
+
+    void Enable(BOOL bOn) override {
+        m_action->setEnabled(bOn != FALSE);
+        m_bEnableChanged = TRUE;
+    }
+    void SetCheck(int nCheck) override {
+        m_action->setCheckable(true);
+        m_action->setChecked(nCheck != 0);
+    }
+    void SetRadio(BOOL bOn) override { SetCheck(bOn ? 1 : 0); }
+    void SetText(LPCTSTR) override {}
+
+private:
+    QAction* m_action;
+};
+
+Qt::ToolBarArea AreaOf(DWORD dwStyle) {
+    if (dwStyle & CBRS_ALIGN_TOP) {
+        return Qt::TopToolBarArea;
+    }
+    if (dwStyle & CBRS_ALIGN_BOTTOM) {
+        return Qt::BottomToolBarArea;
+    }
+    if (dwStyle & CBRS_ALIGN_LEFT) {
+        return Qt::LeftToolBarArea;
+    }
+    if (dwStyle & CBRS_ALIGN_RIGHT) {
+        return Qt::RightToolBarArea;
+    }
+    return Qt::TopToolBarArea;
+}
+
+UINT CommandOf(const QAction* action) {
+    return action->isSeparator() ? ID_SEPARATOR : action->data().toUInt();
+}
+
+}  // namespace
+
+BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
+    if (!BeginCreate(pParentWnd, dwStyle, nID)) {
+        return FALSE;
+    }
+    FrameHost* host = GetParentFrame()->GetHost();
+    auto* toolBar = new QToolBar(host);
+    toolBar->setObjectName(QString::number(nID));
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    host->addToolBar(AreaOf(dwStyle), toolBar);
+    m_pWidget->widget = toolBar;
+    EndCreate();
+    return TRUE;
+}
+
+BOOL CToolBar::LoadToolBar(UINT nIDResource) {
+    auto* toolBar = qobject_cast<QToolBar*>(m_pWidget->widget);
+    const ToolBarTemplate* pTemplate = AfxFindToolBar(nIDResource);
+    if (toolBar == nullptr || pTemplate == nullptr) {
+        return FALSE;
+    }
+    qDeleteAll(toolBar->actions());
+    toolBar->setIconSize(QSize(pTemplate->cx, pTemplate->cy));
+    const QPixmap strip(pTemplate->bitmap);
+    int nImage = 0;
+    for (const UINT nID : pTemplate->items) {
+        if (nID == ID_SEPARATOR) {
+            toolBar->addSeparator();
+            continue;
+        }
+        auto* action = new QAction(toolBar);
+        action->setData(nID);
+        action->setIcon(QIcon(strip.copy(nImage * pTemplate->cx, 0, pTemplate->cx, pTemplate->cy)));
+        ++nImage;
+        QObject::connect(action, &QAction::triggered, action,
+                         [action, nID] { FrameHost::RouteCommand(action, nID); });
+        toolBar->addAction(action);
+    }
+    ApplyPrompts();
+    return TRUE;
+}
+
+void CToolBar::SetBarStyle(DWORD dwStyle) {
+    CControlBar::SetBarStyle(dwStyle);
+    ApplyPrompts();
+}
+
+void CToolBar::ApplyPrompts() {
+    if (m_pWidget->widget == nullptr) {
+        return;
+    }
+    for (QAction* action : m_pWidget->widget->actions()) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        const std::string text = AfxLoadString(CommandOf(action));
+        std::string prompt;
+        std::string tip;
+        AfxExtractSubString(prompt, text.c_str(), 0);
+        AfxExtractSubString(tip, text.c_str(), 1);
+        action->setStatusTip((m_dwStyle & CBRS_FLYBY) ? QString::fromStdString(prompt) : QString());
+        action->setToolTip((m_dwStyle & CBRS_TOOLTIPS) ? QString::fromStdString(tip) : QString());
+    }
+}
+
+void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
+    if (m_pWidget->widget == nullptr) {
+        return;
+    }
+    const QList<QAction*> actions = m_pWidget->widget->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        if (actions[i]->isSeparator()) {
+            continue;
+        }
+        ToolCmdUI state(actions[i]);
+        state.m_nID = CommandOf(actions[i]);
+        state.m_nIndex = UINT(i);
+        state.m_nIndexMax = UINT(actions.size());
+        state.DoUpdate(pTarget, bDisableIfNoHndler);
+    }
+}
+
+int CToolBar::GetCount() const {
+    return m_pWidget->widget != nullptr ? int(m_pWidget->widget->actions().size()) : 0;
+}
+
+UINT CToolBar::GetItemID(int nIndex) const {
+    if (nIndex < 0 || nIndex >= GetCount()) {
+        return ID_SEPARATOR;
+    }
+    return CommandOf(m_pWidget->widget->actions()[nIndex]);
+}

@@ -1,0 +1,91 @@
+#include "view.h"
+
+#include "dc.h"
+#include "document.h"
+#include "frame_wnd.h"
+#include "framework_ids.h"
+#include "internal/print_job.h"
+#include "message_box.h"
+#include "paint_dc.h"
+#include "string_table.h"
+#include "window_widget.h"
+
+CView::~CView() {
+    if (m_pDocument != nullptr) {
+        m_pDocument->RemoveView(this);
+    }
+}
+
+CFrameWnd* CView::GetParentFrame() const {
+    return dynamic_cast<CFrameWnd*>(GetParent());
+}
+
+void CView::OnInitialUpdate() {
+    Invalidate(TRUE);
+}
+
+void CView::OnPaint() {
+    CPaintDC dc(this);
+    OnPrepareDC(&dc);
+    OnDraw(&dc);
+}
+
+BOOL CView::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
+    if (CWnd::OnCmdMsg(nID, nCode, pCmdUI)) {
+        return TRUE;
+    }
+    return m_pDocument != nullptr && m_pDocument->OnCmdMsg(nID, nCode, pCmdUI) ? TRUE : FALSE;
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo*) {
+    return TRUE;
+}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
+    QWidget* parent = m_hWnd != nullptr ? m_hWnd->window() : nullptr;
+    return pInfo->m_pJob->prepare(pInfo->m_bDirect != FALSE, parent) ? TRUE : FALSE;
+}
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnPrepareDC(CDC*, CPrintInfo* pInfo) {
+    if (pInfo != nullptr) {
+        pInfo->m_bContinuePrinting = pInfo->GetMaxPage() != 0xFFFF || pInfo->m_nCurPage == 1;
+    }
+}
+
+void CView::OnPrint(CDC* pDC, CPrintInfo*) {
+    OnDraw(pDC);
+}
+
+void CView::OnFilePrint() {
+    CPrintInfo printInfo;
+    printInfo.m_bDirect = AfxGetCurrentCommandID() == ID_FILE_PRINT_DIRECT;
+    if (!OnPreparePrinting(&printInfo)) {
+        return;
+    }
+    PrintJob& job = *printInfo.m_pJob;
+    if (!job.begin()) {
+        AfxMessageBox(AfxLoadString(AFX_IDP_FAILED_TO_START_PRINT).c_str());
+        return;
+    }
+    CDC dc;
+    dc.Attach(job.dc());
+    OnBeginPrinting(&dc, &printInfo);
+    for (printInfo.m_nCurPage = printInfo.GetMinPage();
+         printInfo.m_nCurPage <= printInfo.GetMaxPage(); ++printInfo.m_nCurPage) {
+        OnPrepareDC(&dc, &printInfo);
+        if (!printInfo.m_bContinuePrinting) {
+            break;
+        }
+        if (printInfo.m_nCurPage > printInfo.GetMinPage()) {
+            job.newPage();
+        }
+        OnPrint(&dc, &printInfo);
+    }
+    OnEndPrinting(&dc, &printInfo);
+    dc.Detach();
+    job.end();
+}

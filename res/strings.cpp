@@ -1,0 +1,73 @@
+#include "framework_ids.h"
+#include "resource.h"
+#include "shell_resources.h"
+
+namespace {
+
+constexpr LPCTSTR kOpenThisDocument = "Open this document";
+
+constexpr StringResource kStrings[] = {
+    {IDR_MAINFRAME,
+     "Korvel Programm\n\nKorv\nMap Files(*.map)\n.map\nKorvel.Document\nKorv Document"},
+    {AFX_IDS_APP_TITLE, "Korvel"},
+    {AFX_IDS_IDLEMESSAGE, "Ready"},
+    {ID_INDICATOR_CAPS, "CAP"},
+    {ID_INDICATOR_NUM, "NUM"},
+    {ID_INDICATOR_SCRL, "SCRL"},
+
+    {ID_PATH_RUN, "Запуск"},
+    {ID_PATH_SIZES, "Установить размеры карты и ячейки"},
+    {ID_PATH_SHOWHIDE, "Показать или скрыть путь на карте"},
+    {ID_PATH_ERASE_WAVES, "Убрать волны с карты"},
+    {ID_PATH_CLEAR_ALL, "Стереть все с карты"},
+    {ID_PATH_DELAY, "Задержка между волнами (в милисекундах)"},
+    {ID_POINT_START, "Начальная точка"},
+    {ID_POINT_END, "Конечная точка"},
+    {ID_POINT_PASSABLE, "Проходимая точка"},
+    {ID_POINT_WALL, "Непроходимая точка"},
+
+    {ID_FILE_OPEN, "Open an existing document\nOpen"},
+    {ID_FILE_SAVE, "Save the active document\nSave"},
+    {ID_FILE_SAVE_AS, "Save the active document with a new name\nSave As"},
+    {ID_FILE_MRU_FILE1 + 0, kOpenThisDocument},
+    {ID_FILE_MRU_FILE1 + 1, kOpenThisDocument},
+    {ID_FILE_MRU_FILE1 + 2, kOpenThisDocument},
+    {ID_FILE_MRU_FILE1 + 3, kOpenThisDocument},
+    {ID_FILE_MRU_FILE1 + 4, kOpenThisDocument},
+    {ID_FILE_MRU_FILE1 + 5, kOpenThisDocument},
+    {ID_FILE_MRU_FILE1 + 6, kOpenThisDocument},
+    {ID_FILE_MRU_FILE1 + 7, kOpenThisDocument},
+    {ID_FILE_MRU_FILE1 + 8, kOpenThisDocument},
+    {ID_FILE_MRU_FILE1 + 9, kOpenThisDocument},
+    {ID_FILE_MRU_FILE1 + 10, kOpenThisDocument},
+    {ID_FILE_MRU_FILE1 + 11, kOpenThisDocument},
+    {ID_FILE_MRU_FILE1 + 12, kOpenThisDocument},
+    {ID_FILE_MRU_FILE1 + 13, kOpenThisDocument},
+    {ID_FILE_MRU_FILE1 + 14, kOpenThisDocument},
+    {ID_FILE_MRU_FILE16, kOpenThisDocument},
+    {ID_APP_EXIT, "Quit the application; prompts to save documents\nExit"},
+    {ID_VIEW_TOOLBAR, "Show or hide the toolbar\nToggle ToolBar"},
+    {ID_VIEW_STATUS_BAR, "Show or hide the status bar\nToggle StatusBar"},
+    {ID_APP_ABOUT, "Display program information, version number and copyright\nAbout"},
+
+    {AFX_IDS_OPENFILE, "Open"},
+    {AFX_IDS_SAVEFILE, "Save As"},
+    {AFX_IDS_ALLFILTER, "All Files (*.*)"},
+    {AFX_IDS_UNTITLED, "Untitled"},
+    {AFX_IDP_FAILED_TO_OPEN_DOC, "Failed to open document."},
+    {AFX_IDP_FAILED_TO_SAVE_DOC, "Failed to save document."},
+    {AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
+    {AFX_IDP_FAILED_TO_START_PRINT, "Could not start print job."},
+    {AFX_IDP_FAILED_INVALID_FORMAT, "Unexpected file format."},
+    {AFX_IDP_FAILED_INVALID_PATH,
+     "%1\nCannot find this file.\nVerify that the correct path and file name are given."},
+    {AFX_IDP_FAILED_DISK_FULL, "Destination disk drive is full."},
+    {AFX_IDP_FAILED_ACCESS_READ, "Unable to read from %1, access is denied."},
+    {AFX_IDP_FAILED_ACCESS_WRITE, "Unable to write to %1, it is read-only or access is denied."},
+    {AFX_IDP_FAILED_IO_ERROR_READ, "An unexpected error occurred while reading %1."},
+    {AFX_IDP_FAILED_IO_ERROR_WRITE, "An unexpected error occurred while writing %1."},
+};
+
+}  // namespace
+
+const std::span<const StringResource> g_stringTable{kStrings};

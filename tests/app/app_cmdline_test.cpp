@@ -1,0 +1,222 @@
+// The command line: a map to show, the print switch, a file that cannot be loaded, --help; and
+// printing with Ctrl+P.
+#include <ostream>
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "app_fixture.h"
+#include "dialog_driver.h"
+#include "framework_ids.h"
+#include "print_info.h"
+#include "resource.h"
+
+namespace {
+
+using AppCommandLineTest = AppTest;
+
+// The number of pages of a PDF file that Qt wrote, -1 when it is not one.
+int PdfPages(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray pdf = file.readAll();
+    if (!pdf.startsWith("%PDF-")) {
+        return -1;
+    }
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    return int(QString::fromLatin1(pdf).count(page));
+}
+
+// The streams of a PDF file: for a blank page only the page's set-up.
+QList<QByteArray> PdfStreams(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    QList<QByteArray> streams;
+    if (!file.open(QIODevice::ReadOnly)) {
+        return streams;
+    }
+    const QByteArray pdf = file.readAll();
+    for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at)) {
+        const qsizetype end = pdf.indexOf("\nendstream", at);
+        if (end < 0) {
+            break;
+        }
+        streams << pdf.mid(at + 7, end - at - 7);
+        at = end + 10;
+    }
+    return streams;
+}
+
+// What a page that nothing is drawn on holds, printed the same way.
+QList<QByteArray> BlankPageStreams(const std::string& path) {
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(path));
+    QPainter painter;
+    painter.begin(&printer);
+    painter.end();
+    return PdfStreams(path);
+}
+
+// Whether a top-level window of the program is on the screen.
+bool AnyWindowShown() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(AppCommandLineTest, AMapNamedOnTheCommandLineIsShownInsteadOfTheDefaultMap) {
+    const std::string path = WriteMap("wide.map", 48, 40, 5, 6, 0, 1, {3, 4}, {40, 30});
+    ASSERT_TRUE(Start({path}));
+    const MapState map = Map();
+    EXPECT_EQ(map.map.cx, 48);
+    EXPECT_EQ(map.map.cy, 40);
+    EXPECT_EQ(map.cell.cx, 5);
+    EXPECT_EQ(map.cell.cy, 6);
+    EXPECT_EQ(map.border.cx, 0);
+    EXPECT_EQ(map.border.cy, 1);
+    EXPECT_EQ(map.end.x, 3);
+    EXPECT_EQ(map.start.y, 30);
+    EXPECT_NE(Grid().GetSafeHwnd(), nullptr);
+    EXPECT_EQ(Caption(), "wide.map - Korvel Programm");
+    EXPECT_TRUE(FrameWidget()->isVisible());
+}
+
+TEST_F(AppCommandLineTest, TheExampleMapsOpen) {
+    ASSERT_TRUE(Start({KORVEL_EXAMPLES "/maze.map"}));
+    EXPECT_EQ(Caption(), "maze.map - Korvel Programm");
+    EXPECT_NE(Map().map.cx * 100 + Map().map.cy, 32 * 100 + 32);
+}
+
+struct LoadFailureCase {
+    const char* name;
+    const char* file;
+    QByteArray contents;  // empty: the file does not exist
+    const char* message;
+};
+
+void PrintTo(const LoadFailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AppCommandLineFailureTest : public AppTest,
+                                  public testing::WithParamInterface<LoadFailureCase> {};
+
+TEST_P(AppCommandLineFailureTest, ShowsTheMessageAndEndsTheProgram) {
+    const std::string path = TempPath(GetParam().file);
+    if (!GetParam().contents.isEmpty()) {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(GetParam().contents);
+    }
+    MessageBoxWatch watch;
+    EXPECT_FALSE(Start({path}));
+    EXPECT_TRUE(watch.Seen().bShown);
+    EXPECT_EQ(watch.Seen().text, GetParam().message);
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    EXPECT_EQ(theApp.ExitInstance(), 1);
+    m_bStarted = false;
+    EXPECT_FALSE(AnyWindowShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AppCommandLineFailureTest,
+    testing::Values(
+        LoadFailureCase{"Missing",
+                        "gone.map",
+                        {},
+                        "gone.map\nCannot find this file.\nVerify that the correct path and file "
+                        "name are given."},
+        LoadFailureCase{"NotAMap", "notes.map", QByteArray("just a few words\n"),
+                        "Unexpected file format."}),
+    [](const testing::TestParamInfo<LoadFailureCase>& info) {
+        return std::string(info.param.name);
+    });
+
+struct PrintSwitchCase {
+    const char* name;
+    std::vector<std::string> before;  // arguments before the file
+    std::vector<std::string> after;
+};
+
+void PrintTo(const PrintSwitchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AppPrintSwitchTest : public AppTest, public testing::WithParamInterface<PrintSwitchCase> {};
+
+TEST_P(AppPrintSwitchTest, PrintsOneBlankPageWithoutShowingTheWindowAndEnds) {
+    const std::string map = WriteMap("print.map", 16, 16, 4, 4, 1, 1, {1, 1}, {14, 14});
+    const std::string pdf = TempPath("out.pdf");
+    AfxSetPrintToFile(pdf.c_str());
+    std::vector<std::string> args = GetParam().before;
+    args.push_back(map);
+    args.insert(args.end(), GetParam().after.begin(), GetParam().after.end());
+
+    EXPECT_FALSE(Start(args));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_EQ(PdfStreams(pdf), BlankPageStreams(TempPath("blank.pdf")));
+    EXPECT_FALSE(AnyWindowShown());
+    EXPECT_EQ(theApp.ExitInstance(), 0);
+    m_bStarted = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, AppPrintSwitchTest,
+                         testing::Values(PrintSwitchCase{"DashP", {"-p"}, {}},
+                                         PrintSwitchCase{"SlashP", {"/p"}, {}},
+                                         PrintSwitchCase{"AfterTheFile", {}, {"-p"}}),
+                         [](const testing::TestParamInfo<PrintSwitchCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(AppCommandLineTest, CtrlPShowsThePrintDialogThenPrintsOneBlankPage) {
+    ASSERT_TRUE(Start());
+    const std::string pdf = TempPath("page.pdf");
+    AfxSetPrintToFile(pdf.c_str());
+    bool bDialog = false;
+    WhenModal<QPrintDialog>([&](QPrintDialog* dialog) {
+        bDialog = true;
+        dialog->accept();
+    });
+    Press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(bDialog);
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_EQ(PdfStreams(pdf), BlankPageStreams(TempPath("blank.pdf")));
+}
+
+TEST_F(AppCommandLineTest, ACancelledPrintDialogPrintsNothing) {
+    ASSERT_TRUE(Start());
+    const std::string pdf = TempPath("none.pdf");
+    AfxSetPrintToFile(pdf.c_str());
+    WhenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
+    Press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+}
+
+TEST(AppHelpTest, HelpPrintsTheUsageAndEndsWithoutADisplay) {
+    QProcess korvel;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    korvel.setProcessEnvironment(environment);
+    korvel.start(KORVEL_BINARY, {"--help"});
+    ASSERT_TRUE(korvel.waitForFinished(10000));
+    EXPECT_EQ(korvel.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(korvel.exitCode(), 0);
+    const QString out = QString::fromUtf8(korvel.readAllStandardOutput());
+    EXPECT_TRUE(out.startsWith("usage: korvel [MAP.map]\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("-p MAP.map")) << out.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,316 @@
+// Open, Save and Save As through the File menu and their dialogs, the recent-file list, and
+// the framework's reports of files that cannot be read or written.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ostream>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QSettings>
+
+#include "app_fixture.h"
+#include "dialog_driver.h"
+#include "framework_ids.h"
+#include "recent_file_list.h"
+#include "resource.h"
+#include "surface.h"
+
+namespace {
+
+const QStringList kFile = {"&File"};
+const QStringList kFilters = {"Map Files(*.map)", "All Files (*.*)"};
+
+using AppFileTest = AppTest;
+
+TEST_F(AppFileTest, SaveAsThenOpenGivesBackTheSameMap) {
+    ASSERT_TRUE(Start());
+    Grid().m_nDelay = 0;
+    Grid().Init(48, 64, 5, 6, 0, 2);
+    Grid().SetCell(10, 10, CELL_WALL);
+    Grid().SetCell(11, 10, CELL_WALL);
+    Grid().FindPath();
+    const MapState saved = Map();
+
+    FileDialogSeen seen;
+    AnswerFileDialog(TempPath("first"), &seen);
+    Choose(kFile, ID_FILE_SAVE_AS);
+    EXPECT_EQ(seen.title, "Save As");
+    EXPECT_EQ(seen.filters, kFilters);
+    EXPECT_EQ(seen.name, "Untitled.map");
+    const std::string path = TempPath("first.map");
+    EXPECT_EQ(ReadBytes(path).size(), 40u + 48 * 64);
+    EXPECT_EQ(Caption(), "first.map - Korvel Programm");
+    EXPECT_EQ(Doc()->GetPathName(), path);
+
+    Press(Qt::Key_N, Qt::ControlModifier);
+    Grid().Init(16, 16, 4, 4, 0, 0);
+    OpenFile(path, &seen);
+    EXPECT_EQ(seen.title, "Open");
+    EXPECT_EQ(seen.filters, kFilters);
+    EXPECT_EQ(Map(), saved);
+    // The view's first update repaints the map window with the map just read.
+    Settle();
+    for (const POINT cell : {POINT{10, 10}, POINT{20, 30}, POINT{1, 1}, POINT{47, 63}}) {
+        const BYTE code = Grid().m_pCells[cell.y * 48 + cell.x];
+        EXPECT_EQ(GetSurfacePixel(&Grid(), cell.x * 5 + 1, cell.y * 6 + 1),
+                  Grid().GetCodeColor(code))
+            << cell.x << "," << cell.y;
+    }
+    EXPECT_FALSE(Grid().m_bShowPath);
+    EXPECT_EQ(Grid().m_nPathLength, 0);
+    EXPECT_EQ(Caption(), "first.map - Korvel Programm");
+}
+
+TEST_F(AppFileTest, SaveAsKeepsAnExtensionThatIsGiven) {
+    ASSERT_TRUE(Start());
+    AnswerFileDialog(TempPath("plan.v2"));
+    Choose(kFile, ID_FILE_SAVE_AS);
+    EXPECT_EQ(ReadBytes(TempPath("plan.v2")).size(), 1064u);
+    EXPECT_EQ(Caption(), "plan.v2 - Korvel Programm");
+}
+
+TEST_F(AppFileTest, SaveOfAnUntitledMapAsksForANameAndCancelChangesNothing) {
+    ASSERT_TRUE(Start());
+    FileDialogSeen seen;
+    AnswerFileDialog("", &seen);
+    Click(ID_FILE_SAVE);
+    EXPECT_TRUE(seen.bShown);
+    EXPECT_EQ(seen.title, "Save As");
+    EXPECT_EQ(Caption(), "Untitled - Korvel Programm");
+    EXPECT_EQ(Doc()->GetPathName(), "");
+}
+
+TEST_F(AppFileTest, SaveOfAMapWithAFileWritesThatFileWithoutAsking) {
+    const std::string path = WriteMap("small.map", 16, 16, 4, 4, 1, 1, {1, 1}, {14, 14});
+    ASSERT_TRUE(Start({path}));
+    Grid().SetCell(5, 6, CELL_WALL);
+    const MapState edited = Map();
+    Click(ID_FILE_SAVE);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const std::vector<char> bytes = ReadBytes(path);
+    ASSERT_EQ(bytes.size(), 40u + 16 * 16);
+    EXPECT_EQ(BYTE(bytes[40 + 6 * 16 + 5]), CELL_WALL);
+    Grid().Init(32, 32, 8, 8, 1, 1);
+    OpenFile(path);
+    EXPECT_EQ(Map(), edited);
+}
+
+TEST_F(AppFileTest, SaveOfAMapWhoseFileIsGoneAsksForANameOfferingThePath) {
+    const std::string path = WriteMap("gone.map", 16, 16, 4, 4, 1, 1, {1, 1}, {14, 14});
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(path)));
+    FileDialogSeen seen;
+    AnswerFileDialog("", &seen);
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(seen.bShown);
+    EXPECT_EQ(seen.title, "Save As");
+    EXPECT_EQ(QDir(m_dir.path()).filePath(seen.name).toStdString(), path);
+}
+
+TEST_F(AppFileTest, ARecentFileThatCannotBeOpenedLeavesTheList) {
+    const std::string path = WriteMap("vanishing.map", 16, 16, 4, 4, 1, 1, {1, 1}, {14, 14});
+    ASSERT_TRUE(Start());
+    OpenFile(path);
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(path)));
+    Glance(kFile);
+    MessageBoxWatch watch;
+    MenuItem(ID_FILE_MRU_FILE1)->trigger();
+    Settle();
+    EXPECT_TRUE(watch.Seen().text.startsWith("vanishing.map\nCannot find this file."));
+    Glance(kFile);
+    QAction* item = MenuItem(ID_FILE_MRU_FILE1);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "Recent File");
+    EXPECT_FALSE(item->isEnabled());
+    QSettings settings("Local AppWizard-Generated Applications", "Korvel");
+    EXPECT_FALSE(settings.contains("Recent File List/File1"));
+}
+
+TEST_F(AppFileTest, FiveFilesOpenedInTurnLeaveTheLastFourNewestFirst) {
+    ASSERT_TRUE(Start());
+    std::vector<std::string> paths;
+    for (const char* name : {"a.map", "b.map", "c.map", "d.map", "e.map"}) {
+        paths.push_back(WriteMap(name, 16, 16, 4, 4, 1, 1, {1, 1}, {14, 14}));
+        OpenFile(paths.back());
+    }
+    const std::vector<std::string> newest = {paths[4], paths[3], paths[2], paths[1]};
+
+    Glance(kFile);
+    const QList<QAction*> items = Menu(kFile)->actions();
+    ASSERT_EQ(items.size(), 10);
+    for (int i = 0; i < 4; ++i) {
+        QAction* item = items[4 + i];
+        EXPECT_EQ(item->data().toUInt(), ID_FILE_MRU_FILE1 + i);
+        const QString shown = QString::fromStdString(AbbreviatePath(newest[i], 30));
+        EXPECT_EQ(item->text(), QStringLiteral("&%1 ").arg(i + 1) + shown);
+        EXPECT_LE(shown.size(), 30);
+        EXPECT_EQ(item->statusTip(), "Open this document");
+        EXPECT_TRUE(item->isEnabled());
+    }
+    EXPECT_TRUE(items[8]->isSeparator());
+
+    QSettings settings("Local AppWizard-Generated Applications", "Korvel");
+    settings.beginGroup("Recent File List");
+    EXPECT_EQ(settings.childKeys(), QStringList({"File1", "File2", "File3", "File4"}));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(settings.value(QStringLiteral("File%1").arg(i + 1)).toString().toStdString(),
+                  newest[i]);
+    }
+
+    // Choosing an entry opens it and puts it at the top.
+    items[6]->trigger();
+    Settle();
+    EXPECT_EQ(Caption(), "c.map - Korvel Programm");
+    Glance(kFile);
+    EXPECT_EQ(Menu(kFile)->actions()[4]->text(),
+              "&1 " + QString::fromStdString(AbbreviatePath(paths[2], 30)));
+    EXPECT_EQ(Menu(kFile)->actions()[5]->text(),
+              "&2 " + QString::fromStdString(AbbreviatePath(paths[4], 30)));
+}
+
+TEST_F(AppFileTest, TheRecentFileListOutlivesTheProgram) {
+    const std::string path = WriteMap("kept.map", 16, 16, 4, 4, 1, 1, {1, 1}, {14, 14});
+    ASSERT_TRUE(Start());
+    OpenFile(path);
+    theApp.ExitInstance();
+    m_bStarted = false;
+
+    ASSERT_TRUE(Start());
+    Glance(kFile);
+    QAction* item = MenuItem(ID_FILE_MRU_FILE1);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "&1 " + QString::fromStdString(AbbreviatePath(path, 30)));
+    item->trigger();
+    Settle();
+    EXPECT_EQ(Caption(), "kept.map - Korvel Programm");
+}
+
+struct BadFileCase {
+    const char* name;
+    std::vector<int> header;  // the integers written; a short header is cut inside the last
+    size_t nCut;              // bytes kept of what the header and cells make, 0 for all
+};
+
+void PrintTo(const BadFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AppRefusedFileTest : public AppTest, public testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(AppRefusedFileTest, ShowsUnexpectedFileFormatAndKeepsTheMapAndTitle) {
+    const std::string good = WriteMap("good.map", 20, 18, 6, 6, 1, 1, {2, 2}, {15, 12});
+    ASSERT_TRUE(Start({good}));
+    Grid().SetCell(7, 8, CELL_WALL);
+    const MapState before = Map();
+
+    std::vector<char> bytes;
+    for (const int value : GetParam().header) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            bytes.push_back(char((static_cast<std::uint32_t>(value) >> shift) & 0xFF));
+        }
+    }
+    if (GetParam().header.size() == 10) {
+        const int cols = GetParam().header[0];
+        const int rows = GetParam().header[1];
+        for (int i = 0; i < cols * rows && i < 4096; ++i) {
+            bytes.push_back(char(CELL_WALL));
+        }
+    }
+    if (GetParam().nCut != 0) {
+        bytes.resize(GetParam().nCut);
+    }
+    const std::string bad = TempPath("bad.map");
+    QFile file(QString::fromStdString(bad));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), qint64(bytes.size()));
+    file.close();
+
+    MessageBoxWatch watch;
+    OpenFile(bad);
+    EXPECT_TRUE(watch.Seen().bShown);
+    EXPECT_EQ(watch.Seen().text, "Unexpected file format.");
+    EXPECT_EQ(watch.Seen().title, "Korvel");
+    EXPECT_EQ(Map(), before);
+    EXPECT_EQ(Caption(), "good.map - Korvel Programm");
+    EXPECT_EQ(Doc()->GetPathName(), good);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AppRefusedFileTest,
+    testing::Values(BadFileCase{"CutInsideTheHeader", {16, 16, 4, 4, 1, 1, 1, 1, 14, 14}, 39},
+                    BadFileCase{"ZeroPitch", {16, 16, 0, 4, 1, 1, 1, 1, 14, 14}, 0},
+                    BadFileCase{"StartOutside", {16, 16, 4, 4, 1, 1, 1, 1, 15, 14}, 0},
+                    BadFileCase{"TooNarrow", {2, 16, 4, 4, 1, 1, 1, 1, 1, 1}, 0}),
+    [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AppFileTest, AnEmptyFileOpensWithoutChangingTheMap) {
+    ASSERT_TRUE(Start());
+    Grid().SetCell(3, 3, CELL_WALL);
+    const MapState before = Map();
+    const std::string empty = TempPath("empty.map");
+    QFile file(QString::fromStdString(empty));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    OpenFile(empty);
+    EXPECT_EQ(Map(), before);
+    EXPECT_EQ(Caption(), "empty.map - Korvel Programm");
+}
+
+// Saves the edited map over the file that was opened, expecting the save to fail with the
+// message; the old file keeps every byte and the document its title and path.
+void ExpectFailedSave(AppTest& test, const std::string& path, const QString& message) {
+    const std::vector<char> old = ReadBytes(path);
+    MessageBoxWatch watch;
+    test.Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(watch.Seen().bShown);
+    EXPECT_EQ(watch.Seen().text, message);
+    EXPECT_EQ(ReadBytes(path), old);
+}
+
+using AppSaveFailureTest = AppTest;
+
+TEST_F(AppSaveFailureTest, ASaveThatCannotWriteItsFileLeavesTheOldFile) {
+    // Files may be no larger than the old one: the new, larger map cannot be written.
+    const std::string path = WriteMap("limit.map", 16, 16, 4, 4, 1, 1, {1, 1}, {14, 14});
+    ASSERT_TRUE(Start({path}));
+    Grid().Init(64, 64, 4, 4, 1, 1);
+
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit limit = saved;
+    limit.rlim_cur = 40 + 16 * 16;
+    const sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    ExpectFailedSave(*this, path, "An unexpected error occurred while writing limit.map.");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(Caption(), "limit.map - Korvel Programm");
+    EXPECT_EQ(Doc()->GetPathName(), path);
+    QDir dir(m_dir.path());
+    EXPECT_EQ(dir.entryList(QDir::Files), QStringList({"limit.map"}));
+}
+
+TEST_F(AppSaveFailureTest, ASaveIntoAReadOnlyDirectoryLeavesTheOldFile) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("locked"));
+    const std::string path = WriteMap("locked/map.map", 16, 16, 4, 4, 1, 1, {1, 1}, {14, 14});
+    const std::string dir = TempPath("locked");
+    ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+    if (access(dir.c_str(), W_OK) == 0) {
+        chmod(dir.c_str(), 0755);
+        GTEST_SKIP() << "this user may write into read-only directories";
+    }
+    ASSERT_TRUE(Start({path}));
+    Grid().SetCell(4, 4, CELL_WALL);
+    ExpectFailedSave(*this, path,
+                     "Unable to write to map.map, it is read-only or access is denied.");
+    chmod(dir.c_str(), 0755);
+    EXPECT_EQ(Caption(), "map.map - Korvel Programm");
+}
+
+}  // namespace

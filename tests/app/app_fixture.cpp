@@ -1,0 +1,295 @@
+#include "app_fixture.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include "framework_ids.h"
+#include "print_info.h"
+#include "window_widget.h"
+
+bool operator==(const MapState& a, const MapState& b) {
+    return a.map.cx == b.map.cx && a.map.cy == b.map.cy && a.cell.cx == b.cell.cx &&
+           a.cell.cy == b.cell.cy && a.border.cx == b.border.cx && a.border.cy == b.border.cy &&
+           a.start.x == b.start.x && a.start.y == b.start.y && a.end.x == b.end.x &&
+           a.end.y == b.end.y && a.cells == b.cells;
+}
+
+void PrintTo(const MapState& s, std::ostream* os) {
+    *os << s.map.cx << "x" << s.map.cy << " cells " << s.cell.cx << "x" << s.cell.cy << " gaps "
+        << s.border.cx << "x" << s.border.cy << " start " << s.start.x << "," << s.start.y
+        << " end " << s.end.x << "," << s.end.y << " (" << s.cells.size() << " cell bytes)";
+}
+
+void AppTest::SetUp() {
+    ASSERT_TRUE(m_dir.isValid());
+    QSettings("Local AppWizard-Generated Applications", "Korvel").clear();
+}
+
+void AppTest::TearDown() {
+    QApplication::processEvents();
+    if (m_bStarted) {
+        theApp.ExitInstance();
+    }
+    AfxSetPrintToFile(nullptr);
+}
+
+BOOL AppTest::Start(std::vector<std::string> args) {
+    theApp.m_nCmdShow = SW_SHOW;
+    theApp.m_nExitCode = 1;
+    AfxWinInit(&theApp, std::move(args));
+    m_bStarted = true;
+    const BOOL bResult = theApp.InitInstance();
+    if (bResult && FrameWidget() != nullptr) {
+        FrameWidget()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(FrameWidget()));
+        Settle();
+    }
+    return bResult;
+}
+
+CMainFrame* AppTest::Frame() const {
+    return dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
+}
+
+CKorvelView* AppTest::View() const {
+    return Frame() != nullptr ? dynamic_cast<CKorvelView*>(Frame()->GetActiveView()) : nullptr;
+}
+
+CDocument* AppTest::Doc() const {
+    return View() != nullptr ? View()->GetDocument() : nullptr;
+}
+
+QWidget* AppTest::FrameWidget() const {
+    return Frame() != nullptr ? Frame()->GetSafeHwnd() : nullptr;
+}
+
+QMainWindow* AppTest::Host() const {
+    return FrameWidget() != nullptr ? FrameWidget()->findChild<QMainWindow*>() : nullptr;
+}
+
+QMenuBar* AppTest::MenuBar() const {
+    return Host() != nullptr ? qobject_cast<QMenuBar*>(Host()->menuWidget()) : nullptr;
+}
+
+QToolBar* AppTest::ToolBar() const {
+    return Host() != nullptr ? Host()->findChild<QToolBar*>() : nullptr;
+}
+
+QString AppTest::Caption() const {
+    return FrameWidget() != nullptr ? FrameWidget()->windowTitle() : QString();
+}
+
+QMenu* AppTest::Menu(const QStringList& path) const {
+    QWidget* menu = MenuBar();
+    for (const QString& title : path) {
+        QMenu* found = nullptr;
+        for (QAction* action : menu != nullptr ? menu->actions() : QList<QAction*>()) {
+            if (action->menu() != nullptr && action->text() == title) {
+                found = action->menu();
+            }
+        }
+        if (found == nullptr) {
+            ADD_FAILURE() << "no menu " << path.join(" > ").toStdString();
+            return nullptr;
+        }
+        menu = found;
+    }
+    return qobject_cast<QMenu*>(menu);
+}
+
+QMenu* AppTest::Open(const QStringList& path) const {
+    QMenu* menu = Menu(path);
+    if (menu == nullptr) {
+        return nullptr;
+    }
+    if (path.size() == 1) {
+        // Clicked on its title in the menu bar, as the menu then reports to the frame.
+        QTest::mouseClick(MenuBar(), Qt::LeftButton, Qt::NoModifier,
+                          MenuBar()->actionGeometry(menu->menuAction()).center());
+    } else {
+        menu->popup(FrameWidget()->mapToGlobal(QPoint(20, 20)));
+    }
+    Settle();
+    EXPECT_TRUE(menu->isVisible()) << path.join(" > ").toStdString();
+    return menu;
+}
+
+void AppTest::Glance(const QStringList& path) const {
+    if (QMenu* menu = Open(path)) {
+        menu->hide();
+        Settle();
+    }
+}
+
+namespace {
+
+QAction* FindItem(QWidget* menu, UINT nID) {
+    for (QAction* action : menu->actions()) {
+        if (action->menu() != nullptr) {
+            if (QAction* found = FindItem(action->menu(), nID)) {
+                return found;
+            }
+        } else if (!action->isSeparator() && action->data().toUInt() == nID) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QAction* AppTest::MenuItem(UINT nID) const {
+    return MenuBar() != nullptr ? FindItem(MenuBar(), nID) : nullptr;
+}
+
+QAction* AppTest::ToolButton(UINT nID) const {
+    if (ToolBar() == nullptr) {
+        return nullptr;
+    }
+    for (QAction* action : ToolBar()->actions()) {
+        if (!action->isSeparator() && action->data().toUInt() == nID) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+void AppTest::Choose(const QStringList& path, UINT nID) const {
+    Glance(path);
+    QAction* item = MenuItem(nID);
+    ASSERT_NE(item, nullptr) << "no menu item " << nID;
+    item->trigger();
+    Settle();
+}
+
+void AppTest::OpenFile(const std::string& path, FileDialogSeen* pSeen) const {
+    AnswerFileDialog(path, pSeen);
+    Choose({"&File"}, ID_FILE_OPEN);
+}
+
+void AppTest::Click(UINT nID) const {
+    QAction* button = ToolButton(nID);
+    ASSERT_NE(button, nullptr) << "no button " << nID;
+    QWidget* widget = ToolBar()->widgetForAction(button);
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton);
+    Settle();
+}
+
+void AppTest::Press(int key, Qt::KeyboardModifiers modifiers) const {
+    FrameWidget()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(FrameWidget()));
+    QTest::keyClick(FrameWidget(), Qt::Key(key), modifiers);
+    Settle();
+}
+
+void AppTest::Idle() const {
+    theApp.OnIdle(0);
+}
+
+void AppTest::Settle() const {
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+    }
+}
+
+MapState AppTest::Map() const {
+    const CGrid& grid = Grid();
+    MapState s{};
+    grid.GetGeometry(s.map, s.cell, s.border);
+    s.start = grid.m_ptStart;
+    s.end = grid.m_ptEnd;
+    if (grid.m_pCells != nullptr) {
+        s.cells.assign(grid.m_pCells, grid.m_pCells + size_t(grid.m_nCols) * grid.m_nRows);
+    }
+    return s;
+}
+
+std::string AppTest::TempPath(const std::string& name) const {
+    return m_dir.filePath(QString::fromStdString(name)).toStdString();
+}
+
+std::string AppTest::WriteMap(const std::string& name, int cols, int rows, int cellW, int cellH,
+                              int gapX, int gapY, POINT end, POINT start) const {
+    std::vector<char> bytes;
+    for (const int value : {cols, rows, cellW, cellH, gapX, gapY, int(end.x), int(end.y),
+                            int(start.x), int(start.y)}) {
+        const auto u = static_cast<std::uint32_t>(value);
+        for (int shift = 0; shift < 32; shift += 8) {
+            bytes.push_back(char((u >> shift) & 0xFF));
+        }
+    }
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < cols; ++x) {
+            const bool ring = x == 0 || y == 0 || x == cols - 1 || y == rows - 1;
+            BYTE code = ring ? CELL_WALL : CELL_FREE;
+            if (x == end.x && y == end.y) {
+                code = CELL_END;
+            } else if (x == start.x && y == start.y) {
+                code = CELL_START;
+            }
+            bytes.push_back(char(code));
+        }
+    }
+    const std::string path = TempPath(name);
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    return path;
+}
+
+void WhenModalWidget(std::function<bool(QWidget*)> act) {
+    auto* timer = new QTimer;
+    auto* waited = new int(0);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, waited, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if ((modal == nullptr || !modal->isVisible() || !act(modal)) && ++*waited < 500) {
+            return;
+        }
+        if (*waited >= 500) {
+            ADD_FAILURE() << "the expected modal window did not open";
+        }
+        timer->stop();
+        timer->deleteLater();
+        delete waited;
+    });
+    timer->start();
+}
+
+void AnswerFileDialog(const std::string& path, FileDialogSeen* pSeen) {
+    WhenModal<QFileDialog>([path, pSeen](QFileDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (pSeen != nullptr) {
+            *pSeen = {true, dialog->windowTitle(), dialog->nameFilters(),
+                      edit != nullptr ? edit->text() : QString()};
+        }
+        if (path.empty()) {
+            dialog->reject();
+            return;
+        }
+        if (edit == nullptr) {
+            ADD_FAILURE() << "the file dialog has no name box";
+            dialog->reject();
+            return;
+        }
+        edit->setText(QString::fromStdString(path));
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the file dialog did not take " << path;
+            dialog->reject();
+        }
+    });
+}
+
+std::vector<char> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}

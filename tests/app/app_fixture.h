@@ -1,0 +1,113 @@
+// The whole program under test: the real application object started with a command line, and
+// ways to use it as a user does: menus (opened, so that their update handlers run), toolbar
+// buttons, keys on the frame, and the modal dialogs that commands open.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include "korvel_app.h"
+#include "korvel_doc.h"
+#include "korvel_view.h"
+#include "main_frame.h"
+
+struct MapState {
+    SIZE map, cell, border;
+    POINT start, end;
+    std::vector<BYTE> cells;
+};
+bool operator==(const MapState& a, const MapState& b);
+void PrintTo(const MapState& s, std::ostream* os);
+
+// What a file dialog showed.
+struct FileDialogSeen {
+    bool bShown = false;
+    QString title;
+    QStringList filters;
+    QString name;  // the name offered in its name box
+};
+
+class AppTest : public testing::Test {
+public:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program with the arguments after its name; InitInstance's result.
+    BOOL Start(std::vector<std::string> args = {});
+
+    CMainFrame* Frame() const;
+    CKorvelView* View() const;
+    CGrid& Grid() const { return View()->m_grid; }
+    CDocument* Doc() const;
+    QWidget* FrameWidget() const;
+    QMainWindow* Host() const;
+    QMenuBar* MenuBar() const;
+    QToolBar* ToolBar() const;
+    QString Caption() const;
+
+    // The submenu by its title path, such as {"Путь", "Точка"}.
+    QMenu* Menu(const QStringList& path) const;
+    // Opens the submenu: a menu of the menu bar by a click on its title, a submenu by itself.
+    QMenu* Open(const QStringList& path) const;
+    // Opens and closes the submenu, as a user glancing at it does: its update handlers run.
+    void Glance(const QStringList& path) const;
+    // The item of the menu bar's menus with the command, or null.
+    QAction* MenuItem(UINT nID) const;
+    QAction* ToolButton(UINT nID) const;
+    // Chooses the menu item: opens its menu, then triggers it.
+    void Choose(const QStringList& path, UINT nID) const;
+    void Click(UINT nID) const;
+    // File > Open, answering its dialog with the path.
+    void OpenFile(const std::string& path, FileDialogSeen* pSeen = nullptr) const;
+    // A key on the active frame window.
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+    // The program goes idle: the toolbar and status bar follow their update handlers.
+    void Idle() const;
+    // Lets the posted paint messages through.
+    void Settle() const;
+
+    MapState Map() const;
+    // A map file written straight in the map format, in the temporary directory.
+    std::string WriteMap(const std::string& name, int cols, int rows, int cellW, int cellH,
+                         int gapX, int gapY, POINT end, POINT start) const;
+    std::string TempPath(const std::string& name) const;
+
+    QTemporaryDir m_dir;
+    bool m_bStarted = false;
+};
+
+// Runs act on the next modal widget of type T once it is shown; act must close it.
+template <typename T>
+void WhenModal(std::function<void(T*)> act);
+void WhenModalWidget(std::function<bool(QWidget*)> act);
+
+template <typename T>
+void WhenModal(std::function<void(T*)> act) {
+    WhenModalWidget([act](QWidget* w) {
+        auto* t = qobject_cast<T*>(w);
+        if (t == nullptr) {
+            return false;
+        }
+        act(t);
+        return true;
+    });
+}
+
+// Answers the next file dialog with the path, typed into its name box and confirmed with
+// Enter; an empty path cancels it. What the dialog showed goes to *pSeen.
+void AnswerFileDialog(const std::string& path, FileDialogSeen* pSeen = nullptr);
+
+// Reads a whole file.
+std::vector<char> ReadBytes(const std::string& path);

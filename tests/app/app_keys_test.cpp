@@ -1,0 +1,106 @@
+// The accelerator keys of the main frame.
+#include <ostream>
+
+#include <QApplication>
+#include <QKeySequence>
+
+#include "app_fixture.h"
+#include "framework_ids.h"
+#include "resource.h"
+
+namespace {
+
+using AppKeyTest = AppTest;
+
+QList<QKeySequence> Shortcuts(QWidget* window) {
+    QList<QKeySequence> keys;
+    for (const QAction* action : window->actions()) {
+        keys << action->shortcut();
+    }
+    return keys;
+}
+
+TEST_F(AppKeyTest, TheFrameHasTheAcceleratorTableInItsOrder) {
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Shortcuts(FrameWidget()),
+              QList<QKeySequence>(
+                  {QKeySequence("Ctrl+N"), QKeySequence("Ctrl+O"), QKeySequence("Ctrl+S"),
+                   QKeySequence("Ctrl+P"), QKeySequence("Ctrl+Z"), QKeySequence("Ctrl+X"),
+                   QKeySequence("Ctrl+C"), QKeySequence("Ctrl+V"), QKeySequence("Alt+Backspace"),
+                   QKeySequence("Shift+Del"), QKeySequence("Ctrl+Ins"), QKeySequence("Shift+Ins"),
+                   QKeySequence("F6"), QKeySequence("Shift+F6")}));
+}
+
+TEST_F(AppKeyTest, CtrlNKeepsTheMapTheCodeAndTheDelayAndMakesTheTitleUntitled) {
+    const std::string path = WriteMap("kept.map", 48, 20, 5, 5, 0, 0, {2, 3}, {40, 15});
+    ASSERT_TRUE(Start({path}));
+    Grid().SetCell(9, 9, CELL_WALL);
+    Grid().SetBrush(CELL_START);
+    Grid().m_nDelay = 120;
+    const MapState before = Map();
+    ASSERT_EQ(Caption(), "kept.map - Korvel Programm");
+
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Caption(), "Untitled - Korvel Programm");
+    EXPECT_EQ(Doc()->GetPathName(), "");
+    EXPECT_EQ(Map(), before);
+    EXPECT_EQ(Grid().GetBrush(), CELL_START);
+    EXPECT_EQ(Grid().m_nDelay, 120);
+}
+
+TEST_F(AppKeyTest, CtrlOShowsTheOpenDialog) {
+    ASSERT_TRUE(Start());
+    FileDialogSeen seen;
+    AnswerFileDialog("", &seen);
+    Press(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(seen.bShown);
+    EXPECT_EQ(seen.title, "Open");
+    EXPECT_EQ(Caption(), "Untitled - Korvel Programm");
+}
+
+struct KeyCase {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AppUnhandledKeyTest : public AppTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(AppUnhandledKeyTest, DoesNothing) {
+    const std::string path = WriteMap("still.map", 24, 24, 6, 6, 1, 1, {1, 1}, {20, 20});
+    ASSERT_TRUE(Start({path}));
+    Grid().m_nDelay = 0;
+    Grid().SetCell(5, 7, CELL_WALL);
+    Grid().FindPath();
+    const MapState before = Map();
+    const int nPath = Grid().m_nPathLength;
+
+    Press(GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Caption(), "still.map - Korvel Programm");
+    EXPECT_EQ(Map(), before);
+    EXPECT_EQ(Grid().m_nPathLength, nPath);
+    EXPECT_TRUE(Grid().m_bShowPath);
+    EXPECT_EQ(Grid().GetBrush(), CELL_WALL);
+    EXPECT_TRUE(ToolBar()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AppUnhandledKeyTest,
+    testing::Values(KeyCase{"CtrlZ", Qt::Key_Z, Qt::ControlModifier},
+                    KeyCase{"CtrlX", Qt::Key_X, Qt::ControlModifier},
+                    KeyCase{"CtrlC", Qt::Key_C, Qt::ControlModifier},
+                    KeyCase{"CtrlV", Qt::Key_V, Qt::ControlModifier},
+                    KeyCase{"AltBackspace", Qt::Key_Backspace, Qt::AltModifier},
+                    KeyCase{"ShiftDelete", Qt::Key_Delete, Qt::ShiftModifier},
+                    KeyCase{"CtrlInsert", Qt::Key_Insert, Qt::ControlModifier},
+                    KeyCase{"ShiftInsert", Qt::Key_Insert, Qt::ShiftModifier},
+                    KeyCase{"F6", Qt::Key_F6, Qt::NoModifier},
+                    KeyCase{"ShiftF6", Qt::Key_F6, Qt::ShiftModifier}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,295 @@
+// The program as it starts, and the parts of its main window: menu, toolbar, status bar.
+#include <ostream>
+
+#include <QLabel>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "app_fixture.h"
+#include "framework_ids.h"
+#include "resource.h"
+#include "window_widget.h"
+
+namespace {
+
+using AppStartTest = AppTest;
+
+TEST_F(AppStartTest, ShowsAnUntitledDefaultMapWithToolbarAtTheTopAndReady) {
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(FrameWidget()->isVisible());
+    EXPECT_EQ(Caption(), "Untitled - Korvel Programm");
+    EXPECT_FALSE(FrameWidget()->windowIcon().isNull());
+
+    ASSERT_NE(ToolBar(), nullptr);
+    EXPECT_TRUE(ToolBar()->isVisible());
+    EXPECT_FALSE(ToolBar()->isFloating());
+    EXPECT_EQ(Host()->toolBarArea(ToolBar()), Qt::TopToolBarArea);
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), "Ready");
+    EXPECT_TRUE(Host()->statusBar()->isVisible());
+
+    const MapState map = Map();
+    EXPECT_EQ(map.map.cx, 32);
+    EXPECT_EQ(map.map.cy, 32);
+    EXPECT_EQ(map.cell.cx, 8);
+    EXPECT_EQ(map.cell.cy, 8);
+    EXPECT_EQ(map.border.cx, 1);
+    EXPECT_EQ(map.border.cy, 1);
+    EXPECT_EQ(map.end.x, 1);
+    EXPECT_EQ(map.end.y, 1);
+    EXPECT_EQ(map.start.x, 30);
+    EXPECT_EQ(map.start.y, 30);
+    EXPECT_EQ(Grid().GetBrush(), CELL_WALL);
+    EXPECT_EQ(Grid().m_nDelay, 33);
+    EXPECT_EQ(Doc()->GetPathName(), "");
+}
+
+TEST_F(AppStartTest, TheMapWindowFillsTheViewAsTheFrameIsResized) {
+    ASSERT_TRUE(Start());
+    for (const QSize size : {QSize(700, 500), QSize(420, 380), QSize(900, 650)}) {
+        FrameWidget()->resize(size);
+        Settle();
+        CRect view;
+        View()->GetClientRect(&view);
+        CRect grid;
+        Grid().GetWindowRect(&grid);
+        CRect viewOnScreen = view;
+        View()->ClientToScreen(&viewOnScreen);
+        EXPECT_EQ(grid.left, viewOnScreen.left);
+        EXPECT_EQ(grid.top, viewOnScreen.top);
+        EXPECT_EQ(grid.Width(), view.Width()) << size.width();
+        EXPECT_EQ(grid.Height(), view.Height()) << size.height();
+        EXPECT_GT(view.Width(), 0);
+    }
+}
+
+struct ItemSeen {
+    QString text;
+    UINT nID;  // 0 for a separator, -1 for a submenu
+    bool bEnabled;
+};
+
+std::vector<ItemSeen> Items(QMenu* menu) {
+    std::vector<ItemSeen> items;
+    for (QAction* action : menu->actions()) {
+        const UINT nID = action->isSeparator()       ? 0
+                         : action->menu() != nullptr ? UINT(-1)
+                                                     : action->data().toUInt();
+        items.push_back(
+            {action->isSeparator() ? QString() : action->text(), nID, action->isEnabled()});
+    }
+    return items;
+}
+
+void ExpectItems(QMenu* menu, const std::vector<ItemSeen>& expected) {
+    ASSERT_NE(menu, nullptr);
+    const std::vector<ItemSeen> items = Items(menu);
+    ASSERT_EQ(items.size(), expected.size()) << menu->title().toStdString();
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].text, expected[i].text) << "item " << i;
+        EXPECT_EQ(items[i].nID, expected[i].nID) << expected[i].text.toStdString();
+        EXPECT_EQ(items[i].bEnabled, expected[i].bEnabled) << expected[i].text.toStdString();
+    }
+}
+
+TEST_F(AppStartTest, TheMenusHoldTheirItemsWithTheirTextsAndCommands) {
+    ASSERT_TRUE(Start());
+    QStringList titles;
+    for (QAction* action : MenuBar()->actions()) {
+        titles << action->text();
+    }
+    EXPECT_EQ(titles, QStringList({"&File", "&View", "Путь"}));
+
+    Glance({"&File"});
+    ExpectItems(Menu({"&File"}), {{"&Open...\tCtrl+O", ID_FILE_OPEN, true},
+                                  {"&Save\tCtrl+S", ID_FILE_SAVE, true},
+                                  {"Save &As...", ID_FILE_SAVE_AS, true},
+                                  {"", 0, true},
+                                  {"Recent File", ID_FILE_MRU_FILE1, false},
+                                  {"", 0, true},
+                                  {"E&xit", ID_APP_EXIT, true}});
+    Glance({"&View"});
+    ExpectItems(Menu({"&View"}),
+                {{"&Toolbar", ID_VIEW_TOOLBAR, true}, {"&Status Bar", ID_VIEW_STATUS_BAR, true}});
+    Glance({"Путь"});
+    ExpectItems(Menu({"Путь"}), {{"Запуск", ID_PATH_RUN, true},
+                                 {"Размеры", ID_PATH_SIZES, true},
+                                 {"Показать/Скрыть путь", ID_PATH_SHOWHIDE, true},
+                                 {"Стереть волны", ID_PATH_ERASE_WAVES, true},
+                                 {"Очистить все", ID_PATH_CLEAR_ALL, true},
+                                 {"Задержка", ID_PATH_DELAY, true},
+                                 {"Точка", UINT(-1), true}});
+    Glance({"Путь", "Точка"});
+    ExpectItems(Menu({"Путь", "Точка"}), {{"Начальная", ID_POINT_START, true},
+                                          {"Конечная", ID_POINT_END, true},
+                                          {"Проходимя", ID_POINT_PASSABLE, true},
+                                          {"Непроходимая", ID_POINT_WALL, true}});
+    // The View items carry check marks for the bars that are shown.
+    EXPECT_TRUE(MenuItem(ID_VIEW_TOOLBAR)->isChecked());
+    EXPECT_TRUE(MenuItem(ID_VIEW_STATUS_BAR)->isChecked());
+}
+
+TEST_F(AppStartTest, TheStatusBarShowsAMenuItemsPromptWhileItIsHighlighted) {
+    ASSERT_TRUE(Start());
+    QMenu* menu = Open({"Путь"});
+    ASSERT_NE(menu, nullptr);
+    menu->setActiveAction(MenuItem(ID_PATH_SIZES));
+    Settle();
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), "Установить размеры карты и ячейки");
+    menu->setActiveAction(MenuItem(ID_PATH_DELAY));
+    Settle();
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), "Задержка между волнами (в милисекундах)");
+    menu->hide();
+    Settle();
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), "Ready");
+}
+
+struct ButtonSeen {
+    UINT nID;
+    QString toolTip;
+    QString prompt;
+};
+
+TEST_F(AppStartTest, TheToolbarHasItsSixteenEntriesWithPicturesTooltipsAndPrompts) {
+    ASSERT_TRUE(Start());
+    const std::vector<ButtonSeen> expected = {
+        {ID_FILE_OPEN, "Open", "Open an existing document"},
+        {ID_FILE_SAVE, "Save", "Save the active document"},
+        {ID_SEPARATOR, "", ""},
+        {ID_PATH_SIZES, "", "Установить размеры карты и ячейки"},
+        {ID_SEPARATOR, "", ""},
+        {ID_PATH_RUN, "", "Запуск"},
+        {ID_PATH_DELAY, "", "Задержка между волнами (в милисекундах)"},
+        {ID_PATH_SHOWHIDE, "", "Показать или скрыть путь на карте"},
+        {ID_PATH_ERASE_WAVES, "", "Убрать волны с карты"},
+        {ID_SEPARATOR, "", ""},
+        {ID_POINT_WALL, "", "Непроходимая точка"},
+        {ID_POINT_PASSABLE, "", "Проходимая точка"},
+        {ID_POINT_END, "", "Конечная точка"},
+        {ID_POINT_START, "", "Начальная точка"},
+        {ID_SEPARATOR, "", ""},
+        {ID_APP_ABOUT, "About", "Display program information, version number and copyright"},
+    };
+    const QList<QAction*> actions = ToolBar()->actions();
+    ASSERT_EQ(actions.size(), qsizetype(expected.size()));
+    ASSERT_EQ(Frame()->m_wndToolBar.GetCount(), 16);
+    EXPECT_EQ(ToolBar()->iconSize(), QSize(16, 15));
+    std::vector<QImage> pictures;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        QAction* action = actions[qsizetype(i)];
+        EXPECT_EQ(Frame()->m_wndToolBar.GetItemID(int(i)), expected[i].nID) << i;
+        if (expected[i].nID == ID_SEPARATOR) {
+            EXPECT_TRUE(action->isSeparator()) << i;
+            continue;
+        }
+        EXPECT_EQ(action->toolTip(), expected[i].toolTip) << i;
+        EXPECT_EQ(action->statusTip(), expected[i].prompt) << i;
+        auto* button = qobject_cast<QToolButton*>(ToolBar()->widgetForAction(action));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->toolTip(), expected[i].toolTip) << i;
+        const QImage picture = action->icon().pixmap(QSize(16, 15)).toImage();
+        EXPECT_EQ(picture.size(), QSize(16, 15)) << i;
+        pictures.push_back(picture);
+    }
+    // Twelve pictures, each cut from its own place in the strip.
+    ASSERT_EQ(pictures.size(), 12u);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        for (size_t j = i + 1; j < pictures.size(); ++j) {
+            EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
+        }
+    }
+}
+
+TEST_F(AppStartTest, TheStatusBarShowsAButtonsPromptWhileTheMouseIsOverIt) {
+    ASSERT_TRUE(Start());
+    QWidget* button = ToolBar()->widgetForAction(ToolButton(ID_PATH_ERASE_WAVES));
+    QTest::mouseMove(button, button->rect().center());
+    Settle();
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), "Убрать волны с карты");
+    QTest::mouseMove(static_cast<QWidget*>(View()->GetSafeHwnd()), QPoint(300, 300));
+    Settle();
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), "Ready");
+}
+
+TEST_F(AppStartTest, TheToolbarDocksAtAnySideAndFloats) {
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(ToolBar()->isMovable());
+    EXPECT_TRUE(ToolBar()->isFloatable());
+    EXPECT_EQ(ToolBar()->allowedAreas(), Qt::AllToolBarAreas);
+    for (const Qt::ToolBarArea area :
+         {Qt::LeftToolBarArea, Qt::BottomToolBarArea, Qt::RightToolBarArea, Qt::TopToolBarArea}) {
+        Host()->addToolBar(area, ToolBar());
+        Settle();
+        EXPECT_EQ(Host()->toolBarArea(ToolBar()), area);
+    }
+    const DWORD dwStyle = Frame()->m_wndToolBar.GetBarStyle();
+    EXPECT_TRUE(dwStyle & CBRS_TOOLTIPS);
+    EXPECT_TRUE(dwStyle & CBRS_FLYBY);
+    EXPECT_TRUE(dwStyle & CBRS_SIZE_DYNAMIC);
+}
+
+struct BarCase {
+    const char* name;
+    UINT nID;
+};
+
+void PrintTo(const BarCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AppBarTest : public AppTest, public testing::WithParamInterface<BarCase> {};
+
+TEST_P(AppBarTest, TheViewItemHidesAndShowsItsBarAndFollowsWithItsCheckMark) {
+    ASSERT_TRUE(Start());
+    QWidget* bar =
+        GetParam().nID == ID_VIEW_TOOLBAR ? static_cast<QWidget*>(ToolBar()) : Host()->statusBar();
+    Choose({"&View"}, GetParam().nID);
+    EXPECT_FALSE(bar->isVisible());
+    Glance({"&View"});
+    EXPECT_FALSE(MenuItem(GetParam().nID)->isChecked());
+
+    Choose({"&View"}, GetParam().nID);
+    EXPECT_TRUE(bar->isVisible());
+    Glance({"&View"});
+    EXPECT_TRUE(MenuItem(GetParam().nID)->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, AppBarTest,
+                         testing::Values(BarCase{"Toolbar", ID_VIEW_TOOLBAR},
+                                         BarCase{"StatusBar", ID_VIEW_STATUS_BAR}),
+                         [](const testing::TestParamInfo<BarCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(AppStartTest, TheIndicatorPanesShowNothingWhileTheirLocksAreOff) {
+    ASSERT_TRUE(Start());
+    const CStatusBar& bar = Frame()->m_wndStatusBar;
+    EXPECT_EQ(bar.GetItemID(0), ID_SEPARATOR);
+    EXPECT_EQ(bar.GetItemID(1), ID_INDICATOR_CAPS);
+    EXPECT_EQ(bar.GetItemID(2), ID_INDICATOR_NUM);
+    EXPECT_EQ(bar.GetItemID(3), ID_INDICATOR_SCRL);
+    // Without an X display the locks read as off, and the idle update blanks the panes.
+    Idle();
+    const QList<QLabel*> labels = Host()->statusBar()->findChildren<QLabel*>();
+    int nIndicators = 0;
+    for (const QLabel* label : labels) {
+        if (label->objectName() != "pane0") {
+            ++nIndicators;
+            EXPECT_EQ(label->text(), "") << label->objectName().toStdString();
+            EXPECT_GT(label->width(), 0);
+        }
+    }
+    EXPECT_EQ(nIndicators, 3);
+    EXPECT_EQ(bar.GetPaneText(1), "");
+}
+
+TEST_F(AppStartTest, ExitEndsWithoutAQuestionEvenAfterEdits) {
+    ASSERT_TRUE(Start());
+    Grid().SetCell(5, 5, CELL_WALL);
+    Choose({"&File"}, ID_APP_EXIT);
+    Settle();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Frame()->GetSafeHwnd(), nullptr);
+}
+
+}  // namespace

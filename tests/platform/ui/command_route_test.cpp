@@ -1,0 +1,213 @@
+// Command routing through a frame: the active view, its document, the frame, the application;
+// update handlers that disable a command; the update of a popup menu as it opens.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cmd_ui.h"
+#include "document.h"
+#include "frame_resources.h"
+#include "frame_wnd.h"
+#include "menu.h"
+#include "view.h"
+#include "win_app.h"
+
+namespace {
+
+// Commands and who handles them.
+constexpr UINT ID_ALL = 40001;          // view, document, frame, application
+constexpr UINT ID_NOT_VIEW = 40002;     // document, frame, application
+constexpr UINT ID_FRAME_APP = 40003;    // frame, application
+constexpr UINT ID_APP_ONLY = 40004;     // application
+constexpr UINT ID_NOBODY = 40005;       // nobody
+constexpr UINT ID_DISABLED = 40006;     // view, but the document's update handler disables it
+constexpr UINT ID_RANGE_FIRST = 40010;  // 40010 to 40012: the frame, told which
+constexpr UINT kMenuID = 900;
+
+std::vector<std::string> g_log;
+
+class RouteApp : public CWinApp {
+public:
+    void OnAll() { g_log.push_back("app"); }
+
+protected:
+    BOOL OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) override;
+
+private:
+    static const CmdEntry<RouteApp> s_commands[];
+};
+
+const CmdEntry<RouteApp> RouteApp::s_commands[] = {
+    {ID_ALL, &RouteApp::OnAll},
+    {ID_NOT_VIEW, &RouteApp::OnAll},
+    {ID_FRAME_APP, &RouteApp::OnAll},
+    {ID_APP_ONLY, &RouteApp::OnAll},
+};
+
+BOOL RouteApp::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {
+    return DispatchCmdMsg(this, s_commands, nID, nCode, pCmdUI) ||
+           CWinApp::OnCommandTable(nID, nCode, pCmdUI);
+}
+
+class RouteDoc : public CDocument {
+public:
+    void OnAll() { g_log.push_back("document"); }
+    void OnUpdateDisabled(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+
+protected:
+    BOOL OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) override;
+
+private:
+    static const CmdEntry<RouteDoc> s_commands[];
+};
+
+const CmdEntry<RouteDoc> RouteDoc::s_commands[] = {
+    {ID_ALL, &RouteDoc::OnAll},
+    {ID_NOT_VIEW, &RouteDoc::OnAll},
+    {ID_DISABLED, &RouteDoc::OnUpdateDisabled},
+};
+
+BOOL RouteDoc::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {
+    return DispatchCmdMsg(this, s_commands, nID, nCode, pCmdUI) ||
+           CDocument::OnCommandTable(nID, nCode, pCmdUI);
+}
+
+class RouteView : public CView {
+    DECLARE_DYNCREATE(RouteView)
+
+public:
+    void OnDraw(CDC*) override {}
+    void OnAll() { g_log.push_back("view"); }
+
+protected:
+    BOOL OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) override;
+
+private:
+    static const CmdEntry<RouteView> s_commands[];
+};
+
+IMPLEMENT_DYNCREATE(RouteView, 1)
+
+const CmdEntry<RouteView> RouteView::s_commands[] = {
+    {ID_ALL, &RouteView::OnAll},
+    {ID_DISABLED, &RouteView::OnAll},
+};
+
+BOOL RouteView::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {
+    return DispatchCmdMsg(this, s_commands, nID, nCode, pCmdUI) ||
+           CView::OnCommandTable(nID, nCode, pCmdUI);
+}
+
+class RouteFrame : public CFrameWnd {
+public:
+    void OnAll() { g_log.push_back("frame"); }
+    void OnRange(UINT nID) {
+        g_log.push_back("frame " + std::to_string(nID - ID_RANGE_FIRST) + " " +
+                        std::to_string(AfxGetCurrentCommandID() - ID_RANGE_FIRST));
+    }
+
+protected:
+    BOOL OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) override;
+
+private:
+    static const CmdEntry<RouteFrame> s_commands[];
+};
+
+const CmdEntry<RouteFrame> RouteFrame::s_commands[] = {
+    {ID_ALL, &RouteFrame::OnAll},
+    {ID_NOT_VIEW, &RouteFrame::OnAll},
+    {ID_FRAME_APP, &RouteFrame::OnAll},
+    {ID_RANGE_FIRST, ID_RANGE_FIRST + 2, &RouteFrame::OnRange},
+};
+
+BOOL RouteFrame::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {
+    return DispatchCmdMsg(this, s_commands, nID, nCode, pCmdUI) ||
+           CFrameWnd::OnCommandTable(nID, nCode, pCmdUI);
+}
+
+constexpr MenuItemTemplate kPopup[] = {
+    {"All", ID_ALL},
+    {"Not view", ID_NOT_VIEW},
+    {nullptr, 0},
+    {"Nobody", ID_NOBODY},
+    {"App", ID_APP_ONLY},
+    {"Disabled", ID_DISABLED},
+    {"Range", ID_RANGE_FIRST + 1, MF_GRAYED},
+};
+constexpr MenuItemTemplate kBar[] = {{"&Commands", 0, 0, kPopup}};
+const MenuTemplate kMenu{kMenuID, kBar};
+
+class CommandRouteTest : public testing::Test {
+protected:
+    void SetUp() override {
+        AfxRegisterMenu(kMenu);
+        CCreateContext context{RUNTIME_CLASS(RouteView), &m_doc, nullptr};
+        ASSERT_TRUE(m_frame.LoadFrame(kMenuID, WS_OVERLAPPEDWINDOW, nullptr, &context));
+        g_log.clear();
+    }
+
+    RouteApp m_app;
+    RouteDoc m_doc;
+    RouteFrame m_frame;
+};
+
+struct RouteCase {
+    const char* name;
+    UINT nID;
+    BOOL bHandled;
+    std::vector<std::string> log;
+};
+
+void PrintTo(const RouteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CommandRouteOrderTest : public CommandRouteTest,
+                              public testing::WithParamInterface<RouteCase> {};
+
+TEST_P(CommandRouteOrderTest, TheFirstInTheFrameworksOrderTakesTheCommand) {
+    EXPECT_EQ(m_frame.OnCommand(GetParam().nID), GetParam().bHandled);
+    EXPECT_EQ(g_log, GetParam().log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CommandRouteOrderTest,
+    testing::Values(RouteCase{"ViewFirst", ID_ALL, TRUE, {"view"}},
+                    RouteCase{"ThenTheDocument", ID_NOT_VIEW, TRUE, {"document"}},
+                    RouteCase{"ThenTheFrame", ID_FRAME_APP, TRUE, {"frame"}},
+                    RouteCase{"ThenTheApplication", ID_APP_ONLY, TRUE, {"app"}},
+                    RouteCase{"NobodyDoesNothing", ID_NOBODY, FALSE, {}},
+                    RouteCase{"DisabledIsNotRun", ID_DISABLED, FALSE, {}},
+                    RouteCase{
+                        "ARangeHandlerIsToldItsCommand", ID_RANGE_FIRST + 2, TRUE, {"frame 2 2"}}),
+    [](const testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CommandRouteTest, AnOpeningMenuEnablesExactlyTheItemsThatSomeoneHandles) {
+    CMenu* bar = m_frame.GetMenu();
+    ASSERT_NE(bar, nullptr);
+    CMenu* popup = bar->GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    m_frame.OnInitMenuPopup(popup);
+    auto grayed = [popup](UINT nID) {
+        return (popup->GetMenuState(nID, MF_BYCOMMAND) & MF_GRAYED) != 0;
+    };
+    EXPECT_FALSE(grayed(ID_ALL));
+    EXPECT_FALSE(grayed(ID_NOT_VIEW));
+    EXPECT_FALSE(grayed(ID_APP_ONLY));
+    EXPECT_TRUE(grayed(ID_NOBODY));
+    EXPECT_TRUE(grayed(ID_DISABLED));
+    // Grayed in the resource, enabled once it is known to have a handler.
+    EXPECT_FALSE(grayed(ID_RANGE_FIRST + 1));
+    EXPECT_EQ(popup->GetMenuState(2, MF_BYPOSITION), MF_SEPARATOR);
+    EXPECT_TRUE(g_log.empty());
+}
+
+TEST_F(CommandRouteTest, OutsideHandlersThereIsNoCurrentCommand) {
+    EXPECT_EQ(AfxGetCurrentCommandID(), 0u);
+    m_frame.OnCommand(ID_RANGE_FIRST);
+    EXPECT_EQ(g_log, std::vector<std::string>({"frame 0 0"}));
+    EXPECT_EQ(AfxGetCurrentCommandID(), 0u);
+}
+
+}  // namespace

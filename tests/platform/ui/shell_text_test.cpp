@@ -1,0 +1,122 @@
+// The framework's text handling: the fields of a document string, message arguments, the
+// recent-file names shortened for the menu, and the command line.
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include "command_line_info.h"
+#include "recent_file_list.h"
+#include "string_table.h"
+#include "win_app.h"
+
+namespace {
+
+constexpr StringResource kStrings[] = {
+    {50001, "Title\n\nType\nFiles(*.x)\n.x\nId\nName"},
+    {50002, "%1 twice: %1."},
+};
+
+TEST(StringTableTest, FieldsOfADocumentStringAndMessageArguments) {
+    AfxRegisterStrings(kStrings);
+    const std::string doc = AfxLoadString(50001);
+    std::string field;
+    EXPECT_TRUE(AfxExtractSubString(field, doc.c_str(), 0));
+    EXPECT_EQ(field, "Title");
+    EXPECT_TRUE(AfxExtractSubString(field, doc.c_str(), 1));
+    EXPECT_EQ(field, "");
+    EXPECT_TRUE(AfxExtractSubString(field, doc.c_str(), 4));
+    EXPECT_EQ(field, ".x");
+    EXPECT_TRUE(AfxExtractSubString(field, doc.c_str(), 6));
+    EXPECT_EQ(field, "Name");
+    EXPECT_FALSE(AfxExtractSubString(field, doc.c_str(), 7));
+    EXPECT_EQ(field, "");
+    EXPECT_EQ(AfxLoadString(50999), "");
+    EXPECT_EQ(AfxFormatString1(50002, "a%1b"), "a%1b twice: a%1b.");
+}
+
+struct AbbreviateCase {
+    const char* name;
+    const char* path;
+    const char* shown;
+};
+
+void PrintTo(const AbbreviateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AbbreviatePathTest : public testing::TestWithParam<AbbreviateCase> {};
+
+TEST_P(AbbreviatePathTest, KeepsAsMuchOfTheEndAsFitsInThirtyCharacters) {
+    const std::string shown = AbbreviatePath(GetParam().path, 30);
+    EXPECT_EQ(shown, GetParam().shown);
+    // Only a file name longer than that is shown longer.
+    const QString path = QString::fromStdString(GetParam().path);
+    if (path.size() - path.lastIndexOf('/') - 1 <= 30) {
+        EXPECT_LE(QString::fromStdString(shown).size(), 30);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, AbbreviatePathTest,
+    testing::Values(AbbreviateCase{"Short", "/home/u/a.map", "/home/u/a.map"},
+                    AbbreviateCase{"ExactlyThirty", "/home/someone/maps/corner.map",
+                                   "/home/someone/maps/corner.map"},
+                    AbbreviateCase{"LeadingDirectoriesGo",
+                                   "/home/someone/projects/korvel/maps/maze.map",
+                                   "/.../korvel/maps/maze.map"},
+                    AbbreviateCase{"CountedInCharacters", "/home/пользователь/карты/лабиринт.map",
+                                   "/.../карты/лабиринт.map"},
+                    AbbreviateCase{"OnlyTheName", "/home/u/a-very-long-map-file-name.map",
+                                   "a-very-long-map-file-name.map"},
+                    AbbreviateCase{"ANameTooLongStays",
+                                   "/m/an-even-longer-map-file-name-than-thirty.map",
+                                   "an-even-longer-map-file-name-than-thirty.map"}),
+    [](const testing::TestParamInfo<AbbreviateCase>& info) {
+        return std::string(info.param.name);
+    });
+
+struct CommandLineCase {
+    const char* name;
+    std::vector<std::string> args;
+    int nShellCommand;
+    const char* file;
+};
+
+void PrintTo(const CommandLineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CommandLineTest : public testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLineTest, ParsesTheFileAndThePrintSwitch) {
+    CWinApp app("test");
+    app.m_args = GetParam().args;
+    CCommandLineInfo info;
+    app.ParseCommandLine(info);
+    EXPECT_EQ(info.m_nShellCommand, GetParam().nShellCommand);
+    EXPECT_EQ(info.m_strFileName, GetParam().file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CommandLineTest,
+    testing::Values(
+        CommandLineCase{"Nothing", {}, CCommandLineInfo::FileNew, ""},
+        CommandLineCase{"AFile", {"maze.map"}, CCommandLineInfo::FileOpen, "maze.map"},
+        CommandLineCase{
+            "AnAbsolutePath", {"/maps/p.map"}, CCommandLineInfo::FileOpen, "/maps/p.map"},
+        CommandLineCase{"DashP", {"-p", "m.map"}, CCommandLineInfo::FilePrint, "m.map"},
+        CommandLineCase{"SlashP", {"/p", "m.map"}, CCommandLineInfo::FilePrint, "m.map"},
+        CommandLineCase{"PAfterTheFile", {"m.map", "-p"}, CCommandLineInfo::FilePrint, "m.map"},
+        CommandLineCase{
+            "TheFirstFileCounts", {"a.map", "b.map"}, CCommandLineInfo::FileOpen, "a.map"},
+        CommandLineCase{
+            "UnknownFlagsAreIgnored", {"-x", "a.map"}, CCommandLineInfo::FileOpen, "a.map"},
+        CommandLineCase{"ASlashPathIsNoFlag", {"/pt"}, CCommandLineInfo::FileOpen, "/pt"}),
+    [](const testing::TestParamInfo<CommandLineCase>& info) {
+        return std::string(info.param.name);
+    });
+
+}  // namespace

@@ -1,0 +1,234 @@
+// Saving a map where the file cannot be written: the map goes into memory through its archive
+// and from there onto the file, as the program stores it. The failure comes out as the file's
+// exception, the map stays exactly as it was and can still be saved elsewhere, and whatever
+// the file's place held before (an older map, a device) is left as it was.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "archive.h"
+#include "child_process.h"
+#include "file.h"
+#include "grid_test_util.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSaved = 0;
+constexpr int kOtherException = 1;
+constexpr int kChecksFailed = 2;
+constexpr int kCauseBase = 10;
+
+// The program's store path: the map into memory, then the memory onto the file.
+void SaveMap(CGrid& grid, const std::string& path) {
+    CMemFile memory;
+    CArchive ar(&memory, CArchive::store);
+    grid.Serialize(ar);
+    WriteWholeFile(path, memory.Data());
+}
+
+std::vector<BYTE> Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Entries(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A map with walls, moved points, the waves and the shown path of a run, on a geometry of its
+// own: every part of it would show if a failed save touched it.
+void DrawBusyMap(CGrid& grid) {
+    grid.Init(48, 32, 5, 6, 2, 2);
+    for (int y = 3; y < 28; ++y) {
+        grid.SetCell(20, y, CELL_WALL);
+    }
+    grid.m_ptEnd = POINT{4, 25};
+    grid.m_ptStart = POINT{40, 5};
+    grid.SetBrush(CELL_FREE);
+    grid.m_nDelay = 0;
+    grid.FindPath();
+}
+
+void ExpectSameGridState(const GridState& before, const GridState& after) {
+    ExpectSameMap(before, after);
+    EXPECT_EQ(after.showPath, before.showPath);
+    EXPECT_EQ(after.pathLength, before.pathLength);
+    EXPECT_TRUE(after.path == before.path) << "the path changed";
+}
+
+enum class Place { LockedDirectory, ReadOnlyFile, VanishedDirectory, FullDevice, FillsUp };
+
+struct SaveFailureCase {
+    const char* name;
+    Place place;
+    CFileException::Cause cause;
+    // The save runs as an ordinary user, so that permissions apply even to root.
+    bool unprivileged;
+};
+
+void PrintTo(const SaveFailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveFailure : public testing::TestWithParam<SaveFailureCase> {
+protected:
+    void SetUp() override {
+        std::string pattern = testing::TempDir() + "korvel-save-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+        fs::permissions(m_dir, fs::perms(0755));
+        m_goodDir = m_dir / "good";
+        fs::create_directory(m_goodDir);
+        fs::permissions(m_goodDir, fs::perms(0777));
+        DrawBusyMap(m_grid);
+        ASSERT_GT(m_grid.m_nPathLength, 0);
+    }
+
+    void TearDown() override {
+        for (const auto& entry : fs::recursive_directory_iterator(m_dir)) {
+            if (entry.is_directory() && !entry.is_symlink()) {
+                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+            }
+        }
+        fs::remove_all(m_dir);
+    }
+
+    // Readies the place that the save goes to and returns its path. An older map left there
+    // (m_oldFile) is what the failed save must not touch.
+    std::string Prepare(Place place) {
+        CGrid older;
+        older.Init(32, 32, 8, 8, 1, 1);
+        const fs::path dir = m_dir / "maps";
+        fs::create_directory(dir);
+        m_placeDir = dir;
+        m_oldFile = dir / "map.map";
+        switch (place) {
+            case Place::LockedDirectory:
+                SaveMap(older, m_oldFile);
+                fs::permissions(m_oldFile, fs::perms(0666));
+                fs::permissions(dir, fs::perms(0555));
+                return m_oldFile;
+            case Place::ReadOnlyFile:
+                SaveMap(older, m_oldFile);
+                fs::permissions(m_oldFile, fs::perms(0444));
+                fs::permissions(dir, fs::perms(0777));
+                return m_oldFile;
+            case Place::VanishedDirectory: {
+                // The map was saved there before; then the directory went, file and all.
+                SaveMap(m_grid, m_oldFile);
+                fs::remove_all(dir);
+                const std::string path = m_oldFile;
+                m_oldFile.clear();
+                return path;
+            }
+            case Place::FullDevice:
+                m_placeDir.clear();
+                m_oldFile.clear();
+                return "/dev/full";
+            case Place::FillsUp:
+                SaveMap(older, m_oldFile);
+                return m_oldFile;
+        }
+        return {};
+    }
+
+    CGrid m_grid;
+    fs::path m_dir;
+    fs::path m_goodDir;
+    fs::path m_placeDir;
+    fs::path m_oldFile;
+};
+
+TEST_P(SaveFailure, ReportsTheErrorAndChangesNeitherTheMapNorTheOldFile) {
+    const SaveFailureCase& c = GetParam();
+    const std::string path = Prepare(c.place);
+    const std::vector<BYTE> oldBytes = m_oldFile.empty() ? std::vector<BYTE>{} : Slurp(m_oldFile);
+    const std::vector<std::string> oldEntries = m_placeDir.empty() || !fs::exists(m_placeDir)
+                                                    ? std::vector<std::string>{}
+                                                    : Entries(m_placeDir);
+    struct stat device {};
+    ASSERT_EQ(::stat("/dev/full", &device), 0);
+    ASSERT_TRUE(S_ISCHR(device.st_mode));
+
+    // The child works on its own copy of the map: the checks on the map are made there.
+    const int result = InChild(
+        [&] {
+            if (c.place == Place::FillsUp) {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{512, RLIM_INFINITY};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            const GridState before = Snapshot(m_grid);
+            int saved = kSaved;
+            try {
+                SaveMap(m_grid, path);
+            } catch (const CFileException& e) {
+                saved = kCauseBase + e.m_cause;
+            } catch (...) {
+                saved = kOtherException;
+            }
+            ExpectSameGridState(before, Snapshot(m_grid));
+            if (c.place == Place::FillsUp) {
+                const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+                ::setrlimit(RLIMIT_FSIZE, &none);
+            }
+            // The map is whole: saved elsewhere, it reads back as it is.
+            const fs::path good = m_goodDir / "map.map";
+            EXPECT_NO_THROW(SaveMap(m_grid, good));
+            CGrid reread;
+            Load(reread, ReadWholeFile(good));
+            EXPECT_EQ(Cells(reread), before.cells);
+            EXPECT_EQ(reread.m_ptStart, before.start);
+            EXPECT_EQ(reread.m_ptEnd, before.end);
+            return testing::Test::HasFailure() ? kChecksFailed : saved;
+        },
+        c.unprivileged);
+
+    EXPECT_EQ(result, kCauseBase + c.cause);
+    if (!m_oldFile.empty()) {
+        EXPECT_TRUE(Slurp(m_oldFile) == oldBytes) << "the old map file changed";
+    }
+    if (c.place == Place::VanishedDirectory) {
+        EXPECT_FALSE(fs::exists(m_placeDir)) << "the vanished directory came back";
+    } else if (!m_placeDir.empty()) {
+        EXPECT_EQ(Entries(m_placeDir), oldEntries) << "a file was left beside the map";
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat("/dev/full", &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode)) << "/dev/full is no longer a device";
+    EXPECT_EQ(after.st_rdev, device.st_rdev);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, SaveFailure,
+    testing::Values(
+        SaveFailureCase{"DirectoryWithoutWritePermission", Place::LockedDirectory,
+                        CFileException::accessDenied, true},
+        SaveFailureCase{"ReadOnlyOldFile", Place::ReadOnlyFile, CFileException::accessDenied, true},
+        SaveFailureCase{"DirectoryThatVanished", Place::VanishedDirectory,
+                        CFileException::fileNotFound, true},
+        SaveFailureCase{"FullDevice", Place::FullDevice, CFileException::diskFull, true},
+        SaveFailureCase{"FileFillsUpWhileWritten", Place::FillsUp, CFileException::genericException,
+                        false}),
+    [](const testing::TestParamInfo<SaveFailureCase>& info) {
+        return std::string(info.param.name);
+    });
+
+}  // namespace

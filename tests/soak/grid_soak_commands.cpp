@@ -1,0 +1,307 @@
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <utility>
+
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+
+#include "dialog_driver.h"
+#include "file.h"
+#include "framework_ids.h"
+#include "grid_soak.h"
+#include "resource.h"
+#include "sizes_dlg.h"
+#include "soak_state.h"
+
+void GridSoak::Run() {
+    const GridState before = Snapshot(Grid());
+    const size_t startAt = IndexOf(Grid(), before.start);
+    const size_t endAt = IndexOf(Grid(), before.end);
+
+    // The map as the engine gets it: waves erased, both codes stamped at the points.
+    TestMap model;
+    model.cols = before.cols;
+    model.rows = before.rows;
+    model.cells = before.cells;
+    model.start = before.start;
+    model.end = before.end;
+    for (size_t i = 0; i < model.cells.size(); ++i) {
+        BYTE& c = model.cells[i];
+        if (c >= 1 && c <= MAX_WAVE) {
+            c = CELL_FREE;
+        }
+        if (i != startAt && i != endAt && c != CELL_FREE && c != CELL_WALL) {
+            ADD_FAILURE() << "cell (" << i % model.cols << "," << i / model.cols << ") holds "
+                          << int(c) << " away from both points before the run";
+            return;
+        }
+    }
+    model.cells[startAt] = CELL_START;
+    model.cells[endAt] = CELL_END;
+    const std::vector<int> dist = Distances(model);
+    const int farthest = *std::max_element(dist.begin(), dist.end());
+    const int toStart = startAt == endAt ? -1 : dist[startAt];
+    int expected;
+    int complete;  // the waves up to this one reach every cell at their distance
+    if (toStart > 0) {
+        expected = toStart <= MAX_WAVE ? toStart : -1;
+        complete = toStart <= MAX_WAVE ? toStart - 1 : MAX_WAVE;
+    } else {
+        expected = farthest >= MAX_WAVE ? -1 : 0;
+        complete = std::min(farthest, int(MAX_WAVE));
+    }
+
+    Command(ID_PATH_RUN);
+    ++m_runOutcomes[expected > 0 ? 0 : expected == 0 ? 1 : 2];
+
+    const GridState after = Snapshot(Grid());
+    ExpectSameGeometry(before, after);
+    EXPECT_EQ(after.scrollX, before.scrollX);
+    EXPECT_EQ(after.scrollY, before.scrollY);
+    EXPECT_EQ(after.start, before.start);
+    EXPECT_EQ(after.end, before.end);
+    EXPECT_EQ(after.pathLength, expected);
+    EXPECT_EQ(bool(after.showPath), expected > 0);
+    if (expected <= 0) {
+        EXPECT_TRUE(after.path == before.path) << "a run without a path wrote the path";
+    }
+    for (size_t i = 0; i < after.cells.size(); ++i) {
+        const BYTE code = after.cells[i];
+        const int d = dist[i];
+        bool right;
+        if (i == endAt) {
+            right = code == CELL_END;
+        } else if (i == startAt) {
+            right = code == CELL_START;
+        } else if (model.cells[i] == CELL_WALL) {
+            right = code == CELL_WALL;
+        } else if (d >= 1 && d <= complete) {
+            right = code == d;
+        } else if (expected > 0 && d == expected) {
+            right = code == d || code == CELL_FREE;
+        } else {
+            right = code == CELL_FREE;
+        }
+        if (!right) {
+            ADD_FAILURE() << "after the run cell (" << i % after.cols << "," << i / after.cols
+                          << ") holds " << int(code) << " at distance " << d << " from the end";
+            return;
+        }
+    }
+    POINT previous = after.start;
+    for (int i = 0; i < std::max(expected, 0); ++i) {
+        const POINT p = after.path[i];
+        const int dx = p.x - previous.x;
+        const int dy = p.y - previous.y;
+        const bool step = std::abs(dx) <= 1 && std::abs(dy) <= 1 && (dx != 0 || dy != 0);
+        const bool open = dx == 0 || dy == 0 || model.At(previous.x, p.y) != CELL_WALL ||
+                          model.At(p.x, previous.y) != CELL_WALL;
+        if (!step || !open || after.cells[IndexOf(Grid(), p)] != expected - 1 - i) {
+            ADD_FAILURE() << "path cell " << i << " (" << p.x << "," << p.y
+                          << ") does not lead one wave down from (" << previous.x << ","
+                          << previous.y << ")";
+            return;
+        }
+        previous = p;
+    }
+    if (expected > 0) {
+        EXPECT_EQ(previous, after.end);
+    }
+    m_bScreenExact = true;
+}
+
+void GridSoak::ShowHidePath() {
+    const BOOL old = Grid().m_bShowPath;
+    Command(ID_PATH_SHOWHIDE);
+    EXPECT_EQ(Grid().m_bShowPath, !old);
+    m_bScreenExact = true;
+}
+
+void GridSoak::EraseWaves() {
+    const GridState before = Snapshot(Grid());
+    Command(ID_PATH_ERASE_WAVES);
+    const GridState after = Snapshot(Grid());
+    std::vector<BYTE> cells = before.cells;
+    for (BYTE& c : cells) {
+        if (c >= 1 && c <= MAX_WAVE) {
+            c = CELL_FREE;
+        }
+    }
+    EXPECT_EQ(FirstDifference(after.cells, cells, after.cols), "");
+    EXPECT_EQ(after.start, before.start);
+    EXPECT_EQ(after.end, before.end);
+    ExpectSameGeometry(before, after);
+    ExpectSamePath(before, after);
+    m_bScreenExact = true;
+}
+
+void GridSoak::ClearAll() {
+    const GridState before = Snapshot(Grid());
+    Command(ID_PATH_CLEAR_ALL);
+    const GridState after = Snapshot(Grid());
+    ExpectFreshMap(after);
+    ExpectSameGeometry(before, after);
+    ExpectPathForgotten(after);
+    EXPECT_EQ(after.scrollX, before.scrollX);
+    EXPECT_EQ(after.scrollY, before.scrollY);
+    m_bScreenExact = true;
+}
+
+void GridSoak::Sizes() {
+    ApplySizes(false);
+}
+
+void GridSoak::ApplySizes(bool bNewMap) {
+    constexpr int kMapSizes = int(std::size(CSizesDlg::s_mapSizes));
+    constexpr int kCellSizes = int(std::size(CSizesDlg::s_cellSizes));
+    constexpr int kBorders = int(std::size(CSizesDlg::s_borderSizes));
+    SIZE sizeMap, sizeCell, sizeBorder;
+    Grid().GetGeometry(sizeMap, sizeCell, sizeBorder);
+
+    // The dialog opens on the positions of the current values; the user picks others.
+    int width = CSizesDlg::IndexOfMapSize(sizeMap.cx);
+    int height = CSizesDlg::IndexOfMapSize(sizeMap.cy);
+    int cellWidth = CSizesDlg::IndexOfCellSize(sizeCell.cx);
+    int cellHeight = CSizesDlg::IndexOfCellSize(sizeCell.cy);
+    int border = CSizesDlg::IndexOfBorder(sizeBorder.cx);
+    if (bNewMap) {
+        const int oldWidth = width;
+        const int oldHeight = height;
+        while (width == oldWidth && height == oldHeight) {
+            width = SmallIndex(kMapSizes);
+            height = SmallIndex(kMapSizes);
+        }
+    } else {
+        width = Chance(25) ? SmallIndex(kMapSizes) : width;
+        height = Chance(25) ? SmallIndex(kMapSizes) : height;
+    }
+    cellWidth = Chance(30) ? Uniform(0, kCellSizes - 1) : cellWidth;
+    cellHeight = Chance(30) ? Uniform(0, kCellSizes - 1) : cellHeight;
+    border = Chance(30) ? Uniform(0, kBorders - 1) : border;
+    const bool ok = bNewMap || !Chance(10);
+
+    const int cols = CSizesDlg::s_mapSizes[width];
+    const int rows = CSizesDlg::s_mapSizes[height];
+    const int cw = CSizesDlg::s_cellSizes[cellWidth];
+    const int ch = CSizesDlg::s_cellSizes[cellHeight];
+    const int b = CSizesDlg::s_borderSizes[border];
+    const bool sizeChanged = cols != sizeMap.cx || rows != sizeMap.cy;
+    const bool geometryChanged =
+        !(cw == sizeCell.cx && ch == sizeCell.cy && b == sizeBorder.cx && b == sizeBorder.cy);
+
+    const GridState before = Snapshot(Grid());
+    // The dialog opens on the list positions of the current values; the user picks the new
+    // ones and closes it.
+    const std::pair<int, int> picks[] = {{IDC_MAP_WIDTH, width},
+                                         {IDC_MAP_HEIGHT, height},
+                                         {IDC_CELL_WIDTH, cellWidth},
+                                         {IDC_CELL_HEIGHT, cellHeight},
+                                         {IDC_BORDER, border}};
+    const int shown[] = {
+        CSizesDlg::IndexOfMapSize(sizeMap.cx), CSizesDlg::IndexOfMapSize(sizeMap.cy),
+        CSizesDlg::IndexOfCellSize(sizeCell.cx), CSizesDlg::IndexOfCellSize(sizeCell.cy),
+        CSizesDlg::IndexOfBorder(sizeBorder.cx)};
+    WhenModal<QDialog>([picks, shown, ok](QDialog* dlg) {
+        for (size_t i = 0; i < std::size(picks); ++i) {
+            auto* combo = Control<QComboBox>(*dlg, picks[i].first);
+            EXPECT_EQ(combo->currentIndex(), shown[i]) << "list " << picks[i].first;
+            combo->setCurrentIndex(picks[i].second);
+        }
+        Control<QPushButton>(*dlg, ok ? IDOK : IDCANCEL)->click();
+    });
+    Command(ID_PATH_SIZES);
+
+    if (ok && sizeChanged) {
+        const GridState after = Snapshot(Grid());
+        ExpectGeometry(after, cols, rows, cw, ch, b);
+        ExpectFreshMap(after);
+        ExpectPathForgotten(after);
+        EXPECT_EQ(after.scrollX, 0);
+        EXPECT_EQ(after.scrollY, 0);
+    } else if (ok && geometryChanged) {
+        // The map window refuses a gap that is not smaller than its pitch.
+        const bool accepted = b < cw && b < ch;
+        const GridState after = Snapshot(Grid());
+        if (accepted) {
+            ExpectGeometry(after, before.cols, before.rows, cw, ch, b);
+            EXPECT_EQ(FirstDifference(after.cells, before.cells, after.cols), "");
+            EXPECT_EQ(after.start, before.start);
+            EXPECT_EQ(after.end, before.end);
+            ExpectSamePath(before, after);
+            EXPECT_EQ(after.scrollX, 0);
+            EXPECT_EQ(after.scrollY, 0);
+        } else {
+            ExpectSameMap(before, after);
+            ExpectSamePath(before, after);
+        }
+    } else {
+        const GridState after = Snapshot(Grid());
+        ExpectSameMap(before, after);
+        ExpectSamePath(before, after);
+    }
+    // Whatever the dialog's result, the view repaints itself and the map window in it.
+    m_bScreenExact = true;
+}
+
+void GridSoak::Reload() {
+    EXPECT_NE(theApp.OpenDocumentFile(m_mapFile.c_str()), nullptr);
+    // The view's update after the open repaints the map window.
+    m_bScreenExact = true;
+}
+
+void GridSoak::SaveAndReload() {
+    // With the file's name known and the file writable, Save asks nothing.
+    ASSERT_EQ(Doc()->GetPathName(), m_mapFile);
+    const GridState before = Snapshot(Grid());
+    const std::vector<BYTE> bytes = Store(Grid());
+    EXPECT_EQ(bytes.size(), 40 + before.cells.size());
+    Command(ID_FILE_SAVE);
+    std::vector<BYTE> file;
+    try {
+        file = ReadWholeFile(m_mapFile);
+    } catch (const CFileException& e) {
+        ADD_FAILURE() << "the map file could not be read, cause " << e.m_cause;
+        return;
+    }
+    EXPECT_TRUE(file == bytes) << "the file differs from what the map stores";
+    Reload();
+
+    const GridState after = Snapshot(Grid());
+    ExpectGeometry(after, before.cols, before.rows, before.cellWidth, before.cellHeight,
+                   before.borderX);
+    EXPECT_EQ(after.borderY, before.borderY);
+    EXPECT_EQ(FirstDifference(after.cells, before.cells, after.cols), "");
+    EXPECT_EQ(after.start, before.start);
+    EXPECT_EQ(after.end, before.end);
+    ExpectPathForgotten(after);
+    EXPECT_EQ(after.scrollX, 0);
+    EXPECT_EQ(after.scrollY, 0);
+    EXPECT_EQ(after.brush, before.brush);
+    EXPECT_EQ(after.delay, before.delay);
+    EXPECT_TRUE(Store(Grid()) == bytes) << "the reloaded map stores differently";
+}
+
+// Save As onto a place that cannot take the file, a directory that is not there or a full
+// device: the program says so, and the map, the document's file and the device stay as they
+// were.
+void GridSoak::FailedSave() {
+    const std::string gone = TempPath("gone");
+    const std::string path = Chance(50) ? std::string("/dev/full") : gone + "/soak.map";
+    const GridState before = Snapshot(Grid());
+    MessageBoxWatch watch;
+    EXPECT_FALSE(Doc()->DoSave(path.c_str())) << path;
+    EXPECT_TRUE(watch.Seen().bShown) << "no message for the failed save to " << path;
+    const GridState after = Snapshot(Grid());
+    ExpectSameMap(before, after);
+    ExpectSamePath(before, after);
+    EXPECT_EQ(Doc()->GetPathName(), m_mapFile);
+    EXPECT_FALSE(std::filesystem::exists(gone));
+    struct stat device {};
+    EXPECT_EQ(::stat("/dev/full", &device), 0);
+    EXPECT_TRUE(S_ISCHR(device.st_mode)) << "/dev/full is no longer a device";
+}

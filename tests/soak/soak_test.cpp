@@ -1,0 +1,28 @@
+// The soak: a few thousand random actions on the program's map window within the ordinary tests;
+// the environment's SOAK_ACTIONS asks for a longer run, SOAK_SEED for another sequence.
+#include <cstdlib>
+#include <string>
+
+#include "grid_soak.h"
+
+namespace {
+
+constexpr unsigned kSeed = 20240611;
+constexpr long kActions = 3000;
+
+long FromEnvironment(const char* name, long fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') {
+        return fallback;
+    }
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    return *end == '\0' && value >= 0 ? value : fallback;
+}
+
+TEST_F(GridSoak, RandomActionsKeepTheMapRulesAndTheBitmapAndScreenShowTheMap) {
+    RunSoak(unsigned(FromEnvironment("SOAK_SEED", kSeed)),
+            FromEnvironment("SOAK_ACTIONS", kActions));
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+// A piece of a test run in a forked child process: as the ordinary user nobody when the tests
+// run as root and the piece needs file permissions to apply, or simply apart, so that what it
+// does to its process (limits, signals) stays there.
+#pragma once
+
+#include <functional>
+
+// The exit status of a child that could not give up root.
+constexpr int kChildKeptRoot = 255;
+
+// Runs body in a child process and returns the value it returned (0 to 254), kChildKeptRoot,
+// or -1 when the child did not exit normally. What the child printed is flushed before it
+// exits. With unprivileged, a child of root first becomes nobody.
+int InChild(const std::function<int()>& body, bool unprivileged);
