@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -206,8 +207,11 @@ void RegisterPaintBenchmarks(BenchSummary& summary) {
     const int middleY = (kCells * kPitch - kClientHeight) / 2 / kPitch;
     for (const auto& [cx, cy] : std::vector<std::pair<int, int>>{{0, 0}, {middleX, middleY}}) {
         auto c = std::make_shared<PaintCase>();
-        c->name = "scroll-" + std::to_string(cx * kPitch) + "-" + std::to_string(cy * kPitch);
-        c->title = "(" + std::to_string(cx * kPitch) + "," + std::to_string(cy * kPitch) + ")";
+        char text[32];
+        std::snprintf(text, sizeof text, "scroll-%d-%d", cx * kPitch, cy * kPitch);
+        c->name = text;
+        std::snprintf(text, sizeof text, "(%d,%d)", cx * kPitch, cy * kPitch);
+        c->title = text;
         c->cellsX = cx;
         c->cellsY = cy;
         std::string why;
