@@ -77,15 +77,7 @@ bool AnyWindowShown() {
 TEST_F(AppCommandLineTest, AMapNamedOnTheCommandLineIsShownInsteadOfTheDefaultMap) {
     const std::string path = WriteMap("wide.map", 48, 40, 5, 6, 0, 1, {3, 4}, {40, 30});
     ASSERT_TRUE(Start({path}));
-    const MapState map = Map();
-    EXPECT_EQ(map.map.cx, 48);
-    EXPECT_EQ(map.map.cy, 40);
-    EXPECT_EQ(map.cell.cx, 5);
-    EXPECT_EQ(map.cell.cy, 6);
-    EXPECT_EQ(map.border.cx, 0);
-    EXPECT_EQ(map.border.cy, 1);
-    EXPECT_EQ(map.end.x, 3);
-    EXPECT_EQ(map.start.y, 30);
+    ExpectGeometry(Map(), {48, 40}, {5, 6}, {0, 1}, {3, 4}, {40, 30});
     EXPECT_NE(Grid().GetSafeHwnd(), nullptr);
     EXPECT_EQ(Caption(), "wide.map - Korvel Programm");
     EXPECT_TRUE(FrameWidget()->isVisible());

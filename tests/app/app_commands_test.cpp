@@ -136,14 +136,8 @@ TEST_F(AppCommandTest, SizesWithANewMapSizeRebuildsTheMapEmpty) {
     AnswerSizes({{IDC_MAP_WIDTH, "64"}, {IDC_MAP_HEIGHT, "48"}, {IDC_CELL_WIDTH, "5"}}, IDOK);
     Choose(kPath, ID_PATH_SIZES);
 
-    const MapState map = Map();
-    EXPECT_EQ(map.map.cx, 64);
-    EXPECT_EQ(map.map.cy, 48);
-    EXPECT_EQ(map.cell.cx, 5);
-    EXPECT_EQ(map.cell.cy, 8);
+    ExpectGeometry(Map(), {64, 48}, {5, 8}, {1, 1}, {1, 1}, {62, 46});
     EXPECT_EQ(Grid().m_pCells[4 * 64 + 4], CELL_FREE);
-    EXPECT_EQ(map.start.x, 62);
-    EXPECT_EQ(map.start.y, 46);
     EXPECT_FALSE(Grid().m_bShowPath);
     EXPECT_EQ(Grid().m_nPathLength, 0);
 }

@@ -29,6 +29,19 @@ void PrintTo(const MapState& s, std::ostream* os) {
         << " end " << s.end.x << "," << s.end.y << " (" << s.cells.size() << " cell bytes)";
 }
 
+void ExpectGeometry(const MapState& s, SIZE map, SIZE cell, SIZE border, POINT end, POINT start) {
+    EXPECT_EQ(s.map.cx, map.cx);
+    EXPECT_EQ(s.map.cy, map.cy);
+    EXPECT_EQ(s.cell.cx, cell.cx);
+    EXPECT_EQ(s.cell.cy, cell.cy);
+    EXPECT_EQ(s.border.cx, border.cx);
+    EXPECT_EQ(s.border.cy, border.cy);
+    EXPECT_EQ(s.end.x, end.x);
+    EXPECT_EQ(s.end.y, end.y);
+    EXPECT_EQ(s.start.x, start.x);
+    EXPECT_EQ(s.start.y, start.y);
+}
+
 void AppTest::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
     QSettings("Local AppWizard-Generated Applications", "Korvel").clear();

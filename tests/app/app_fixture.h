@@ -30,6 +30,8 @@ struct MapState {
 };
 bool operator==(const MapState& a, const MapState& b);
 void PrintTo(const MapState& s, std::ostream* os);
+// Expects the map's size, pitch, gaps and points to be the given ones.
+void ExpectGeometry(const MapState& s, SIZE map, SIZE cell, SIZE border, POINT end, POINT start);
 
 // What a file dialog showed.
 struct FileDialogSeen {

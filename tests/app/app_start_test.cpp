@@ -28,17 +28,7 @@ TEST_F(AppStartTest, ShowsAnUntitledDefaultMapWithToolbarAtTheTopAndReady) {
     EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), "Ready");
     EXPECT_TRUE(Host()->statusBar()->isVisible());
 
-    const MapState map = Map();
-    EXPECT_EQ(map.map.cx, 32);
-    EXPECT_EQ(map.map.cy, 32);
-    EXPECT_EQ(map.cell.cx, 8);
-    EXPECT_EQ(map.cell.cy, 8);
-    EXPECT_EQ(map.border.cx, 1);
-    EXPECT_EQ(map.border.cy, 1);
-    EXPECT_EQ(map.end.x, 1);
-    EXPECT_EQ(map.end.y, 1);
-    EXPECT_EQ(map.start.x, 30);
-    EXPECT_EQ(map.start.y, 30);
+    ExpectGeometry(Map(), {32, 32}, {8, 8}, {1, 1}, {1, 1}, {30, 30});
     EXPECT_EQ(Grid().GetBrush(), CELL_WALL);
     EXPECT_EQ(Grid().m_nDelay, 33);
     EXPECT_EQ(Doc()->GetPathName(), "");
