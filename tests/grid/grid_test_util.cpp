@@ -122,8 +122,7 @@ GridState Snapshot(const CGrid& grid) {
     return s;
 }
 
-void ExpectSameMap(const GridState& a, const GridState& b) {
-    EXPECT_EQ(a.cells, b.cells);
+void ExpectSameGeometry(const GridState& a, const GridState& b) {
     EXPECT_EQ(a.cols, b.cols);
     EXPECT_EQ(a.rows, b.rows);
     EXPECT_EQ(a.cellWidth, b.cellWidth);
@@ -132,17 +131,22 @@ void ExpectSameMap(const GridState& a, const GridState& b) {
     EXPECT_EQ(a.borderY, b.borderY);
     EXPECT_EQ(a.bitmapWidth, b.bitmapWidth);
     EXPECT_EQ(a.bitmapHeight, b.bitmapHeight);
+    EXPECT_EQ(a.bitmap, b.bitmap);
+    EXPECT_EQ(a.wave, b.wave);
+}
+
+void ExpectSameMap(const GridState& a, const GridState& b) {
+    ExpectSameGeometry(a, b);
+    EXPECT_EQ(a.cells, b.cells);
     EXPECT_EQ(a.end, b.end);
     EXPECT_EQ(a.start, b.start);
     EXPECT_EQ(a.scrollX, b.scrollX);
     EXPECT_EQ(a.scrollY, b.scrollY);
-    EXPECT_EQ(a.bitmap, b.bitmap);
     EXPECT_EQ(a.bits, b.bits);
     EXPECT_TRUE(a.pixels == b.pixels) << "the bitmap's pixels changed";
     EXPECT_EQ(a.info, b.info);
     EXPECT_EQ(a.infoBytes, b.infoBytes);
     EXPECT_EQ(a.palette, b.palette);
-    EXPECT_EQ(a.wave, b.wave);
     EXPECT_EQ(a.waveCols, b.waveCols);
     EXPECT_EQ(a.waveRows, b.waveRows);
     EXPECT_EQ(a.brush, b.brush);

@@ -62,6 +62,8 @@ struct GridState {
 };
 
 GridState Snapshot(const CGrid& grid);
+// Sizes, pitch, gaps, and the very bitmap and engine.
+void ExpectSameGeometry(const GridState& a, const GridState& b);
 // Compares everything but the path state (m_bShowPath, m_nPathLength, m_path).
 void ExpectSameMap(const GridState& before, const GridState& after);
 

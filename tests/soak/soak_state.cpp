@@ -24,19 +24,6 @@ std::string FirstDifference(const std::vector<BYTE>& actual, const std::vector<B
     return {};
 }
 
-void ExpectSameGeometry(const GridState& a, const GridState& b) {
-    EXPECT_EQ(a.cols, b.cols);
-    EXPECT_EQ(a.rows, b.rows);
-    EXPECT_EQ(a.cellWidth, b.cellWidth);
-    EXPECT_EQ(a.cellHeight, b.cellHeight);
-    EXPECT_EQ(a.borderX, b.borderX);
-    EXPECT_EQ(a.borderY, b.borderY);
-    EXPECT_EQ(a.bitmapWidth, b.bitmapWidth);
-    EXPECT_EQ(a.bitmapHeight, b.bitmapHeight);
-    EXPECT_EQ(a.bitmap, b.bitmap);
-    EXPECT_EQ(a.wave, b.wave);
-}
-
 void ExpectSamePath(const GridState& a, const GridState& b) {
     EXPECT_EQ(a.showPath, b.showPath);
     EXPECT_EQ(a.pathLength, b.pathLength);

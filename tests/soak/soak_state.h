@@ -11,8 +11,6 @@ size_t IndexOf(const CGrid& grid, POINT p);
 // The first cell whose code differs, or an empty string.
 std::string FirstDifference(const std::vector<BYTE>& actual, const std::vector<BYTE>& expected,
                             int cols);
-// Sizes, pitch, gaps, and the very bitmap and engine.
-void ExpectSameGeometry(const GridState& a, const GridState& b);
 void ExpectSamePath(const GridState& a, const GridState& b);
 void ExpectPathForgotten(const GridState& s);
 void ExpectGeometry(const GridState& s, int cols, int rows, int cellWidth, int cellHeight,
