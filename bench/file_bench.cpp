@@ -94,12 +94,6 @@ void ReadArchiveFile(CGrid& grid, const std::string& path) {
     grid.Serialize(ar);
 }
 
-void ReadArchiveMemory(CGrid& grid, const std::string& path) {
-    CMemFile file(ReadWholeFile(path));
-    CArchive ar(&file, CArchive::load);
-    grid.Serialize(ar);
-}
-
 bool WritePlain(const std::vector<BYTE>& bytes, const std::string& path, bool sync) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) {
@@ -193,10 +187,7 @@ void RegisterFileBenchmarks(BenchSummary& summary, const std::string& directory)
             return;
         }
         ReadArchiveFile(*target, input);
-        const bool viaFile = SameMap(*source, *target);
-        target->Init(3, 3, 1, 1, 0, 0);
-        ReadArchiveMemory(*target, input);
-        if (!viaFile || !SameMap(*source, *target)) {
+        if (!SameMap(*source, *target)) {
             summary.AddFailure("file: reading does not give the written map back");
             return;
         }
@@ -214,8 +205,6 @@ void RegisterFileBenchmarks(BenchSummary& summary, const std::string& directory)
     Register("file/write/fwrite", [bytes, plain] { WritePlain(*bytes, plain, false); });
     Register("file/write/fwrite+fsync", [bytes, synced] { WritePlain(*bytes, synced, true); });
     Register("file/read/CArchive+CFile", [target, input] { ReadArchiveFile(*target, input); });
-    Register("file/read/ReadWholeFile+CMemFile+CArchive",
-             [target, input] { ReadArchiveMemory(*target, input); });
     Register("file/read/fread", [bytes, input] {
         size_t got = 0;
         const auto buffer = ReadPlain(input, bytes->size(), got);
@@ -237,8 +226,6 @@ void RegisterFileBenchmarks(BenchSummary& summary, const std::string& directory)
                      0);
     summary.AddRatio("file read CFile / fread", "file/read/CArchive+CFile", "file/read/fread",
                      Goal::atMost, 2);
-    summary.AddRatio("file read ReadWholeFile / fread", "file/read/ReadWholeFile+CMemFile+CArchive",
-                     "file/read/fread", Goal::atMost, 2);
     summary.AddRatio("file read fread+picture / fread", "file/read/fread+fresh-picture",
                      "file/read/fread", Goal::none, 0);
     summary.AddTable([bytes](const BenchSummary& s, std::FILE* out) {
@@ -246,8 +233,7 @@ void RegisterFileBenchmarks(BenchSummary& summary, const std::string& directory)
         for (const char* name :
              {"file/write/CArchive+CFile", "file/write/CArchive+CMemFile+WriteWholeFile",
               "file/write/fwrite", "file/write/fwrite+fsync", "file/read/CArchive+CFile",
-              "file/read/ReadWholeFile+CMemFile+CArchive", "file/read/fread",
-              "file/read/fread+fresh-picture"}) {
+              "file/read/fread", "file/read/fread+fresh-picture"}) {
             if (s.Ran({name})) {
                 std::fprintf(out, "  %-45s %9.2f ms\n", name, s.Nanoseconds(name) * 1e-6);
             } else {

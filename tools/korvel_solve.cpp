@@ -55,8 +55,10 @@ const char* DescribeFileError(const CFileException& e) {
     }
 }
 
+// Reads the map as Open does: through the archive straight from the file, so only the bytes the
+// map needs are read.
 void LoadMap(CGrid& grid, const std::string& path) {
-    CMemFile file(ReadWholeFile(path));
+    CFile file(path, CFile::modeRead);
     CArchive ar(&file, CArchive::load);
     grid.Serialize(ar);
 }

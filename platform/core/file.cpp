@@ -159,20 +159,3 @@ void WriteWholeFile(const std::string& fileName, const std::vector<BYTE>& data) 
         throw CFileException(CauseOf(cause), fileName);
     }
 }
-
-std::vector<BYTE> ReadWholeFile(const std::string& fileName) {
-    CFile file(fileName, CFile::modeRead);
-    // The buffer is sized from the file's length, so a whole file takes one read and no
-    // regrowing; whatever the file holds beyond that length is still read to its end.
-    struct stat info;
-    const bool sized = ::stat(fileName.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-                       info.st_size > 0 &&
-                       static_cast<unsigned long long>(info.st_size) < 0x80000000ull;
-    std::vector<BYTE> data(sized ? static_cast<size_t>(info.st_size) : 0);
-    data.resize(file.Read(data.data(), static_cast<UINT>(data.size())));
-    BYTE chunk[65536];
-    while (const UINT n = file.Read(chunk, sizeof chunk)) {
-        data.insert(data.end(), chunk, chunk + n);
-    }
-    return data;
-}

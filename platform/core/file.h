@@ -60,6 +60,3 @@ private:
 // once every byte is on disk: a failure leaves any old file as it was. A symbolic link keeps
 // pointing at the replaced file; a device or pipe is written in place. Throws CFileException.
 void WriteWholeFile(const std::string& fileName, const std::vector<BYTE>& data);
-
-// Reads the whole file. Throws CFileException.
-std::vector<BYTE> ReadWholeFile(const std::string& fileName);

@@ -157,21 +157,6 @@ TEST(File, CloseReportsADiskThatIsFull) {
     }
 }
 
-TEST_F(FileTest, ReadWholeFileReturnsEveryByte) {
-    std::vector<BYTE> data(200000);
-    for (size_t i = 0; i < data.size(); ++i) {
-        data[i] = BYTE(i * 7 + i / 256);
-    }
-    Spit(m_dir / "big.bin", data);
-    EXPECT_EQ(ReadWholeFile(m_dir / "big.bin"), data);
-    Spit(m_dir / "empty.bin", {});
-    EXPECT_TRUE(ReadWholeFile(m_dir / "empty.bin").empty());
-}
-
-TEST_F(FileTest, ReadWholeFileOfADirectoryThrows) {
-    EXPECT_THROW(ReadWholeFile(m_dir), CFileException);
-}
-
 TEST_F(FileTest, WriteWholeFileCreatesTheFileWithTheUsualPermissions) {
     const mode_t mask = ::umask(022);
     const fs::path path = m_dir / "new.map";

@@ -19,6 +19,7 @@
 #include "archive.h"
 #include "child_process.h"
 #include "file.h"
+#include "file_bytes.h"
 #include "grid_test_util.h"
 
 namespace fs = std::filesystem;
@@ -193,7 +194,7 @@ TEST_P(SaveFailure, ReportsTheErrorAndChangesNeitherTheMapNorTheOldFile) {
             const fs::path good = m_goodDir / "map.map";
             EXPECT_NO_THROW(SaveMap(m_grid, good));
             CGrid reread;
-            Load(reread, ReadWholeFile(good));
+            Load(reread, ReadFileBytes(good));
             EXPECT_EQ(Cells(reread), before.cells);
             EXPECT_EQ(reread.m_ptStart, before.start);
             EXPECT_EQ(reread.m_ptEnd, before.end);

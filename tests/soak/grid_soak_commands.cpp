@@ -12,6 +12,7 @@
 
 #include "dialog_driver.h"
 #include "file.h"
+#include "file_bytes.h"
 #include "framework_ids.h"
 #include "grid_soak.h"
 #include "resource.h"
@@ -263,7 +264,7 @@ void GridSoak::SaveAndReload() {
     Command(ID_FILE_SAVE);
     std::vector<BYTE> file;
     try {
-        file = ReadWholeFile(m_mapFile);
+        file = ReadFileBytes(m_mapFile);
     } catch (const CFileException& e) {
         ADD_FAILURE() << "the map file could not be read, cause " << e.m_cause;
         return;

@@ -13,6 +13,7 @@
 
 #include "archive.h"
 #include "file.h"
+#include "file_bytes.h"
 #include "grid.h"
 
 namespace fs = std::filesystem;
@@ -36,7 +37,7 @@ void WriteBytes(const fs::path& path, const std::vector<BYTE>& bytes) {
 }
 
 void LoadFile(CGrid& grid, const fs::path& path) {
-    CMemFile file(ReadWholeFile(path));
+    CMemFile file(ReadFileBytes(path));
     CArchive ar(&file, CArchive::load);
     grid.Serialize(ar);
 }
@@ -127,7 +128,7 @@ TEST_F(KorvelSolve, MapWithNoRoutePrintsZeroAndAnEmptyPath) {
 }
 
 TEST_F(KorvelSolve, DamagedFileExitsWithTwoAndSaysWhy) {
-    std::vector<BYTE> bytes = ReadWholeFile(EXAMPLES_DIR "/open.map");
+    std::vector<BYTE> bytes = ReadFileBytes(EXAMPLES_DIR "/open.map");
     bytes.resize(39);
     WriteBytes(m_dir / "cut.map", bytes);
     const Outcome o = Run({(m_dir / "cut.map").string()});
