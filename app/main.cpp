@@ -4,6 +4,7 @@
 
 #include "korvel_app.h"
 #include "resources.h"
+#include "version.h"
 #include "win_app.h"
 
 namespace {
@@ -15,7 +16,8 @@ constexpr char kUsage[] =
     "Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.\n"
     "MAP.map      open this map instead of the default map\n"
     "-p MAP.map   print the map (one blank page) to the default printer and end\n"
-    "--help       show this text and end\n";
+    "--help       show this text and end\n"
+    "--version    show the version and end\n";
 
 }  // namespace
 
@@ -23,6 +25,10 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
             std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::puts("korvel " KORVEL_VERSION);
             return 0;
         }
     }

@@ -9,6 +9,7 @@
 #include "file.h"
 #include "grid.h"
 #include "png.h"
+#include "version.h"
 
 namespace {
 
@@ -96,6 +97,10 @@ void PrintResult(const CGrid& grid) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::puts("korvel " KORVEL_VERSION);
+        return kExitRun;
+    }
     Options options;
     if (!ParseArguments(argc, argv, options)) {
         PrintUsage();
