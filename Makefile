@@ -7,7 +7,7 @@ FUZZ_SECONDS  ?= 60
 SOAK_ACTIONS  ?= 200000
 JOBS          ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize soak fuzz bench package clean
+.PHONY: all deps configure build run test test-sanitize soak fuzz bench package screenshots clean
 
 all: build
 
@@ -64,6 +64,10 @@ package: deps
 		-DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target korvel_installed
 	@cd $(PACKAGE_BUILD) && cpack
+
+# The README's screenshots (docs/*.png), taken of the program under a virtual X server.
+screenshots: build
+	scripts/make-screenshots $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)
