@@ -58,10 +58,8 @@ bench: deps
 	@$(BENCH_BUILD)/bin/korvel-bench
 
 # The Debian package, from a Release build of its own: $(PACKAGE_BUILD)/korvel_<version>_<arch>.deb.
-# Only what the package holds is built (cpack would otherwise build every test first).
 package: deps
-	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release \
-		-DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target korvel_installed
 	@cd $(PACKAGE_BUILD) && cpack
 
