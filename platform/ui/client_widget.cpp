@@ -33,7 +33,9 @@ void InstallSleepHook() {
     }
 }
 
-UINT MouseFlags(const QMouseEvent* event) {
+}  // namespace
+
+UINT MouseKeyFlags(const QSinglePointEvent* event) {
     UINT flags = 0;
     const Qt::MouseButtons buttons = event->buttons();
     if (buttons & Qt::LeftButton) {
@@ -53,8 +55,6 @@ UINT MouseFlags(const QMouseEvent* event) {
     }
     return flags;
 }
-
-}  // namespace
 
 ClientWidget::ClientWidget(WindowWidget* owner) : QWidget(owner), m_owner(owner) {
     InstallSleepHook();
@@ -170,5 +170,5 @@ void ClientWidget::dispatch(QMouseEvent* event, MouseHandler handler) {
     }
     const QPoint local = mapFromGlobal(global);
     MouseHandlerScope scope(this);
-    (wnd->*handler)(MouseFlags(event), CPoint(local.x(), local.y()));
+    (wnd->*handler)(MouseKeyFlags(event), CPoint(local.x(), local.y()));
 }

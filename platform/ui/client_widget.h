@@ -15,7 +15,11 @@
 #include "types.h"
 
 class CWnd;
+class QSinglePointEvent;
 class WindowWidget;
+
+// The MK_ flags of the mouse buttons held and the keys down at the event.
+UINT MouseKeyFlags(const QSinglePointEvent* event);
 
 class ClientWidget : public QWidget {
 public:

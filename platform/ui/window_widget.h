@@ -61,6 +61,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The wheel over the client area or the window's own bars reaches the window's handlers;
+    // what they leave goes on to the parent.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void postPaint();
