@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "key_state.h"
+
 // Whether the key with the virtual-key code is held down.
 using KeyDownQuery = std::function<bool(int vKey)>;
 
