@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QWheelEvent>
 
 #include "pointer.h"
 #include "sleep.h"
@@ -157,6 +158,10 @@ void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         dispatch(event, &CWnd::OnLButtonUp);
     }
+}
+
+void ClientWidget::wheelEvent(QWheelEvent* event) {
+    m_owner->deliverWheel(event);
 }
 
 void ClientWidget::dispatch(QMouseEvent* event, MouseHandler handler) {

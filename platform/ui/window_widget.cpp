@@ -274,6 +274,11 @@ void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void WindowWidget::wheelEvent(QWheelEvent* event) {
+    deliverWheel(event);
+}
+
+void WindowWidget::deliverWheel(QWheelEvent* event) {
+    event->accept();
     const QPoint delta = event->angleDelta();
     const QPoint global = event->globalPosition().toPoint();
     const CPoint pt(global.x(), global.y());
@@ -286,5 +291,9 @@ void WindowWidget::wheelEvent(QWheelEvent* event) {
     if (m_pWnd != nullptr && delta.x() != 0) {
         bTaken = m_pWnd->OnMouseHWheel(nFlags, short(-delta.x()), pt) || bTaken;
     }
-    event->setAccepted(bTaken != FALSE);
+    if (!bTaken) {
+        if (WindowWidget* parent = parentWindowWidget()) {
+            parent->deliverWheel(event);
+        }
+    }
 }

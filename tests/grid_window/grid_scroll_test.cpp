@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 
 #include "archive.h"
+#include "client_widget.h"
 #include "grid_test_util.h"
 #include "grid_window_fixture.h"
 #include "window_scroll_bar.h"
@@ -270,16 +271,14 @@ INSTANTIATE_TEST_SUITE_P(Axes, GridScrollTest, testing::ValuesIn(kAxes),
 
 namespace {
 
-// A turn of the wheel over the middle of the map window. The window system's own wheel events
-// go from the client area on to the window, where the window takes them; one that a program
-// sends reaches only its receiver, so it is sent to the window.
+// A turn of the wheel over the map window's client area.
 void SendWheel(CGrid& grid, QPoint turn, Qt::MouseButtons buttons,
                Qt::KeyboardModifiers modifiers) {
-    QWidget* window = grid.m_hWnd;
+    QWidget* client = grid.m_hWnd->client();
     const QPointF at(40, 40);
-    QWheelEvent event(at, window->mapToGlobal(at), QPoint(), turn, buttons, modifiers,
+    QWheelEvent event(at, client->mapToGlobal(at), QPoint(), turn, buttons, modifiers,
                       Qt::NoScrollPhase, false);
-    QApplication::sendEvent(window, &event);
+    QApplication::sendEvent(client, &event);
 }
 
 // The wheel: each notch is three line scrolls through the scroll handler of its bar, on a map
