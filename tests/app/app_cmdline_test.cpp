@@ -237,13 +237,19 @@ INSTANTIATE_TEST_SUITE_P(
         AnsweredCase{"Help", {"--help"}, 0, true, ""},
         AnsweredCase{"ShortHelp", {"-h"}, 0, true, ""},
         AnsweredCase{"HelpAfterAFile", {"some.map", "-h"}, 0, true, ""},
-        AnsweredCase{"PrintWithoutAFile", {"-p"}, 1, false,
-                     "korvel: -p needs the map file to print\n"},
-        AnsweredCase{"SlashPrintWithoutAFile", {"/p"}, 1, false,
-                     "korvel: -p needs the map file to print\n"},
-        AnsweredCase{"TwoFiles", {"one.map", "two.map"}, 1, false,
+        AnsweredCase{
+            "PrintWithoutAFile", {"-p"}, 1, false, "korvel: -p needs the map file to print\n"},
+        AnsweredCase{
+            "SlashPrintWithoutAFile", {"/p"}, 1, false, "korvel: -p needs the map file to print\n"},
+        AnsweredCase{"TwoFiles",
+                     {"one.map", "two.map"},
+                     1,
+                     false,
                      "korvel: only one map file can be given\n"},
-        AnsweredCase{"PrintWithTwoFiles", {"-p", "one.map", "two.map"}, 1, false,
+        AnsweredCase{"PrintWithTwoFiles",
+                     {"-p", "one.map", "two.map"},
+                     1,
+                     false,
                      "korvel: only one map file can be given\n"}),
     [](const testing::TestParamInfo<AnsweredCase>& info) { return std::string(info.param.name); });
 

@@ -59,7 +59,7 @@ TEST_F(AppRunTest, EscHeldDownAfterTheThirdWaveStopsTheRunThere) {
 struct OutcomeCase {
     const char* name;
     std::function<void(CGrid&)> setUp;  // the map, on the default map
-    int nStopWave;                       // Esc goes down after this wave; 0 never
+    int nStopWave;                      // Esc goes down after this wave; 0 never
     int nPathLength;
     const char* text;
 };
@@ -87,19 +87,18 @@ TEST_P(AppOutcomeTest, TheStatusBarSaysHowTheRunEnded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, AppOutcomeTest,
-    testing::Values(
-        OutcomeCase{"PathFound", nullptr, 0, 29, "Путь найден, шагов: 29"},
-        OutcomeCase{"NoRoute",
-                    [](CGrid& grid) {
-                        grid.SetCell(2, 1, CELL_WALL);
-                        grid.SetCell(1, 2, CELL_WALL);
-                        grid.SetCell(2, 2, CELL_WALL);
-                    },
-                    0, 0, "Путь не найден: к начальной точке нет прохода"},
-        // A corridor one cell high whose start lies 253 steps from the end point.
-        OutcomeCase{"WaveLimit", [](CGrid& grid) { grid.Init(256, 3, 4, 4, 1, 1); }, 0, -1,
-                    "Путь не найден: предел волн (252) достигнут"},
-        OutcomeCase{"Stopped", nullptr, 5, -1, "Поиск остановлен клавишей Esc"}),
+    testing::Values(OutcomeCase{"PathFound", nullptr, 0, 29, "Путь найден, шагов: 29"},
+                    OutcomeCase{"NoRoute",
+                                [](CGrid& grid) {
+                                    grid.SetCell(2, 1, CELL_WALL);
+                                    grid.SetCell(1, 2, CELL_WALL);
+                                    grid.SetCell(2, 2, CELL_WALL);
+                                },
+                                0, 0, "Путь не найден: к начальной точке нет прохода"},
+                    // A corridor one cell high whose start lies 253 steps from the end point.
+                    OutcomeCase{"WaveLimit", [](CGrid& grid) { grid.Init(256, 3, 4, 4, 1, 1); }, 0,
+                                -1, "Путь не найден: предел волн (252) достигнут"},
+                    OutcomeCase{"Stopped", nullptr, 5, -1, "Поиск остановлен клавишей Esc"}),
     [](const testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AppRunTest, TheOutcomeStaysUntilAPromptReplacesItThenReadyComesBack) {

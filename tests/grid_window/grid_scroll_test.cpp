@@ -357,9 +357,9 @@ TEST_F(GridScrollBase, TheWheelScrollsNothingDuringADrag) {
     SetClientSize(100, 100);
     Press(CellPoint(3, 3));
     ASSERT_TRUE(m_grid.m_bDragging);
-    for (const auto& [turn, modifiers] : {std::pair{QPoint(0, -120), Qt::NoModifier},
-                                          std::pair{QPoint(0, -120), Qt::ShiftModifier},
-                                          std::pair{QPoint(-120, 0), Qt::NoModifier}}) {
+    for (const auto& [turn, modifiers] :
+         {std::pair{QPoint(0, -120), Qt::NoModifier}, std::pair{QPoint(0, -120), Qt::ShiftModifier},
+          std::pair{QPoint(-120, 0), Qt::NoModifier}}) {
         SendWheel(m_grid, turn, Qt::LeftButton, modifiers);
     }
     EXPECT_EQ(m_grid.m_nScrollX, 0);

@@ -336,12 +336,13 @@ TEST_P(WaveStop, EndsTheRunAfterTheWaveThatAskedForIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Waves, WaveStop,
-    testing::Values(StopCase{"AfterTheThirdWave", 10, 3, -1, TRUE},
-                    StopCase{"AfterTheFirstWave", 10, 1, -1, TRUE},
-                    StopCase{"AtTheWaveThatMeetsTheStart", 3, 3, 3, FALSE}),
-    [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Waves, WaveStop,
+                         testing::Values(StopCase{"AfterTheThirdWave", 10, 3, -1, TRUE},
+                                         StopCase{"AfterTheFirstWave", 10, 1, -1, TRUE},
+                                         StopCase{"AtTheWaveThatMeetsTheStart", 3, 3, 3, FALSE}),
+                         [](const testing::TestParamInfo<StopCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(Wave, ARunAfterAStoppedRunIsNotStopped) {
     const TestMap map = Corridor(6);

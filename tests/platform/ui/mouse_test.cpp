@@ -1,10 +1,10 @@
+#include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
-#include <QtTest/qtestspontaneevent.h>
 
 #include "cursor.h"
 #include "window_fixture.h"
@@ -209,8 +209,8 @@ TEST_F(WheelTest, TheWheelReachesTheWindowUnderTheMouseWithItsKeysAndTurn) {
     Turn(client, {30, 40}, {0, -240}, Qt::ShiftModifier);
     Turn(client, {30, 40}, {-120, 0}, Qt::ControlModifier);
     const std::string at = At(client, {30, 40});
-    EXPECT_THAT(m_child.m_log, ElementsAre("wheel 0 120 " + at, "wheel 4 -240 " + at,
-                                           "hwheel 8 120 " + at));
+    EXPECT_THAT(m_child.m_log,
+                ElementsAre("wheel 0 120 " + at, "wheel 4 -240 " + at, "hwheel 8 120 " + at));
     EXPECT_THAT(m_parent.m_log, IsEmpty());
 }
 
