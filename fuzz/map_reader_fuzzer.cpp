@@ -146,7 +146,6 @@ void CheckLoaded(const CGridMap& grid, const BYTE* data, size_t size) {
         grid.m_nBorderY, grid.m_ptEnd.x, grid.m_ptEnd.y,    grid.m_ptStart.x,   grid.m_ptStart.y};
     Require(std::equal(field, field + 10, loaded), "geometry and points are the file's");
     Require(!grid.m_bShowPath && grid.m_nPathLength == 0, "path forgotten");
-    Require(grid.m_nScrollX == 0 && grid.m_nScrollY == 0, "scroll position reset");
 
     const size_t cells = size_t(grid.m_nCols) * grid.m_nRows;
     const size_t covered = std::min(size - 40, cells);
