@@ -241,3 +241,26 @@ TEST(GridWaveWithoutWindowTest, EscDoesNotStopARunWithoutAWindow) {
     EXPECT_EQ(grid.m_nPathLength, 29);
     EXPECT_FALSE(grid.m_pWave->m_bStopped);
 }
+
+namespace {
+
+int s_pauses = 0;
+
+void CountPause() {
+    ++s_pauses;
+}
+
+}  // namespace
+
+// With no window the waves have nowhere to be shown, so the run does not pause between them.
+TEST(GridFindPath, WithoutAWindowTheRunNeverPauses) {
+    CGrid grid;
+    OpenSixBySix(grid, {1, 1}, {4, 4});
+    ASSERT_EQ(grid.m_nDelay, 33);
+    s_pauses = 0;
+    const SLEEPHOOK previous = SetSleepHook(&CountPause);
+    grid.FindPath();
+    SetSleepHook(previous);
+    EXPECT_EQ(grid.m_nPathLength, 3);
+    EXPECT_EQ(s_pauses, 0);
+}
