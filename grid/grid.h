@@ -38,6 +38,9 @@ public:
     void OnSize(UINT nType, int cx, int cy) override;
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+    // Three lines a notch through the scroll handlers, vertically or, with Shift, sideways.
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
+    BOOL OnMouseHWheel(UINT nFlags, short zDelta, CPoint pt) override;
 
     // Mouse editing (grid_mouse.cpp).
     // The cell under client point (x, y), gaps counting as the cell to their left and above;
@@ -78,4 +81,10 @@ private:
     // One scroll message for one bar: moves the bar's position, takes it as the scroll
     // position and repaints, as the code asks. nLine is the cell pitch in that direction.
     void Scroll(int nBar, UINT nSBCode, int nLine, int& nScroll);
+    // A wheel turn for one bar, nDelta positive towards the end of its range.
+    void WheelScroll(int nBar, int nDelta);
+
+    // The part of a wheel notch turned so far, per direction.
+    int m_nWheelX = 0;
+    int m_nWheelY = 0;
 };

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "client_dc.h"
 #include "grid.h"
+#include "key_state.h"
 #include "map_picture.h"
 #include "paint_dc.h"
 #include "rect.h"
@@ -14,6 +16,22 @@ namespace {
 constexpr UINT GRID_WINDOW_ID = 4096;
 // The part of the window beyond the bitmap shows the window colour.
 constexpr COLORREF BACKGROUND_COLOR = RGB(255, 255, 255);
+// The longest stretch of a pause in which Esc is not looked at.
+constexpr int STOP_POLL_MS = 10;
+
+// Pauses for nDelay milliseconds, looking at Esc before, during (every STOP_POLL_MS) and after
+// the pause as the key's state is now; TRUE, cutting the pause short, once Esc is held down.
+bool PauseUntilStopped(int nDelay) {
+    for (int left = nDelay;; left -= STOP_POLL_MS) {
+        if (GetAsyncKeyState(VK_ESCAPE) < 0) {
+            return true;
+        }
+        if (left <= 0) {
+            return false;
+        }
+        Sleep(static_cast<DWORD>(std::min(left, STOP_POLL_MS)));
+    }
+}
 
 }  // namespace
 
@@ -81,7 +99,8 @@ void CGrid::GetCellRect(int x, int y, RECT* rect) const {
 }
 
 // Paints the new wave's cells in its grey, writes its number over the top-left corner and
-// pauses. The cells exist only on the screen until the run copies the map back.
+// pauses. The cells exist only on the screen until the run copies the map back. Esc held down
+// at the pause stops the run after this wave: the result is then nonzero.
 int CGrid::OnWave() {
     // With no window there is nothing to show, so there is no reason to pause either.
     if (GetSafeHwnd() == nullptr) {
@@ -96,9 +115,7 @@ int CGrid::OnWave() {
     char caption[32];
     std::snprintf(caption, sizeof caption, "волна %d", static_cast<int>(m_pWave->m_nWave));
     dc.TextOut(0, 0, caption, static_cast<int>(std::strlen(caption)));
-    if (m_nDelay != 0) {
-        Sleep(static_cast<DWORD>(m_nDelay));
-    }
+    const bool bStop = PauseUntilStopped(m_nDelay);
     brush.DeleteObject();
-    return 0;
+    return bStop ? 1 : 0;
 }

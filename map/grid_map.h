@@ -81,7 +81,7 @@ protected:
     // wave.
     virtual void OnRunStarting() {}
     // The engine spread one wave (its front holds the wave's cells); the result is the
-    // per-wave callback's.
+    // per-wave callback's, nonzero to stop the run after this wave.
     virtual int OnWave() { return 0; }
 
 private:
