@@ -2,8 +2,10 @@
 
 #include "cmd_ui.h"
 #include "delay_dlg.h"
+#include "frame_wnd.h"
 #include "framework_ids.h"
 #include "resource.h"
+#include "run_outcome.h"
 #include "sizes_dlg.h"
 
 IMPLEMENT_DYNCREATE(CKorvelView, 1)
@@ -69,6 +71,10 @@ BOOL CKorvelView::OnEraseBkgnd(CDC* pDC) {
 
 void CKorvelView::OnPathRun() {
     m_grid.FindPath();
+    if (CFrameWnd* pFrame = GetParentFrame()) {
+        pFrame->SetMessageText(
+            RunOutcomeText(m_grid.m_nPathLength, m_grid.m_pWave->m_bStopped).c_str());
+    }
 }
 
 void CKorvelView::OnPathSizes() {

@@ -1,7 +1,8 @@
 // CKorvelView: the program's view. It draws nothing itself: it hosts the map window m_grid over
 // its whole client area and forwards each command of the "Путь" menu, the "Точка" submenu and
-// the toolbar to one operation of the map, the sizes and the delay after their dialogs. It
-// keeps the radio marks of the four drawing codes, and prints a blank page.
+// the toolbar to one operation of the map, the sizes and the delay after their dialogs, and
+// puts the outcome of a run in the status bar. It keeps the radio marks of the four drawing
+// codes, and prints a blank page.
 #pragma once
 
 #include "grid.h"
@@ -24,6 +25,7 @@ public:
     void OnSize(UINT nType, int cx, int cy) override;
     BOOL OnEraseBkgnd(CDC* pDC) override;
 
+    // The run, then how it ended in the status bar's message pane.
     void OnPathRun();
     void OnPathSizes();
     void OnPathShowHide();

@@ -239,3 +239,11 @@ void CWnd::OnLButtonDown(UINT, CPoint) {}
 void CWnd::OnMouseMove(UINT, CPoint) {}
 
 void CWnd::OnLButtonUp(UINT, CPoint) {}
+
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint) {
+    return FALSE;
+}
+
+BOOL CWnd::OnMouseHWheel(UINT, short, CPoint) {
+    return FALSE;
+}

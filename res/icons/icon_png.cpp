@@ -4,20 +4,22 @@
 // between the cells.
 //
 //   korvel-icon-png SIZE OUT.png
-#include <png.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "file.h"
+#include "png_encoder.h"
+#include "rgb_image.h"
+
 #include "korvel.xpm"
 
 namespace {
 
 struct Rgb {
-    unsigned char r, g, b;
+    BYTE r, g, b;
 };
 
 // The XPM picture: its pixels as colours, row by row.
@@ -44,9 +46,7 @@ bool ReadXpm(const char* const* xpm, Picture& picture) {
             std::sscanf(line.c_str() + charsPerPixel, " c #%6x", &value) != 1) {
             return false;
         }
-        palette[line.substr(0, charsPerPixel)] = {static_cast<unsigned char>(value >> 16),
-                                                  static_cast<unsigned char>(value >> 8),
-                                                  static_cast<unsigned char>(value)};
+        palette[line.substr(0, charsPerPixel)] = {BYTE(value >> 16), BYTE(value >> 8), BYTE(value)};
     }
     for (int y = 0; y < picture.height; ++y) {
         const std::string row = xpm[1 + colors + y];
@@ -69,27 +69,32 @@ int SourceIndex(int i, int n, int length) {
     return (2 * i + 1) * length / (2 * n);
 }
 
-std::vector<Rgb> Scale(const Picture& picture, int size) {
-    std::vector<Rgb> scaled;
-    scaled.reserve(size_t(size) * size);
+RgbImage Scale(const Picture& picture, int size) {
+    RgbImage scaled{size, size, {}};
+    scaled.rgb.reserve(size_t(size) * size * 3);
     for (int y = 0; y < size; ++y) {
         const int sy = SourceIndex(y, size, picture.height);
         for (int x = 0; x < size; ++x) {
-            scaled.push_back(
-                picture.pixels[sy * picture.width + SourceIndex(x, size, picture.width)]);
+            const Rgb& pixel =
+                picture.pixels[sy * picture.width + SourceIndex(x, size, picture.width)];
+            scaled.rgb.insert(scaled.rgb.end(), {pixel.r, pixel.g, pixel.b});
         }
     }
     return scaled;
 }
 
-bool WritePng(const char* path, int size, const std::vector<Rgb>& pixels) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = size;
-    image.height = size;
-    image.format = PNG_FORMAT_RGB;
-    return png_image_write_to_file(&image, path, 0, pixels.data(), size * int(sizeof(Rgb)),
-                                   nullptr) != 0;
+// Writes the image as a PNG file; false when it cannot be encoded or written.
+bool WritePng(const char* path, const RgbImage& image) {
+    std::vector<BYTE> png;
+    if (!EncodePng(image, png)) {
+        return false;
+    }
+    try {
+        WriteWholeFile(path, png);
+    } catch (const CFileException&) {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -105,7 +110,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "korvel-icon-png: the icon is not an XPM picture it can read\n");
         return 1;
     }
-    if (!WritePng(argv[2], size, Scale(picture, size))) {
+    if (!WritePng(argv[2], Scale(picture, size))) {
         std::fprintf(stderr, "korvel-icon-png: %s: cannot write the picture\n", argv[2]);
         return 1;
     }
