@@ -77,7 +77,6 @@ RgbImage ComposePicture(const CGridMap& map) {
     if (map.m_pBits == nullptr) {
         return RgbImage{};
     }
-    return ComposePixels(map.m_pBits, size_t(DibStride(map.m_nBitmapWidth, 8)),
-                         map.m_nBitmapWidth, map.m_nBitmapHeight, map.m_pPalette,
-                         PathOverlay(map));
+    return ComposePixels(map.m_pBits, size_t(DibStride(map.m_nBitmapWidth, 8)), map.m_nBitmapWidth,
+                         map.m_nBitmapHeight, map.m_pPalette, PathOverlay(map));
 }

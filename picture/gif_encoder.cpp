@@ -97,8 +97,8 @@ BOOL GifEncoder::AddFrame(const GifFrame& frame) {
     }
     const int width = int(rc.right - rc.left);
     const int height = int(rc.bottom - rc.top);
-    bool written = EGifPutImageDesc(m_pGif, int(rc.left), int(rc.top), width, height, false,
-                                    colors) == GIF_OK;
+    bool written =
+        EGifPutImageDesc(m_pGif, int(rc.left), int(rc.top), width, height, false, colors) == GIF_OK;
     GifFreeMapObject(colors);
     for (int y = 0; written && y < height; ++y) {
         // giflib takes the line as non-const but only reads it.

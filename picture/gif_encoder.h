@@ -22,9 +22,9 @@ struct GifFrame {
     RECT rect{};
     const BYTE* pixels = nullptr;
     size_t stride = 0;
-    int delay = 0;                           // hundredths of a second
-    int transparent = -1;                    // the index that shows what lies under it, or -1
-    const GifPalette* palette = nullptr;     // a colour table for this frame only, or null
+    int delay = 0;                        // hundredths of a second
+    int transparent = -1;                 // the index that shows what lies under it, or -1
+    const GifPalette* palette = nullptr;  // a colour table for this frame only, or null
 };
 
 class GifEncoder {

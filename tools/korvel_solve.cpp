@@ -82,9 +82,9 @@ int SolveReporting(const std::string& file, const SolveOptions& options) {
         PrintUsage(stderr);
     }
     if (options.json) {
-        std::printf("%s\n", ErrorJson(file, failedFile == file ? reason
-                                                               : failedFile + ": " + reason)
-                                .c_str());
+        std::printf(
+            "%s\n",
+            ErrorJson(file, failedFile == file ? reason : failedFile + ": " + reason).c_str());
     }
     return status;
 }

@@ -21,7 +21,8 @@ void CheckInterior(const CGridMap& map, const char* option, POINT p) {
 
 }  // namespace
 
-void PlacePoints(CGridMap& map, const std::optional<POINT>& start, const std::optional<POINT>& end) {
+void PlacePoints(CGridMap& map, const std::optional<POINT>& start,
+                 const std::optional<POINT>& end) {
     const POINT newStart = start.value_or(map.m_ptStart);
     const POINT newEnd = end.value_or(map.m_ptEnd);
     if (start) {

@@ -101,8 +101,8 @@ void StoreGif(const RunRecorder& run, int delayMs, const std::string& path) {
 
 void StoreFrames(const RunRecorder& run, const std::string& directory) {
     if (::mkdir(directory.c_str(), 0777) != 0 && errno != EEXIST) {
-        throw FileFailure(directory, std::string("cannot make the directory: ") +
-                                         std::strerror(errno));
+        throw FileFailure(directory,
+                          std::string("cannot make the directory: ") + std::strerror(errno));
     }
     if (!IsDirectory(directory)) {
         throw FileFailure(directory, "not a directory");

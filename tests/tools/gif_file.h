@@ -11,10 +11,10 @@
 
 struct GifFileFrame {
     RECT rect{};
-    std::vector<BYTE> pixels;  // indices, row by row, rect's width a row
-    bool hasPalette = false;   // a colour table of the frame's own
+    std::vector<BYTE> pixels;             // indices, row by row, rect's width a row
+    bool hasPalette = false;              // a colour table of the frame's own
     std::array<COLORREF, 256> palette{};  // the colours its indices mean (its own or the global)
-    int delay = 0;             // hundredths of a second
+    int delay = 0;                        // hundredths of a second
     int transparent = -1;
     int disposal = 0;
 };

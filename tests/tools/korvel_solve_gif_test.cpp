@@ -63,10 +63,10 @@ protected:
     }
 
     std::vector<int> RunAnimation(const std::string& map) {
-        const Outcome o = Run({"--json", "--delay", "45", "--gif", (m_dir / "run.gif").string(),
-                               "--frames", (m_dir / "frames").string(), "-o",
-                               (m_dir / "out.map").string(), "--png",
-                               (m_dir / "out.png").string(), map});
+        const Outcome o =
+            Run({"--json", "--delay", "45", "--gif", (m_dir / "run.gif").string(), "--frames",
+                 (m_dir / "frames").string(), "-o", (m_dir / "out.map").string(), "--png",
+                 (m_dir / "out.png").string(), map});
         EXPECT_EQ(o.status, 0) << o.err;
         return nlohmann::json::parse(o.out).at("waves").get<std::vector<int>>();
     }
@@ -120,10 +120,12 @@ TEST_F(KorvelSolveGif, PlaysTheRunAsTheWindowShowsIt) {
         int opaque = 0;
         for (LONG py = frame.rect.top; py < frame.rect.bottom; ++py) {
             for (LONG px = frame.rect.left; px < frame.rect.right; ++px) {
-                const BYTE index = frame.pixels[(py - frame.rect.top) * width + px - frame.rect.left];
+                const BYTE index =
+                    frame.pixels[(py - frame.rect.top) * width + px - frame.rect.left];
                 const bool labelled =
                     InBlock(px, py) && CodeAt(after, px / kPitch, py / kPitch) == w;
-                ASSERT_EQ(index != frame.transparent, labelled) << "wave " << w << " " << px << "," << py;
+                ASSERT_EQ(index != frame.transparent, labelled)
+                    << "wave " << w << " " << px << "," << py;
                 if (labelled) {
                     ++opaque;
                     ASSERT_EQ(frame.palette[index], after.GetCodeColor(BYTE(w)));

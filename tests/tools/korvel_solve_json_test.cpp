@@ -109,14 +109,11 @@ TEST_P(KorvelSolveJson, WavesAreTheCellsEachWaveLabelled) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, KorvelSolveJson,
-                         testing::Values(JsonCase{"StartMet", "open.map"},
-                                         JsonCase{"Maze", "maze.map"},
-                                         JsonCase{"AllWaves", "corridor.map"},
-                                         JsonCase{"NoRoute", ""}),
-                         [](const testing::TestParamInfo<JsonCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Maps, KorvelSolveJson,
+    testing::Values(JsonCase{"StartMet", "open.map"}, JsonCase{"Maze", "maze.map"},
+                    JsonCase{"AllWaves", "corridor.map"}, JsonCase{"NoRoute", ""}),
+    [](const testing::TestParamInfo<JsonCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SolverTest, SeveralMapsGiveOneLineEachAndARefusedOneDoesNotStopTheOthers) {
     std::vector<BYTE> cut = ReadFileBytes(EXAMPLES_DIR "/open.map");

@@ -23,8 +23,7 @@ void PrintTo(const WriteCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class KorvelSolveWriteFailure : public SolverTest, public testing::WithParamInterface<WriteCase> {
-};
+class KorvelSolveWriteFailure : public SolverTest, public testing::WithParamInterface<WriteCase> {};
 
 TEST_P(KorvelSolveWriteFailure, ExitsWithTwoAndSaysWhy) {
     const WriteCase& c = GetParam();
@@ -45,32 +44,53 @@ TEST_P(KorvelSolveWriteFailure, ExitsWithTwoAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Outputs, KorvelSolveWriteFailure,
     testing::Values(
-        WriteCase{"MapToAFullDevice", {"-o", "/dev/full", EXAMPLES_DIR "/maze.map"}, "",
+        WriteCase{"MapToAFullDevice",
+                  {"-o", "/dev/full", EXAMPLES_DIR "/maze.map"},
+                  "",
                   "/dev/full: disk full"},
-        WriteCase{"PictureToAFullDevice", {"--png", "/dev/full", EXAMPLES_DIR "/maze.map"}, "",
+        WriteCase{"PictureToAFullDevice",
+                  {"--png", "/dev/full", EXAMPLES_DIR "/maze.map"},
+                  "",
                   "/dev/full: disk full"},
-        WriteCase{"GifToAFullDevice", {"--gif", "/dev/full", EXAMPLES_DIR "/maze.map"}, "",
+        WriteCase{"GifToAFullDevice",
+                  {"--gif", "/dev/full", EXAMPLES_DIR "/maze.map"},
+                  "",
                   "/dev/full: disk full"},
-        WriteCase{"LinesToAFullOutput", {EXAMPLES_DIR "/maze.map"}, ">/dev/full",
+        WriteCase{"LinesToAFullOutput",
+                  {EXAMPLES_DIR "/maze.map"},
+                  ">/dev/full",
                   "standard output: No space left on device"},
-        WriteCase{"JsonToAFullOutput", {"--json", EXAMPLES_DIR "/maze.map"}, ">/dev/full",
+        WriteCase{"JsonToAFullOutput",
+                  {"--json", EXAMPLES_DIR "/maze.map"},
+                  ">/dev/full",
                   "standard output: No space left on device"},
         WriteCase{"HelpToAFullOutput", {"--help"}, ">/dev/full", "standard output"},
         WriteCase{"LinesToAClosedOutput", {EXAMPLES_DIR "/maze.map"}, ">&-", "standard output"},
         WriteCase{"DirectoryAsMap", {"DIR/sub"}, "", "sub: is a directory"},
         WriteCase{"DirectoryAsMapWithJson", {"--json", "DIR/sub"}, "", "sub: is a directory"},
-        WriteCase{"DirectoryAsOutput", {"-o", "DIR/sub", EXAMPLES_DIR "/maze.map"}, "",
+        WriteCase{"DirectoryAsOutput",
+                  {"-o", "DIR/sub", EXAMPLES_DIR "/maze.map"},
+                  "",
                   "sub: is a directory"},
-        WriteCase{"DirectoryAsPicture", {"--png", "DIR/sub", EXAMPLES_DIR "/maze.map"}, "",
+        WriteCase{"DirectoryAsPicture",
+                  {"--png", "DIR/sub", EXAMPLES_DIR "/maze.map"},
+                  "",
                   "sub: is a directory"},
-        WriteCase{"DirectoryAsGif", {"--gif", "DIR/sub", EXAMPLES_DIR "/maze.map"}, "",
+        WriteCase{"DirectoryAsGif",
+                  {"--gif", "DIR/sub", EXAMPLES_DIR "/maze.map"},
+                  "",
                   "sub: is a directory"},
-        WriteCase{"DirectoryAsAFrame", {"--frames", "DIR/frames", EXAMPLES_DIR "/maze.map"}, "",
+        WriteCase{"DirectoryAsAFrame",
+                  {"--frames", "DIR/frames", EXAMPLES_DIR "/maze.map"},
+                  "",
                   "0003.png: is a directory"},
-        WriteCase{"FileAsFrames", {"--frames", "/dev/full", EXAMPLES_DIR "/maze.map"}, "",
+        WriteCase{"FileAsFrames",
+                  {"--frames", "/dev/full", EXAMPLES_DIR "/maze.map"},
+                  "",
                   "/dev/full: not a directory"},
         WriteCase{"FramesWhereNoDirectoryCanBeMade",
-                  {"--frames", "DIR/none/frames", EXAMPLES_DIR "/maze.map"}, "",
+                  {"--frames", "DIR/none/frames", EXAMPLES_DIR "/maze.map"},
+                  "",
                   "frames: cannot make the directory"}),
     [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
