@@ -110,7 +110,7 @@ void StoreFrames(const RunRecorder& run, const std::string& directory) {
     int number = 0;
     PlayRun(run, [&](const RunFrame& frame) {
         static const std::vector<RECT> kNoPath;
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, "/%04d.png", number++);
         StorePng(ComposePixels(frame.pixels, size_t(run.m_nBitmapWidth), run.m_nBitmapWidth,
                                run.m_nBitmapHeight, run.m_pPalette,

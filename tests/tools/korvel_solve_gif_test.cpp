@@ -178,7 +178,7 @@ TEST_F(KorvelSolveGif, FramesAreTheScreensOfTheGif) {
         }
         EXPECT_EQ(files, screens.size());
         for (size_t i = 0; i < screens.size(); ++i) {
-            char name[16];
+            char name[32];
             std::snprintf(name, sizeof name, "%04zu.png", i);
             EXPECT_TRUE(SameImage(ReadPngFile((m_dir / "frames" / name).string()), screens[i]))
                 << name << (walledIn ? " walled in" : "");
