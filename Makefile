@@ -52,7 +52,8 @@ fuzz: deps
 		-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus fuzz/corpus
 
 # Benchmarks: a Release build of their own, then the figures and the table of ratios.
-bench: deps
+bench:
+	@scripts/install-deps --bench
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKORVEL_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target korvel-bench
 	@$(BENCH_BUILD)/bin/korvel-bench

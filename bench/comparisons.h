@@ -18,6 +18,9 @@ void RegisterFileBenchmarks(BenchSummary& summary, const std::string& directory)
 // A full paint of the map window against Qt drawing the same picture already converted.
 // Needs a QApplication.
 void RegisterPaintBenchmarks(BenchSummary& summary);
+// korvel-solve as a whole process against a textbook solver, and its GIF of a run against
+// ImageMagick joining the run's frames, with their files in directory.
+void RegisterSolveBenchmarks(BenchSummary& summary, const std::string& directory);
 // The painting of one wide wave during a run, against the default pause between waves.
 // Needs a QApplication.
 void RegisterWavePaintBenchmarks(BenchSummary& summary);

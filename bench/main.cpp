@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
         RegisterFindPathBenchmarks(summary);
         RegisterBitmapBenchmarks(summary);
         RegisterFileBenchmarks(summary, directory);
+        RegisterSolveBenchmarks(summary, directory);
         RegisterPaintBenchmarks(summary);
         RegisterWavePaintBenchmarks(summary);
 
