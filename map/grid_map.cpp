@@ -24,7 +24,9 @@ CGridMap::CGridMap()
       m_pBits(nullptr),
       m_nCols(0),
       m_nRows(0),
-      m_pCells(nullptr) {}
+      m_pCells(nullptr),
+      m_bBitmapStale(FALSE),
+      m_bReadText(FALSE) {}
 
 CGridMap::~CGridMap() {
     FreeMap();
@@ -92,21 +94,33 @@ void CGridMap::SetCell(int x, int y, BYTE code) {
 }
 
 void CGridMap::Clear(BOOL bAll) {
-    const size_t cells = static_cast<size_t>(m_nCols) * m_nRows;
     if (bAll) {
+        const size_t cells = static_cast<size_t>(m_nCols) * m_nRows;
         std::memset(m_pCells, CELL_FREE, cells);
         InitBorder();
         m_bShowPath = FALSE;
         m_nPathLength = 0;
     } else {
-        for (size_t i = 0; i < cells; ++i) {
-            if (m_pCells[i] >= 1 && m_pCells[i] <= MAX_WAVE) {
-                m_pCells[i] = CELL_FREE;
-            }
-        }
+        EraseWaves();
     }
-    UpdateBitmap();
+    MarkBitmapStale();
     OnMapChanged();
+}
+
+void CGridMap::EraseWaves() {
+    // Without a branch, so that the compiler turns it into vector code: a wave number is 1 to
+    // MAX_WAVE, that is code - 1 below MAX_WAVE in unsigned bytes.
+    const size_t cells = static_cast<size_t>(m_nCols) * m_nRows;
+    BYTE* const p = m_pCells;
+    for (size_t i = 0; i < cells; ++i) {
+        const BYTE code = p[i];
+        p[i] = BYTE(code - 1) < MAX_WAVE ? CELL_FREE : code;
+    }
+}
+
+void CGridMap::MarkBitmapStale() {
+    m_bBitmapStale = TRUE;
+    OnBitmapStale();
 }
 
 BOOL CGridMap::SetCellGeometry(int nCellWidth, int nCellHeight, int nBorderX, int nBorderY) {

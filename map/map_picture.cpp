@@ -43,6 +43,7 @@ RgbImage ComposePicture(const CGridMap& map) {
     if (map.m_pBits == nullptr) {
         return picture;
     }
+    map.EnsureBitmap();
     picture.width = map.m_nBitmapWidth;
     picture.height = map.m_nBitmapHeight;
     picture.rgb.resize(size_t(picture.width) * picture.height * 3);
