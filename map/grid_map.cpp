@@ -107,14 +107,31 @@ void CGridMap::Clear(BOOL bAll) {
     OnMapChanged();
 }
 
+namespace {
+
+// A wave number, 1 to MAX_WAVE, becomes a free cell; without a branch: code - 1 is below
+// MAX_WAVE in unsigned bytes exactly for the wave numbers.
+inline BYTE WithoutWave(BYTE code) {
+    return BYTE(code - 1) < MAX_WAVE ? CELL_FREE : code;
+}
+
+// Cells erased a block at a time: a loop of a fixed count, which GCC turns into vector code at
+// -O2 as well as at -O3.
+constexpr size_t kEraseBlock = 32;
+
+}  // namespace
+
 void CGridMap::EraseWaves() {
-    // Without a branch, so that the compiler turns it into vector code: a wave number is 1 to
-    // MAX_WAVE, that is code - 1 below MAX_WAVE in unsigned bytes.
     const size_t cells = static_cast<size_t>(m_nCols) * m_nRows;
     BYTE* const p = m_pCells;
-    for (size_t i = 0; i < cells; ++i) {
-        const BYTE code = p[i];
-        p[i] = BYTE(code - 1) < MAX_WAVE ? CELL_FREE : code;
+    size_t i = 0;
+    for (; i + kEraseBlock <= cells; i += kEraseBlock) {
+        for (size_t k = 0; k < kEraseBlock; ++k) {
+            p[i + k] = WithoutWave(p[i + k]);
+        }
+    }
+    for (; i < cells; ++i) {
+        p[i] = WithoutWave(p[i]);
     }
 }
 

@@ -115,6 +115,36 @@ TEST_F(KorvelSolve, CorridorExampleTakes252StepsToTheEnd) {
     }
 }
 
+// A text grid map is read as Open reads it: the run is the one of the map it makes, and -o
+// writes that map after the run in the binary format.
+TEST_F(KorvelSolve, TextGridMapIsSolvedAndWrittenAsABinaryMap) {
+    const fs::path out = m_dir / "rooms-after.map";
+    const Outcome o = Run({"-o", out.string(), EXAMPLES_DIR "/rooms.map"});
+    ASSERT_EQ(o.status, 0) << o.err;
+
+    CGridMap expected;
+    LoadFile(expected, EXAMPLES_DIR "/rooms.map");
+    ASSERT_TRUE(expected.LastReadWasText());
+    EXPECT_EQ(expected.m_ptEnd.x, 1);
+    EXPECT_EQ(expected.m_ptEnd.y, 1);
+    EXPECT_EQ(expected.m_ptStart.x, 20);
+    EXPECT_EQ(expected.m_ptStart.y, 10);
+    expected.FindPath();
+    ASSERT_GT(expected.m_nPathLength, 0);
+    std::string lines = "result: " + std::to_string(expected.m_nPathLength) + "\npath:";
+    for (int i = 0; i < expected.m_nPathLength; ++i) {
+        lines += " " + std::to_string(expected.m_path[i].x) + "," +
+                 std::to_string(expected.m_path[i].y);
+    }
+    EXPECT_EQ(o.out, lines + "\n");
+
+    CGridMap written;
+    LoadFile(written, out);
+    EXPECT_FALSE(written.LastReadWasText());
+    EXPECT_EQ(Cells(written), Cells(expected));
+    EXPECT_EQ(written.m_nCellWidth, expected.m_nCellWidth);
+}
+
 TEST_F(KorvelSolve, MapWithNoRoutePrintsZeroAndAnEmptyPath) {
     CGridMap grid;
     grid.Init(16, 16, 8, 8, 1, 1);
