@@ -28,10 +28,10 @@ public:
     // tells how many there are.
     const BYTE* Peek(size_t n, size_t* pAvailable) {
         if (m_end - m_pos < n && !m_bEnded) {
+            m_buffer.resize(std::max(m_buffer.size(), std::max(n, kBlock)));
             std::memmove(m_buffer.data(), m_buffer.data() + m_pos, m_end - m_pos);
             m_end -= m_pos;
             m_pos = 0;
-            m_buffer.resize(std::max(m_buffer.size(), std::max(n, kBlock)));
             while (m_end < n && !m_bEnded) {
                 const size_t wanted = m_buffer.size() - m_end;
                 const size_t got = m_ar.Read(m_buffer.data() + m_end, UINT(wanted));
@@ -56,8 +56,8 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// The next line without its line end ("\n" or "\r\n"); refused when there is none within
-// kMaxHeaderLine characters.
+// The next line without its line end ("\n" or "\r\n"); refused when it has no line end or
+// more than kMaxHeaderLine characters.
 std::string HeaderLine(TextSource& source) {
     size_t available = 0;
     const BYTE* p = source.Peek(kMaxHeaderLine + 2, &available);
@@ -70,6 +70,9 @@ std::string HeaderLine(TextSource& source) {
     source.Skip(length + 1);
     if (length > 0 && p[length - 1] == '\r') {
         --length;
+    }
+    if (length > kMaxHeaderLine) {
+        Refuse();
     }
     return std::string(reinterpret_cast<const char*>(p), length);
 }
@@ -116,7 +119,8 @@ bool ConvertRow(const BYTE* text, int width, BYTE* out) {
     bool lineEnd = false;
     for (int x = 0; x < width; ++x) {
         const BYTE c = text[x];
-        out[x] = (c == '.') | (c == 'G') | (c == 'S') ? CELL_FREE : CELL_WALL;
+        const bool passable = (c == '.') | (c == 'G') | (c == 'S');
+        out[x] = passable ? CELL_FREE : CELL_WALL;
         lineEnd |= (c == '\n') | (c == '\r');
     }
     return !lineEnd;
