@@ -117,7 +117,7 @@ inline BYTE WithoutWave(BYTE code) {
 
 // Cells erased a block at a time: a loop of a fixed count, which GCC turns into vector code at
 // -O2 as well as at -O3.
-constexpr size_t kEraseBlock = 32;
+constexpr size_t kEraseBlock = 64;
 
 }  // namespace
 
