@@ -141,9 +141,9 @@ void RegisterHeadlessBenchmarks(BenchSummary& summary) {
                      "headless/erase/Clear", BenchSummary::Goal::none, 0);
     const int result = m->lazy.m_nPathLength;
     summary.AddTable([result](const BenchSummary& s, std::FILE* out) {
-        const char* names[] = {"headless/findpath/eager", "headless/findpath/lazy",
+        const char* names[] = {"headless/findpath/eager",        "headless/findpath/lazy",
                                "headless/findpath/lazy+picture", "headless/erase/Clear",
-                               "headless/erase/branching", "headless/erase/memset"};
+                               "headless/erase/branching",       "headless/erase/memset"};
         std::fprintf(out,
                      "A run with no window, open %dx%d map of 1-pixel cells (result %d), and "
                      "the erase of its waves (ms)\n",

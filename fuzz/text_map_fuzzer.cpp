@@ -143,9 +143,8 @@ void CheckBitmap(const CGridMap& grid) {
         const bool gapRow = py % grid.m_nCellHeight >= grid.m_nCellHeight - grid.m_nBorderY;
         for (int px = 0; px < grid.m_nBitmapWidth; ++px) {
             const bool gap = gapRow || px % grid.m_nCellWidth >= block;
-            const BYTE cell =
-                grid.m_pCells[size_t(py / grid.m_nCellHeight) * grid.m_nCols +
-                              size_t(px / grid.m_nCellWidth)];
+            const BYTE cell = grid.m_pCells[size_t(py / grid.m_nCellHeight) * grid.m_nCols +
+                                            size_t(px / grid.m_nCellWidth)];
             Require(row[px] == (gap ? GAP_INDEX : cell), "pixel shows its cell");
         }
     }

@@ -119,11 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TextMapPitch, IsTheLargestCellSizeAtWhichTheLongerSideFits1024Pixels) {
     const struct {
         int cols, rows, pitch;
-    } cases[] = {{3, 3, 16},    {64, 10, 16},  {10, 64, 16},  {65, 3, 12},   {3, 85, 12},
-                 {86, 3, 10},   {102, 3, 10},  {103, 3, 8},   {128, 3, 8},   {129, 3, 7},
-                 {146, 3, 7},   {147, 3, 6},   {170, 3, 6},   {171, 3, 5},   {204, 3, 5},
-                 {205, 3, 4},   {256, 256, 4}, {257, 3, 3},   {341, 3, 3},   {342, 3, 2},
-                 {512, 3, 2},   {513, 3, 1},   {1024, 3, 1},  {1025, 3, 1},  {4096, 4096, 1}};
+    } cases[] = {{3, 3, 16},  {64, 10, 16},  {10, 64, 16}, {65, 3, 12},  {3, 85, 12},
+                 {86, 3, 10}, {102, 3, 10},  {103, 3, 8},  {128, 3, 8},  {129, 3, 7},
+                 {146, 3, 7}, {147, 3, 6},   {170, 3, 6},  {171, 3, 5},  {204, 3, 5},
+                 {205, 3, 4}, {256, 256, 4}, {257, 3, 3},  {341, 3, 3},  {342, 3, 2},
+                 {512, 3, 2}, {513, 3, 1},   {1024, 3, 1}, {1025, 3, 1}, {4096, 4096, 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(TextMapPitch(c.cols, c.rows), c.pitch) << c.cols << " x " << c.rows;
     }
@@ -178,12 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"HeaderCut", "type octile\nheight 2\nwid"},
         DamagedCase{"HeightZero", "type octile\nheight 0\nwidth 3\nmap\n"},
         DamagedCase{"WidthTooLarge", "type octile\nheight 2\nwidth 4095\nmap\n...\n...\n"},
-        DamagedCase{"HeightOverflows",
-                    "type octile\nheight 4294967298\nwidth 3\nmap\n...\n...\n"},
+        DamagedCase{"HeightOverflows", "type octile\nheight 4294967298\nwidth 3\nmap\n...\n...\n"},
         DamagedCase{"WidthNegative", "type octile\nheight 2\nwidth -3\nmap\n...\n...\n"},
         DamagedCase{"WidthNotANumber", "type octile\nheight 2\nwidth 3a\nmap\n...\n...\n"},
-        DamagedCase{"FewerRows", kHead + "...\n"},
-        DamagedCase{"NoRows", kHead},
+        DamagedCase{"FewerRows", kHead + "...\n"}, DamagedCase{"NoRows", kHead},
         DamagedCase{"ShorterRow", kHead + "..\n...\n"},
         DamagedCase{"LastRowShorter", kHead + "...\n.."},
         DamagedCase{"LongerRow", kHead + "....\n...\n"},

@@ -21,8 +21,8 @@ std::vector<std::string> PatternRows(int width, int height) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const size_t turn = size_t(x + y);
-            rows[size_t(y)][size_t(x)] = PatternIsPassable(x, y) ? kPassable[turn % 3]
-                                                                 : kWalls[turn % kWalls.size()];
+            rows[size_t(y)][size_t(x)] =
+                PatternIsPassable(x, y) ? kPassable[turn % 3] : kWalls[turn % kWalls.size()];
         }
     }
     return rows;

@@ -133,8 +133,8 @@ TEST_F(KorvelSolve, TextGridMapIsSolvedAndWrittenAsABinaryMap) {
     ASSERT_GT(expected.m_nPathLength, 0);
     std::string lines = "result: " + std::to_string(expected.m_nPathLength) + "\npath:";
     for (int i = 0; i < expected.m_nPathLength; ++i) {
-        lines += " " + std::to_string(expected.m_path[i].x) + "," +
-                 std::to_string(expected.m_path[i].y);
+        lines +=
+            " " + std::to_string(expected.m_path[i].x) + "," + std::to_string(expected.m_path[i].y);
     }
     EXPECT_EQ(o.out, lines + "\n");
 
