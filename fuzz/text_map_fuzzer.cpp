@@ -4,38 +4,16 @@
 // passable cells, the pitch and gaps of the rule, a bitmap that shows it, and a search that
 // runs on it. Any violation aborts, which libFuzzer reports as a finding.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "archive.h"
 #include "cell_sizes.h"
 #include "dib.h"
-#include "file.h"
+#include "fuzz_io.h"
 #include "grid_map.h"
 
 namespace {
-
-void Require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
-
-void Load(CGridMap& grid, std::vector<BYTE> bytes) {
-    CMemFile file(std::move(bytes));
-    CArchive ar(&file, CArchive::load);
-    grid.Serialize(ar);
-}
-
-std::vector<BYTE> Store(CGridMap& grid) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    grid.Serialize(ar);
-    return file.Data();
-}
 
 // What a refused text must leave alone: the map as Save writes it, its pixels, and the very
 // blocks that hold it.
@@ -45,7 +23,7 @@ struct MapImage {
     std::vector<const void*> blocks;
 
     explicit MapImage(CGridMap& g)
-        : file(Store(g)),
+        : file(StoreMapBytes(g)),
           pixels(g.m_pBits, g.m_pBits + DibStride(g.m_nBitmapWidth, 8) * g.m_nBitmapHeight),
           blocks{g.m_pCells, g.m_pBits, g.m_pBitmapInfo, g.m_pWave} {}
 
@@ -165,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const MapImage before(grid);
 
     try {
-        Load(grid, std::vector<BYTE>(data, data + size));
+        LoadMapBytes(grid, std::vector<BYTE>(data, data + size));
     } catch (const CArchiveException&) {
         Require(MapImage(grid) == before, "a refused text leaves the previous map");
         return 0;
