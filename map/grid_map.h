@@ -39,7 +39,8 @@ public:
     void FindPath();
     // Shows or hides the path overlay; returns the previous setting.
     BOOL ShowPath(BOOL bShow);
-    // The engine's per-wave callback; the context is the map.
+    // The engine's per-wave callback; the context is the map as a CGridMap* (for a window,
+    // its CGridMap part, not the window itself).
     static int WaveCallback(void* context);
 
     // File (grid_file.cpp).
