@@ -1,5 +1,6 @@
 // CKorvelDoc: the document. It holds no data: opening and saving pass the archive to the map of
-// its one view.
+// its one view. A map read from a text grid map keeps the file's name as title but not its path,
+// since saving writes the map's own format: Save then asks for a name.
 #pragma once
 
 #include "document.h"
@@ -10,4 +11,10 @@ class CKorvelDoc : public CDocument {
 public:
     void Serialize(CArchive& ar) override;
     BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+    void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE) override;
+
+private:
+    // The file just read is in a format that Save does not write.
+    BOOL m_bForeignFile = FALSE;
 };

@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
         RegisterWaveBenchmarks(summary);
         RegisterFindPathBenchmarks(summary);
         RegisterBitmapBenchmarks(summary);
+        RegisterHeadlessBenchmarks(summary);
         RegisterFileBenchmarks(summary, directory);
         RegisterSolveBenchmarks(summary, directory);
         RegisterPaintBenchmarks(summary);

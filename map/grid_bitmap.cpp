@@ -82,6 +82,17 @@ void CGridMap::FillBlock(int x, int y, BYTE code) {
 }
 
 void CGridMap::UpdateBitmap() {
+    RebuildBitmap();
+}
+
+void CGridMap::EnsureBitmap() const {
+    if (m_bBitmapStale) {
+        RebuildBitmap();
+    }
+}
+
+void CGridMap::RebuildBitmap() const {
+    m_bBitmapStale = FALSE;
     if (m_pBits == nullptr) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "archive.h"
 #include "dib.h"
 #include "grid_map.h"
+#include "text_map.h"
 
 namespace {
 
@@ -74,7 +75,12 @@ void CGridMap::Serialize(CArchive& ar) {
     // that is cut short or breaks the map's rules leaves the map exactly as it was.
     MapHeader h;
     int endX, endY, startX, startY;
-    ar >> h.cols >> h.rows >> h.cellWidth >> h.cellHeight >> h.borderX >> h.borderY;
+    ar >> h.cols;
+    if (h.cols == TEXT_MAP_TAG) {
+        LoadTextMap(ar);
+        return;
+    }
+    ar >> h.rows >> h.cellWidth >> h.cellHeight >> h.borderX >> h.borderY;
     ar >> endX >> endY >> startX >> startY;
     h.end = POINT{endX, endY};
     h.start = POINT{startX, startY};
@@ -101,4 +107,17 @@ void CGridMap::Serialize(CArchive& ar) {
         std::memcpy(m_pCells, cells.get(), count);
     }
     UpdateBitmap();
+    m_bReadText = FALSE;
+}
+
+void CGridMap::LoadTextMap(CArchive& ar) {
+    // Read and checked whole before the current map changes.
+    TextMap text = ReadTextMap(ar);
+    Init(text.cols, text.rows, text.pitch, text.pitch, text.gap, text.gap);
+    delete[] m_pCells;
+    m_pCells = text.cells.release();
+    m_ptEnd = text.end;
+    m_ptStart = text.start;
+    UpdateBitmap();
+    m_bReadText = TRUE;
 }

@@ -24,7 +24,9 @@ CGridMap::CGridMap()
       m_pBits(nullptr),
       m_nCols(0),
       m_nRows(0),
-      m_pCells(nullptr) {}
+      m_pCells(nullptr),
+      m_bBitmapStale(FALSE),
+      m_bReadText(FALSE) {}
 
 CGridMap::~CGridMap() {
     FreeMap();
@@ -92,21 +94,50 @@ void CGridMap::SetCell(int x, int y, BYTE code) {
 }
 
 void CGridMap::Clear(BOOL bAll) {
-    const size_t cells = static_cast<size_t>(m_nCols) * m_nRows;
     if (bAll) {
+        const size_t cells = static_cast<size_t>(m_nCols) * m_nRows;
         std::memset(m_pCells, CELL_FREE, cells);
         InitBorder();
         m_bShowPath = FALSE;
         m_nPathLength = 0;
     } else {
-        for (size_t i = 0; i < cells; ++i) {
-            if (m_pCells[i] >= 1 && m_pCells[i] <= MAX_WAVE) {
-                m_pCells[i] = CELL_FREE;
-            }
+        EraseWaves();
+    }
+    MarkBitmapStale();
+    OnMapChanged();
+}
+
+namespace {
+
+// A wave number, 1 to MAX_WAVE, becomes a free cell; without a branch: code - 1 is below
+// MAX_WAVE in unsigned bytes exactly for the wave numbers.
+inline BYTE WithoutWave(BYTE code) {
+    return BYTE(code - 1) < MAX_WAVE ? CELL_FREE : code;
+}
+
+// Cells erased a block at a time: a loop of a fixed count, which GCC turns into vector code at
+// -O2 as well as at -O3.
+constexpr size_t kEraseBlock = 64;
+
+}  // namespace
+
+void CGridMap::EraseWaves() {
+    const size_t cells = static_cast<size_t>(m_nCols) * m_nRows;
+    BYTE* const p = m_pCells;
+    size_t i = 0;
+    for (; i + kEraseBlock <= cells; i += kEraseBlock) {
+        for (size_t k = 0; k < kEraseBlock; ++k) {
+            p[i + k] = WithoutWave(p[i + k]);
         }
     }
-    UpdateBitmap();
-    OnMapChanged();
+    for (; i < cells; ++i) {
+        p[i] = WithoutWave(p[i]);
+    }
+}
+
+void CGridMap::MarkBitmapStale() {
+    m_bBitmapStale = TRUE;
+    OnBitmapStale();
 }
 
 BOOL CGridMap::SetCellGeometry(int nCellWidth, int nCellHeight, int nBorderX, int nBorderY) {

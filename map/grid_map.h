@@ -39,14 +39,24 @@ public:
     void FindPath();
     // Shows or hides the path overlay; returns the previous setting.
     BOOL ShowPath(BOOL bShow);
-    // The engine's per-wave callback; the context is the map.
+    // The engine's per-wave callback; the context is the map as a CGridMap* (for a window,
+    // its CGridMap part, not the window itself).
     static int WaveCallback(void* context);
 
     // File (grid_file.cpp).
+    // Stores the map in its binary format, or reads a map file: a binary one, or a text grid
+    // map (text_map.h), told apart by their first four bytes.
     void Serialize(CArchive& ar);
+    // TRUE when the last map read came from a text grid map, a format that Serialize does not
+    // write.
+    BOOL LastReadWasText() const { return m_bReadText; }
 
     // Bitmap (grid_bitmap.cpp).
     void UpdateBitmap();
+    // Rebuilds the bitmap when the cells changed since it was last built (after a run or an
+    // erase with no window to show them), so that whoever reads the pixels sees the cells. The
+    // bitmap is a picture of the cells, so this changes nothing of the map itself.
+    void EnsureBitmap() const;
     COLORREF GetCodeColor(BYTE code) const;
     // The cell's visible block in bitmap pixels (its pitch less the gaps).
     void GetCellBlock(int x, int y, RECT* rect) const;
@@ -83,11 +93,25 @@ protected:
     // The engine spread one wave (its front holds the wave's cells); the result is the
     // per-wave callback's, nonzero to stop the run after this wave.
     virtual int OnWave() { return 0; }
+    // The cells changed without the bitmap following them: the bitmap is rebuilt when next
+    // read (EnsureBitmap); a window that shows it at all times rebuilds it here.
+    virtual void OnBitmapStale() {}
 
 private:
+    // Marks the bitmap as behind the cells and tells the hook.
+    void MarkBitmapStale();
+    // Sets every wave number back to a free cell.
+    void EraseWaves();
+    // UpdateBitmap's work. Writes only the pixels, which picture the cells.
+    void RebuildBitmap() const;
+    // Reads the text map that follows the tag and makes it the map (grid_file.cpp).
+    void LoadTextMap(CArchive& ar);
     // Builds the header, colour table and bitmap for the current geometry.
     void CreateBitmap();
     void FreeMap();
     // Fills the visible block of cell (x, y) in the bitmap with the code.
     void FillBlock(int x, int y, BYTE code);
+
+    mutable BOOL m_bBitmapStale;
+    BOOL m_bReadText;
 };

@@ -77,6 +77,7 @@ RgbImage ComposePicture(const CGridMap& map) {
     if (map.m_pBits == nullptr) {
         return RgbImage{};
     }
+    map.EnsureBitmap();
     return ComposePixels(map.m_pBits, size_t(DibStride(map.m_nBitmapWidth, 8)), map.m_nBitmapWidth,
                          map.m_nBitmapHeight, map.m_pPalette, PathOverlay(map));
 }

@@ -116,7 +116,8 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
             newName = m_strTitle.substr(0, m_strTitle.find_first_of(" #%;/\\"));
             std::string ext;
             if (m_pDocTemplate != nullptr &&
-                m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt) && !ext.empty()) {
+                m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt) && !ext.empty() &&
+                !newName.ends_with(ext)) {
                 newName += ext;
             }
         }

@@ -194,6 +194,7 @@ struct BadFileCase {
     const char* name;
     std::vector<int> header;  // the integers written; a short header is cut inside the last
     size_t nCut;              // bytes kept of what the header and cells make, 0 for all
+    std::string text;         // when given, the file is this text instead
 };
 
 void PrintTo(const BadFileCase& c, std::ostream* os) {
@@ -224,6 +225,9 @@ TEST_P(AppRefusedFileTest, ShowsUnexpectedFileFormatAndKeepsTheMapAndTitle) {
     if (GetParam().nCut != 0) {
         bytes.resize(GetParam().nCut);
     }
+    if (!GetParam().text.empty()) {
+        bytes.assign(GetParam().text.begin(), GetParam().text.end());
+    }
     const std::string bad = TempPath("bad.map");
     QFile file(QString::fromStdString(bad));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -242,11 +246,67 @@ TEST_P(AppRefusedFileTest, ShowsUnexpectedFileFormatAndKeepsTheMapAndTitle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AppRefusedFileTest,
-    testing::Values(BadFileCase{"CutInsideTheHeader", {16, 16, 4, 4, 1, 1, 1, 1, 14, 14}, 39},
-                    BadFileCase{"ZeroPitch", {16, 16, 0, 4, 1, 1, 1, 1, 14, 14}, 0},
-                    BadFileCase{"StartOutside", {16, 16, 4, 4, 1, 1, 1, 1, 15, 14}, 0},
-                    BadFileCase{"TooNarrow", {2, 16, 4, 4, 1, 1, 1, 1, 1, 1}, 0}),
+    testing::Values(BadFileCase{"CutInsideTheHeader", {16, 16, 4, 4, 1, 1, 1, 1, 14, 14}, 39, ""},
+                    BadFileCase{"ZeroPitch", {16, 16, 0, 4, 1, 1, 1, 1, 14, 14}, 0, ""},
+                    BadFileCase{"StartOutside", {16, 16, 4, 4, 1, 1, 1, 1, 15, 14}, 0, ""},
+                    BadFileCase{"TooNarrow", {2, 16, 4, 4, 1, 1, 1, 1, 1, 1}, 0, ""},
+                    BadFileCase{"TextMapWithAShortRow",
+                                {},
+                                0,
+                                "type octile\nheight 2\nwidth 3\nmap\n...\n..\n"}),
     [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
+
+// A text grid map opens under its name and goes to the recent files, but the document has no
+// file to save into: Save asks for a name, so the text file is never written over.
+TEST_F(AppFileTest, ATextGridMapOpensUnderItsNameAndSaveAsksForANewOne) {
+    const std::string text = TempPath("rooms.map");
+    ASSERT_TRUE(QFile::copy(KORVEL_EXAMPLES "/rooms.map", QString::fromStdString(text)));
+    const std::vector<char> original = ReadBytes(text);
+    ASSERT_TRUE(Start());
+    OpenFile(text);
+    EXPECT_EQ(Caption(), "rooms.map - Korvel Programm");
+    EXPECT_EQ(Doc()->GetPathName(), "");
+    ExpectGeometry(Map(), {22, 12}, {16, 16}, {1, 1}, {1, 1}, {20, 10});
+    QSettings settings("Local AppWizard-Generated Applications", "Korvel");
+    EXPECT_EQ(settings.value("Recent File List/File1").toString().toStdString(), text);
+
+    FileDialogSeen seen;
+    AnswerFileDialog("", &seen);
+    Click(ID_FILE_SAVE);
+    EXPECT_TRUE(seen.bShown);
+    EXPECT_EQ(seen.title, "Save As");
+    EXPECT_EQ(seen.name, "rooms.map");
+    EXPECT_EQ(ReadBytes(text), original);
+    EXPECT_EQ(Caption(), "rooms.map - Korvel Programm");
+
+    // Saved under a new name, the map is written in the binary format and the document has
+    // that file: the next Save writes it without asking.
+    const MapState opened = Map();
+    AnswerFileDialog(TempPath("rooms-saved"));
+    Press(Qt::Key_S, Qt::ControlModifier);
+    const std::string saved = TempPath("rooms-saved.map");
+    EXPECT_EQ(ReadBytes(saved).size(), 40u + 22 * 12);
+    EXPECT_EQ(Doc()->GetPathName(), saved);
+    EXPECT_EQ(Caption(), "rooms-saved.map - Korvel Programm");
+    Click(ID_FILE_SAVE);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(ReadBytes(text), original);
+
+    // The text map, opened again from the recent files, has no file again.
+    Glance(kFile);
+    MenuItem(ID_FILE_MRU_FILE1 + 1)->trigger();
+    Settle();
+    EXPECT_EQ(Caption(), "rooms.map - Korvel Programm");
+    EXPECT_EQ(Doc()->GetPathName(), "");
+    EXPECT_EQ(Map(), opened);
+}
+
+TEST_F(AppFileTest, ATextGridMapNamedOnTheCommandLineOpensWithNoFileToSaveInto) {
+    ASSERT_TRUE(Start({KORVEL_EXAMPLES "/rooms.map"}));
+    EXPECT_EQ(Caption(), "rooms.map - Korvel Programm");
+    EXPECT_EQ(Doc()->GetPathName(), "");
+    ExpectGeometry(Map(), {22, 12}, {16, 16}, {1, 1}, {1, 1}, {20, 10});
+}
 
 TEST_F(AppFileTest, AnEmptyFileOpensWithoutChangingTheMap) {
     ASSERT_TRUE(Start());

@@ -55,6 +55,28 @@ TEST_F(KorvelSolve, CorridorExampleTakes252StepsToTheEnd) {
     }
 }
 
+// A text grid map is read as Open reads it, and the run is the one of the map it makes: the
+// grid inside a ring, from the last passable cell to the first.
+TEST_F(KorvelSolve, TextGridMapIsSolvedAsTheMapItMakes) {
+    CGridMap expected;
+    LoadFile(expected, EXAMPLES_DIR "/rooms.map");
+    ASSERT_TRUE(expected.LastReadWasText());
+    ASSERT_EQ(expected.m_ptStart.x, 20);
+    ASSERT_EQ(expected.m_ptStart.y, 10);
+    expected.FindPath();
+    ASSERT_GT(expected.m_nPathLength, 0);
+    std::string lines = "result: " + std::to_string(expected.m_nPathLength) + "\npath:";
+    for (int i = 0; i < expected.m_nPathLength; ++i) {
+        lines +=
+            " " + std::to_string(expected.m_path[i].x) + "," + std::to_string(expected.m_path[i].y);
+    }
+
+    const Outcome o = Run({EXAMPLES_DIR "/rooms.map"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, lines + "\n");
+    EXPECT_EQ(ParsePath(o.out.substr(o.out.find('\n') + 1)).back().x, 1);
+}
+
 TEST_F(KorvelSolve, MapWithNoRoutePrintsZeroAndAnEmptyPath) {
     CGridMap grid;
     grid.Init(16, 16, 8, 8, 1, 1);
