@@ -2,8 +2,10 @@
 
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "dib.h"
+#include "memory_exception.h"
 
 CGridMap::CGridMap()
     : m_bShowPath(FALSE),
@@ -45,28 +47,62 @@ void CGridMap::FreeMap() {
     m_pWave = nullptr;
 }
 
-BOOL CGridMap::Init(int nCols, int nRows, int nCellWidth, int nCellHeight, int nBorderX,
-                    int nBorderY) {
-    FreeMap();
+std::unique_ptr<BYTE[]> CGridMap::NewCells(int nCols, int nRows) {
+    BYTE* cells = new (std::nothrow) BYTE[static_cast<size_t>(nCols) * nRows];
+    if (cells == nullptr) {
+        AfxThrowMemoryException();
+    }
+    return std::unique_ptr<BYTE[]>(cells);
+}
 
+void CGridMap::Rebuild(std::unique_ptr<BYTE[]> cells, int nCols, int nRows, int nCellWidth,
+                       int nCellHeight, int nBorderX, int nBorderY) {
+    const int bitmapWidth = nCellWidth * nCols;
+    const int bitmapHeight = nCellHeight * nRows;
+    std::unique_ptr<BYTE[]> info(reinterpret_cast<BYTE*>(NewBitmapInfo(bitmapWidth, bitmapHeight)));
+    if (info == nullptr) {
+        AfxThrowMemoryException();
+    }
+    std::unique_ptr<CWave> wave;
+    try {
+        wave = std::make_unique<CWave>(nCols, nRows);
+    } catch (const std::bad_alloc&) {
+        AfxThrowMemoryException();
+    }
+    // The bitmap comes last, so that nothing made before it has to be given back by hand. A
+    // bitmap of a size that is no bitmap (no pixels) is not made, and the map goes on without
+    // one; any other bitmap that is not made wanted memory that was not there.
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(info.get()),
+                                            DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap == nullptr && bitmapWidth > 0 && bitmapHeight > 0) {
+        AfxThrowMemoryException();
+    }
+
+    FreeMap();
+    m_pCells = cells.release();
+    m_nCols = nCols;
+    m_nRows = nRows;
     m_nCellWidth = nCellWidth;
     m_nCellHeight = nCellHeight;
     m_nBorderX = nBorderX;
-    m_nCols = nCols;
-    m_nRows = nRows;
     m_nBorderY = nBorderY;
-    m_nBitmapWidth = nCellWidth * nCols;
-    m_nBitmapHeight = nCellHeight * nRows;
+    m_nBitmapWidth = bitmapWidth;
+    m_nBitmapHeight = bitmapHeight;
+    m_pBitmapInfo = reinterpret_cast<BITMAPINFO*>(info.release());
+    m_pPalette = reinterpret_cast<RGBQUAD*>(reinterpret_cast<BYTE*>(m_pBitmapInfo) +
+                                            sizeof(BITMAPINFOHEADER));
+    m_hBitmap = bitmap;
+    m_pBits = static_cast<BYTE*>(bits);
+    m_pWave = wave.release();
+}
 
-    CreateBitmap();
-
-    const size_t cells = static_cast<size_t>(nCols) * nRows;
-    m_pCells = new BYTE[cells];
-    std::memset(m_pCells, CELL_FREE, cells);
+BOOL CGridMap::Init(int nCols, int nRows, int nCellWidth, int nCellHeight, int nBorderX,
+                    int nBorderY) {
+    Rebuild(NewCells(nCols, nRows), nCols, nRows, nCellWidth, nCellHeight, nBorderX, nBorderY);
+    std::memset(m_pCells, CELL_FREE, static_cast<size_t>(nCols) * nRows);
     InitBorder();
     UpdateBitmap();
-
-    m_pWave = new CWave(nCols, nRows);
     OnMapRebuilt();
     return m_hBitmap != nullptr;
 }
@@ -113,18 +149,12 @@ BOOL CGridMap::SetCellGeometry(int nCellWidth, int nCellHeight, int nBorderX, in
     if (nBorderX >= nCellWidth || nBorderY >= nCellHeight) {
         return FALSE;
     }
-    const POINT start = m_ptStart;
-    const POINT end = m_ptEnd;
-    const size_t cells = static_cast<size_t>(m_nCols) * m_nRows;
-    const std::unique_ptr<BYTE[]> saved(new BYTE[cells]);
-    std::memcpy(saved.get(), m_pCells, cells);
-
-    Init(m_nCols, m_nRows, nCellWidth, nCellHeight, nBorderX, nBorderY);
-
-    std::memcpy(m_pCells, saved.get(), cells);
-    m_ptStart = start;
-    m_ptEnd = end;
+    // The cells go over to the rebuilt map as a copy, so that a failed rebuild keeps its own.
+    std::unique_ptr<BYTE[]> cells = NewCells(m_nCols, m_nRows);
+    std::memcpy(cells.get(), m_pCells, static_cast<size_t>(m_nCols) * m_nRows);
+    Rebuild(std::move(cells), m_nCols, m_nRows, nCellWidth, nCellHeight, nBorderX, nBorderY);
     UpdateBitmap();
+    OnMapRebuilt();
     OnMapChanged();
     return TRUE;
 }
