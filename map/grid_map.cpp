@@ -35,6 +35,12 @@ CGridMap::~CGridMap() {
 void CGridMap::FreeMap() {
     delete[] m_pCells;
     m_pCells = nullptr;
+    FreeBitmap();
+    delete m_pWave;
+    m_pWave = nullptr;
+}
+
+void CGridMap::FreeBitmap() {
     if (m_hBitmap != nullptr) {
         DeleteObject(m_hBitmap);
         m_hBitmap = nullptr;
@@ -43,8 +49,6 @@ void CGridMap::FreeMap() {
     delete[] reinterpret_cast<BYTE*>(m_pBitmapInfo);
     m_pBitmapInfo = nullptr;
     m_pPalette = nullptr;
-    delete m_pWave;
-    m_pWave = nullptr;
 }
 
 std::unique_ptr<BYTE[]> CGridMap::NewCells(int nCols, int nRows) {
@@ -59,28 +63,55 @@ void CGridMap::Rebuild(std::unique_ptr<BYTE[]> cells, int nCols, int nRows, int 
                        int nCellHeight, int nBorderX, int nBorderY) {
     const int bitmapWidth = nCellWidth * nCols;
     const int bitmapHeight = nCellHeight * nRows;
-    std::unique_ptr<BYTE[]> info(reinterpret_cast<BYTE*>(NewBitmapInfo(bitmapWidth, bitmapHeight)));
-    if (info == nullptr) {
-        AfxThrowMemoryException();
+    // What has its new size already stays: the engine of a map of the same size, the header
+    // and bitmap of a picture of the same size. Their contents are written anew before use
+    // (the engine's map copy by each run, the pixels by the caller), and what needs no memory
+    // cannot fail.
+    const bool keepWave = m_pWave != nullptr && nCols == m_nCols && nRows == m_nRows;
+    const bool keepBitmap = m_pBitmapInfo != nullptr && bitmapWidth == m_nBitmapWidth &&
+                            bitmapHeight == m_nBitmapHeight;
+    std::unique_ptr<BYTE[]> info;
+    if (!keepBitmap) {
+        info.reset(reinterpret_cast<BYTE*>(NewBitmapInfo(bitmapWidth, bitmapHeight)));
+        if (info == nullptr) {
+            AfxThrowMemoryException();
+        }
     }
     std::unique_ptr<CWave> wave;
-    try {
-        wave = std::make_unique<CWave>(nCols, nRows);
-    } catch (const std::bad_alloc&) {
-        AfxThrowMemoryException();
+    if (!keepWave) {
+        try {
+            wave = std::make_unique<CWave>(nCols, nRows);
+        } catch (const std::bad_alloc&) {
+            AfxThrowMemoryException();
+        }
     }
     // The bitmap comes last, so that nothing made before it has to be given back by hand. A
     // bitmap of a size that is no bitmap (no pixels) is not made, and the map goes on without
     // one; any other bitmap that is not made wanted memory that was not there.
+    HBITMAP bitmap = nullptr;
     void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(info.get()),
-                                            DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap == nullptr && bitmapWidth > 0 && bitmapHeight > 0) {
-        AfxThrowMemoryException();
+    if (!keepBitmap) {
+        bitmap = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(info.get()),
+                                  DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (bitmap == nullptr && bitmapWidth > 0 && bitmapHeight > 0) {
+            AfxThrowMemoryException();
+        }
     }
 
-    FreeMap();
+    delete[] m_pCells;
     m_pCells = cells.release();
+    if (!keepWave) {
+        delete m_pWave;
+        m_pWave = wave.release();
+    }
+    if (!keepBitmap) {
+        FreeBitmap();
+        m_pBitmapInfo = reinterpret_cast<BITMAPINFO*>(info.release());
+        m_pPalette = reinterpret_cast<RGBQUAD*>(reinterpret_cast<BYTE*>(m_pBitmapInfo) +
+                                                sizeof(BITMAPINFOHEADER));
+        m_hBitmap = bitmap;
+        m_pBits = static_cast<BYTE*>(bits);
+    }
     m_nCols = nCols;
     m_nRows = nRows;
     m_nCellWidth = nCellWidth;
@@ -89,12 +120,6 @@ void CGridMap::Rebuild(std::unique_ptr<BYTE[]> cells, int nCols, int nRows, int 
     m_nBorderY = nBorderY;
     m_nBitmapWidth = bitmapWidth;
     m_nBitmapHeight = bitmapHeight;
-    m_pBitmapInfo = reinterpret_cast<BITMAPINFO*>(info.release());
-    m_pPalette = reinterpret_cast<RGBQUAD*>(reinterpret_cast<BYTE*>(m_pBitmapInfo) +
-                                            sizeof(BITMAPINFOHEADER));
-    m_hBitmap = bitmap;
-    m_pBits = static_cast<BYTE*>(bits);
-    m_pWave = wave.release();
 }
 
 BOOL CGridMap::Init(int nCols, int nRows, int nCellWidth, int nCellHeight, int nBorderX,

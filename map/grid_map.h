@@ -92,12 +92,15 @@ private:
     // Memory for cols x rows cell codes, not yet written; CMemoryException when there is none.
     static std::unique_ptr<BYTE[]> NewCells(int nCols, int nRows);
     // Makes the map of the sizes whose codes the cells hold (their owner from here on): the
-    // header, bitmap and engine are made first and the current ones given up only once all
-    // exist, so that when memory fails (CMemoryException) nothing of the map has changed. The
-    // points, the path and the bitmap's pixels are the caller's to set.
+    // header, bitmap and engine are made first (or kept, when they have their new sizes
+    // already) and the current ones given up only once all exist, so that when memory fails
+    // (CMemoryException) nothing of the map has changed. The points, the path and the
+    // bitmap's pixels are the caller's to set.
     void Rebuild(std::unique_ptr<BYTE[]> cells, int nCols, int nRows, int nCellWidth,
                  int nCellHeight, int nBorderX, int nBorderY);
     void FreeMap();
+    // Frees the bitmap and its header.
+    void FreeBitmap();
     // A bitmap header of the size with the map's colour table after it, in one block of BYTEs;
     // null when there is no memory for it.
     static BITMAPINFO* NewBitmapInfo(int nWidth, int nHeight);

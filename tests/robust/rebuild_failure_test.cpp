@@ -46,6 +46,9 @@ struct RebuildCase {
     // Reading: the bytes of another map cut short by this many (none read when negative).
     // Reading also forgets the path whatever happens.
     int nFileCut;
+    // The allocations the rebuild makes: what already has its new size (an engine for the same
+    // map size, a bitmap for the same picture size) is kept and needs none.
+    long nAllocations;
 };
 
 void PrintTo(const RebuildCase& c, std::ostream* os) {
@@ -111,20 +114,26 @@ TEST_P(RebuildFailure, EachFailedAllocationLeavesTheMapAsItWas) {
             break;
         }
     }
-    // Cells, header, bitmap pixels and handle, and the engine's map copy and two fronts.
-    EXPECT_GE(failures, 7);
+    EXPECT_EQ(failures, c.nAllocations);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rebuilds, RebuildFailure,
     testing::Values(
-        RebuildCase{"Init", [](CGridMap& g, CArchive&) { g.Init(64, 48, 3, 3, 1, 1); }, -1},
+        // Cells, header, bitmap pixels and handle, the engine and its map copy and two fronts.
+        RebuildCase{"Init", [](CGridMap& g, CArchive&) { g.Init(64, 48, 3, 3, 1, 1); }, -1, 8},
+        // The cells only: engine, header and bitmap have their sizes already.
         RebuildCase{"InitOfTheSameSize", [](CGridMap& g, CArchive&) { g.Init(40, 30, 5, 6, 2, 1); },
-                    -1},
+                    -1, 1},
+        // Cells and the engine.
+        RebuildCase{"InitOfTheSameBitmapSize",
+                    [](CGridMap& g, CArchive&) { g.Init(50, 30, 4, 6, 2, 1); }, -1, 5},
+        // Cells, header and bitmap.
         RebuildCase{"SetCellGeometry",
-                    [](CGridMap& g, CArchive&) { g.SetCellGeometry(7, 4, 1, 0); }, -1},
-        RebuildCase{"ReadingAFile", [](CGridMap& g, CArchive& ar) { g.Serialize(ar); }, 0},
-        RebuildCase{"ReadingAShortFile", [](CGridMap& g, CArchive& ar) { g.Serialize(ar); }, 100}),
+                    [](CGridMap& g, CArchive&) { g.SetCellGeometry(7, 4, 1, 0); }, -1, 4},
+        RebuildCase{"ReadingAFile", [](CGridMap& g, CArchive& ar) { g.Serialize(ar); }, 0, 8},
+        RebuildCase{"ReadingAShortFile", [](CGridMap& g, CArchive& ar) { g.Serialize(ar); }, 100,
+                    8}),
     [](const testing::TestParamInfo<RebuildCase>& info) { return std::string(info.param.name); });
 
 // The engine for the largest map holds its map copy and two fronts no larger than the cells
