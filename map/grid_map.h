@@ -5,6 +5,8 @@
 // without a window they do nothing.
 #pragma once
 
+#include <memory>
+
 #include "cell_codes.h"
 #include "types.h"
 #include "wave.h"
@@ -22,7 +24,9 @@ public:
     virtual ~CGridMap();
 
     // Map (grid_map.cpp).
-    // Rebuilds map, bitmap and engine for the sizes; TRUE when the bitmap was created.
+    // Rebuilds map, bitmap and engine for the sizes; TRUE when the bitmap was created. When
+    // memory for any of them cannot be had it throws CMemoryException and the map, bitmap,
+    // engine and path are exactly as they were.
     BOOL Init(int nCols, int nRows, int nCellWidth, int nCellHeight, int nBorderX, int nBorderY);
     // Writes the wall ring and the default points.
     void InitBorder();
@@ -31,7 +35,7 @@ public:
     // TRUE clears everything; FALSE erases the waves only.
     void Clear(BOOL bAll);
     // Changes pitch and gaps, keeping cells, points and path; FALSE (nothing changed) when a gap
-    // is not smaller than its pitch.
+    // is not smaller than its pitch. Throws CMemoryException, changing nothing, as Init does.
     BOOL SetCellGeometry(int nCellWidth, int nCellHeight, int nBorderX, int nBorderY);
     void GetGeometry(SIZE& sizeMap, SIZE& sizeCell, SIZE& sizeBorder) const;
 
@@ -106,9 +110,21 @@ private:
     void RebuildBitmap() const;
     // Reads the text map that follows the tag and makes it the map (grid_file.cpp).
     void LoadTextMap(CArchive& ar);
-    // Builds the header, colour table and bitmap for the current geometry.
-    void CreateBitmap();
+    // Memory for cols x rows cell codes, not yet written; CMemoryException when there is none.
+    static std::unique_ptr<BYTE[]> NewCells(int nCols, int nRows);
+    // Makes the map of the sizes whose codes the cells hold (their owner from here on): the
+    // header, bitmap and engine are made first (or kept, when they have their new sizes
+    // already) and the current ones given up only once all exist, so that when memory fails
+    // (CMemoryException) nothing of the map has changed. The points, the path and the
+    // bitmap's pixels are the caller's to set.
+    void Rebuild(std::unique_ptr<BYTE[]> cells, int nCols, int nRows, int nCellWidth,
+                 int nCellHeight, int nBorderX, int nBorderY);
     void FreeMap();
+    // Frees the bitmap and its header.
+    void FreeBitmap();
+    // A bitmap header of the size with the map's colour table after it, in one block of BYTEs;
+    // null when there is no memory for it.
+    static BITMAPINFO* NewBitmapInfo(int nWidth, int nHeight);
     // Fills the visible block of cell (x, y) in the bitmap with the code.
     void FillBlock(int x, int y, BYTE code);
 

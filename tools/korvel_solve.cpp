@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 
+#include "memory_exception.h"
 #include "place_points.h"
 #include "run_recorder.h"
 #include "solve_json.h"
@@ -77,6 +78,8 @@ int SolveReporting(const std::string& file, const SolveOptions& options) {
         status = kExitUsage;
     } catch (const std::bad_alloc&) {
         reason = "out of memory";
+    } catch (const CMemoryException&) {
+        reason = "out of memory";
     }
     std::fprintf(stderr, "korvel-solve: %s: %s\n", failedFile.c_str(), reason.c_str());
     if (status == kExitUsage) {
@@ -141,7 +144,8 @@ int main(int argc, char** argv) {
     try {
         return Main(argc, argv);
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "korvel-solve: out of memory\n");
-        return kExitFile;
+    } catch (const CMemoryException&) {
     }
+    std::fprintf(stderr, "korvel-solve: out of memory\n");
+    return kExitFile;
 }

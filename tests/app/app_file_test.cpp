@@ -14,7 +14,9 @@
 #include <QSettings>
 
 #include "app_fixture.h"
+#include "child_process.h"
 #include "dialog_driver.h"
+#include "failing_allocator.h"
 #include "framework_ids.h"
 #include "recent_file_list.h"
 #include "resource.h"
@@ -332,6 +334,32 @@ void ExpectFailedSave(AppTest& test, const std::string& path, const QString& mes
     EXPECT_EQ(ReadBytes(path), old);
 }
 
+// Open of a map whose picture does not fit in memory (2048 x 2048 cells at pitch 4, a 64 MiB
+// bitmap): the framework's out-of-memory message, and the map, title and path stay as they were.
+TEST_F(AppFileTest, AMapThatDoesNotFitInMemorySaysSoAndKeepsTheMap) {
+    const std::string good = WriteMap("good.map", 20, 18, 6, 6, 1, 1, {2, 2}, {15, 12});
+    const std::string large = WriteMap("large.map", 2048, 2048, 4, 4, 1, 1, {1, 1}, {2046, 2046});
+    ASSERT_TRUE(Start({good}));
+    Grid().SetCell(7, 8, CELL_WALL);
+    const MapState before = Map();
+
+    MessageBoxWatch watch;
+    {
+        const FailingAllocations failing(0, 32 << 20);
+        OpenFile(large);
+        EXPECT_TRUE(failing.Failed());
+    }
+    EXPECT_TRUE(watch.Seen().bShown);
+    EXPECT_EQ(watch.Seen().text, "Insufficient memory to perform operation.");
+    EXPECT_EQ(Map(), before);
+    EXPECT_EQ(Caption(), "good.map - Korvel Programm");
+    EXPECT_EQ(Doc()->GetPathName(), good);
+
+    Grid().m_nDelay = 0;
+    Click(ID_PATH_RUN);
+    EXPECT_GT(Grid().m_nPathLength, 0);
+}
+
 using AppSaveFailureTest = AppTest;
 
 TEST_F(AppSaveFailureTest, ASaveThatCannotWriteItsFileLeavesTheOldFile) {
@@ -356,21 +384,32 @@ TEST_F(AppSaveFailureTest, ASaveThatCannotWriteItsFileLeavesTheOldFile) {
     EXPECT_EQ(dir.entryList(QDir::Files), QStringList({"limit.map"}));
 }
 
+// The save runs in a child process as an ordinary user, so that the directory's permissions
+// apply even when the tests run as root. That user may pass through the temporary directory
+// and may write the file, but not the directory that holds it.
 TEST_F(AppSaveFailureTest, ASaveIntoAReadOnlyDirectoryLeavesTheOldFile) {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("locked"));
     const std::string path = WriteMap("locked/map.map", 16, 16, 4, 4, 1, 1, {1, 1}, {14, 14});
     const std::string dir = TempPath("locked");
+    ASSERT_EQ(chmod(m_dir.path().toLocal8Bit().constData(), 0755), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
     ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
-    if (access(dir.c_str(), W_OK) == 0) {
-        chmod(dir.c_str(), 0755);
-        GTEST_SKIP() << "this user may write into read-only directories";
-    }
     ASSERT_TRUE(Start({path}));
     Grid().SetCell(4, 4, CELL_WALL);
-    ExpectFailedSave(*this, path,
-                     "Unable to write to map.map, it is read-only or access is denied.");
+    const std::vector<char> old = ReadBytes(path);
+
+    const int result = InChild(
+        [&] {
+            ExpectFailedSave(*this, path,
+                             "Unable to write to map.map, it is read-only or access is denied.");
+            EXPECT_EQ(Caption(), "map.map - Korvel Programm");
+            return testing::Test::HasFailure() ? 1 : 0;
+        },
+        true);
     chmod(dir.c_str(), 0755);
-    EXPECT_EQ(Caption(), "map.map - Korvel Programm");
+    EXPECT_EQ(result, 0) << (result == kChildKeptRoot ? "the child could not give up root" : "");
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files), QStringList({"map.map"}));
 }
 
 }  // namespace

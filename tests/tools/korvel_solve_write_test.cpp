@@ -131,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Outputs, KorvelSolveCutWrite, testing::Values("-o", "--
                                                                        : "Map");
                          });
 
-// A map larger than the memory the solver may use: a message and exit status 2, not an abort.
+// A map larger than the memory the solver may use (its cells and bitmap alone are 32 MB): a
+// message and exit status 2, not an abort.
 TEST_F(SolverTest, OutOfMemoryExitsWithTwoAndSaysSo) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
@@ -139,7 +140,7 @@ TEST_F(SolverTest, OutOfMemoryExitsWithTwoAndSaysSo) {
     CGridMap grid;
     grid.Init(4096, 4096, 1, 1, 0, 0);
     const std::string map = StoreMapFile(grid, "huge.map");
-    const Outcome o = RunWith({map}, "ulimit -v 60000", "");
+    const Outcome o = RunWith({map}, "ulimit -v 30000", "");
     EXPECT_EQ(o.status, 2) << o.err;
     EXPECT_NE(o.err.find("huge.map: out of memory"), std::string::npos) << o.err;
     EXPECT_EQ(o.out, "");
