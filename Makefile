@@ -1,12 +1,13 @@
-BUILD        ?= build
-ASAN_BUILD   ?= build-asan
-FUZZ_BUILD   ?= build-fuzz
-BENCH_BUILD  ?= build-bench
-FUZZ_SECONDS ?= 60
-SOAK_ACTIONS ?= 200000
-JOBS         ?= $(shell nproc)
+BUILD         ?= build
+ASAN_BUILD    ?= build-asan
+FUZZ_BUILD    ?= build-fuzz
+BENCH_BUILD   ?= build-bench
+PACKAGE_BUILD ?= build-package
+FUZZ_SECONDS  ?= 60
+SOAK_ACTIONS  ?= 200000
+JOBS          ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize soak fuzz bench clean
+.PHONY: all deps configure build run test test-sanitize soak fuzz bench package screenshots clean
 
 all: build
 
@@ -60,5 +61,15 @@ bench:
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target korvel-bench
 	@$(BENCH_BUILD)/bin/korvel-bench
 
+# The Debian package, from a Release build of its own: $(PACKAGE_BUILD)/korvel_<version>_<arch>.deb.
+package: deps
+	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target korvel_installed
+	@cd $(PACKAGE_BUILD) && cpack
+
+# The README's screenshots (docs/*.png), taken of the program under a virtual X server.
+screenshots: build
+	scripts/make-screenshots $(BUILD)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)

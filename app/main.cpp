@@ -6,6 +6,7 @@
 #include "command_line_info.h"
 #include "korvel_app.h"
 #include "resources.h"
+#include "version.h"
 #include "win_app.h"
 
 namespace {
@@ -17,10 +18,15 @@ constexpr char kUsage[] =
     "Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.\n"
     "MAP.map      open this map instead of the default map\n"
     "-p MAP.map   print the map (one blank page) to the default printer and end\n"
-    "-h, --help   show this text and end\n";
+    "-h, --help   show this text and end\n"
+    "--version    show the version and end\n";
 
 void PrintUsage() {
     std::fputs(kUsage, stdout);
+}
+
+void PrintVersion() {
+    std::puts("korvel " KORVEL_VERSION);
 }
 
 // The arguments that the program answers on the spot, without a window: each ends it with 0.
@@ -31,6 +37,7 @@ struct Answer {
 constexpr Answer kAnswers[] = {
     {"-h", PrintUsage},
     {"--help", PrintUsage},
+    {"--version", PrintVersion},
 };
 
 // What the command line asks before any window exists: the exit status when it is answered

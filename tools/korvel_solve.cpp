@@ -16,6 +16,7 @@
 #include "solve_json.h"
 #include "solve_options.h"
 #include "solve_outputs.h"
+#include "version.h"
 
 namespace {
 
