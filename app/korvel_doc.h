@@ -1,5 +1,5 @@
 // CKorvelDoc: the document. It holds no data: opening and saving pass the archive to the map of
-// its one view.
+// its one view. The view marks it modified when the drawing changes.
 #pragma once
 
 #include "document.h"

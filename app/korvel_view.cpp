@@ -2,7 +2,9 @@
 
 #include "cmd_ui.h"
 #include "delay_dlg.h"
+#include "document.h"
 #include "framework_ids.h"
+#include "grid_notify.h"
 #include "resource.h"
 #include "sizes_dlg.h"
 
@@ -23,6 +25,11 @@ const CmdEntry<CKorvelView> CKorvelView::s_commands[] = {
     {ID_POINT_END, &CKorvelView::OnUpdatePointEnd},
     {ID_POINT_PASSABLE, &CKorvelView::OnUpdatePointPassable},
     {ID_POINT_WALL, &CKorvelView::OnUpdatePointWall},
+    {ID_EDIT_UNDO, &CKorvelView::OnEditUndo},
+    {ID_EDIT_REDO, &CKorvelView::OnEditRedo},
+    {ID_EDIT_UNDO, &CKorvelView::OnUpdateEditUndo},
+    {ID_EDIT_REDO, &CKorvelView::OnUpdateEditRedo},
+    {GN_EDITED, GRID_WINDOW_ID, &CKorvelView::OnGridEdited},
     {ID_FILE_PRINT, &CView::OnFilePrint},
     {ID_FILE_PRINT_DIRECT, &CView::OnFilePrint},
 };
@@ -42,6 +49,7 @@ void CKorvelView::OnInitialUpdate() {
     if (m_grid.m_pCells == nullptr) {
         m_grid.Init(32, 32, 8, 8, 1, 1);
     }
+    m_history.Reset(TakeDrawing(m_grid));
 }
 
 void CKorvelView::OnDraw(CDC*) {}
@@ -69,6 +77,8 @@ BOOL CKorvelView::OnEraseBkgnd(CDC* pDC) {
 
 void CKorvelView::OnPathRun() {
     m_grid.FindPath();
+    // The run stamps both points into their cells again, which is no edit.
+    m_history.Rebase(TakeDrawing(m_grid));
 }
 
 void CKorvelView::OnPathSizes() {
@@ -90,6 +100,7 @@ void CKorvelView::OnPathSizes() {
             m_grid.SetCellGeometry(dlg.m_sizeCell.cx, dlg.m_sizeCell.cy, dlg.m_sizeBorder.cx,
                                    dlg.m_sizeBorder.cy);
         }
+        RecordEdit();
     }
     Invalidate(TRUE);
 }
@@ -104,6 +115,7 @@ void CKorvelView::OnPathEraseWaves() {
 
 void CKorvelView::OnPathClearAll() {
     m_grid.Clear(TRUE);
+    RecordEdit();
 }
 
 void CKorvelView::OnPathDelay() {
@@ -144,6 +156,42 @@ void CKorvelView::OnUpdatePointPassable(CCmdUI* pCmdUI) {
 
 void CKorvelView::OnUpdatePointWall(CCmdUI* pCmdUI) {
     pCmdUI->SetRadio(m_grid.GetBrush() == CELL_WALL);
+}
+
+void CKorvelView::OnEditUndo() {
+    if (m_history.CanUndo()) {
+        PutDrawing(m_grid, m_history.Undo());
+        GetDocument()->SetModifiedFlag();
+    }
+}
+
+void CKorvelView::OnEditRedo() {
+    if (m_history.CanRedo()) {
+        PutDrawing(m_grid, m_history.Redo());
+        GetDocument()->SetModifiedFlag();
+    }
+}
+
+void CKorvelView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_history.CanUndo());
+}
+
+void CKorvelView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_history.CanRedo());
+}
+
+void CKorvelView::OnGridEdited() {
+    RecordEdit();
+}
+
+void CKorvelView::OnMapLoaded() {
+    m_history.Reset(TakeDrawing(m_grid));
+}
+
+void CKorvelView::RecordEdit() {
+    if (m_history.Record(TakeDrawing(m_grid)) && GetDocument() != nullptr) {
+        GetDocument()->SetModifiedFlag();
+    }
 }
 
 BOOL CKorvelView::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {

@@ -1,10 +1,13 @@
 // CKorvelView: the program's view. It draws nothing itself: it hosts the map window m_grid over
 // its whole client area and forwards each command of the "Путь" menu, the "Точка" submenu and
 // the toolbar to one operation of the map, the sizes and the delay after their dialogs. It
-// keeps the radio marks of the four drawing codes, and prints a blank page.
+// keeps the radio marks of the four drawing codes, and prints a blank page. It keeps the undo
+// history of the drawing: each edit (a mouse stroke, "Очистить все", a new size or pitch) is
+// recorded and marks the document modified; runs and erasing the waves are not edits.
 #pragma once
 
 #include "grid.h"
+#include "map_history.h"
 #include "view.h"
 
 class CKorvelView : public CView {
@@ -38,12 +41,27 @@ public:
     void OnUpdatePointEnd(CCmdUI* pCmdUI);
     void OnUpdatePointPassable(CCmdUI* pCmdUI);
     void OnUpdatePointWall(CCmdUI* pCmdUI);
+    // Undo and redo: the drawing before the last edit, or after the edit taken back last, with
+    // no waves and no path; each marks the document modified.
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    void OnUpdateEditRedo(CCmdUI* pCmdUI);
+    // A mouse stroke was committed to the map.
+    void OnGridEdited();
+    // A map was read into m_grid: a new history begins.
+    void OnMapLoaded();
 
     CGrid m_grid;
+    CMapHistory m_history;
 
 protected:
     BOOL OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) override;
 
 private:
     static const CmdEntry<CKorvelView> s_commands[];
+
+    // Records the drawing as an edit when it differs from the one seen last, and marks the
+    // document modified then.
+    void RecordEdit();
 };

@@ -3,13 +3,13 @@
 
 #include "client_dc.h"
 #include "grid.h"
+#include "grid_notify.h"
 #include "paint_dc.h"
 #include "sleep.h"
 #include "wnd_class.h"
 
 namespace {
 
-constexpr UINT GRID_WINDOW_ID = 4096;
 constexpr COLORREF PATH_COLOR = RGB(255, 0, 255);
 // The part of the window beyond the bitmap shows the window colour.
 constexpr COLORREF BACKGROUND_COLOR = RGB(255, 255, 255);

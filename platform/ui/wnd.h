@@ -15,6 +15,7 @@ class CScrollBar;
 class WindowWidget;
 
 using HWND = WindowWidget*;
+using HDROP = struct HDROP__*;
 
 // A position or size of a top-level window that the system chooses.
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);
@@ -109,6 +110,10 @@ public:
     CWnd* SetCapture();
     static CWnd* GetCapture();
 
+    // With bAccept, files dragged from other programs may be dropped on the window, which then
+    // gets OnDropFiles once the drop is over.
+    void DragAcceptFiles(BOOL bAccept = TRUE);
+
     // Message handlers. The base versions do the default handling.
     // After creation, before the window is shown; -1 destroys it. The base returns 0.
     virtual int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -130,6 +135,8 @@ public:
     // Every move over the window, or anywhere while it has the capture.
     virtual void OnMouseMove(UINT nFlags, CPoint point);
     virtual void OnLButtonUp(UINT nFlags, CPoint point);
+    // Files were dropped on the window; the base ignores them.
+    virtual void OnDropFiles(HDROP hDropInfo);
 
     HWND m_hWnd = nullptr;
 };

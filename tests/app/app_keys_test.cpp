@@ -28,7 +28,8 @@ TEST_F(AppKeyTest, TheFrameHasTheAcceleratorTableInItsOrder) {
                    QKeySequence("Ctrl+P"), QKeySequence("Ctrl+Z"), QKeySequence("Ctrl+X"),
                    QKeySequence("Ctrl+C"), QKeySequence("Ctrl+V"), QKeySequence("Alt+Backspace"),
                    QKeySequence("Shift+Del"), QKeySequence("Ctrl+Ins"), QKeySequence("Shift+Ins"),
-                   QKeySequence("F6"), QKeySequence("Shift+F6")}));
+                   QKeySequence("F6"), QKeySequence("Shift+F6"), QKeySequence("Ctrl+Y"),
+                   QKeySequence("Ctrl+Shift+Z")}));
 }
 
 TEST_F(AppKeyTest, CtrlNKeepsTheMapTheCodeAndTheDelayAndMakesTheTitleUntitled) {
