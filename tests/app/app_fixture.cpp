@@ -6,13 +6,16 @@
 #include <ostream>
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include "client_widget.h"
 #include "dialog_driver.h"
@@ -238,6 +241,25 @@ void AppTest::Stroke(POINT from, POINT to) const {
     send(QEvent::MouseMove, centre(to), Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, centre(to), Qt::LeftButton, Qt::NoButton);
     Settle();
+}
+
+bool AppTest::Drop(const std::vector<std::string>& paths) const {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& path : paths) {
+        urls << QUrl::fromLocalFile(QString::fromStdString(path));
+    }
+    data.setUrls(urls);
+    const QPoint at = FrameWidget()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(FrameWidget(), &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(FrameWidget(), &drop);
+    Settle();
+    return drop.isAccepted();
 }
 
 MapState AppTest::Map() const {

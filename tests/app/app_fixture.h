@@ -86,6 +86,10 @@ public:
     // through the cells between, at the current scroll position.
     void Stroke(POINT from, POINT to) const;
 
+    // Files from the file manager dragged onto the main window and dropped there; false when
+    // the window refused the drag.
+    bool Drop(const std::vector<std::string>& paths) const;
+
     MapState Map() const;
     // A map file written straight in the map format, in the temporary directory.
     std::string WriteMap(const std::string& name, int cols, int rows, int cellW, int cellH,
