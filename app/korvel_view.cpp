@@ -3,9 +3,11 @@
 #include "cmd_ui.h"
 #include "delay_dlg.h"
 #include "document.h"
+#include "frame_wnd.h"
 #include "framework_ids.h"
 #include "grid_notify.h"
 #include "resource.h"
+#include "run_outcome.h"
 #include "sizes_dlg.h"
 
 IMPLEMENT_DYNCREATE(CKorvelView, 1)
@@ -79,6 +81,10 @@ void CKorvelView::OnPathRun() {
     m_grid.FindPath();
     // The run stamps both points into their cells again, which is no edit.
     m_history.Rebase(TakeDrawing(m_grid));
+    if (CFrameWnd* pFrame = GetParentFrame()) {
+        pFrame->SetMessageText(
+            RunOutcomeText(m_grid.m_nPathLength, m_grid.m_pWave->m_bStopped).c_str());
+    }
 }
 
 void CKorvelView::OnPathSizes() {

@@ -1,9 +1,10 @@
 // CKorvelView: the program's view. It draws nothing itself: it hosts the map window m_grid over
 // its whole client area and forwards each command of the "Путь" menu, the "Точка" submenu and
-// the toolbar to one operation of the map, the sizes and the delay after their dialogs. It
-// keeps the radio marks of the four drawing codes, and prints a blank page. It keeps the undo
-// history of the drawing: each edit (a mouse stroke, "Очистить все", a new size or pitch) is
-// recorded and marks the document modified; runs and erasing the waves are not edits.
+// the toolbar to one operation of the map, the sizes and the delay after their dialogs, and
+// puts the outcome of a run in the status bar. It keeps the radio marks of the four drawing
+// codes, and prints a blank page. It keeps the undo history of the drawing: each edit (a mouse
+// stroke, "Очистить все", a new size or pitch) is recorded and marks the document modified;
+// runs and erasing the waves are not edits.
 #pragma once
 
 #include "grid.h"
@@ -27,6 +28,7 @@ public:
     void OnSize(UINT nType, int cx, int cy) override;
     BOOL OnEraseBkgnd(CDC* pDC) override;
 
+    // The run, then how it ended in the status bar's message pane.
     void OnPathRun();
     void OnPathSizes();
     void OnPathShowHide();

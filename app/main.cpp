@@ -1,7 +1,9 @@
 // korvel: the program's entry point.
 #include <cstdio>
-#include <cstring>
+#include <optional>
+#include <string_view>
 
+#include "command_line_info.h"
 #include "korvel_app.h"
 #include "resources.h"
 #include "win_app.h"
@@ -15,16 +17,62 @@ constexpr char kUsage[] =
     "Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.\n"
     "MAP.map      open this map instead of the default map\n"
     "-p MAP.map   print the map (one blank page) to the default printer and end\n"
-    "--help       show this text and end\n";
+    "-h, --help   show this text and end\n";
+
+void PrintUsage() {
+    std::fputs(kUsage, stdout);
+}
+
+// The arguments that the program answers on the spot, without a window: each ends it with 0.
+struct Answer {
+    std::string_view arg;
+    void (*print)();
+};
+constexpr Answer kAnswers[] = {
+    {"-h", PrintUsage},
+    {"--help", PrintUsage},
+};
+
+// What the command line asks before any window exists: the exit status when it is answered
+// here (an answer above, or a usage error with the usage on standard error), none when the
+// program is to start.
+std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        for (const Answer& answer : kAnswers) {
+            if (argv[i] == answer.arg) {
+                answer.print();
+                return 0;
+            }
+        }
+    }
+    int nFiles = 0;
+    bool bPrint = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!CCommandLineInfo::IsFlag(argv[i])) {
+            ++nFiles;
+        } else if (std::string_view(argv[i] + 1) == "p") {
+            bPrint = true;
+        }
+    }
+    const char* error = nullptr;
+    if (nFiles > 1) {
+        error = "korvel: only one map file can be given\n";
+    } else if (bPrint && nFiles == 0) {
+        error = "korvel: -p needs the map file to print\n";
+    }
+    if (error == nullptr) {
+        return std::nullopt;
+    }
+    std::fputs(error, stderr);
+    std::fputs(kUsage, stderr);
+    return 1;
+}
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv)) {
+        return *status;
     }
     RegisterResources();
     return AfxWinMain(theApp, argc, argv);

@@ -12,7 +12,7 @@
 #include "archive.h"
 #include "dib.h"
 #include "file.h"
-#include "grid.h"
+#include "grid_map.h"
 
 namespace {
 
@@ -23,24 +23,24 @@ void Require(bool ok, const char* what) {
     }
 }
 
-void Load(CGrid& grid, std::vector<BYTE> bytes) {
+void Load(CGridMap& grid, std::vector<BYTE> bytes) {
     CMemFile file(std::move(bytes));
     CArchive ar(&file, CArchive::load);
     grid.Serialize(ar);
 }
 
-std::vector<BYTE> Store(CGrid& grid) {
+std::vector<BYTE> Store(CGridMap& grid) {
     CMemFile file;
     CArchive ar(&file, CArchive::store);
     grid.Serialize(ar);
     return file.Data();
 }
 
-BYTE CellAt(const CGrid& grid, POINT p) {
+BYTE CellAt(const CGridMap& grid, POINT p) {
     return grid.m_pCells[p.y * grid.m_nCols + p.x];
 }
 
-bool IsInterior(const CGrid& grid, POINT p) {
+bool IsInterior(const CGridMap& grid, POINT p) {
     return p.x >= 1 && p.x <= grid.m_nCols - 2 && p.y >= 1 && p.y <= grid.m_nRows - 2;
 }
 
@@ -48,8 +48,7 @@ bool IsInterior(const CGrid& grid, POINT p) {
 // and a shown path, stored after a run.
 const std::vector<BYTE>& PreviousMapFile() {
     static const std::vector<BYTE> bytes = [] {
-        CGrid grid;
-        grid.m_nDelay = 0;
+        CGridMap grid;
         grid.Init(11, 7, 5, 4, 2, 1);
         for (int y = 1; y <= 4; ++y) {
             grid.SetCell(5, y, CELL_WALL);
@@ -69,12 +68,11 @@ struct Snapshot {
     std::vector<BYTE> bits;
     std::vector<BYTE> header;
 
-    explicit Snapshot(const CGrid& g)
+    explicit Snapshot(const CGridMap& g)
         : blocks{g.m_pCells, g.m_pBits, g.m_pBitmapInfo, g.m_pWave, g.m_pWave->m_pMap},
           numbers{g.m_nCols,          g.m_nRows,         g.m_nCellWidth, g.m_nCellHeight,
                   g.m_nBorderX,       g.m_nBorderY,      g.m_ptEnd.x,    g.m_ptEnd.y,
-                  g.m_ptStart.x,      g.m_ptStart.y,     g.m_nScrollX,   g.m_nScrollY,
-                  g.m_nBitmapWidth,   g.m_nBitmapHeight, g.m_nBrush,     g.m_nDelay,
+                  g.m_ptStart.x,      g.m_ptStart.y,     g.m_nBitmapWidth, g.m_nBitmapHeight,
                   g.m_pWave->m_nCols, g.m_pWave->m_nRows},
           cells(g.m_pCells, g.m_pCells + size_t(g.m_nCols) * g.m_nRows),
           bits(g.m_pBits, g.m_pBits + DibStride(g.m_nBitmapWidth, 8) * g.m_nBitmapHeight) {
@@ -86,7 +84,7 @@ struct Snapshot {
 };
 
 // The ring is walls and both points are interior cells.
-void CheckRules(const CGrid& grid) {
+void CheckRules(const CGridMap& grid) {
     const int cols = grid.m_nCols;
     const int rows = grid.m_nRows;
     Require(cols >= 3 && rows >= 3, "map of at least 3 x 3 cells");
@@ -107,7 +105,7 @@ void CheckRules(const CGrid& grid) {
 
 // Every block holds its cell's code and every gap pixel holds GAP_INDEX. Each pixel row is
 // compared with the row it must be: the blocks of its cell row, or gap only.
-void CheckBitmap(const CGrid& grid) {
+void CheckBitmap(const CGridMap& grid) {
     Require(grid.m_pBits != nullptr, "bitmap exists");
     const BITMAPINFOHEADER& h = grid.m_pBitmapInfo->bmiHeader;
     Require(grid.m_nBitmapWidth == grid.m_nCols * grid.m_nCellWidth &&
@@ -137,7 +135,7 @@ void CheckBitmap(const CGrid& grid) {
 
 // The reader's contract: the map is the file's, and cells beyond a short section are as a new
 // map of that size has them.
-void CheckLoaded(const CGrid& grid, const BYTE* data, size_t size) {
+void CheckLoaded(const CGridMap& grid, const BYTE* data, size_t size) {
     int field[10];
     for (int i = 0; i < 10; ++i) {
         field[i] = int(uint32_t(data[4 * i]) | uint32_t(data[4 * i + 1]) << 8 |
@@ -148,7 +146,6 @@ void CheckLoaded(const CGrid& grid, const BYTE* data, size_t size) {
         grid.m_nBorderY, grid.m_ptEnd.x, grid.m_ptEnd.y,    grid.m_ptStart.x,   grid.m_ptStart.y};
     Require(std::equal(field, field + 10, loaded), "geometry and points are the file's");
     Require(!grid.m_bShowPath && grid.m_nPathLength == 0, "path forgotten");
-    Require(grid.m_nScrollX == 0 && grid.m_nScrollY == 0, "scroll position reset");
 
     const size_t cells = size_t(grid.m_nCols) * grid.m_nRows;
     const size_t covered = std::min(size - 40, cells);
@@ -168,7 +165,7 @@ void CheckLoaded(const CGrid& grid, const BYTE* data, size_t size) {
 
 // A found path is a chain of neighbouring interior cells from the start point to the end point,
 // each cell holding one wave number less than the one before.
-void CheckRun(const CGrid& grid) {
+void CheckRun(const CGridMap& grid) {
     const int result = grid.m_nPathLength;
     Require(result >= -1 && result <= MAX_WAVE, "result in range");
     Require(CellAt(grid, grid.m_ptEnd) == CELL_END, "end cell holds CELL_END");
@@ -192,8 +189,7 @@ void CheckRun(const CGrid& grid) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    CGrid grid;
-    grid.m_nDelay = 0;
+    CGridMap grid;
     Load(grid, PreviousMapFile());
     grid.FindPath();
     const Snapshot before(grid);

@@ -1,18 +1,37 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "client_dc.h"
 #include "grid.h"
 #include "grid_notify.h"
+#include "key_state.h"
+#include "map_picture.h"
 #include "paint_dc.h"
+#include "rect.h"
 #include "sleep.h"
 #include "wnd_class.h"
 
 namespace {
 
-constexpr COLORREF PATH_COLOR = RGB(255, 0, 255);
 // The part of the window beyond the bitmap shows the window colour.
 constexpr COLORREF BACKGROUND_COLOR = RGB(255, 255, 255);
+// The longest stretch of a pause in which Esc is not looked at.
+constexpr int STOP_POLL_MS = 10;
+
+// Pauses for nDelay milliseconds, looking at Esc before, during (every STOP_POLL_MS) and after
+// the pause as the key's state is now; TRUE, cutting the pause short, once Esc is held down.
+bool PauseUntilStopped(int nDelay) {
+    for (int left = nDelay;; left -= STOP_POLL_MS) {
+        if (GetAsyncKeyState(VK_ESCAPE) < 0) {
+            return true;
+        }
+        if (left <= 0) {
+            return false;
+        }
+        Sleep(static_cast<DWORD>(std::min(left, STOP_POLL_MS)));
+    }
+}
 
 }  // namespace
 
@@ -39,12 +58,11 @@ void CGrid::OnPaint() {
     dc.SetWindowOrg(0, 0);
     PaintBackground(&dc);
 
-    // The path's last entry is the end point and the start point is not in it: the overlay
-    // covers the cells strictly between the two points.
     if (m_bShowPath) {
         CBrush brush(PATH_COLOR);
-        for (int i = 0; i < m_nPathLength - 1; ++i) {
-            DrawCell(&dc, m_path[i].x, m_path[i].y, &brush);
+        for (RECT rc : PathOverlay(*this)) {
+            OffsetRect(&rc, -m_nScrollX, -m_nScrollY);
+            dc.FillRect(&rc, &brush);
         }
         brush.DeleteObject();
     }
@@ -76,33 +94,28 @@ void CGrid::DrawCell(CDC* pDC, int x, int y, CBrush* pBrush) {
 }
 
 void CGrid::GetCellRect(int x, int y, RECT* rect) const {
-    rect->left = x * m_nCellWidth - m_nScrollX;
-    rect->top = y * m_nCellHeight - m_nScrollY;
-    rect->right = rect->left + m_nCellWidth - m_nBorderX;
-    rect->bottom = rect->top + m_nCellHeight - m_nBorderY;
+    GetCellBlock(x, y, rect);
+    OffsetRect(rect, -m_nScrollX, -m_nScrollY);
 }
 
 // Paints the new wave's cells in its grey, writes its number over the top-left corner and
-// pauses. The cells exist only on the screen until the run copies the map back.
-int CGrid::WaveCallback(void* context) {
-    auto* grid = static_cast<CGrid*>(context);
+// pauses. The cells exist only on the screen until the run copies the map back. Esc held down
+// at the pause stops the run after this wave: the result is then nonzero.
+int CGrid::OnWave() {
     // With no window there is nothing to show, so there is no reason to pause either.
-    if (grid->GetSafeHwnd() == nullptr) {
+    if (GetSafeHwnd() == nullptr) {
         return 0;
     }
-    const CWave* wave = grid->m_pWave;
-    CClientDC dc(grid);
-    CBrush brush(grid->GetCodeColor(wave->m_nWave));
-    for (int i = 0; i < wave->m_nCount; ++i) {
-        const auto d = static_cast<int>(wave->m_pFront[i] - wave->m_pMap);
-        grid->DrawCell(&dc, d % grid->m_nCols, d / grid->m_nCols, &brush);
+    CClientDC dc(this);
+    CBrush brush(GetCodeColor(m_pWave->m_nWave));
+    for (int i = 0; i < m_pWave->m_nCount; ++i) {
+        const auto d = static_cast<int>(m_pWave->m_pFront[i] - m_pWave->m_pMap);
+        DrawCell(&dc, d % m_nCols, d / m_nCols, &brush);
     }
     char caption[32];
-    std::snprintf(caption, sizeof caption, "волна %d", static_cast<int>(wave->m_nWave));
+    std::snprintf(caption, sizeof caption, "волна %d", static_cast<int>(m_pWave->m_nWave));
     dc.TextOut(0, 0, caption, static_cast<int>(std::strlen(caption)));
-    if (grid->m_nDelay != 0) {
-        Sleep(static_cast<DWORD>(grid->m_nDelay));
-    }
+    const bool bStop = PauseUntilStopped(m_nDelay);
     brush.DeleteObject();
-    return 0;
+    return bStop ? 1 : 0;
 }

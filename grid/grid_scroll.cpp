@@ -1,6 +1,11 @@
+#include <cstdlib>
+
 #include "grid.h"
 
 namespace {
+
+// Lines scrolled by one notch of the wheel.
+constexpr int WHEEL_LINES = 3;
 
 // Sets one bar for a bitmap side in a client side at the position: a bar that the bitmap does
 // not need shows disabled.
@@ -47,6 +52,42 @@ void CGrid::OnHScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar) {
 void CGrid::OnVScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar) {
     if (pScrollBar == nullptr) {
         Scroll(SB_VERT, nSBCode, m_nCellHeight, m_nScrollY);
+    }
+}
+
+// Forward (away from the user) scrolls up; with Shift the wheel scrolls sideways, forward to
+// the left. Nothing scrolls during a drag: its cursor clip holds the visible part of the map.
+BOOL CGrid::OnMouseWheel(UINT nFlags, short zDelta, CPoint) {
+    if (!m_bDragging) {
+        WheelScroll((nFlags & MK_SHIFT) ? SB_HORZ : SB_VERT, -zDelta);
+    }
+    return TRUE;
+}
+
+BOOL CGrid::OnMouseHWheel(UINT, short zDelta, CPoint) {
+    if (!m_bDragging) {
+        WheelScroll(SB_HORZ, zDelta);
+    }
+    return TRUE;
+}
+
+// Each whole notch gathered so far becomes WHEEL_LINES line scrolls through the scroll
+// handler; a part of a notch waits for the rest of its turn in the same direction.
+void CGrid::WheelScroll(int nBar, int nDelta) {
+    int& nGathered = nBar == SB_HORZ ? m_nWheelX : m_nWheelY;
+    if ((nGathered < 0) != (nDelta < 0)) {
+        nGathered = 0;
+    }
+    nGathered += nDelta;
+    const int nNotches = nGathered / WHEEL_DELTA;
+    nGathered -= nNotches * WHEEL_DELTA;
+    const UINT nSBCode = nNotches > 0 ? SB_LINEDOWN : SB_LINEUP;
+    for (int i = 0; i < std::abs(nNotches) * WHEEL_LINES; ++i) {
+        if (nBar == SB_HORZ) {
+            OnHScroll(nSBCode, 0, nullptr);
+        } else {
+            OnVScroll(nSBCode, 0, nullptr);
+        }
     }
 }
 

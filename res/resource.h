@@ -16,6 +16,12 @@ constexpr int IDC_CELL_HEIGHT = 1003;
 constexpr int IDC_BORDER = 1004;
 constexpr int IDC_DELAY = 1006;
 
+// How a search run ended, for the status bar.
+constexpr UINT IDS_RUN_FOUND = 200;
+constexpr UINT IDS_RUN_NO_ROUTE = 201;
+constexpr UINT IDS_RUN_LIMIT = 202;
+constexpr UINT IDS_RUN_STOPPED = 203;
+
 constexpr UINT ID_PATH_SHOWHIDE = 32771;
 constexpr UINT ID_PATH_RUN = 32772;
 constexpr UINT ID_PATH_ERASE_WAVES = 32773;

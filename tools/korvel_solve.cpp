@@ -7,8 +7,9 @@
 
 #include "archive.h"
 #include "file.h"
-#include "grid.h"
-#include "png.h"
+#include "grid_map.h"
+#include "map_picture.h"
+#include "png_encoder.h"
 
 namespace {
 
@@ -57,35 +58,29 @@ const char* DescribeFileError(const CFileException& e) {
 
 // Reads the map as Open does: through the archive straight from the file, so only the bytes the
 // map needs are read.
-void LoadMap(CGrid& grid, const std::string& path) {
+void LoadMap(CGridMap& grid, const std::string& path) {
     CFile file(path, CFile::modeRead);
     CArchive ar(&file, CArchive::load);
     grid.Serialize(ar);
 }
 
-void StoreMap(CGrid& grid, const std::string& path) {
+void StoreMap(CGridMap& grid, const std::string& path) {
     CMemFile file;
     CArchive ar(&file, CArchive::store);
     grid.Serialize(ar);
     WriteWholeFile(path, file.Data());
 }
 
-// The picture the map window shows at scroll (0, 0): the bitmap with the path drawn over the
-// cells strictly between the two points.
-bool WritePicture(const CGrid& grid, const std::string& path) {
-    std::vector<RECT> overlay;
-    if (grid.m_bShowPath) {
-        for (int i = 0; i + 1 < grid.m_nPathLength; ++i) {
-            RECT rc;
-            grid.GetCellRect(grid.m_path[i].x, grid.m_path[i].y, &rc);
-            overlay.push_back(rc);
-        }
+// The picture the map window shows at scroll (0, 0), encoded in memory and written whole.
+void StorePicture(const CGridMap& grid, const std::string& path) {
+    std::vector<BYTE> png;
+    if (!EncodePng(ComposePicture(grid), png)) {
+        throw CFileException(CFileException::genericException, path);
     }
-    return grid.m_hBitmap != nullptr &&
-           WriteDibPng(path.c_str(), grid.m_pBitmapInfo, grid.m_pBits, overlay, RGB(255, 0, 255));
+    WriteWholeFile(path, png);
 }
 
-void PrintResult(const CGrid& grid) {
+void PrintResult(const CGridMap& grid) {
     std::printf("result: %d\npath:", grid.m_nPathLength);
     for (int i = 0; i < grid.m_nPathLength; ++i) {
         std::printf(" %d,%d", int(grid.m_path[i].x), int(grid.m_path[i].y));
@@ -102,8 +97,7 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
 
-    CGrid grid;
-    grid.m_nDelay = 0;
+    CGridMap grid;
     std::string current = options.mapPath;
     try {
         LoadMap(grid, options.mapPath);
@@ -113,17 +107,16 @@ int main(int argc, char** argv) {
             current = options.outPath;
             StoreMap(grid, options.outPath);
         }
+        if (!options.pngPath.empty()) {
+            current = options.pngPath;
+            StorePicture(grid, options.pngPath);
+        }
     } catch (const CFileException& e) {
         std::fprintf(stderr, "korvel-solve: %s: %s\n", current.c_str(), DescribeFileError(e));
         return kExitFile;
     } catch (const CArchiveException&) {
         std::fprintf(stderr, "korvel-solve: %s: not a map file, or a damaged one\n",
                      current.c_str());
-        return kExitFile;
-    }
-    if (!options.pngPath.empty() && !WritePicture(grid, options.pngPath)) {
-        std::fprintf(stderr, "korvel-solve: %s: cannot write the picture\n",
-                     options.pngPath.c_str());
         return kExitFile;
     }
     return kExitRun;

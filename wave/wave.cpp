@@ -8,6 +8,7 @@ CWave::CWave(int nCols, int nRows)
     : m_nWave(0),
       m_nCount(0),
       m_pFront(nullptr),
+      m_bStopped(FALSE),
       m_pNext(nullptr),
       m_dir{{0, -1}, {-1, 0}, {1, 0}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
       m_offset{-nCols, -1, 1, nCols, -nCols - 1, -nCols + 1, nCols - 1, nCols + 1},
@@ -107,16 +108,19 @@ int CWave::Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int e
     m_pFront[0] = end;
     m_nCount = 1;
     m_nWave = 1;
+    m_bStopped = FALSE;
     while (m_nWave <= limit) {
         const BYTE met = Expand();
-        if (callback != nullptr) {
-            callback(context);
-        }
+        const bool stop = callback != nullptr && callback(context) != 0;
         if (met) {
             return TraceBack(start, end, steps) ? m_nWave : 0;
         }
         if (m_nCount == 0) {
             return 0;
+        }
+        if (stop) {
+            m_bStopped = TRUE;
+            return -1;
         }
         ++m_nWave;
     }

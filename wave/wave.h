@@ -14,7 +14,7 @@
 #include "cell_codes.h"
 #include "types.h"
 
-// The per-wave callback; its result is ignored.
+// The per-wave callback; a nonzero result stops the run after the wave just spread.
 using WAVEPROC = int (*)(void* context);
 
 class CWave {
@@ -26,13 +26,16 @@ public:
 
     // Searches from the end cell (source) to the start cell (target), spreading at most limit
     // waves. Returns the number of steps written to steps (room for limit entries), 0 when no
-    // route exists, -1 when wave limit was spread without meeting the start.
+    // route exists, -1 when wave limit was spread without meeting the start or when the callback
+    // stopped the run (m_bStopped tells which). A wave that met the start, or reached no cell,
+    // ends the run as usual whatever the callback answers.
     int Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int endY, WAVEPROC callback,
             void* context);
 
     BYTE m_nWave;     // the wave being spread, also the code it writes
     int m_nCount;     // cells in the current front
     BYTE** m_pFront;  // the current front: addresses in m_pMap
+    BOOL m_bStopped;  // the last run ended because the callback asked it to
 
 private:
     // Spreads one wave; nonzero when it met the start cell.

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QWheelEvent>
 
 #include "pointer.h"
 #include "sleep.h"
@@ -33,7 +34,9 @@ void InstallSleepHook() {
     }
 }
 
-UINT MouseFlags(const QMouseEvent* event) {
+}  // namespace
+
+UINT MouseKeyFlags(const QSinglePointEvent* event) {
     UINT flags = 0;
     const Qt::MouseButtons buttons = event->buttons();
     if (buttons & Qt::LeftButton) {
@@ -53,8 +56,6 @@ UINT MouseFlags(const QMouseEvent* event) {
     }
     return flags;
 }
-
-}  // namespace
 
 ClientWidget::ClientWidget(WindowWidget* owner) : QWidget(owner), m_owner(owner) {
     InstallSleepHook();
@@ -159,6 +160,10 @@ void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void ClientWidget::wheelEvent(QWheelEvent* event) {
+    m_owner->deliverWheel(event);
+}
+
 void ClientWidget::dispatch(QMouseEvent* event, MouseHandler handler) {
     CWnd* wnd = m_owner->wnd();
     if (wnd == nullptr) {
@@ -170,5 +175,5 @@ void ClientWidget::dispatch(QMouseEvent* event, MouseHandler handler) {
     }
     const QPoint local = mapFromGlobal(global);
     MouseHandlerScope scope(this);
-    (wnd->*handler)(MouseFlags(event), CPoint(local.x(), local.y()));
+    (wnd->*handler)(MouseKeyFlags(event), CPoint(local.x(), local.y()));
 }

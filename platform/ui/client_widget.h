@@ -15,7 +15,11 @@
 #include "types.h"
 
 class CWnd;
+class QSinglePointEvent;
 class WindowWidget;
+
+// The MK_ flags of the mouse buttons held and the keys down at the event.
+UINT MouseKeyFlags(const QSinglePointEvent* event);
 
 class ClientWidget : public QWidget {
 public:
@@ -41,6 +45,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     using MouseHandler = void (CWnd::*)(UINT, CPoint);

@@ -18,3 +18,9 @@ void CCommandLineInfo::ParseParam(LPCTSTR pszParam, BOOL bFlag, BOOL bLast) {
 BOOL CCommandLineInfo::IsFlagName(LPCTSTR pszName) {
     return std::string_view(pszName) == "p" ? TRUE : FALSE;
 }
+
+BOOL CCommandLineInfo::IsFlag(LPCTSTR pszArg) {
+    const std::string_view arg(pszArg);
+    return arg.size() > 1 && (arg[0] == '-' || (arg[0] == '/' && IsFlagName(pszArg + 1))) ? TRUE
+                                                                                          : FALSE;
+}

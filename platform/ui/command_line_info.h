@@ -17,6 +17,9 @@ public:
     virtual void ParseParam(LPCTSTR pszParam, BOOL bFlag, BOOL bLast);
     // Whether the text after '/' names a flag; "/" also begins every absolute path.
     static BOOL IsFlagName(LPCTSTR pszName);
+    // Whether the argument is a flag, as ParseCommandLine tells them from file names: '-' and
+    // something more, or '/' and a flag name.
+    static BOOL IsFlag(LPCTSTR pszArg);
 
     int m_nShellCommand = FileNew;
     std::string m_strFileName;

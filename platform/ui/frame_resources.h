@@ -39,6 +39,7 @@ constexpr BYTE FALT = 0x10;
 // Virtual-key codes; letters and digits are their upper-case characters.
 constexpr WORD VK_BACK = 0x08;
 constexpr WORD VK_CAPITAL = 0x14;
+constexpr WORD VK_ESCAPE = 0x1B;
 constexpr WORD VK_INSERT = 0x2D;
 constexpr WORD VK_DELETE = 0x2E;
 constexpr WORD VK_F6 = 0x75;

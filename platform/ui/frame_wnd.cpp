@@ -20,6 +20,7 @@
 #include "key_state.h"
 #include "menu.h"
 #include "resource_table.h"
+#include "status_bar.h"
 #include "string_table.h"
 #include "view.h"
 #include "win_app.h"
@@ -306,6 +307,12 @@ CControlBar* CFrameWnd::GetControlBar(UINT nID) const {
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL) {
     if (pBar->m_pWidget->widget != nullptr) {
         pBar->m_pWidget->widget->setVisible(bShow != FALSE);
+    }
+}
+
+void CFrameWnd::SetMessageText(LPCTSTR lpszText) {
+    if (auto* pBar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR))) {
+        pBar->SetWindowText(lpszText);
     }
 }
 

@@ -89,6 +89,10 @@ public:
     CControlBar* GetControlBar(UINT nID) const;
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
 
+    // Puts the text in the message pane of the status bar, if there is one, until a prompt
+    // replaces it.
+    void SetMessageText(LPCTSTR lpszText);
+
     // Shows or hides the bar whose identifier is the command's.
     void OnBarCheck(UINT nID);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);

@@ -1,12 +1,30 @@
 #include "key_state.h"
 
+#include <utility>
+
 #include <QGuiApplication>
 
-#include "frame_resources.h"
+#include "key_state_override.h"
 
 #ifdef KORVEL_HAVE_X11
 #include <X11/XKBlib.h>
+#include <X11/keysym.h>
 #endif
+
+namespace {
+
+KeyDownQuery s_keyDownOverride;
+
+#ifdef KORVEL_HAVE_X11
+// The X server's display when the program runs on X11, else null.
+Display* X11Display() {
+    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                                   : nullptr;
+    return x11 != nullptr ? x11->display() : nullptr;
+}
+#endif
+
+}  // namespace
 
 SHORT GetKeyState(int nVirtKey) {
 #ifdef KORVEL_HAVE_X11
@@ -24,9 +42,7 @@ SHORT GetKeyState(int nVirtKey) {
         default:
             return 0;
     }
-    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                                   : nullptr;
-    Display* display = x11 != nullptr ? x11->display() : nullptr;
+    Display* display = X11Display();
     if (display == nullptr) {
         return 0;
     }
@@ -46,4 +62,35 @@ SHORT GetKeyState(int nVirtKey) {
     (void)nVirtKey;
     return 0;
 #endif
+}
+
+SHORT GetAsyncKeyState(int vKey) {
+    constexpr SHORT kDown = SHORT(0x8000);
+    if (s_keyDownOverride) {
+        return s_keyDownOverride(vKey) ? kDown : 0;
+    }
+#ifdef KORVEL_HAVE_X11
+    if (vKey != VK_ESCAPE) {
+        return 0;
+    }
+    Display* display = X11Display();
+    if (display == nullptr) {
+        return 0;
+    }
+    // The server's map of the keys held down: one bit per key code. Asking for it reads only
+    // the reply, so no event is taken from the queue.
+    const KeyCode code = XKeysymToKeycode(display, XK_Escape);
+    char keys[32];
+    if (code == 0 || !XQueryKeymap(display, keys)) {
+        return 0;
+    }
+    return (keys[code / 8] & (1 << (code % 8))) != 0 ? kDown : 0;
+#else
+    (void)vKey;
+    return 0;
+#endif
+}
+
+void AfxOverrideAsyncKeyState(KeyDownQuery query) {
+    s_keyDownOverride = std::move(query);
 }

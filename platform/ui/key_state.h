@@ -1,6 +1,7 @@
-// The state of the keyboard's lock keys.
+// The state of the keyboard: the lock keys, and whether a key is held down right now.
 #pragma once
 
+#include "frame_resources.h"
 #include "types.h"
 
 using SHORT = short;
@@ -8,3 +9,8 @@ using SHORT = short;
 // For VK_CAPITAL, VK_NUMLOCK and VK_SCROLL: bit 0 is set while the lock is on. Where the window
 // system does not tell (no X11 display), and for every other key, 0.
 SHORT GetKeyState(int nVirtKey);
+
+// For VK_ESCAPE: the high bit (the value is negative) while the key is held down, asked of the
+// window system at the moment of the call, without taking any event from the queue. Where the
+// window system does not tell (no X11 display), and for every other key, 0.
+SHORT GetAsyncKeyState(int vKey);

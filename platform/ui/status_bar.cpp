@@ -44,6 +44,14 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     auto* bar = new QStatusBar(host);
     bar->setObjectName(QString::number(nID));
     host->setStatusBar(bar);
+    // A prompt replaces the program's text in the message pane, which afterwards shows the
+    // idle message again.
+    QObject::connect(bar, &QStatusBar::messageChanged, bar, [this](const QString& message) {
+        const int nPane = MessagePane();
+        if (!message.isEmpty() && nPane >= 0) {
+            SetPaneText(nPane, AfxLoadString(AFX_IDS_IDLEMESSAGE).c_str());
+        }
+    });
     m_pWidget->widget = bar;
     EndCreate();
     return TRUE;
@@ -105,6 +113,26 @@ BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText) {
     m_panes[nIndex].text = lpszNewText != nullptr ? lpszNewText : "";
     ShowPane(nIndex);
     return TRUE;
+}
+
+void CStatusBar::SetWindowText(LPCTSTR lpszString) {
+    const int nPane = MessagePane();
+    if (nPane < 0) {
+        return;
+    }
+    if (auto* bar = qobject_cast<QStatusBar*>(m_pWidget->widget)) {
+        bar->clearMessage();
+    }
+    SetPaneText(nPane, lpszString);
+}
+
+int CStatusBar::MessagePane() const {
+    for (int i = 0; i < int(m_panes.size()); ++i) {
+        if (m_panes[i].nID == ID_SEPARATOR) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 void CStatusBar::EnablePane(int nIndex, bool bEnabled) {

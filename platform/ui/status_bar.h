@@ -1,6 +1,7 @@
-// CStatusBar: a frame's status bar: a message pane, which shows the idle message ("Ready")
-// or the prompt of the menu item or button under the mouse, and indicator panes, each showing
-// its text only while its update handler enables it.
+// CStatusBar: a frame's status bar: a message pane, which shows the idle message ("Ready"), a
+// text the program gives it, or the prompt of the menu item or button under the mouse, and
+// indicator panes, each showing its text only while its update handler enables it. A prompt
+// replaces the program's text for good: once the prompt goes, the idle message is back.
 #pragma once
 
 #include <string>
@@ -23,6 +24,9 @@ public:
     // message; for an indicator its text, or nothing while it is disabled.
     std::string GetPaneText(int nIndex) const;
     BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText);
+    // The message pane shows the text at once, in place of a prompt on show, until the next
+    // prompt.
+    void SetWindowText(LPCTSTR lpszString);
     UINT GetItemID(int nIndex) const;
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
@@ -37,6 +41,8 @@ private:
     };
     void ShowPane(int nIndex);
     void EnablePane(int nIndex, bool bEnabled);
+    // The message pane's index, or -1 without one.
+    int MessagePane() const;
 
     std::vector<Pane> m_panes;
 };

@@ -107,9 +107,7 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
     for (size_t i = 0; i < m_args.size(); ++i) {
         const std::string& arg = m_args[i];
         const bool bLast = i + 1 == m_args.size();
-        const bool bFlag =
-            arg.size() > 1 &&
-            (arg[0] == '-' || (arg[0] == '/' && CCommandLineInfo::IsFlagName(arg.c_str() + 1)));
+        const bool bFlag = CCommandLineInfo::IsFlag(arg.c_str()) != FALSE;
         rCmdInfo.ParseParam(bFlag ? arg.c_str() + 1 : arg.c_str(), bFlag, bLast);
     }
 }

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
+#include <QWheelEvent>
 
 #include "client_widget.h"
 #include "dc.h"
@@ -316,4 +317,29 @@ void WindowWidget::dropEvent(QDropEvent* event) {
             }
         },
         Qt::QueuedConnection);
+}
+
+void WindowWidget::wheelEvent(QWheelEvent* event) {
+    deliverWheel(event);
+}
+
+void WindowWidget::deliverWheel(QWheelEvent* event) {
+    event->accept();
+    const QPoint delta = event->angleDelta();
+    const QPoint global = event->globalPosition().toPoint();
+    const CPoint pt(global.x(), global.y());
+    const UINT nFlags = MouseKeyFlags(event);
+    BOOL bTaken = FALSE;
+    if (m_pWnd != nullptr && delta.y() != 0) {
+        bTaken = m_pWnd->OnMouseWheel(nFlags, short(delta.y()), pt);
+    }
+    // Qt counts a horizontal turn to the left as positive, the window's message to the right.
+    if (m_pWnd != nullptr && delta.x() != 0) {
+        bTaken = m_pWnd->OnMouseHWheel(nFlags, short(-delta.x()), pt) || bTaken;
+    }
+    if (!bTaken) {
+        if (WindowWidget* parent = parentWindowWidget()) {
+            parent->deliverWheel(event);
+        }
+    }
 }

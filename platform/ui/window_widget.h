@@ -54,6 +54,9 @@ public:
     HDC getDC();
     // Gives the context back; what the window's contexts drew outside painting is shown now.
     void releaseDC(HDC dc);
+    // The wheel turned over the window: its handlers, then, for what they leave, the parent
+    // window's, as the default window procedure passes the message on.
+    void deliverWheel(QWheelEvent* event);
 
 protected:
     bool event(QEvent* event) override;
@@ -64,6 +67,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The wheel over the window's own bars, which leave it to the window.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void postPaint();

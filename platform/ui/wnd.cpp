@@ -247,3 +247,11 @@ void CWnd::OnMouseMove(UINT, CPoint) {}
 void CWnd::OnLButtonUp(UINT, CPoint) {}
 
 void CWnd::OnDropFiles(HDROP) {}
+
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint) {
+    return FALSE;
+}
+
+BOOL CWnd::OnMouseHWheel(UINT, short, CPoint) {
+    return FALSE;
+}

@@ -30,6 +30,9 @@ constexpr UINT MK_SHIFT = 0x0004;
 constexpr UINT MK_CONTROL = 0x0008;
 constexpr UINT MK_MBUTTON = 0x0010;
 
+// The wheel's turn of one notch, in the units of OnMouseWheel's zDelta.
+constexpr short WHEEL_DELTA = 120;
+
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOW = 5;
@@ -137,6 +140,11 @@ public:
     virtual void OnLButtonUp(UINT nFlags, CPoint point);
     // Files were dropped on the window; the base ignores them.
     virtual void OnDropFiles(HDROP hDropInfo);
+    // The mouse wheel turned over the window, zDelta in WHEEL_DELTA a notch, positive away from
+    // the user; pt is on the screen. OnMouseHWheel: a horizontal wheel or tilt, positive to the
+    // right. FALSE passes the wheel on to the parent window, as the base versions do.
+    virtual BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    virtual BOOL OnMouseHWheel(UINT nFlags, short zDelta, CPoint pt);
 
     HWND m_hWnd = nullptr;
 };

@@ -1,5 +1,5 @@
-// The command line: a map to show, the print switch, a file that cannot be loaded, --help; and
-// printing with Ctrl+P.
+// The command line: a map to show, the print switch, a file that cannot be loaded, the help and
+// the usage errors; and printing with Ctrl+P.
 #include <ostream>
 
 #include <QApplication>
@@ -195,20 +195,62 @@ TEST_F(AppCommandLineTest, ACancelledPrintDialogPrintsNothing) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
 }
 
-TEST(AppHelpTest, HelpPrintsTheUsageAndEndsWithoutADisplay) {
+struct AnsweredCase {
+    const char* name;
+    QStringList args;
+    int exitCode;
+    bool bOnStdout;     // the usage on standard output; else on standard error
+    const char* error;  // the line before the usage on standard error, for a usage error
+};
+
+void PrintTo(const AnsweredCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AppAnsweredCommandLineTest : public testing::TestWithParam<AnsweredCase> {};
+
+// These command lines are answered before any window exists, so they need no display.
+TEST_P(AppAnsweredCommandLineTest, PrintsTheUsageAndEndsWithoutAWindow) {
+    const AnsweredCase& c = GetParam();
     QProcess korvel;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     environment.remove("QT_QPA_PLATFORM");
     korvel.setProcessEnvironment(environment);
-    korvel.start(KORVEL_BINARY, {"--help"});
+    korvel.start(KORVEL_BINARY, c.args);
     ASSERT_TRUE(korvel.waitForFinished(10000));
     EXPECT_EQ(korvel.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(korvel.exitCode(), 0);
+    EXPECT_EQ(korvel.exitCode(), c.exitCode);
     const QString out = QString::fromUtf8(korvel.readAllStandardOutput());
-    EXPECT_TRUE(out.startsWith("usage: korvel [MAP.map]\n")) << out.toStdString();
-    EXPECT_TRUE(out.contains("-p MAP.map")) << out.toStdString();
+    const QString err = QString::fromUtf8(korvel.readAllStandardError());
+    const QString usage = c.bOnStdout ? out : err;
+    const QString expectedStart = QString::fromUtf8(c.error) + "usage: korvel [MAP.map]\n";
+    EXPECT_TRUE(usage.startsWith(expectedStart)) << usage.toStdString();
+    EXPECT_TRUE(usage.contains("-p MAP.map")) << usage.toStdString();
+    EXPECT_TRUE((c.bOnStdout ? err : out).isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, AppAnsweredCommandLineTest,
+    testing::Values(
+        AnsweredCase{"Help", {"--help"}, 0, true, ""},
+        AnsweredCase{"ShortHelp", {"-h"}, 0, true, ""},
+        AnsweredCase{"HelpAfterAFile", {"some.map", "-h"}, 0, true, ""},
+        AnsweredCase{
+            "PrintWithoutAFile", {"-p"}, 1, false, "korvel: -p needs the map file to print\n"},
+        AnsweredCase{
+            "SlashPrintWithoutAFile", {"/p"}, 1, false, "korvel: -p needs the map file to print\n"},
+        AnsweredCase{"TwoFiles",
+                     {"one.map", "two.map"},
+                     1,
+                     false,
+                     "korvel: only one map file can be given\n"},
+        AnsweredCase{"PrintWithTwoFiles",
+                     {"-p", "one.map", "two.map"},
+                     1,
+                     false,
+                     "korvel: only one map file can be given\n"}),
+    [](const testing::TestParamInfo<AnsweredCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

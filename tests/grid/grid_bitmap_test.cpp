@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "dib.h"
-#include "grid.h"
+#include "grid_map.h"
 #include "grid_test_util.h"
 
 namespace {
 
 TEST(GridBitmap, HeaderDescribesATopDown8BitPictureWith256Colours) {
-    CGrid grid;
+    CGridMap grid;
     grid.Init(32, 32, 8, 8, 1, 1);
     ASSERT_NE(grid.m_pBitmapInfo, nullptr);
     const BITMAPINFOHEADER& h = grid.m_pBitmapInfo->bmiHeader;
@@ -30,7 +30,7 @@ TEST(GridBitmap, HeaderDescribesATopDown8BitPictureWith256Colours) {
 }
 
 TEST(GridBitmap, FirstCellIsSevenPixelsSquareWithAGapColumnAndRow) {
-    CGrid grid;
+    CGridMap grid;
     grid.Init(32, 32, 8, 8, 1, 1);
     for (int py = 0; py < 8; ++py) {
         for (int px = 0; px < 8; ++px) {
@@ -45,7 +45,7 @@ TEST(GridBitmap, FirstCellIsSevenPixelsSquareWithAGapColumnAndRow) {
 }
 
 TEST(GridBitmap, PaletteIsAGreyRampWithThreeColoursOnTop) {
-    CGrid grid;
+    CGridMap grid;
     grid.Init(16, 16, 8, 8, 1, 1);
     for (int i = 0; i <= 252; ++i) {
         const RGBQUAD& c = grid.m_pPalette[i];
@@ -71,7 +71,7 @@ void PrintTo(const ColorCase& c, std::ostream* os) {
 class GridCodeColor : public testing::TestWithParam<ColorCase> {};
 
 TEST_P(GridCodeColor, ComesFromTheColourTable) {
-    CGrid grid;
+    CGridMap grid;
     grid.Init(16, 16, 8, 8, 1, 1);
     EXPECT_EQ(grid.GetCodeColor(GetParam().code), GetParam().color);
 }
@@ -101,7 +101,7 @@ class GridBitmapLayout : public testing::TestWithParam<LayoutCase> {};
 // A map with walls, waves and both points, shown with the geometry under test.
 TEST_P(GridBitmapLayout, ShowsEveryCellInItsPlace) {
     const LayoutCase& c = GetParam();
-    CGrid grid;
+    CGridMap grid;
     ASSERT_TRUE(grid.Init(c.cols, c.rows, c.cellWidth, c.cellHeight, c.borderX, c.borderY));
     for (int y = 1; y < c.rows - 1; ++y) {
         for (int x = 1; x < c.cols - 1; ++x) {
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Geometries, GridBitmapLayout,
                          });
 
 TEST(GridBitmap, RowsOfA51PixelPictureLie52BytesApart) {
-    CGrid grid;
+    CGridMap grid;
     grid.Init(17, 5, 3, 3, 1, 1);
     ASSERT_EQ(grid.m_nBitmapWidth, 51);
     ASSERT_EQ(DibStride(51, 8), 52);
@@ -143,7 +143,7 @@ TEST(GridBitmap, RowsOfA51PixelPictureLie52BytesApart) {
 }
 
 TEST(GridBitmap, SetCellFillsExactlyItsBlockAndStoresTheCode) {
-    CGrid grid;
+    CGridMap grid;
     grid.Init(32, 32, 8, 8, 1, 1);
     const std::vector<BYTE> before = Snapshot(grid).pixels;
     const std::vector<BYTE> cellsBefore = Cells(grid);
@@ -175,7 +175,7 @@ void PrintTo(const FullGapCase& c, std::ostream* os) {
 class GridGapAsLargeAsThePitch : public testing::TestWithParam<FullGapCase> {};
 
 TEST_P(GridGapAsLargeAsThePitch, LeavesEveryPixelAGapAndSetCellChangesOnlyTheMap) {
-    CGrid grid;
+    CGridMap grid;
     grid.Init(16, 16, 4, 4, GetParam().borderX, GetParam().borderY);
     const std::vector<BYTE> pixels = Snapshot(grid).pixels;
     EXPECT_EQ(pixels, std::vector<BYTE>(pixels.size(), GAP_INDEX));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "archive.h"
-#include "grid.h"
+#include "grid_map.h"
 #include "grid_test_util.h"
 
 namespace {
@@ -22,7 +22,7 @@ std::vector<BYTE> WithCell(std::vector<BYTE> cells, int cols, int x, int y, BYTE
     return cells;
 }
 
-void ExpectGeometry(const CGrid& grid, const MapHeader& h) {
+void ExpectGeometry(const CGridMap& grid, const MapHeader& h) {
     EXPECT_EQ(grid.m_nCols, h.cols);
     EXPECT_EQ(grid.m_nRows, h.rows);
     EXPECT_EQ(grid.m_nCellWidth, h.cellWidth);
@@ -39,7 +39,7 @@ void ExpectGeometry(const CGrid& grid, const MapHeader& h) {
 }
 
 TEST(GridStore, DefaultMapIs1064BytesWithTenLittleEndianIntegersFirst) {
-    CGrid grid;
+    CGridMap grid;
     grid.Init(32, 32, 8, 8, 1, 1);
     const std::vector<BYTE> file = Store(grid);
     ASSERT_EQ(file.size(), 1064u);
@@ -51,19 +51,19 @@ TEST(GridStore, DefaultMapIs1064BytesWithTenLittleEndianIntegersFirst) {
 }
 
 TEST(GridStore, GridWithoutAMapStoresTheHeaderAlone) {
-    CGrid grid;
+    CGridMap grid;
     EXPECT_EQ(Store(grid), std::vector<BYTE>(40, 0));
 }
 
 TEST(GridStore, TwoStoresOfAnUnchangedMapAreIdentical) {
-    CGrid grid;
+    CGridMap grid;
     DrawMap(grid, {"#######", "#E.#..#", "#..#.S#", "#.....#", "#######"});
     grid.FindPath();
     EXPECT_EQ(Store(grid), Store(grid));
 }
 
 TEST(GridLoad, StoredMapReadsBackWithItsGeometryPointsAndCells) {
-    CGrid source;
+    CGridMap source;
     source.Init(20, 12, 5, 6, 2, 0);
     source.SetCell(4, 5, CELL_WALL);
     source.SetCell(1, 1, CELL_FREE);
@@ -71,24 +71,22 @@ TEST(GridLoad, StoredMapReadsBackWithItsGeometryPointsAndCells) {
     source.m_ptEnd = POINT{7, 3};
     const std::vector<BYTE> file = Store(source);
 
-    CGrid target;
+    CGridMap target;
     target.Init(32, 32, 8, 8, 1, 1);
-    target.m_nScrollX = 24;
     Load(target, file);
 
     ExpectGeometry(target, {20, 12, 5, 6, 2, 0, 7, 3, 18, 10});
     EXPECT_EQ(Cells(target), Cells(source));
-    EXPECT_EQ(target.m_nScrollX, 0);
     ExpectBitmapShowsMap(target);
 }
 
 TEST(GridLoad, MapStoredAfterARunComesBackWithItsWavesAndNoPath) {
-    CGrid source;
+    CGridMap source;
     DrawMap(source, {"#######", "#E.#..#", "#..#.S#", "#.....#", "#######"});
     source.FindPath();
     ASSERT_GT(source.m_nPathLength, 0);
 
-    CGrid target;
+    CGridMap target;
     OpenSixBySix(target, {1, 1}, {3, 3});
     target.FindPath();
     ASSERT_TRUE(target.m_bShowPath);
@@ -101,23 +99,19 @@ TEST(GridLoad, MapStoredAfterARunComesBackWithItsWavesAndNoPath) {
     ExpectBitmapShowsMap(target);
 }
 
-TEST(GridLoad, NewGeometryRebuildsTheBitmapAndResetsTheScrollPosition) {
-    CGrid grid;
+TEST(GridLoad, NewGeometryRebuildsTheBitmap) {
+    CGridMap grid;
     grid.Init(32, 32, 8, 8, 1, 1);
-    grid.m_nScrollX = 40;
-    grid.m_nScrollY = 16;
     const MapHeader h{64, 48, 5, 5, 0, 0, 1, 1, 62, 46};
     Load(grid, MapFile(h));
     ExpectGeometry(grid, h);
-    EXPECT_EQ(grid.m_nScrollX, 0);
-    EXPECT_EQ(grid.m_nScrollY, 0);
     EXPECT_EQ(grid.m_pBitmapInfo->bmiHeader.biWidth, 320);
     EXPECT_EQ(grid.m_pBitmapInfo->bmiHeader.biHeight, -240);
     ExpectBitmapShowsMap(grid);
 }
 
 TEST(GridLoad, HeaderAloneGivesTheDefaultMapOfItsSizeWithTheFilesPoints) {
-    CGrid grid;
+    CGridMap grid;
     grid.Init(32, 32, 8, 8, 1, 1);
     const MapHeader h{10, 7, 4, 4, 1, 1, 3, 2, 6, 5};
     Load(grid, MapFile(h, {}));
@@ -133,7 +127,7 @@ TEST(GridLoad, ShortCellSectionKeepsTheNewMapsCellsBeyondIt) {
     section[5 * 10 + 3] = CELL_WALL;
     section.resize(25);  // rows 0 and 1 and the first five cells of row 2
 
-    CGrid grid;
+    CGridMap grid;
     Load(grid, MapFile(h, section));
 
     std::vector<BYTE> expected = RingCells(10, 7);
@@ -144,15 +138,15 @@ TEST(GridLoad, ShortCellSectionKeepsTheNewMapsCellsBeyondIt) {
 }
 
 TEST(GridLoad, BytesAfterTheCellsAreIgnored) {
-    CGrid source;
+    CGridMap source;
     source.Init(16, 16, 8, 8, 1, 1);
     source.SetCell(5, 5, CELL_WALL);
     std::vector<BYTE> file = Store(source);
     std::vector<BYTE> longer = file;
     longer.insert(longer.end(), {1, 2, 3, 0, 0, 0, 0, 0, 0});
 
-    CGrid a;
-    CGrid b;
+    CGridMap a;
+    CGridMap b;
     Load(a, file);
     Load(b, longer);
     EXPECT_EQ(Cells(a), Cells(b));
@@ -178,10 +172,8 @@ protected:
         m_grid.SetCellGeometry(6, 5, 1, 2);
         m_grid.FindPath();
         ASSERT_GT(m_grid.m_nPathLength, 0);
-        m_grid.m_nScrollX = 7;
-        m_grid.m_nScrollY = 3;
     }
-    CGrid m_grid;
+    CGridMap m_grid;
 };
 
 TEST_P(GridRefusedFile, ThrowsAndLeavesTheMapAsItWas) {
@@ -280,7 +272,7 @@ class GridAcceptedBounds : public testing::TestWithParam<AcceptedFile> {};
 
 TEST_P(GridAcceptedBounds, AreRead) {
     const MapHeader& h = GetParam().header;
-    CGrid grid;
+    CGridMap grid;
     Load(grid, MapFile(h));
     ExpectGeometry(grid, h);
     EXPECT_EQ(Cells(grid), RingCells(h.cols, h.rows));
@@ -296,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<AcceptedFile>& info) { return std::string(info.param.name); });
 
 TEST(GridLoad, ShortSectionWithoutTheRingsLaterCellsIsAccepted) {
-    CGrid grid;
+    CGridMap grid;
     const std::vector<BYTE> cells = Cut(RingCells(32, 32), 32 + 5);
     Load(grid, MapFile(kDefault, cells));
     EXPECT_EQ(Cells(grid), RingCells(32, 32));

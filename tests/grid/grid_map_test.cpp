@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "grid.h"
+#include "grid_map.h"
 #include "grid_test_util.h"
 
 namespace {
@@ -15,15 +15,13 @@ std::vector<BYTE> FreshCells(int cols, int rows) {
 }
 
 TEST(GridInit, DefaultMapHasTheRingThePointsAndTheBitmap) {
-    CGrid grid;
+    CGridMap grid;
     EXPECT_TRUE(grid.Init(32, 32, 8, 8, 1, 1));
     EXPECT_EQ(Cells(grid), FreshCells(32, 32));
     EXPECT_EQ(grid.m_ptEnd, (POINT{1, 1}));
     EXPECT_EQ(grid.m_ptStart, (POINT{30, 30}));
     EXPECT_EQ(grid.m_nBitmapWidth, 256);
     EXPECT_EQ(grid.m_nBitmapHeight, 256);
-    EXPECT_EQ(grid.m_nScrollX, 0);
-    EXPECT_EQ(grid.m_nScrollY, 0);
     ASSERT_NE(grid.m_pWave, nullptr);
     EXPECT_EQ(grid.m_pWave->m_nCols, 32);
     EXPECT_EQ(grid.m_pWave->m_nRows, 32);
@@ -38,7 +36,7 @@ TEST(GridInit, DefaultMapHasTheRingThePointsAndTheBitmap) {
 }
 
 TEST(GridInit, FourByThreeMapPutsBothDefaultPointsInside) {
-    CGrid grid;
+    CGridMap grid;
     grid.Init(4, 3, 8, 8, 1, 1);
     EXPECT_EQ(grid.m_ptEnd, (POINT{1, 1}));
     EXPECT_EQ(grid.m_ptStart, (POINT{2, 1}));
@@ -47,20 +45,17 @@ TEST(GridInit, FourByThreeMapPutsBothDefaultPointsInside) {
 }
 
 TEST(GridInit, ThreeByThreeMapHasBothPointsOnItsOneCell) {
-    CGrid grid;
+    CGridMap grid;
     grid.Init(3, 3, 8, 8, 1, 1);
     EXPECT_EQ(grid.m_ptEnd, (POINT{1, 1}));
     EXPECT_EQ(grid.m_ptStart, (POINT{1, 1}));
     EXPECT_EQ(CellAt(grid, 1, 1), CELL_START);
 }
 
-TEST(GridInit, KeepsPathBrushAndDelayAndReplacesTheEngine) {
-    CGrid grid;
+TEST(GridInit, KeepsThePathAndReplacesTheEngine) {
+    CGridMap grid;
     OpenSixBySix(grid, {1, 1}, {3, 3});
     grid.FindPath();
-    grid.SetBrush(CELL_FREE);
-    grid.m_nDelay = 5;
-    grid.m_nScrollX = 16;
     const GridState before = Snapshot(grid);
 
     grid.Init(20, 10, 4, 4, 0, 0);
@@ -68,9 +63,6 @@ TEST(GridInit, KeepsPathBrushAndDelayAndReplacesTheEngine) {
     EXPECT_EQ(grid.m_bShowPath, TRUE);
     EXPECT_EQ(grid.m_nPathLength, 2);
     EXPECT_EQ(Snapshot(grid).path, before.path);
-    EXPECT_EQ(grid.GetBrush(), CELL_FREE);
-    EXPECT_EQ(grid.m_nDelay, 5);
-    EXPECT_EQ(grid.m_nScrollX, 0);
     EXPECT_EQ(Cells(grid), FreshCells(20, 10));
     ASSERT_NE(grid.m_pWave, nullptr);
     EXPECT_EQ(grid.m_pWave->m_nCols, 20);
@@ -78,7 +70,7 @@ TEST(GridInit, KeepsPathBrushAndDelayAndReplacesTheEngine) {
 }
 
 TEST(GridInit, AcceptsAGapAsLargeAsThePitch) {
-    CGrid grid;
+    CGridMap grid;
     EXPECT_TRUE(grid.Init(16, 16, 4, 4, 4, 5));
     EXPECT_EQ(grid.m_nBorderX, 4);
     EXPECT_EQ(grid.m_nBorderY, 5);
@@ -86,13 +78,11 @@ TEST(GridInit, AcceptsAGapAsLargeAsThePitch) {
 }
 
 TEST(GridConstruction, StartsWithNoMap) {
-    CGrid grid;
+    CGridMap grid;
     EXPECT_EQ(grid.m_pCells, nullptr);
     EXPECT_EQ(grid.m_pWave, nullptr);
     EXPECT_EQ(grid.m_hBitmap, nullptr);
     EXPECT_EQ(grid.m_nCols, 0);
-    EXPECT_EQ(grid.GetBrush(), CELL_WALL);
-    EXPECT_EQ(grid.m_nDelay, 33);
     EXPECT_FALSE(grid.m_bShowPath);
     EXPECT_EQ(grid.m_nPathLength, 0);
     EXPECT_FALSE(grid.ShowPath(TRUE));
@@ -109,7 +99,7 @@ const std::vector<std::string> kWalledRoom = {
 };
 
 TEST(GridClear, WavesOnlyTurnsWaveNumbersBackToFree) {
-    CGrid grid;
+    CGridMap grid;
     DrawMap(grid, kWalledRoom);
     grid.FindPath();
     const std::vector<BYTE> afterRun = Cells(grid);
@@ -131,7 +121,7 @@ TEST(GridClear, WavesOnlyTurnsWaveNumbersBackToFree) {
 }
 
 TEST(GridClear, WavesOnlyErasesEveryWaveNumberAndNoOtherCode) {
-    CGrid grid;
+    CGridMap grid;
     grid.Init(18, 18, 4, 4, 1, 1);
     for (int code = 0; code < 256; ++code) {
         grid.m_pCells[(1 + code / 16) * 18 + 1 + code % 16] = BYTE(code);
@@ -145,10 +135,9 @@ TEST(GridClear, WavesOnlyErasesEveryWaveNumberAndNoOtherCode) {
 }
 
 TEST(GridClear, EverythingGivesAFreshMapAndForgetsThePath) {
-    CGrid grid;
+    CGridMap grid;
     DrawMap(grid, kWalledRoom);
     grid.FindPath();
-    grid.SetBrush(CELL_FREE);
 
     grid.Clear(TRUE);
 
@@ -157,7 +146,6 @@ TEST(GridClear, EverythingGivesAFreshMapAndForgetsThePath) {
     EXPECT_EQ(grid.m_ptStart, (POINT{6, 4}));
     EXPECT_FALSE(grid.m_bShowPath);
     EXPECT_EQ(grid.m_nPathLength, 0);
-    EXPECT_EQ(grid.GetBrush(), CELL_FREE);
     ExpectBitmapShowsMap(grid);
 }
 
@@ -173,11 +161,9 @@ void PrintTo(const GeometryCase& c, std::ostream* os) {
 class GridRefusedGeometry : public testing::TestWithParam<GeometryCase> {};
 
 TEST_P(GridRefusedGeometry, ChangesNothing) {
-    CGrid grid;
+    CGridMap grid;
     DrawMap(grid, kWalledRoom);
     grid.FindPath();
-    grid.m_nScrollX = 8;
-    grid.m_nScrollY = 16;
     const GridState before = Snapshot(grid);
     const GeometryCase& c = GetParam();
 
@@ -200,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Gaps, GridRefusedGeometry,
                          });
 
 TEST(GridSetCellGeometry, KeepsCellsPointsAndPathAndRebuildsTheBitmap) {
-    CGrid grid;
+    CGridMap grid;
     DrawMap(grid, kWalledRoom);
     grid.SetCell(1, 1, CELL_FREE);
     grid.SetCell(3, 3, CELL_END);
@@ -210,7 +196,6 @@ TEST(GridSetCellGeometry, KeepsCellsPointsAndPathAndRebuildsTheBitmap) {
     grid.m_ptStart = POINT{6, 1};
     grid.FindPath();
     ASSERT_GT(grid.m_nPathLength, 0);
-    grid.m_nScrollX = 8;
     const GridState before = Snapshot(grid);
 
     EXPECT_TRUE(grid.SetCellGeometry(5, 6, 2, 0));
@@ -224,15 +209,13 @@ TEST(GridSetCellGeometry, KeepsCellsPointsAndPathAndRebuildsTheBitmap) {
     EXPECT_EQ(after.path, before.path);
     EXPECT_EQ(grid.m_nBitmapWidth, 8 * 5);
     EXPECT_EQ(grid.m_nBitmapHeight, 6 * 6);
-    EXPECT_EQ(grid.m_nScrollX, 0);
-    EXPECT_EQ(grid.m_nScrollY, 0);
     ASSERT_NE(grid.m_pWave, nullptr);
     EXPECT_EQ(grid.m_pWave->m_nCols, 8);
     ExpectBitmapShowsMap(grid);
 }
 
 TEST(GridSetCell, OnTheEndCellLeavesThePointWhereItIs) {
-    CGrid grid;
+    CGridMap grid;
     OpenSixBySix(grid, {1, 1}, {3, 3});
     grid.SetCell(1, 1, CELL_WALL);
     EXPECT_EQ(CellAt(grid, 1, 1), CELL_WALL);
@@ -242,17 +225,15 @@ TEST(GridSetCell, OnTheEndCellLeavesThePointWhereItIs) {
     EXPECT_EQ(grid.m_nPathLength, 2);
 }
 
-TEST(GridCellRect, IsTheVisibleBlockLessTheScrollPosition) {
-    CGrid grid;
-    grid.Init(32, 32, 8, 8, 1, 1);
-    grid.m_nScrollX = 16;
-    grid.m_nScrollY = 8;
+TEST(GridCellBlock, IsThePitchLessTheGapsInBitmapPixels) {
+    CGridMap grid;
+    grid.Init(32, 32, 8, 6, 1, 2);
     RECT rc;
-    grid.GetCellRect(3, 2, &rc);
-    EXPECT_EQ(rc.left, 8);
-    EXPECT_EQ(rc.top, 8);
-    EXPECT_EQ(rc.right, 15);
-    EXPECT_EQ(rc.bottom, 15);
+    grid.GetCellBlock(3, 2, &rc);
+    EXPECT_EQ(rc.left, 24);
+    EXPECT_EQ(rc.top, 12);
+    EXPECT_EQ(rc.right, 31);
+    EXPECT_EQ(rc.bottom, 16);
 }
 
 }  // namespace

@@ -4,18 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "grid.h"
+#include "grid_map.h"
 #include "grid_test_util.h"
-#include "sleep.h"
 
 namespace {
 
-std::vector<POINT> Path(const CGrid& grid) {
+std::vector<POINT> Path(const CGridMap& grid) {
     return {grid.m_path, grid.m_path + std::max(grid.m_nPathLength, 0)};
 }
 
 // Fills m_path with a marker so that a run that must not write it can be checked.
-void MarkPath(CGrid& grid) {
+void MarkPath(CGridMap& grid) {
     std::fill(grid.m_path, grid.m_path + MAX_PATH_POINTS, POINT{77, 77});
 }
 
@@ -33,7 +32,7 @@ void PrintTo(const PathCase& c, std::ostream* os) {
 class GridFindPath : public testing::TestWithParam<PathCase> {};
 
 TEST_P(GridFindPath, LeavesThePathCellsFromStartToEnd) {
-    CGrid grid;
+    CGridMap grid;
     OpenSixBySix(grid, GetParam().end, GetParam().start);
     grid.FindPath();
     EXPECT_EQ(grid.m_nPathLength, int(GetParam().path.size()));
@@ -60,7 +59,7 @@ const std::vector<std::string> kNoRoute = {
 };
 
 TEST(GridFindPath, NoRouteKeepsThePathAndLeavesTheWaves) {
-    CGrid grid;
+    CGridMap grid;
     DrawMap(grid, kNoRoute);
     MarkPath(grid);
     const std::vector<POINT> marked = Snapshot(grid).path;
@@ -78,7 +77,7 @@ TEST(GridFindPath, NoRouteKeepsThePathAndLeavesTheWaves) {
 }
 
 TEST(GridFindPath, TwoRunsInARowGiveTheSameWavesAndPath) {
-    CGrid grid;
+    CGridMap grid;
     DrawMap(grid, {"##########", "#E...#...#", "#.#.##.#.#", "#.#....#S#", "##########"});
     grid.FindPath();
     const std::vector<BYTE> cells = Cells(grid);
@@ -94,7 +93,7 @@ TEST(GridFindPath, TwoRunsInARowGiveTheSameWavesAndPath) {
 }
 
 TEST(GridFindPath, ClearingTheWavesAfterARunKeepsThePathShown) {
-    CGrid grid;
+    CGridMap grid;
     OpenSixBySix(grid, {1, 1}, {4, 4});
     grid.FindPath();
     grid.Clear(FALSE);
@@ -118,7 +117,7 @@ void PrintTo(const CorridorCase& c, std::ostream* os) {
 class GridFindPathCorridor : public testing::TestWithParam<CorridorCase> {};
 
 TEST_P(GridFindPathCorridor, FindsStartsUpTo252StepsAway) {
-    CGrid grid;
+    CGridMap grid;
     DrawCorridor(grid, GetParam().steps);
     MarkPath(grid);
     grid.FindPath();
@@ -145,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, GridFindPathCorridor,
                          });
 
 TEST(GridFindPath, WallPaintedOverTheStartIsIgnored) {
-    CGrid grid;
+    CGridMap grid;
     OpenSixBySix(grid, {1, 1}, {3, 3});
     grid.SetCell(3, 3, CELL_WALL);
     grid.FindPath();
@@ -157,7 +156,7 @@ TEST(GridFindPath, WallPaintedOverTheStartIsIgnored) {
 // (6, 6) while the file puts the points elsewhere: the waves from the end meet the stray start
 // code at once, and the start position has nothing to trace back along.
 TEST(GridFindPath, StrayStartCodeFromAShortFileGivesNoRoute) {
-    CGrid grid;
+    CGridMap grid;
     Load(grid, MapFile({8, 8, 8, 8, 1, 1, 5, 5, 1, 1}, {}));
     ASSERT_EQ(CellAt(grid, 6, 6), CELL_START);
     MarkPath(grid);
@@ -172,27 +171,8 @@ TEST(GridFindPath, StrayStartCodeFromAShortFileGivesNoRoute) {
     EXPECT_EQ(CellAt(grid, 5, 5), CELL_END);
 }
 
-int s_pauses = 0;
-
-void CountPause() {
-    ++s_pauses;
-}
-
-// With no window the waves have nowhere to be shown, so the run does not pause between them.
-TEST(GridFindPath, WithoutAWindowTheRunNeverPauses) {
-    CGrid grid;
-    OpenSixBySix(grid, {1, 1}, {4, 4});
-    ASSERT_EQ(grid.m_nDelay, 33);
-    s_pauses = 0;
-    const SLEEPHOOK previous = SetSleepHook(&CountPause);
-    grid.FindPath();
-    SetSleepHook(previous);
-    EXPECT_EQ(grid.m_nPathLength, 3);
-    EXPECT_EQ(s_pauses, 0);
-}
-
 TEST(GridShowPath, ReturnsThePreviousSetting) {
-    CGrid grid;
+    CGridMap grid;
     OpenSixBySix(grid, {1, 1}, {3, 3});
     grid.FindPath();
     EXPECT_TRUE(grid.ShowPath(TRUE));

@@ -6,7 +6,7 @@
 #include "dib.h"
 #include "file.h"
 
-void DrawMap(CGrid& grid, const std::vector<std::string>& rows) {
+void DrawMap(CGridMap& grid, const std::vector<std::string>& rows) {
     const TestMap map = ParseMap(rows);
     grid.Init(map.cols, map.rows, 8, 8, 1, 1);
     for (int y = 0; y < map.rows; ++y) {
@@ -18,34 +18,34 @@ void DrawMap(CGrid& grid, const std::vector<std::string>& rows) {
     grid.m_ptStart = map.start;
 }
 
-void OpenSixBySix(CGrid& grid, POINT end, POINT start) {
+void OpenSixBySix(CGridMap& grid, POINT end, POINT start) {
     std::vector<std::string> rows = {"######", "#....#", "#....#", "#....#", "#....#", "######"};
     rows[end.y][end.x] = 'E';
     rows[start.y][start.x] = 'S';
     DrawMap(grid, rows);
 }
 
-void DrawCorridor(CGrid& grid, int steps) {
+void DrawCorridor(CGridMap& grid, int steps) {
     const std::string wall(steps + 3, '#');
     DrawMap(grid, {wall, "#E" + std::string(steps - 1, '.') + "S#", wall});
 }
 
-std::vector<BYTE> Cells(const CGrid& grid) {
+std::vector<BYTE> Cells(const CGridMap& grid) {
     return {grid.m_pCells, grid.m_pCells + size_t(grid.m_nCols) * grid.m_nRows};
 }
 
-BYTE CellAt(const CGrid& grid, int x, int y) {
+BYTE CellAt(const CGridMap& grid, int x, int y) {
     return grid.m_pCells[y * grid.m_nCols + x];
 }
 
-std::vector<BYTE> Store(CGrid& grid) {
+std::vector<BYTE> Store(CGridMap& grid) {
     CMemFile file;
     CArchive ar(&file, CArchive::store);
     grid.Serialize(ar);
     return file.Data();
 }
 
-void Load(CGrid& grid, const std::vector<BYTE>& bytes) {
+void Load(CGridMap& grid, const std::vector<BYTE>& bytes) {
     CMemFile file(bytes);
     CArchive ar(&file, CArchive::load);
     grid.Serialize(ar);
@@ -81,7 +81,7 @@ std::vector<BYTE> MapFile(const MapHeader& h) {
     return MapFile(h, sized ? RingCells(h.cols, h.rows) : std::vector<BYTE>(9, CELL_WALL));
 }
 
-GridState Snapshot(const CGrid& grid) {
+GridState Snapshot(const CGridMap& grid) {
     GridState s{};
     if (grid.m_pCells != nullptr)
         s.cells = Cells(grid);
@@ -95,8 +95,6 @@ GridState Snapshot(const CGrid& grid) {
     s.bitmapHeight = grid.m_nBitmapHeight;
     s.end = grid.m_ptEnd;
     s.start = grid.m_ptStart;
-    s.scrollX = grid.m_nScrollX;
-    s.scrollY = grid.m_nScrollY;
     s.bitmap = grid.m_hBitmap;
     s.bits = grid.m_pBits;
     if (grid.m_pBits != nullptr) {
@@ -117,8 +115,6 @@ GridState Snapshot(const CGrid& grid) {
     s.showPath = grid.m_bShowPath;
     s.pathLength = grid.m_nPathLength;
     s.path.assign(grid.m_path, grid.m_path + MAX_PATH_POINTS);
-    s.brush = grid.m_nBrush;
-    s.delay = grid.m_nDelay;
     return s;
 }
 
@@ -140,8 +136,6 @@ void ExpectSameMap(const GridState& a, const GridState& b) {
     EXPECT_EQ(a.cells, b.cells);
     EXPECT_EQ(a.end, b.end);
     EXPECT_EQ(a.start, b.start);
-    EXPECT_EQ(a.scrollX, b.scrollX);
-    EXPECT_EQ(a.scrollY, b.scrollY);
     EXPECT_EQ(a.bits, b.bits);
     EXPECT_TRUE(a.pixels == b.pixels) << "the bitmap's pixels changed";
     EXPECT_EQ(a.info, b.info);
@@ -149,11 +143,9 @@ void ExpectSameMap(const GridState& a, const GridState& b) {
     EXPECT_EQ(a.palette, b.palette);
     EXPECT_EQ(a.waveCols, b.waveCols);
     EXPECT_EQ(a.waveRows, b.waveRows);
-    EXPECT_EQ(a.brush, b.brush);
-    EXPECT_EQ(a.delay, b.delay);
 }
 
-void ExpectBitmapShowsMap(const CGrid& grid) {
+void ExpectBitmapShowsMap(const CGridMap& grid) {
     ASSERT_NE(grid.m_pBits, nullptr);
     const long long stride = DibStride(grid.m_nBitmapWidth, 8);
     const int blockWidth = grid.m_nCellWidth - grid.m_nBorderX;

@@ -1,4 +1,4 @@
-// Helpers for the map-side tests of CGrid: maps drawn as text, map files built field by field,
+// Helpers for the map-side tests of CGridMap: maps drawn as text, map files built field by field,
 // a snapshot of the whole map state, and a pixel-by-pixel check of the bitmap.
 #pragma once
 
@@ -7,26 +7,26 @@
 #include <string>
 #include <vector>
 
-#include "grid.h"
+#include "grid_map.h"
 #include "test_map.h"
 
 // A map drawn as text (see ParseMap). Builds a map of that size with pitch 8 x 8
 // and gaps 1 x 1, sets every cell and places the points.
-void DrawMap(CGrid& grid, const std::vector<std::string>& rows);
+void DrawMap(CGridMap& grid, const std::vector<std::string>& rows);
 
 // A 6 x 6 map with no interior walls and the points at the given cells.
-void OpenSixBySix(CGrid& grid, POINT end, POINT start);
+void OpenSixBySix(CGridMap& grid, POINT end, POINT start);
 
 // A straight corridor one cell high: the end at its left, the start the given number of steps
 // to the right.
-void DrawCorridor(CGrid& grid, int steps);
+void DrawCorridor(CGridMap& grid, int steps);
 
-std::vector<BYTE> Cells(const CGrid& grid);
-BYTE CellAt(const CGrid& grid, int x, int y);
+std::vector<BYTE> Cells(const CGridMap& grid);
+BYTE CellAt(const CGridMap& grid, int x, int y);
 
-std::vector<BYTE> Store(CGrid& grid);
+std::vector<BYTE> Store(CGridMap& grid);
 // Reads the bytes into the grid; exceptions pass through.
-void Load(CGrid& grid, const std::vector<BYTE>& file);
+void Load(CGridMap& grid, const std::vector<BYTE>& file);
 
 struct MapHeader {
     int cols, rows, cellWidth, cellHeight, borderX, borderY;
@@ -45,7 +45,6 @@ struct GridState {
     std::vector<BYTE> cells;
     int cols, rows, cellWidth, cellHeight, borderX, borderY, bitmapWidth, bitmapHeight;
     POINT end, start;
-    int scrollX, scrollY;
     const void* bitmap;
     const BYTE* bits;
     std::vector<BYTE> pixels;
@@ -57,15 +56,13 @@ struct GridState {
     BOOL showPath;
     int pathLength;
     std::vector<POINT> path;
-    BYTE brush;
-    int delay;
 };
 
-GridState Snapshot(const CGrid& grid);
+GridState Snapshot(const CGridMap& grid);
 // Sizes, pitch, gaps, and the very bitmap and engine.
 void ExpectSameGeometry(const GridState& a, const GridState& b);
 // Compares everything but the path state (m_bShowPath, m_nPathLength, m_path).
 void ExpectSameMap(const GridState& before, const GridState& after);
 
 // Every block pixel holds its cell's code and every other pixel GAP_INDEX.
-void ExpectBitmapShowsMap(const CGrid& grid);
+void ExpectBitmapShowsMap(const CGridMap& grid);

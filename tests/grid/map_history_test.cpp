@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "grid.h"
+#include "grid_map.h"
 #include "grid_test_util.h"
 #include "map_history.h"
 
@@ -221,8 +221,8 @@ TEST(MapHistory, HoldsAtMostTheByteLimitDroppingTheOldest) {
     EXPECT_EQ(reached, drawings[10 - kept]);
 }
 
-TEST(MapDrawingOfAGrid, LeavesTheWavesOutAndKeepsEverythingElse) {
-    CGrid grid;
+TEST(MapDrawingOfAMap, LeavesTheWavesOutAndKeepsEverythingElse) {
+    CGridMap grid;
     OpenSixBySix(grid, {1, 1}, {4, 4});
     grid.SetCell(3, 2, CELL_WALL);
     grid.FindPath();
@@ -240,8 +240,8 @@ TEST(MapDrawingOfAGrid, LeavesTheWavesOutAndKeepsEverythingElse) {
     EXPECT_EQ(d.cells, cells);
 }
 
-TEST(MapDrawingOfAGrid, PutBackRebuildsForAnotherGeometryAndLeavesNoPath) {
-    CGrid grid;
+TEST(MapDrawingOfAMap, PutBackRebuildsForAnotherGeometryAndLeavesNoPath) {
+    CGridMap grid;
     DrawCorridor(grid, 5);
     const MapDrawing corridor = TakeDrawing(grid);
     grid.Init(30, 20, 3, 4, 1, 2);
@@ -257,19 +257,17 @@ TEST(MapDrawingOfAGrid, PutBackRebuildsForAnotherGeometryAndLeavesNoPath) {
     ExpectBitmapShowsMap(grid);
 }
 
-TEST(MapDrawingOfAGrid, PutBackOnTheSameGeometryKeepsBitmapEngineAndScroll) {
-    CGrid grid;
+TEST(MapDrawingOfAMap, PutBackOnTheSameGeometryKeepsBitmapAndEngine) {
+    CGridMap grid;
     grid.Init(40, 40, 8, 8, 1, 1);
     const MapDrawing fresh = TakeDrawing(grid);
     grid.SetCell(5, 5, CELL_WALL);
     grid.FindPath();
-    grid.m_nScrollX = 24;
     const GridState before = Snapshot(grid);
 
     PutDrawing(grid, fresh);
     const GridState after = Snapshot(grid);
     ExpectSameGeometry(before, after);
-    EXPECT_EQ(after.scrollX, 24);
     EXPECT_EQ(after.cells, fresh.cells);
     EXPECT_FALSE(after.showPath);
     EXPECT_EQ(after.pathLength, 0);

@@ -86,6 +86,26 @@ protected:
 
 }  // namespace
 
+TEST(GridConstruction, DrawsWallsWithTheDefaultDelay) {
+    const CGrid grid;
+    EXPECT_EQ(grid.GetBrush(), CELL_WALL);
+    EXPECT_EQ(grid.m_nDelay, 33);
+    EXPECT_EQ(grid.m_pCells, nullptr);
+}
+
+TEST(GridCellRect, IsTheVisibleBlockLessTheScrollPosition) {
+    CGrid grid;
+    grid.Init(32, 32, 8, 8, 1, 1);
+    grid.m_nScrollX = 16;
+    grid.m_nScrollY = 8;
+    RECT rc;
+    grid.GetCellRect(3, 2, &rc);
+    EXPECT_EQ(rc.left, 8);
+    EXPECT_EQ(rc.top, 8);
+    EXPECT_EQ(rc.right, 15);
+    EXPECT_EQ(rc.bottom, 15);
+}
+
 TEST_F(GridPaintTest, MapWindowIsAChildOfItsOwnClassAndStyle) {
     EXPECT_EQ(m_grid.GetParent(), &m_host);
     EXPECT_EQ(m_grid.GetDlgCtrlID(), 4096);

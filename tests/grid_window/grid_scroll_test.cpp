@@ -2,8 +2,10 @@
 #include <tuple>
 
 #include <QApplication>
+#include <QWheelEvent>
 
 #include "archive.h"
+#include "client_widget.h"
 #include "grid_test_util.h"
 #include "grid_window_fixture.h"
 #include "window_scroll_bar.h"
@@ -266,3 +268,104 @@ INSTANTIATE_TEST_SUITE_P(Axes, GridScrollTest, testing::ValuesIn(kAxes),
                          [](const testing::TestParamInfo<Axis>& info) {
                              return std::string(info.param.name);
                          });
+
+namespace {
+
+// A turn of the wheel over the map window's client area.
+void SendWheel(CGrid& grid, QPoint turn, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers) {
+    QWidget* client = grid.m_hWnd->client();
+    const QPointF at(40, 40);
+    QWheelEvent event(at, client->mapToGlobal(at), QPoint(), turn, buttons, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(client, &event);
+}
+
+// The wheel: each notch is three line scrolls through the scroll handler of its bar, on a map
+// of 128 x 128 cells of 8 x 12 pixels in a client area of 100 x 100 (horizontal positions 0 to
+// 924 by lines of 8, vertical 0 to 1436 by lines of 12).
+struct WheelCase {
+    const char* name;
+    std::vector<QPoint> turns;  // the angle deltas of the wheel events, as Qt gives them
+    Qt::KeyboardModifiers modifiers;
+    int nBar;  // the bar that is to move
+    int from;
+    int to;
+};
+
+void PrintTo(const WheelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GridWheelTest : public GridScrollBase, public testing::WithParamInterface<WheelCase> {
+protected:
+    void SetUp() override {
+        GridScrollBase::SetUp();
+        m_grid.Init(128, 128, 8, 12, 1, 1);
+        SetClientSize(100, 100);
+    }
+
+    void Wheel(QPoint turn, Qt::KeyboardModifiers modifiers) {
+        SendWheel(m_grid, turn, Qt::NoButton, modifiers);
+    }
+
+    // Both positions, set through the bars.
+    void Place(int x, int y) {
+        for (const auto& [nBar, pos] : {std::pair{SB_HORZ, x}, std::pair{SB_VERT, y}}) {
+            m_nBar = nBar;
+            ScrollTo(pos);
+        }
+    }
+};
+
+TEST_P(GridWheelTest, ScrollsThreeLinesANotchThroughTheScrollHandler) {
+    const WheelCase& c = GetParam();
+    Place(c.nBar == SB_HORZ ? c.from : 40, c.nBar == SB_VERT ? c.from : 40);
+    QApplication::processEvents();
+    Smear();
+    for (const QPoint turn : c.turns) {
+        Wheel(turn, c.modifiers);
+    }
+    EXPECT_EQ(c.nBar == SB_HORZ ? m_grid.m_nScrollX : m_grid.m_nScrollY, c.to);
+    EXPECT_EQ(c.nBar == SB_HORZ ? m_grid.m_nScrollY : m_grid.m_nScrollX, 40) << "the other bar";
+    m_nBar = c.nBar;
+    EXPECT_EQ(Bar().nPos, c.to);
+    EXPECT_EQ(Repainted(), c.from != c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, GridWheelTest,
+    testing::Values(
+        WheelCase{"Down", {{0, -120}}, Qt::NoModifier, SB_VERT, 40, 76},
+        WheelCase{"Up", {{0, 120}}, Qt::NoModifier, SB_VERT, 40, 4},
+        WheelCase{"TwoNotchesDown", {{0, -240}}, Qt::NoModifier, SB_VERT, 40, 112},
+        WheelCase{"UpAtTheStart", {{0, 120}}, Qt::NoModifier, SB_VERT, 24, 0},
+        WheelCase{"DownAtTheEnd", {{0, -120}}, Qt::NoModifier, SB_VERT, 1420, 1436},
+        WheelCase{"HalfNotchesAddUp", {{0, -60}, {0, -60}}, Qt::NoModifier, SB_VERT, 40, 76},
+        WheelCase{"HalfNotchBack", {{0, -60}, {0, 60}}, Qt::NoModifier, SB_VERT, 40, 40},
+        WheelCase{"ShiftDownScrollsRight", {{0, -120}}, Qt::ShiftModifier, SB_HORZ, 40, 64},
+        WheelCase{"ShiftUpScrollsLeft", {{0, 120}}, Qt::ShiftModifier, SB_HORZ, 40, 16},
+        WheelCase{"TiltRight", {{-120, 0}}, Qt::NoModifier, SB_HORZ, 40, 64},
+        WheelCase{"TiltLeftAtTheStart", {{120, 0}}, Qt::NoModifier, SB_HORZ, 16, 0},
+        WheelCase{"TiltRightAtTheEnd", {{-120, 0}}, Qt::NoModifier, SB_HORZ, 920, 924}),
+    [](const testing::TestParamInfo<WheelCase>& info) { return std::string(info.param.name); });
+
+// During a drag the cursor is held to the part of the map that was visible at the press, so
+// the map does not move under it.
+TEST_F(GridScrollBase, TheWheelScrollsNothingDuringADrag) {
+    m_grid.Init(128, 128, 8, 8, 1, 1);
+    SetClientSize(100, 100);
+    Press(CellPoint(3, 3));
+    ASSERT_TRUE(m_grid.m_bDragging);
+    for (const auto& [turn, modifiers] :
+         {std::pair{QPoint(0, -120), Qt::NoModifier}, std::pair{QPoint(0, -120), Qt::ShiftModifier},
+          std::pair{QPoint(-120, 0), Qt::NoModifier}}) {
+        SendWheel(m_grid, turn, Qt::LeftButton, modifiers);
+    }
+    EXPECT_EQ(m_grid.m_nScrollX, 0);
+    EXPECT_EQ(m_grid.m_nScrollY, 0);
+    Release(CellPoint(3, 3));
+    EXPECT_EQ(m_grid.m_pCells[3 * 128 + 3], CELL_WALL);
+}
+
+}  // namespace

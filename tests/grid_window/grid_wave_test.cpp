@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "client_dc.h"
 #include "grid_test_util.h"
 #include "grid_window_fixture.h"
+#include "key_state_override.h"
 #include "sleep.h"
 #include "surface.h"
 #include "wnd_class.h"
@@ -32,6 +34,7 @@ protected:
     }
 
     void TearDown() override {
+        AfxOverrideAsyncKeyState(nullptr);
         SetSleepHook(s_replacedHook);
         s_test = nullptr;
         GridWindowTest::TearDown();
@@ -208,4 +211,56 @@ TEST_F(GridWaveTest, WithoutADelayTheRunDoesNotSleep) {
     const QRect box = Caption(29, caption);
     const QColor corner = screen.pixelColor(box.topLeft());
     EXPECT_EQ((Rgb{corner.red(), corner.green(), corner.blue()}), caption.front());
+}
+
+// A long pause is cut into short stretches with a look at Esc after each: Esc going down after
+// the first look stops the run within the first wave's pause.
+TEST_F(GridWaveTest, EscIsLookedAtWithinALongPauseAndStopsTheRunAfterTheWaveOnScreen) {
+    m_grid.m_nDelay = 30;
+    int nLooks = 0;
+    AfxOverrideAsyncKeyState([&nLooks](int vKey) { return vKey == VK_ESCAPE && ++nLooks >= 2; });
+    m_grid.FindPath();
+    EXPECT_EQ(nLooks, 2);
+    EXPECT_EQ(m_grid.m_pWave->m_nWave, 1);
+    EXPECT_TRUE(m_grid.m_pWave->m_bStopped);
+    EXPECT_EQ(m_grid.m_nPathLength, -1);
+    EXPECT_FALSE(m_grid.m_bShowPath);
+    EXPECT_EQ(std::set<int>(m_waves.begin(), m_waves.end()), std::set<int>{1});
+    // The first wave is in the map; the second was never spread.
+    EXPECT_EQ(m_grid.m_pCells[2 * 32 + 2], 1);
+    EXPECT_EQ(m_grid.m_pCells[3 * 32 + 3], CELL_FREE);
+}
+
+// Only a run that shows its waves can be stopped: a map without a window runs to its end.
+TEST(GridWaveWithoutWindowTest, EscDoesNotStopARunWithoutAWindow) {
+    AfxOverrideAsyncKeyState([](int) { return true; });
+    CGrid grid;
+    grid.Init(32, 32, 8, 8, 1, 1);
+    grid.FindPath();
+    AfxOverrideAsyncKeyState(nullptr);
+    EXPECT_EQ(grid.m_nPathLength, 29);
+    EXPECT_FALSE(grid.m_pWave->m_bStopped);
+}
+
+namespace {
+
+int s_pauses = 0;
+
+void CountPause() {
+    ++s_pauses;
+}
+
+}  // namespace
+
+// With no window the waves have nowhere to be shown, so the run does not pause between them.
+TEST(GridFindPath, WithoutAWindowTheRunNeverPauses) {
+    CGrid grid;
+    OpenSixBySix(grid, {1, 1}, {4, 4});
+    ASSERT_EQ(grid.m_nDelay, 33);
+    s_pauses = 0;
+    const SLEEPHOOK previous = SetSleepHook(&CountPause);
+    grid.FindPath();
+    SetSleepHook(previous);
+    EXPECT_EQ(grid.m_nPathLength, 3);
+    EXPECT_EQ(s_pauses, 0);
 }

@@ -32,7 +32,7 @@ constexpr int kChecksFailed = 2;
 constexpr int kCauseBase = 10;
 
 // The program's store path: the map into memory, then the memory onto the file.
-void SaveMap(CGrid& grid, const std::string& path) {
+void SaveMap(CGridMap& grid, const std::string& path) {
     CMemFile memory;
     CArchive ar(&memory, CArchive::store);
     grid.Serialize(ar);
@@ -55,15 +55,13 @@ std::vector<std::string> Entries(const fs::path& dir) {
 
 // A map with walls, moved points, the waves and the shown path of a run, on a geometry of its
 // own: every part of it would show if a failed save touched it.
-void DrawBusyMap(CGrid& grid) {
+void DrawBusyMap(CGridMap& grid) {
     grid.Init(48, 32, 5, 6, 2, 2);
     for (int y = 3; y < 28; ++y) {
         grid.SetCell(20, y, CELL_WALL);
     }
     grid.m_ptEnd = POINT{4, 25};
     grid.m_ptStart = POINT{40, 5};
-    grid.SetBrush(CELL_FREE);
-    grid.m_nDelay = 0;
     grid.FindPath();
 }
 
@@ -114,7 +112,7 @@ protected:
     // Readies the place that the save goes to and returns its path. An older map left there
     // (m_oldFile) is what the failed save must not touch.
     std::string Prepare(Place place) {
-        CGrid older;
+        CGridMap older;
         older.Init(32, 32, 8, 8, 1, 1);
         const fs::path dir = m_dir / "maps";
         fs::create_directory(dir);
@@ -150,7 +148,7 @@ protected:
         return {};
     }
 
-    CGrid m_grid;
+    CGridMap m_grid;
     fs::path m_dir;
     fs::path m_goodDir;
     fs::path m_placeDir;
@@ -193,7 +191,7 @@ TEST_P(SaveFailure, ReportsTheErrorAndChangesNeitherTheMapNorTheOldFile) {
             // The map is whole: saved elsewhere, it reads back as it is.
             const fs::path good = m_goodDir / "map.map";
             EXPECT_NO_THROW(SaveMap(m_grid, good));
-            CGrid reread;
+            CGridMap reread;
             Load(reread, ReadFileBytes(good));
             EXPECT_EQ(Cells(reread), before.cells);
             EXPECT_EQ(reread.m_ptStart, before.start);

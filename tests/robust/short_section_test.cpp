@@ -9,7 +9,7 @@
 
 #include "archive.h"
 #include "file.h"
-#include "grid.h"
+#include "grid_map.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ std::vector<BYTE> MapFile(const ShortSectionCase& c) {
     return file.Data();
 }
 
-BYTE CellAt(const CGrid& grid, int x, int y) {
+BYTE CellAt(const CGridMap& grid, int x, int y) {
     return grid.m_pCells[y * grid.m_nCols + x];
 }
 
@@ -50,8 +50,7 @@ class ShortSection : public testing::TestWithParam<ShortSectionCase> {};
 
 TEST_P(ShortSection, ReadsAndRunsSafely) {
     const ShortSectionCase& c = GetParam();
-    CGrid grid;
-    grid.m_nDelay = 0;
+    CGridMap grid;
     CMemFile file(MapFile(c));
     CArchive ar(&file, CArchive::load);
     ASSERT_NO_THROW(grid.Serialize(ar));

@@ -16,6 +16,7 @@
 
 #include "app_fixture.h"
 #include "grid_test_util.h"
+#include "grid_window_state.h"
 
 class GridSoak : public AppTest {
 protected:
@@ -71,7 +72,7 @@ private:
     bool BeginStroke(Stroke& s);
     void BeginStrokeAt(Stroke& s, QPoint at);
     void MoveStroke(Stroke& s, QPoint at);
-    void ExpectStrokeCommitted(const Stroke& s, const GridState& before, BYTE code);
+    void ExpectStrokeCommitted(const Stroke& s, const GridWindowState& before, BYTE code);
 
     // The Sizes command with the user's choice of list positions: a new map size rebuilds the
     // map, else a new pitch or gap re-pitches it. With bNewMap the map size always changes.

@@ -22,7 +22,7 @@
 #include "soak_state.h"
 
 void GridSoak::Run() {
-    const GridState before = Snapshot(Grid());
+    const GridWindowState before = Snapshot(Grid());
     const size_t startAt = IndexOf(Grid(), before.start);
     const size_t endAt = IndexOf(Grid(), before.end);
 
@@ -62,7 +62,7 @@ void GridSoak::Run() {
     Command(ID_PATH_RUN);
     ++m_runOutcomes[expected > 0 ? 0 : expected == 0 ? 1 : 2];
 
-    const GridState after = Snapshot(Grid());
+    const GridWindowState after = Snapshot(Grid());
     ExpectSameGeometry(before, after);
     EXPECT_EQ(after.scrollX, before.scrollX);
     EXPECT_EQ(after.scrollY, before.scrollY);
@@ -167,9 +167,9 @@ void GridSoak::ShowHidePath() {
 }
 
 void GridSoak::EraseWaves() {
-    const GridState before = Snapshot(Grid());
+    const GridWindowState before = Snapshot(Grid());
     Command(ID_PATH_ERASE_WAVES);
-    const GridState after = Snapshot(Grid());
+    const GridWindowState after = Snapshot(Grid());
     std::vector<BYTE> cells = before.cells;
     for (BYTE& c : cells) {
         if (c >= 1 && c <= MAX_WAVE) {
@@ -185,9 +185,9 @@ void GridSoak::EraseWaves() {
 }
 
 void GridSoak::ClearAll() {
-    const GridState before = Snapshot(Grid());
+    const GridWindowState before = Snapshot(Grid());
     Command(ID_PATH_CLEAR_ALL);
-    const GridState after = Snapshot(Grid());
+    const GridWindowState after = Snapshot(Grid());
     ExpectFreshMap(after);
     ExpectSameGeometry(before, after);
     ExpectPathForgotten(after);
@@ -238,7 +238,7 @@ void GridSoak::ApplySizes(bool bNewMap) {
     const bool geometryChanged =
         !(cw == sizeCell.cx && ch == sizeCell.cy && b == sizeBorder.cx && b == sizeBorder.cy);
 
-    const GridState before = Snapshot(Grid());
+    const GridWindowState before = Snapshot(Grid());
     // The dialog opens on the list positions of the current values; the user picks the new
     // ones and closes it.
     const std::pair<int, int> picks[] = {{IDC_MAP_WIDTH, width},
@@ -261,7 +261,7 @@ void GridSoak::ApplySizes(bool bNewMap) {
     Command(ID_PATH_SIZES);
 
     if (ok && sizeChanged) {
-        const GridState after = Snapshot(Grid());
+        const GridWindowState after = Snapshot(Grid());
         ExpectGeometry(after, cols, rows, cw, ch, b);
         ExpectFreshMap(after);
         ExpectPathForgotten(after);
@@ -270,7 +270,7 @@ void GridSoak::ApplySizes(bool bNewMap) {
     } else if (ok && geometryChanged) {
         // The map window refuses a gap that is not smaller than its pitch.
         const bool accepted = b < cw && b < ch;
-        const GridState after = Snapshot(Grid());
+        const GridWindowState after = Snapshot(Grid());
         if (accepted) {
             ExpectGeometry(after, before.cols, before.rows, cw, ch, b);
             EXPECT_EQ(FirstDifference(after.cells, before.cells, after.cols), "");
@@ -284,7 +284,7 @@ void GridSoak::ApplySizes(bool bNewMap) {
             ExpectSamePath(before, after);
         }
     } else {
-        const GridState after = Snapshot(Grid());
+        const GridWindowState after = Snapshot(Grid());
         ExpectSameMap(before, after);
         ExpectSamePath(before, after);
     }
@@ -306,7 +306,7 @@ void GridSoak::Reload() {
 void GridSoak::SaveAndReload() {
     // With the file's name known and the file writable, Save asks nothing.
     ASSERT_EQ(Doc()->GetPathName(), m_mapFile);
-    const GridState before = Snapshot(Grid());
+    const GridWindowState before = Snapshot(Grid());
     const std::vector<BYTE> bytes = Store(Grid());
     EXPECT_EQ(bytes.size(), 40 + before.cells.size());
     Command(ID_FILE_SAVE);
@@ -320,7 +320,7 @@ void GridSoak::SaveAndReload() {
     EXPECT_TRUE(file == bytes) << "the file differs from what the map stores";
     Reload();
 
-    const GridState after = Snapshot(Grid());
+    const GridWindowState after = Snapshot(Grid());
     ExpectGeometry(after, before.cols, before.rows, before.cellWidth, before.cellHeight,
                    before.borderX);
     EXPECT_EQ(after.borderY, before.borderY);
@@ -341,11 +341,11 @@ void GridSoak::SaveAndReload() {
 void GridSoak::FailedSave() {
     const std::string gone = TempPath("gone");
     const std::string path = Chance(50) ? std::string("/dev/full") : gone + "/soak.map";
-    const GridState before = Snapshot(Grid());
+    const GridWindowState before = Snapshot(Grid());
     MessageBoxWatch watch;
     EXPECT_FALSE(Doc()->DoSave(path.c_str())) << path;
     EXPECT_TRUE(watch.Seen().bShown) << "no message for the failed save to " << path;
-    const GridState after = Snapshot(Grid());
+    const GridWindowState after = Snapshot(Grid());
     ExpectSameMap(before, after);
     ExpectSamePath(before, after);
     EXPECT_EQ(Doc()->GetPathName(), m_mapFile);

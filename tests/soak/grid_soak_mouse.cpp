@@ -124,7 +124,7 @@ void GridSoak::MoveStroke(Stroke& s, QPoint at) {
 
 void GridSoak::DoStroke(BYTE code) {
     SelectCode(code);
-    const GridState before = Snapshot(Grid());
+    const GridWindowState before = Snapshot(Grid());
     Stroke s;
     if (!BeginStroke(s)) {
         return;
@@ -141,8 +141,8 @@ void GridSoak::DoStroke(BYTE code) {
     }
 }
 
-void GridSoak::ExpectStrokeCommitted(const Stroke& s, const GridState& before, BYTE code) {
-    const GridState after = Snapshot(Grid());
+void GridSoak::ExpectStrokeCommitted(const Stroke& s, const GridWindowState& before, BYTE code) {
+    const GridWindowState after = Snapshot(Grid());
     std::vector<BYTE> cells = before.cells;
     POINT start = before.start;
     POINT end = before.end;
@@ -196,14 +196,14 @@ void GridSoak::StrokeInterruptedByANewMap() {
     } else {
         ApplySizes(true);
     }
-    const GridState rebuilt = Snapshot(Grid());
+    const GridWindowState rebuilt = Snapshot(Grid());
     // A press that starts nothing may come before the release.
     const QPoint ring = PointIn(RingCell());
     if (Chance(50) && InClient(ring, ClientSize())) {
         PressAt(ring);
     }
     ReleaseAt(ring);
-    const GridState after = Snapshot(Grid());
+    const GridWindowState after = Snapshot(Grid());
     EXPECT_EQ(FirstDifference(after.cells, rebuilt.cells, after.cols), "");
     EXPECT_EQ(after.start, rebuilt.start);
     EXPECT_EQ(after.end, rebuilt.end);
@@ -225,7 +225,7 @@ void GridSoak::StrokeAcrossACommand() {
         MoveStroke(s, MovePoint());
     }
     (this->*kCommands[Uniform(0, int(std::size(kCommands)) - 1)])();
-    const GridState between = Snapshot(Grid());
+    const GridWindowState between = Snapshot(Grid());
     // While the command let events through, the window may have had a move at wherever the
     // pointer was kept; the moves after it settle the cell the release commits to.
     for (int moves = Uniform(1, 3); moves > 0; --moves) {
@@ -259,7 +259,7 @@ void GridSoak::SerpentineRun() {
     };
     auto stroke = [&](BYTE code, POINT from, POINT to) {
         SelectCode(code);
-        const GridState before = Snapshot(Grid());
+        const GridWindowState before = Snapshot(Grid());
         Stroke s;
         BeginStrokeAt(s, at(from));
         MoveStroke(s, at(to));

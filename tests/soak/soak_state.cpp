@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-size_t IndexOf(const CGrid& grid, POINT p) {
+size_t IndexOf(const CGridMap& grid, POINT p) {
     return size_t(p.y) * grid.m_nCols + p.x;
 }
 

@@ -7,7 +7,7 @@
 
 #include "grid_test_util.h"
 
-size_t IndexOf(const CGrid& grid, POINT p);
+size_t IndexOf(const CGridMap& grid, POINT p);
 // The first cell whose code differs, or an empty string.
 std::string FirstDifference(const std::vector<BYTE>& actual, const std::vector<BYTE>& expected,
                             int cols);

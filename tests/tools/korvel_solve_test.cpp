@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <QColor>
-#include <QImage>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +12,8 @@
 #include "archive.h"
 #include "file.h"
 #include "file_bytes.h"
-#include "grid.h"
+#include "png_file.h"
+#include "grid_map.h"
 
 namespace fs = std::filesystem;
 
@@ -36,20 +35,20 @@ void WriteBytes(const fs::path& path, const std::vector<BYTE>& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-void LoadFile(CGrid& grid, const fs::path& path) {
+void LoadFile(CGridMap& grid, const fs::path& path) {
     CMemFile file(ReadFileBytes(path));
     CArchive ar(&file, CArchive::load);
     grid.Serialize(ar);
 }
 
-std::vector<BYTE> StoreBytes(CGrid& grid) {
+std::vector<BYTE> StoreBytes(CGridMap& grid) {
     CMemFile file;
     CArchive ar(&file, CArchive::store);
     grid.Serialize(ar);
     return file.Data();
 }
 
-std::vector<BYTE> Cells(const CGrid& grid) {
+std::vector<BYTE> Cells(const CGridMap& grid) {
     return {grid.m_pCells, grid.m_pCells + size_t(grid.m_nCols) * grid.m_nRows};
 }
 
@@ -101,7 +100,7 @@ TEST_F(KorvelSolve, CorridorExampleTakes252StepsToTheEnd) {
     EXPECT_EQ(pathLine.find('\n'), pathLine.size() - 1);
     EXPECT_EQ(pathLine.find("  "), std::string::npos);
 
-    CGrid grid;
+    CGridMap grid;
     LoadFile(grid, EXAMPLES_DIR "/corridor.map");
     const std::vector<POINT> path = ParsePath(pathLine);
     ASSERT_EQ(path.size(), 252u);
@@ -117,7 +116,7 @@ TEST_F(KorvelSolve, CorridorExampleTakes252StepsToTheEnd) {
 }
 
 TEST_F(KorvelSolve, MapWithNoRoutePrintsZeroAndAnEmptyPath) {
-    CGrid grid;
+    CGridMap grid;
     grid.Init(16, 16, 8, 8, 1, 1);
     for (int y = 1; y < 15; ++y)
         grid.SetCell(8, y, CELL_WALL);
@@ -180,13 +179,12 @@ TEST_F(KorvelSolve, OutputFileHoldsTheMapWithItsWaves) {
     const Outcome o = Run({"-o", out.string(), EXAMPLES_DIR "/maze.map"});
     ASSERT_EQ(o.status, 0) << o.err;
 
-    CGrid expected;
+    CGridMap expected;
     LoadFile(expected, EXAMPLES_DIR "/maze.map");
-    expected.m_nDelay = 0;
     expected.FindPath();
     ASSERT_GT(expected.m_nPathLength, 0);
 
-    CGrid written;
+    CGridMap written;
     LoadFile(written, out);
     EXPECT_EQ(Cells(written), Cells(expected));
     EXPECT_EQ(written.m_ptStart.x, expected.m_ptStart.x);
@@ -196,19 +194,17 @@ TEST_F(KorvelSolve, OutputFileHoldsTheMapWithItsWaves) {
 }
 
 TEST_F(KorvelSolve, PictureShowsBlocksGapsAndThePath) {
-    CGrid grid;
+    CGridMap grid;
     grid.Init(32, 32, 8, 8, 1, 1);
     WriteBytes(m_dir / "default.map", StoreBytes(grid));
     const fs::path png = m_dir / "default.png";
     const Outcome o = Run({"--png", png.string(), (m_dir / "default.map").string()});
     ASSERT_EQ(o.status, 0) << o.err;
 
-    const QImage image(QString::fromStdString(png.string()));
-    ASSERT_FALSE(image.isNull());
-    ASSERT_EQ(image.width(), 256);
-    ASSERT_EQ(image.height(), 256);
+    const RgbImage image = ReadPngFile(png.string());
+    ASSERT_EQ(image.width, 256);
+    ASSERT_EQ(image.height, 256);
 
-    grid.m_nDelay = 0;
     grid.FindPath();
     ASSERT_EQ(grid.m_nPathLength, 29);
     std::vector<bool> onPath(32 * 32, false);
@@ -220,26 +216,23 @@ TEST_F(KorvelSolve, PictureShowsBlocksGapsAndThePath) {
         for (int px = 0; px < 256; ++px) {
             const int x = px / 8;
             const int y = py / 8;
-            QColor expected(129, 129, 129);
+            COLORREF expected = RGB(129, 129, 129);
             if (px % 8 < 7 && py % 8 < 7) {
-                const COLORREF c = onPath[y * 32 + x]
-                                       ? RGB(255, 0, 255)
-                                       : grid.GetCodeColor(grid.m_pCells[y * 32 + x]);
-                expected = QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+                expected = onPath[y * 32 + x] ? RGB(255, 0, 255)
+                                              : grid.GetCodeColor(grid.m_pCells[y * 32 + x]);
             }
-            const QColor actual = image.pixelColor(px, py);
-            if (actual.rgb() != expected.rgb() && ++wrong <= 5) {
-                ADD_FAILURE() << "pixel (" << px << "," << py << ") is "
-                              << actual.name().toStdString() << ", expected "
-                              << expected.name().toStdString();
+            const COLORREF actual = PixelAt(image, px, py);
+            if (actual != expected && ++wrong <= 5) {
+                ADD_FAILURE() << "pixel (" << px << "," << py << ") is " << std::hex << actual
+                              << ", expected " << expected << std::dec;
             }
         }
     }
     EXPECT_EQ(wrong, 0);
     // The end stays almost black, the start cyan, and a path cell is magenta.
-    EXPECT_EQ(image.pixelColor(10, 10), QColor(1, 1, 1));
-    EXPECT_EQ(image.pixelColor(30 * 8 + 3, 30 * 8 + 3), QColor(0, 255, 255));
-    EXPECT_EQ(image.pixelColor(15 * 8, 15 * 8), QColor(255, 0, 255));
+    EXPECT_EQ(PixelAt(image, 10, 10), RGB(1, 1, 1));
+    EXPECT_EQ(PixelAt(image, 30 * 8 + 3, 30 * 8 + 3), RGB(0, 255, 255));
+    EXPECT_EQ(PixelAt(image, 15 * 8, 15 * 8), RGB(255, 0, 255));
 }
 
 }  // namespace

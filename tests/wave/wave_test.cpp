@@ -23,11 +23,13 @@ struct RunOutcome {
     std::vector<POINT> steps;  // the whole steps array, kUntouched where not written
     std::vector<WaveRecord> waves;
     std::vector<BYTE> map;  // the engine's map after the run
+    BOOL stopped = FALSE;
 };
 
 struct Recorder {
     CWave* engine;
     std::vector<WaveRecord>* waves;
+    int stopAt;  // the callback asks to stop from this wave on; 0 never
 };
 
 int RecordWave(void* context) {
@@ -39,18 +41,20 @@ int RecordWave(void* context) {
         record.cells.push_back(POINT{LONG(index % w.m_nCols), LONG(index / w.m_nCols)});
     }
     recorder->waves->push_back(record);
-    return 0;
+    return recorder->stopAt != 0 && w.m_nWave >= recorder->stopAt ? 1 : 0;
 }
 
-RunOutcome RunOn(const TestMap& map, POINT start, POINT end, BYTE limit = MAX_WAVE) {
+RunOutcome RunOn(const TestMap& map, POINT start, POINT end, BYTE limit = MAX_WAVE,
+                 int stopAt = 0) {
     CWave engine(map.cols, map.rows);
     std::copy(map.cells.begin(), map.cells.end(), engine.m_pMap);
     RunOutcome out;
     out.steps.assign(limit, kUntouched);
-    Recorder recorder{&engine, &out.waves};
+    Recorder recorder{&engine, &out.waves, stopAt};
     out.result =
         engine.Run(out.steps.data(), limit, start.x, start.y, end.x, end.y, &RecordWave, &recorder);
     out.map.assign(engine.m_pMap, engine.m_pMap + map.cells.size());
+    out.stopped = engine.m_bStopped;
     return out;
 }
 
@@ -297,6 +301,61 @@ INSTANTIATE_TEST_SUITE_P(
                     CorridorCase{"Steps3WithLimit3Found", 3, 3, 3, 3},
                     CorridorCase{"Steps5WithLimit3", 5, 3, -1, 3}),
     [](const testing::TestParamInfo<CorridorCase>& info) { return std::string(info.param.name); });
+
+struct StopCase {
+    const char* name;
+    int steps;   // the corridor's length
+    int stopAt;  // the first wave after which the callback asks to stop
+    int result;
+    BOOL stopped;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WaveStop : public testing::TestWithParam<StopCase> {};
+
+// A stop ends the run after the wave on hand, with the waves so far in the map and no path; a
+// wave that met the start or reached nothing ends the run its own way.
+TEST_P(WaveStop, EndsTheRunAfterTheWaveThatAskedForIt) {
+    const StopCase& c = GetParam();
+    const TestMap map = Corridor(c.steps);
+    const RunOutcome out = RunOn(map, map.start, map.end, MAX_WAVE, c.stopAt);
+    EXPECT_EQ(out.result, c.result);
+    EXPECT_EQ(out.stopped, c.stopped);
+    const int waves = c.result > 0 ? c.result : std::min(c.stopAt, c.steps);
+    ASSERT_EQ(int(out.waves.size()), waves);
+    if (c.result > 0) {
+        EXPECT_EQ(Written(out), std::vector<POINT>(c.result, POINT{-1, 0}));
+        return;
+    }
+    EXPECT_EQ(out.steps, std::vector<POINT>(MAX_WAVE, kUntouched));
+    for (int k = 1; k < c.steps; ++k) {
+        EXPECT_EQ(out.map[map.cols + 1 + k], k <= waves ? BYTE(k) : CELL_FREE) << "cell " << 1 + k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, WaveStop,
+                         testing::Values(StopCase{"AfterTheThirdWave", 10, 3, -1, TRUE},
+                                         StopCase{"AfterTheFirstWave", 10, 1, -1, TRUE},
+                                         StopCase{"AtTheWaveThatMeetsTheStart", 3, 3, 3, FALSE}),
+                         [](const testing::TestParamInfo<StopCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(Wave, ARunAfterAStoppedRunIsNotStopped) {
+    const TestMap map = Corridor(6);
+    CWave engine(map.cols, map.rows);
+    std::vector<POINT> steps(MAX_WAVE);
+    auto stop = [](void*) { return 1; };
+    std::copy(map.cells.begin(), map.cells.end(), engine.m_pMap);
+    ASSERT_EQ(engine.Run(steps.data(), MAX_WAVE, 7, 1, 1, 1, stop, nullptr), -1);
+    ASSERT_TRUE(engine.m_bStopped);
+    std::copy(map.cells.begin(), map.cells.end(), engine.m_pMap);
+    EXPECT_EQ(engine.Run(steps.data(), MAX_WAVE, 7, 1, 1, 1, nullptr, nullptr), 6);
+    EXPECT_FALSE(engine.m_bStopped);
+}
 
 TEST(Wave, RandomMapsAgreeWithADistanceSearch) {
     std::mt19937 rng(20240601);

@@ -1,11 +1,14 @@
+#include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include "cursor.h"
 #include "window_fixture.h"
+#include "window_scroll_bar.h"
 #include "window_widget.h"
 #include "wnd_class.h"
 
@@ -145,4 +148,86 @@ TEST_F(MouseTest, ClassCursorReturnsOnEveryMove) {
     arrowed.m_mouseMove = nullptr;
     SendMouse(client, QEvent::MouseMove, {5, 6}, Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(client->cursor().shape(), Qt::ArrowCursor);
+}
+
+namespace {
+
+// A window that records the wheel messages it gets, and takes them or leaves them.
+class WheelWnd : public CWnd {
+public:
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override {
+        return Record("wheel", nFlags, zDelta, pt);
+    }
+    BOOL OnMouseHWheel(UINT nFlags, short zDelta, CPoint pt) override {
+        return Record("hwheel", nFlags, zDelta, pt);
+    }
+
+    std::vector<std::string> m_log;
+    BOOL m_bTake = TRUE;
+
+private:
+    BOOL Record(const char* what, UINT nFlags, short zDelta, CPoint pt) {
+        m_log.push_back(std::string(what) + " " + std::to_string(nFlags) + " " +
+                        std::to_string(zDelta) + " " + std::to_string(pt.x) + "," +
+                        std::to_string(pt.y));
+        return m_bTake;
+    }
+};
+
+class WheelTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        CreateChild(m_parent, nullptr, WS_CHILD | WS_VISIBLE, CRect(10, 20, 310, 270));
+        ASSERT_TRUE(m_child.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_VSCROLL,
+                                   CRect(5, 5, 205, 155), &m_parent, 1));
+        QApplication::processEvents();
+    }
+
+    // A turn over the widget at the point, delivered as the window system delivers its own.
+    static void Turn(QWidget* widget, QPoint at, QPoint turn, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(QPointF(at), QPointF(widget->mapToGlobal(at)), QPoint(), turn,
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(widget, &event);
+    }
+    std::string At(QWidget* widget, QPoint at) const {
+        const QPoint global = widget->mapToGlobal(at);
+        return std::to_string(global.x()) + "," + std::to_string(global.y());
+    }
+
+    WheelWnd m_parent;
+    WheelWnd m_child;
+};
+
+}  // namespace
+
+// Forward is positive, a turn to the right positive; the point is on the screen.
+TEST_F(WheelTest, TheWheelReachesTheWindowUnderTheMouseWithItsKeysAndTurn) {
+    QWidget* client = ClientOf(m_child);
+    Turn(client, {30, 40}, {0, 120}, Qt::NoModifier);
+    Turn(client, {30, 40}, {0, -240}, Qt::ShiftModifier);
+    Turn(client, {30, 40}, {-120, 0}, Qt::ControlModifier);
+    const std::string at = At(client, {30, 40});
+    EXPECT_THAT(m_child.m_log,
+                ElementsAre("wheel 0 120 " + at, "wheel 4 -240 " + at, "hwheel 8 120 " + at));
+    EXPECT_THAT(m_parent.m_log, IsEmpty());
+}
+
+TEST_F(WheelTest, TheWheelOverTheWindowsOwnBarReachesTheWindow) {
+    SCROLLINFO si{sizeof(SCROLLINFO), SIF_ALL, 0, 999, 100, 300, 0};
+    m_child.SetScrollInfo(SB_VERT, &si);
+    QWidget* bar = m_child.m_hWnd->scrollBar(SB_VERT);
+    ASSERT_TRUE(bar->isVisible() && bar->isEnabled());
+    Turn(bar, {5, 20}, {0, -120}, Qt::NoModifier);
+    EXPECT_THAT(m_child.m_log, ElementsAre("wheel 0 -120 " + At(bar, {5, 20})));
+}
+
+TEST_F(WheelTest, AWheelThatTheWindowLeavesGoesOnToItsParent) {
+    m_child.m_bTake = FALSE;
+    QWidget* client = ClientOf(m_child);
+    Turn(client, {30, 40}, {0, -120}, Qt::NoModifier);
+    const std::string at = At(client, {30, 40});
+    EXPECT_THAT(m_child.m_log, ElementsAre("wheel 0 -120 " + at));
+    EXPECT_THAT(m_parent.m_log, ElementsAre("wheel 0 -120 " + at));
 }

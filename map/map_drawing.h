@@ -7,7 +7,7 @@
 
 #include "types.h"
 
-class CGrid;
+class CGridMap;
 
 struct MapGeometry {
     int cols, rows, cellWidth, cellHeight, borderX, borderY;
@@ -24,9 +24,9 @@ struct MapDrawing {
     bool operator==(const MapDrawing& other) const;
 };
 
-// The drawing that the map window holds now.
-MapDrawing TakeDrawing(const CGrid& grid);
-// Makes the drawing the map window's map: a new geometry rebuilds the map, bitmap and engine
-// (scroll position (0, 0), scroll bars fitted), the same geometry keeps the scroll position.
-// No waves and no path are left; the window is repainted.
-void PutDrawing(CGrid& grid, const MapDrawing& drawing);
+// The drawing that the map holds now.
+MapDrawing TakeDrawing(const CGridMap& map);
+// Makes the drawing the map: a new geometry rebuilds the map, bitmap and engine (a window
+// scrolls back to the origin and fits its bars), the same geometry keeps them. No waves and no
+// path are left; a window repaints the map.
+void PutDrawing(CGridMap& map, const MapDrawing& drawing);

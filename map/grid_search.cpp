@@ -1,16 +1,16 @@
 #include <cstring>
 
-#include "grid.h"
+#include "grid_map.h"
 
-void CGrid::FindPath() {
+void CGridMap::FindPath() {
     m_bShowPath = FALSE;
     Clear(FALSE);
-    UpdateWindow();
+    OnRunStarting();
 
     const size_t cells = static_cast<size_t>(m_nCols) * m_nRows;
     std::memcpy(m_pWave->m_pMap, m_pCells, cells);
     const int result = m_pWave->Run(m_path, MAX_WAVE, m_ptStart.x, m_ptStart.y, m_ptEnd.x,
-                                    m_ptEnd.y, &CGrid::WaveCallback, this);
+                                    m_ptEnd.y, &CGridMap::WaveCallback, this);
     m_nPathLength = result;
     std::memcpy(m_pCells, m_pWave->m_pMap, cells);
 
@@ -25,14 +25,18 @@ void CGrid::FindPath() {
         m_bShowPath = TRUE;
     }
     UpdateBitmap();
-    Invalidate(TRUE);
+    OnMapChanged();
 }
 
-BOOL CGrid::ShowPath(BOOL bShow) {
+BOOL CGridMap::ShowPath(BOOL bShow) {
     const BOOL old = m_bShowPath;
     if (bShow != old) {
         m_bShowPath = bShow;
-        Invalidate(TRUE);
+        OnMapChanged();
     }
     return old;
+}
+
+int CGridMap::WaveCallback(void* context) {
+    return static_cast<CGridMap*>(context)->OnWave();
 }

@@ -1,29 +1,17 @@
+#include "grid_map.h"
+
 #include <cstring>
 #include <memory>
 
 #include "dib.h"
-#include "grid.h"
 
-IMPLEMENT_DYNCREATE(CGrid, 1)
-
-CGrid::CGrid()
+CGridMap::CGridMap()
     : m_bShowPath(FALSE),
-      m_nDelay(33),
-      m_bDragging(FALSE),
-      m_ptAnchor{},
-      m_ptCurrent{},
-      m_ptPrevious{},
-      m_brushLine(RGB(0, 0, 255)),
-      m_brushLineEnd(RGB(128, 192, 255)),
-      m_pMovingPoint(nullptr),
-      m_nBrush(CELL_WALL),
       m_nPathLength(0),
       m_path{},
       m_ptEnd{},
       m_ptStart{},
       m_pWave(nullptr),
-      m_nScrollX(0),
-      m_nScrollY(0),
       m_nBitmapWidth(0),
       m_nBitmapHeight(0),
       m_nBorderX(0),
@@ -38,13 +26,11 @@ CGrid::CGrid()
       m_nRows(0),
       m_pCells(nullptr) {}
 
-CGrid::~CGrid() {
+CGridMap::~CGridMap() {
     FreeMap();
-    m_brushLine.DeleteObject();
-    m_brushLineEnd.DeleteObject();
 }
 
-void CGrid::FreeMap() {
+void CGridMap::FreeMap() {
     delete[] m_pCells;
     m_pCells = nullptr;
     if (m_hBitmap != nullptr) {
@@ -59,13 +45,8 @@ void CGrid::FreeMap() {
     m_pWave = nullptr;
 }
 
-BOOL CGrid::Init(int nCols, int nRows, int nCellWidth, int nCellHeight, int nBorderX,
-                 int nBorderY) {
-    // A drag begun on the old map has no cells on the new one: it ends here, and the release
-    // that follows commits nothing.
-    if (m_bDragging) {
-        EndDrag();
-    }
+BOOL CGridMap::Init(int nCols, int nRows, int nCellWidth, int nCellHeight, int nBorderX,
+                    int nBorderY) {
     FreeMap();
 
     m_nCellWidth = nCellWidth;
@@ -86,18 +67,11 @@ BOOL CGrid::Init(int nCols, int nRows, int nCellWidth, int nCellHeight, int nBor
     UpdateBitmap();
 
     m_pWave = new CWave(nCols, nRows);
-    m_nScrollX = 0;
-    m_nScrollY = 0;
-
-    if (GetSafeHwnd() != nullptr) {
-        RECT rc;
-        GetWindowRect(&rc);
-        OnSize(0, rc.right - rc.left, rc.bottom - rc.top);
-    }
+    OnMapRebuilt();
     return m_hBitmap != nullptr;
 }
 
-void CGrid::InitBorder() {
+void CGridMap::InitBorder() {
     for (int row = 1; row <= m_nRows - 2; ++row) {
         m_pCells[row * m_nCols] = CELL_WALL;
         m_pCells[row * m_nCols + m_nCols - 1] = CELL_WALL;
@@ -112,12 +86,12 @@ void CGrid::InitBorder() {
     m_pCells[m_ptStart.y * m_nCols + m_ptStart.x] = CELL_START;
 }
 
-void CGrid::SetCell(int x, int y, BYTE code) {
+void CGridMap::SetCell(int x, int y, BYTE code) {
     FillBlock(x, y, code);
     m_pCells[y * m_nCols + x] = code;
 }
 
-void CGrid::Clear(BOOL bAll) {
+void CGridMap::Clear(BOOL bAll) {
     const size_t cells = static_cast<size_t>(m_nCols) * m_nRows;
     if (bAll) {
         std::memset(m_pCells, CELL_FREE, cells);
@@ -132,10 +106,10 @@ void CGrid::Clear(BOOL bAll) {
         }
     }
     UpdateBitmap();
-    Invalidate(TRUE);
+    OnMapChanged();
 }
 
-BOOL CGrid::SetCellGeometry(int nCellWidth, int nCellHeight, int nBorderX, int nBorderY) {
+BOOL CGridMap::SetCellGeometry(int nCellWidth, int nCellHeight, int nBorderX, int nBorderY) {
     if (nBorderX >= nCellWidth || nBorderY >= nCellHeight) {
         return FALSE;
     }
@@ -151,11 +125,11 @@ BOOL CGrid::SetCellGeometry(int nCellWidth, int nCellHeight, int nBorderX, int n
     m_ptStart = start;
     m_ptEnd = end;
     UpdateBitmap();
-    Invalidate(TRUE);
+    OnMapChanged();
     return TRUE;
 }
 
-void CGrid::GetGeometry(SIZE& sizeMap, SIZE& sizeCell, SIZE& sizeBorder) const {
+void CGridMap::GetGeometry(SIZE& sizeMap, SIZE& sizeCell, SIZE& sizeBorder) const {
     sizeMap = SIZE{m_nCols, m_nRows};
     sizeCell = SIZE{m_nCellWidth, m_nCellHeight};
     sizeBorder = SIZE{m_nBorderX, m_nBorderY};

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "dib.h"
-#include "grid.h"
+#include "grid_map.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ inline void FillRun(BYTE* dst, BYTE value, int n) {
 
 }  // namespace
 
-void CGrid::CreateBitmap() {
+void CGridMap::CreateBitmap() {
     BYTE* block = new BYTE[sizeof(BITMAPINFOHEADER) + kColors * sizeof(RGBQUAD)];
     m_pBitmapInfo = reinterpret_cast<BITMAPINFO*>(block);
     BITMAPINFOHEADER& h = m_pBitmapInfo->bmiHeader;
@@ -65,7 +65,7 @@ void CGrid::CreateBitmap() {
     m_pBits = static_cast<BYTE*>(bits);
 }
 
-void CGrid::FillBlock(int x, int y, BYTE code) {
+void CGridMap::FillBlock(int x, int y, BYTE code) {
     if (m_pBits == nullptr) {
         return;
     }
@@ -81,7 +81,7 @@ void CGrid::FillBlock(int x, int y, BYTE code) {
     }
 }
 
-void CGrid::UpdateBitmap() {
+void CGridMap::UpdateBitmap() {
     if (m_pBits == nullptr) {
         return;
     }
@@ -117,7 +117,14 @@ void CGrid::UpdateBitmap() {
     }
 }
 
-COLORREF CGrid::GetCodeColor(BYTE code) const {
+COLORREF CGridMap::GetCodeColor(BYTE code) const {
     const RGBQUAD& c = m_pPalette[code];
     return RGB(c.rgbRed, c.rgbGreen, c.rgbBlue);
+}
+
+void CGridMap::GetCellBlock(int x, int y, RECT* rect) const {
+    rect->left = x * m_nCellWidth;
+    rect->top = y * m_nCellHeight;
+    rect->right = rect->left + m_nCellWidth - m_nBorderX;
+    rect->bottom = rect->top + m_nCellHeight - m_nBorderY;
 }

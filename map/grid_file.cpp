@@ -3,7 +3,7 @@
 
 #include "archive.h"
 #include "dib.h"
-#include "grid.h"
+#include "grid_map.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ bool RingIsWalled(const MapHeader& h, const BYTE* cells, size_t count) {
 
 }  // namespace
 
-void CGrid::Serialize(CArchive& ar) {
+void CGridMap::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << m_nCols << m_nRows << m_nCellWidth << m_nCellHeight << m_nBorderX << m_nBorderY
            << int(m_ptEnd.x) << int(m_ptEnd.y) << int(m_ptStart.x) << int(m_ptStart.y);

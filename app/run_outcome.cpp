@@ -1,0 +1,18 @@
+#include "run_outcome.h"
+
+#include "cell_codes.h"
+#include "resource.h"
+#include "string_table.h"
+
+std::string RunOutcomeText(int nPathLength, BOOL bStopped) {
+    if (bStopped) {
+        return AfxLoadString(IDS_RUN_STOPPED);
+    }
+    if (nPathLength > 0) {
+        return AfxFormatString1(IDS_RUN_FOUND, std::to_string(nPathLength).c_str());
+    }
+    if (nPathLength == 0) {
+        return AfxLoadString(IDS_RUN_NO_ROUTE);
+    }
+    return AfxFormatString1(IDS_RUN_LIMIT, std::to_string(MAX_WAVE).c_str());
+}

@@ -1,0 +1,48 @@
+#include "grid.h"
+
+IMPLEMENT_DYNCREATE(CGrid, 1)
+
+CGrid::CGrid()
+    : m_nDelay(33),
+      m_bDragging(FALSE),
+      m_ptAnchor{},
+      m_ptCurrent{},
+      m_ptPrevious{},
+      m_brushLine(RGB(0, 0, 255)),
+      m_brushLineEnd(RGB(128, 192, 255)),
+      m_pMovingPoint(nullptr),
+      m_nBrush(CELL_WALL),
+      m_nScrollX(0),
+      m_nScrollY(0) {}
+
+CGrid::~CGrid() {
+    m_brushLine.DeleteObject();
+    m_brushLineEnd.DeleteObject();
+}
+
+void CGrid::Serialize(CArchive& ar) {
+    CGridMap::Serialize(ar);
+}
+
+// A drag begun on the old map has no cells on the new one: it ends here, and the release that
+// follows commits nothing.
+void CGrid::OnMapRebuilt() {
+    if (m_bDragging) {
+        EndDrag();
+    }
+    m_nScrollX = 0;
+    m_nScrollY = 0;
+    if (GetSafeHwnd() != nullptr) {
+        RECT rc;
+        GetWindowRect(&rc);
+        OnSize(0, rc.right - rc.left, rc.bottom - rc.top);
+    }
+}
+
+void CGrid::OnMapChanged() {
+    Invalidate(TRUE);
+}
+
+void CGrid::OnRunStarting() {
+    UpdateWindow();
+}

@@ -1,0 +1,21 @@
+// The picture of a whole map as its window would show it if it were large enough: every pixel
+// of the bitmap in its colour-table colour, and the path drawn over it when it is shown. What
+// a PNG file, the clipboard and a printed page show.
+#pragma once
+
+#include <vector>
+
+#include "rgb_image.h"
+#include "types.h"
+
+class CGridMap;
+
+constexpr COLORREF PATH_COLOR = RGB(255, 0, 255);
+
+// The map's picture; empty (0 × 0) when the map has no bitmap.
+RgbImage ComposePicture(const CGridMap& map);
+
+// The rectangles, in bitmap pixels, that the path overlay fills: the visible blocks of the
+// path's cells strictly between the two points (the path's last entry is the end point, the
+// start point is not in it). None when the path is hidden.
+std::vector<RECT> PathOverlay(const CGridMap& map);

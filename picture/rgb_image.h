@@ -1,0 +1,12 @@
+// A picture in memory as the image encoders take it.
+#pragma once
+
+#include <vector>
+
+#include "types.h"
+
+struct RgbImage {
+    int width = 0;
+    int height = 0;
+    std::vector<BYTE> rgb;  // 3 bytes a pixel (red, green, blue), rows top-down, no padding
+};

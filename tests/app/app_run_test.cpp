@@ -1,0 +1,135 @@
+// How a run ends, as the user sees it: Esc held down stops it, and the status bar says how it
+// ended until a prompt takes its place.
+#include <algorithm>
+#include <functional>
+#include <ostream>
+
+#include <QTest>
+
+#include "app_fixture.h"
+#include "key_state_override.h"
+#include "resource.h"
+#include "window_widget.h"
+
+namespace {
+
+// The program, with Esc held down as the test says instead of as the keyboard is.
+class AppRunTest : public AppTest {
+protected:
+    void TearDown() override {
+        AfxOverrideAsyncKeyState(nullptr);
+        AppTest::TearDown();
+    }
+
+    // Esc goes down once the wave with this number has been spread.
+    void HoldEscFromWave(int nWave) {
+        AfxOverrideAsyncKeyState([this, nWave](int vKey) {
+            return vKey == VK_ESCAPE && Grid().m_pWave->m_nWave >= nWave;
+        });
+    }
+
+    std::string MessagePane() const { return Frame()->m_wndStatusBar.GetPaneText(0); }
+};
+
+TEST_F(AppRunTest, EscHeldDownAfterTheThirdWaveStopsTheRunThere) {
+    ASSERT_TRUE(Start());
+    Grid().m_nDelay = 1;
+    HoldEscFromWave(3);
+    Click(ID_PATH_RUN);
+
+    EXPECT_EQ(Grid().m_nPathLength, -1);
+    EXPECT_TRUE(Grid().m_pWave->m_bStopped);
+    EXPECT_FALSE(Grid().m_bShowPath);
+    EXPECT_EQ(MessagePane(), "Поиск остановлен клавишей Esc");
+    // The three waves stay on the map, each the ring of cells at its distance from the end
+    // point (1, 1); nothing beyond them was reached.
+    const MapState map = Map();
+    for (int y = 1; y < 31; ++y) {
+        for (int x = 1; x < 31; ++x) {
+            const int distance = std::max(x - 1, y - 1);
+            BYTE expected = distance <= 3 ? BYTE(distance) : CELL_FREE;
+            if (x == 30 && y == 30) {
+                expected = CELL_START;
+            }
+            ASSERT_EQ(map.cells[size_t(y) * 32 + x], expected) << x << "," << y;
+        }
+    }
+}
+
+struct OutcomeCase {
+    const char* name;
+    std::function<void(CGrid&)> setUp;  // the map, on the default map
+    int nStopWave;                      // Esc goes down after this wave; 0 never
+    int nPathLength;
+    const char* text;
+};
+
+void PrintTo(const OutcomeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AppOutcomeTest : public AppRunTest, public testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(AppOutcomeTest, TheStatusBarSaysHowTheRunEnded) {
+    const OutcomeCase& c = GetParam();
+    ASSERT_TRUE(Start());
+    Grid().m_nDelay = 0;
+    if (c.setUp) {
+        c.setUp(Grid());
+    }
+    if (c.nStopWave != 0) {
+        HoldEscFromWave(c.nStopWave);
+    }
+    Click(ID_PATH_RUN);
+    EXPECT_EQ(Grid().m_nPathLength, c.nPathLength);
+    EXPECT_EQ(MessagePane(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, AppOutcomeTest,
+    testing::Values(OutcomeCase{"PathFound", nullptr, 0, 29, "Путь найден, шагов: 29"},
+                    OutcomeCase{"NoRoute",
+                                [](CGrid& grid) {
+                                    grid.SetCell(2, 1, CELL_WALL);
+                                    grid.SetCell(1, 2, CELL_WALL);
+                                    grid.SetCell(2, 2, CELL_WALL);
+                                },
+                                0, 0, "Путь не найден: к начальной точке нет прохода"},
+                    // A corridor one cell high whose start lies 253 steps from the end point.
+                    OutcomeCase{"WaveLimit", [](CGrid& grid) { grid.Init(256, 3, 4, 4, 1, 1); }, 0,
+                                -1, "Путь не найден: предел волн (252) достигнут"},
+                    OutcomeCase{"Stopped", nullptr, 5, -1, "Поиск остановлен клавишей Esc"}),
+    [](const testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AppRunTest, TheOutcomeStaysUntilAPromptReplacesItThenReadyComesBack) {
+    ASSERT_TRUE(Start());
+    Grid().m_nDelay = 0;
+    Choose({"Путь"}, ID_PATH_RUN);
+    EXPECT_EQ(MessagePane(), "Путь найден, шагов: 29");
+    Idle();
+    Settle();
+    EXPECT_EQ(MessagePane(), "Путь найден, шагов: 29");
+
+    QWidget* button = ToolBar()->widgetForAction(ToolButton(ID_PATH_ERASE_WAVES));
+    QTest::mouseMove(button, button->rect().center());
+    Settle();
+    EXPECT_EQ(MessagePane(), "Убрать волны с карты");
+    QTest::mouseMove(static_cast<QWidget*>(View()->GetSafeHwnd()), QPoint(300, 300));
+    Settle();
+    EXPECT_EQ(MessagePane(), "Ready");
+}
+
+// The run button's own prompt, on show while the mouse rests on it, gives way to the outcome.
+TEST_F(AppRunTest, TheOutcomeTakesThePlaceOfThePromptOfTheRunButton) {
+    ASSERT_TRUE(Start());
+    Grid().m_nDelay = 0;
+    QWidget* button = ToolBar()->widgetForAction(ToolButton(ID_PATH_RUN));
+    QTest::mouseMove(button, button->rect().center());
+    Settle();
+    ASSERT_EQ(MessagePane(), "Запуск");
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    Settle();
+    EXPECT_EQ(MessagePane(), "Путь найден, шагов: 29");
+}
+
+}  // namespace

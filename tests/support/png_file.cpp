@@ -1,0 +1,27 @@
+#include "png_file.h"
+
+#include <png.h>
+
+#include <stdexcept>
+
+RgbImage ReadPngFile(const std::string& path) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&png, path.c_str()) == 0) {
+        throw std::runtime_error(path + ": " + png.message);
+    }
+    png.format = PNG_FORMAT_RGB;
+    RgbImage image;
+    image.width = int(png.width);
+    image.height = int(png.height);
+    image.rgb.resize(PNG_IMAGE_SIZE(png));
+    if (png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr) == 0) {
+        throw std::runtime_error(path + ": " + png.message);
+    }
+    return image;
+}
+
+COLORREF PixelAt(const RgbImage& image, int x, int y) {
+    const BYTE* p = image.rgb.data() + (size_t(y) * image.width + x) * 3;
+    return RGB(p[0], p[1], p[2]);
+}
