@@ -1,11 +1,17 @@
 #include "korvel_view.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "clipboard.h"
 #include "cmd_ui.h"
+#include "dc.h"
 #include "delay_dlg.h"
 #include "document.h"
 #include "frame_wnd.h"
 #include "framework_ids.h"
 #include "grid_notify.h"
+#include "map_picture.h"
 #include "resource.h"
 #include "run_outcome.h"
 #include "sizes_dlg.h"
@@ -29,6 +35,7 @@ const CmdEntry<CKorvelView> CKorvelView::s_commands[] = {
     {ID_POINT_WALL, &CKorvelView::OnUpdatePointWall},
     {ID_EDIT_UNDO, &CKorvelView::OnEditUndo},
     {ID_EDIT_REDO, &CKorvelView::OnEditRedo},
+    {ID_EDIT_COPY, &CKorvelView::OnEditCopy},
     {ID_EDIT_UNDO, &CKorvelView::OnUpdateEditUndo},
     {ID_EDIT_REDO, &CKorvelView::OnUpdateEditRedo},
     {GN_EDITED, GRID_WINDOW_ID, &CKorvelView::OnGridEdited},
@@ -54,7 +61,27 @@ void CKorvelView::OnInitialUpdate() {
     m_history.Reset(TakeDrawing(m_grid));
 }
 
-void CKorvelView::OnDraw(CDC*) {}
+void CKorvelView::OnDraw(CDC* pDC) {
+    if (!pDC->IsPrinting()) {
+        return;
+    }
+    const RgbImage picture = ComposePicture(m_grid);
+    if (picture.width == 0 || picture.height == 0) {
+        return;
+    }
+    // The picture's pixels are square; the device's may not be, so the scale is taken in
+    // inches: one picture pixel is scale device pixels across and scale * dpiY / dpiX down.
+    const int nPageWidth = pDC->GetDeviceCaps(HORZRES);
+    const int nPageHeight = pDC->GetDeviceCaps(VERTRES);
+    const double ratio =
+        double(pDC->GetDeviceCaps(LOGPIXELSY)) / std::max(pDC->GetDeviceCaps(LOGPIXELSX), 1);
+    const double scale = std::min(double(nPageWidth) / picture.width,
+                                  double(nPageHeight) / (picture.height * ratio));
+    const int nWidth = int(std::lround(picture.width * scale));
+    const int nHeight = int(std::lround(picture.height * scale * ratio));
+    StretchRgbImage(pDC->GetSafeHdc(), (nPageWidth - nWidth) / 2, (nPageHeight - nHeight) / 2,
+                    nWidth, nHeight, picture.width, picture.height, picture.rgb.data());
+}
 
 BOOL CKorvelView::OnPreparePrinting(CPrintInfo* pInfo) {
     return DoPreparePrinting(pInfo);
@@ -184,6 +211,11 @@ void CKorvelView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
 
 void CKorvelView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_history.CanRedo());
+}
+
+void CKorvelView::OnEditCopy() {
+    const RgbImage picture = ComposePicture(m_grid);
+    SetClipboardImage(picture.width, picture.height, picture.rgb.data());
 }
 
 void CKorvelView::OnGridEdited() {
