@@ -42,16 +42,20 @@ soak: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen SOAK_ACTIONS=$(SOAK_ACTIONS) \
 		$(if $(SOAK_SEED),SOAK_SEED=$(SOAK_SEED)) bin/korvel_soak_tests
 
-# Runs the map reader fuzzer for FUZZ_SECONDS; new inputs collect in $(FUZZ_BUILD)/corpus.
+# Runs each fuzzer for FUZZ_SECONDS: the map reader on any bytes, then the text grid map reader;
+# new inputs collect in $(FUZZ_BUILD)/corpus and $(FUZZ_BUILD)/text-corpus.
 fuzz: deps
 	@cmake -S . -B $(FUZZ_BUILD) -DKORVEL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target korvel_map_fuzzer
-	@mkdir -p $(FUZZ_BUILD)/corpus
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target korvel_map_fuzzer korvel_text_map_fuzzer
+	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/text-corpus
 	$(FUZZ_BUILD)/bin/korvel_map_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 		-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus fuzz/corpus
+	$(FUZZ_BUILD)/bin/korvel_text_map_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+		-artifact_prefix=$(FUZZ_BUILD)/text- $(FUZZ_BUILD)/text-corpus fuzz/text-corpus
 
 # Benchmarks: a Release build of their own, then the figures and the table of ratios.
-bench: deps
+bench:
+	@scripts/install-deps --bench
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKORVEL_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target korvel-bench
 	@$(BENCH_BUILD)/bin/korvel-bench

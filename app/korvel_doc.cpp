@@ -9,6 +9,7 @@ void CKorvelDoc::Serialize(CArchive& ar) {
     POSITION pos = GetFirstViewPosition();
     auto* pView = static_cast<CKorvelView*>(GetNextView(pos));
     pView->m_grid.Serialize(ar);
+    m_bForeignFile = ar.IsLoading() && pView->m_grid.LastReadWasText();
     if (ar.IsLoading()) {
         pView->OnMapLoaded();
     }
@@ -16,4 +17,20 @@ void CKorvelDoc::Serialize(CArchive& ar) {
 
 BOOL CKorvelDoc::OnNewDocument() {
     return CDocument::OnNewDocument();
+}
+
+BOOL CKorvelDoc::OnOpenDocument(LPCTSTR lpszPathName) {
+    // An empty file is opened without reading: it is no text map.
+    m_bForeignFile = FALSE;
+    return CDocument::OnOpenDocument(lpszPathName);
+}
+
+// After an open the framework gives the document the file's path and name (and the file goes
+// to the recent-file list); a text map keeps the name only.
+void CKorvelDoc::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
+    CDocument::SetPathName(lpszPathName, bAddToMRU);
+    if (m_bForeignFile) {
+        m_bForeignFile = FALSE;
+        ClearPathName();
+    }
 }

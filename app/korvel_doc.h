@@ -1,5 +1,7 @@
 // CKorvelDoc: the document. It holds no data: opening and saving pass the archive to the map of
-// its one view. The view marks it modified when the drawing changes.
+// its one view. A map read from a text grid map keeps the file's name as title but not its path,
+// since saving writes the map's own format: Save then asks for a name. The view marks the
+// document modified when the drawing changes.
 #pragma once
 
 #include "document.h"
@@ -10,4 +12,10 @@ class CKorvelDoc : public CDocument {
 public:
     void Serialize(CArchive& ar) override;
     BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+    void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE) override;
+
+private:
+    // The file just read is in a format that Save does not write.
+    BOOL m_bForeignFile = FALSE;
 };

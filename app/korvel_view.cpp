@@ -12,9 +12,12 @@
 #include "framework_ids.h"
 #include "grid_notify.h"
 #include "map_picture.h"
+#include "memory_exception.h"
+#include "message_box.h"
 #include "resource.h"
 #include "run_outcome.h"
 #include "sizes_dlg.h"
+#include "string_table.h"
 
 IMPLEMENT_DYNCREATE(CKorvelView, 1)
 
@@ -124,14 +127,19 @@ void CKorvelView::OnPathSizes() {
     dlg.m_sizeCell = CSize(sizeCell.cx, sizeCell.cy);
     dlg.m_sizeBorder = CSize(sizeBorder.cx, sizeBorder.cy);
     if (dlg.DoModal() == IDOK) {
-        if (dlg.m_bSizeChanged) {
-            m_grid.m_bShowPath = FALSE;
-            m_grid.m_nPathLength = 0;
-            m_grid.Init(dlg.m_sizeMap.cx, dlg.m_sizeMap.cy, dlg.m_sizeCell.cx, dlg.m_sizeCell.cy,
-                        dlg.m_sizeBorder.cx, dlg.m_sizeBorder.cy);
-        } else if (dlg.m_bGeometryChanged) {
-            m_grid.SetCellGeometry(dlg.m_sizeCell.cx, dlg.m_sizeCell.cy, dlg.m_sizeBorder.cx,
-                                   dlg.m_sizeBorder.cy);
+        // A rebuild that finds no memory leaves the map and its path as they were, and says so.
+        try {
+            if (dlg.m_bSizeChanged) {
+                m_grid.Init(dlg.m_sizeMap.cx, dlg.m_sizeMap.cy, dlg.m_sizeCell.cx,
+                            dlg.m_sizeCell.cy, dlg.m_sizeBorder.cx, dlg.m_sizeBorder.cy);
+                m_grid.m_bShowPath = FALSE;
+                m_grid.m_nPathLength = 0;
+            } else if (dlg.m_bGeometryChanged) {
+                m_grid.SetCellGeometry(dlg.m_sizeCell.cx, dlg.m_sizeCell.cy, dlg.m_sizeBorder.cx,
+                                       dlg.m_sizeBorder.cy);
+            }
+        } catch (const CMemoryException&) {
+            AfxMessageBox(AfxLoadString(AFX_IDP_FAILED_MEMORY_ALLOC).c_str(), MB_ICONEXCLAMATION);
         }
         RecordEdit();
     }
@@ -192,16 +200,26 @@ void CKorvelView::OnUpdatePointWall(CCmdUI* pCmdUI) {
 }
 
 void CKorvelView::OnEditUndo() {
-    if (m_history.CanUndo()) {
-        PutDrawing(m_grid, m_history.Undo());
+    if (m_history.CanUndo() && PutOrStepBack(m_history.Undo(), &CMapHistory::Redo)) {
         GetDocument()->SetModifiedFlag();
     }
 }
 
 void CKorvelView::OnEditRedo() {
-    if (m_history.CanRedo()) {
-        PutDrawing(m_grid, m_history.Redo());
+    if (m_history.CanRedo() && PutOrStepBack(m_history.Redo(), &CMapHistory::Undo)) {
         GetDocument()->SetModifiedFlag();
+    }
+}
+
+BOOL CKorvelView::PutOrStepBack(const MapDrawing& drawing,
+                                const MapDrawing& (CMapHistory::*stepBack)()) {
+    try {
+        PutDrawing(m_grid, drawing);
+        return TRUE;
+    } catch (const CMemoryException&) {
+        (m_history.*stepBack)();
+        AfxMessageBox(AfxLoadString(AFX_IDP_FAILED_MEMORY_ALLOC).c_str(), MB_ICONEXCLAMATION);
+        return FALSE;
     }
 }
 

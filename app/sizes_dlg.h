@@ -2,6 +2,9 @@
 // lists, starting from the sizes the caller gives, and reports which of them changed.
 #pragma once
 
+#include <iterator>
+
+#include "cell_sizes.h"
 #include "dialog.h"
 #include "rect.h"
 #include "resource.h"
@@ -23,7 +26,7 @@ public:
 
     // Each combo box lists its table's values in this order.
     static constexpr int s_mapSizes[] = {16, 32, 48, 64, 80, 96, 112, 128};
-    static constexpr int s_cellSizes[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 16};
+    static constexpr const int (&s_cellSizes)[std::size(CELL_SIZES)] = CELL_SIZES;
     static constexpr int s_borderSizes[] = {0, 1, 2, 3};
 
     BOOL m_bGeometryChanged;  // the cell pitch or a gap differs from the one given

@@ -75,6 +75,21 @@ BenchMap MakeOpenMap(const std::string& name, int cols, int rows, POINT start, P
     return map;
 }
 
+BenchMap MakeRandomMap(const std::string& name, int cols, int rows, int wallPercent,
+                       unsigned seed) {
+    BenchMap map = MakeFilled(name, cols, rows, CELL_FREE);
+    XorShift random(seed);
+    for (int y = 1; y < rows - 1; ++y) {
+        for (int x = 1; x < cols - 1; ++x) {
+            if (int(random.Next(100)) < wallPercent) {
+                map.cells[size_t(y) * cols + x] = CELL_WALL;
+            }
+        }
+    }
+    SetPoints(map, POINT{cols - 2, rows - 2}, POINT{1, 1});
+    return map;
+}
+
 BenchMap MakeMaze(const std::string& name, int cols, int rows, unsigned seed) {
     BenchMap map = MakeFilled(name, cols, rows, CELL_WALL);
     const int roomCols = (cols - 1) / 2;

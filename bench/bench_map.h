@@ -24,6 +24,10 @@ constexpr unsigned kMazeSeed = 20240601u;
 // A map with the wall ring and nothing else inside.
 BenchMap MakeOpenMap(const std::string& name, int cols, int rows, POINT start, POINT end);
 
+// Walls on about wallPercent of the interior cells, drawn from a fixed seed; end (1, 1), start
+// in the opposite corner (both free whatever the draw gave there).
+BenchMap MakeRandomMap(const std::string& name, int cols, int rows, int wallPercent, unsigned seed);
+
 // A perfect maze (one route between any two rooms) carved from a fixed seed: rooms at odd
 // columns and rows, walls between them; cols and rows are odd. End at the top-left room, start
 // at the bottom-right one.

@@ -38,6 +38,10 @@ void BenchSummary::AddShare(const std::string& name, const std::string& benchmar
     m_ratios.push_back(Ratio{name, benchmark, std::string(), goal, percent, ns});
 }
 
+void BenchSummary::AddValue(const std::string& name, double value, Goal goal, double goalValue) {
+    m_ratios.push_back(Ratio{name, std::string(), std::string(), goal, goalValue, 0.0, value});
+}
+
 void BenchSummary::Print(std::FILE* out) const {
     for (const auto& print : m_tables) {
         std::fputc('\n', out);
@@ -47,8 +51,9 @@ void BenchSummary::Print(std::FILE* out) const {
     std::fprintf(out, "\n%-40s %8s  %-8s %s\n", "ratio", "value", "goal", "met");
     for (const Ratio& r : m_ratios) {
         const bool share = r.fixedNs > 0;
-        const double num = Nanoseconds(r.numerator);
-        const double den = share ? r.fixedNs / 100.0 : Nanoseconds(r.denominator);
+        const bool known = r.known >= 0;
+        const double num = known ? r.known : Nanoseconds(r.numerator);
+        const double den = known ? 1.0 : share ? r.fixedNs / 100.0 : Nanoseconds(r.denominator);
         char goal[32] = "-";
         if (r.goal != Goal::none) {
             std::snprintf(goal, sizeof goal, "%s %g%s",

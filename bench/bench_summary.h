@@ -35,6 +35,9 @@ public:
     void AddShare(const std::string& name, const std::string& benchmark, double ns, Goal goal,
                   double percent);
 
+    // A line of the final table whose value is known already (sizes, counts), against the goal.
+    void AddValue(const std::string& name, double value, Goal goal, double goalValue);
+
     // Prints the failures, the tables and the ratios.
     void Print(std::FILE* out) const;
 
@@ -43,7 +46,8 @@ private:
         std::string name, numerator, denominator;
         Goal goal;
         double value;
-        double fixedNs;  // the denominator when it is a fixed time, else 0
+        double fixedNs;     // the denominator when it is a fixed time, else 0
+        double known = -1;  // the value itself when it is known already, else negative
     };
 
     std::vector<std::string> m_failures;

@@ -228,6 +228,8 @@ void RegisterFileBenchmarks(BenchSummary& summary, const std::string& directory)
                      Goal::atMost, 2);
     summary.AddRatio("file read fread+picture / fread", "file/read/fread+fresh-picture",
                      "file/read/fread", Goal::none, 0);
+    summary.AddRatio("file read CFile / fread+picture", "file/read/CArchive+CFile",
+                     "file/read/fread+fresh-picture", Goal::atMost, 1.5);
     summary.AddTable([bytes](const BenchSummary& s, std::FILE* out) {
         std::fprintf(out, "Map file of %dx%d cells, %zu bytes (ms)\n", kSide, kSide, bytes->size());
         for (const char* name :

@@ -55,7 +55,7 @@ int RunSteps(CGrid& grid) {
     std::memcpy(grid.m_pWave->m_pMap, grid.m_pCells, cells);
     const int result =
         grid.m_pWave->Run(grid.m_path, MAX_WAVE, grid.m_ptStart.x, grid.m_ptStart.y, grid.m_ptEnd.x,
-                          grid.m_ptEnd.y, &CGrid::WaveCallback, &grid);
+                          grid.m_ptEnd.y, &CGrid::WaveCallback, static_cast<CGridMap*>(&grid));
     grid.m_nPathLength = result;
     std::memcpy(grid.m_pCells, grid.m_pWave->m_pMap, cells);
     if (result > 0) {
@@ -125,9 +125,9 @@ void RegisterSteps(const std::shared_ptr<PathCase>& c) {
     CGrid* bare = c->bare.get();
     const size_t cells = c->map.Size();
     auto run = [c, grid](BYTE limit) {
-        benchmark::DoNotOptimize(grid->m_pWave->Run(grid->m_path, limit, grid->m_ptStart.x,
-                                                    grid->m_ptStart.y, grid->m_ptEnd.x,
-                                                    grid->m_ptEnd.y, &CGrid::WaveCallback, grid));
+        benchmark::DoNotOptimize(grid->m_pWave->Run(
+            grid->m_path, limit, grid->m_ptStart.x, grid->m_ptStart.y, grid->m_ptEnd.x,
+            grid->m_ptEnd.y, &CGrid::WaveCallback, static_cast<CGridMap*>(grid)));
     };
     auto copyIn = [c, grid, cells] { std::memcpy(grid->m_pWave->m_pMap, c->clean.data(), cells); };
 

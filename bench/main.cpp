@@ -74,7 +74,9 @@ int main(int argc, char** argv) {
         RegisterWaveBenchmarks(summary);
         RegisterFindPathBenchmarks(summary);
         RegisterBitmapBenchmarks(summary);
+        RegisterHeadlessBenchmarks(summary);
         RegisterFileBenchmarks(summary, directory);
+        RegisterSolveBenchmarks(summary, directory);
         RegisterPaintBenchmarks(summary);
         RegisterWavePaintBenchmarks(summary);
 

@@ -56,3 +56,47 @@ int TextbookSearch::Run(const BYTE* map, POINT start, POINT end, int limit) {
     }
     return 0;
 }
+
+std::vector<POINT> TextbookSearch::Path(const BYTE* map, POINT start, int result) const {
+    std::vector<POINT> path;
+    int x = start.x;
+    int y = start.y;
+    int distance = result;  // the start is not labelled; its distance is the result
+    for (int step = 0; step < result; ++step) {
+        int bestX = x;
+        int bestY = y;
+        int best = distance;
+        bool sideOpen[4] = {};
+        for (int j = 0; j < 8; ++j) {
+            const int nx = x + kMoves[j][0];
+            const int ny = y + kMoves[j][1];
+            if (nx < 0 || ny < 0 || nx >= m_nCols || ny >= m_nRows) {
+                continue;
+            }
+            const int next = ny * m_nCols + nx;
+            if (j < 4) {
+                sideOpen[j] = map[next] != CELL_WALL;
+                if (!sideOpen[j]) {
+                    continue;
+                }
+            } else {
+                // Diagonals 4..7 have the sides up/left, up/right, left/down, right/down.
+                static constexpr int kSides[4][2] = {{0, 1}, {0, 2}, {1, 3}, {2, 3}};
+                if (!sideOpen[kSides[j - 4][0]] && !sideOpen[kSides[j - 4][1]]) {
+                    continue;
+                }
+            }
+            const int d = m_distance[next];
+            if (d >= 0 && d < best) {
+                best = d;
+                bestX = nx;
+                bestY = ny;
+            }
+        }
+        x = bestX;
+        y = bestY;
+        distance = best;
+        path.push_back(POINT{x, y});
+    }
+    return path;
+}

@@ -17,6 +17,11 @@ public:
     // would pass limit. Returns the distance of start, 0 when no route exists, -1 at the limit.
     int Run(const BYTE* map, POINT start, POINT end, int limit);
 
+    // The path of the last run that reached start, as the engine traces it: from start, each
+    // step to the neighbour of least distance, sides before diagonals in the engine's order, a
+    // diagonal open when one of its corner's sides is not a wall; the cell after each step.
+    std::vector<POINT> Path(const BYTE* map, POINT start, int result) const;
+
     int Labelled() const { return m_nLabelled; }
     const std::vector<int>& Distances() const { return m_distance; }
 

@@ -87,7 +87,7 @@ bool Prepare(WavePaintCase& c, std::string& why) {
     // Run leaves m_nWave one past the last wave it spread.
     wave.m_nWave = BYTE(c.wave);
 
-    CGrid::WaveCallback(&grid);
+    CGrid::WaveCallback(static_cast<CGridMap*>(&grid));
     const QImage& surface = c.window.Surface();
     const QImage screen = c.window.Screen().convertToFormat(QImage::Format_RGB32);
     if (screen != surface.convertToFormat(QImage::Format_RGB32)) {
@@ -160,7 +160,7 @@ void RegisterWavePaintBenchmarks(BenchSummary& summary) {
             QApplication::processEvents();
             CGrid* grid = &c->window.Grid();
             for (auto _ : st) {
-                CGrid::WaveCallback(grid);
+                CGrid::WaveCallback(static_cast<CGridMap*>(grid));
             }
         });
         cases.push_back(c);

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the example maps: an open field, a maze and a corridor 252 steps long."""
+"""Writes the example maps: an open field, a maze and a corridor 252 steps long, and a small
+text grid map in the MovingAI format (rooms.map)."""
 import random
 import struct
 from collections import deque
@@ -91,7 +92,28 @@ def corridor():
     write("corridor.map", cells, 8, 1, end, start)
 
 
+def rooms():
+    """A text grid map: walls '@', trees 'T', water 'W'; 'G' and 'S' are passable like '.'.
+    Korvel puts the end on its first passable cell, the 'G', and the start on its last, the 'S'."""
+    grid = [
+        "G.........@.....TT..",
+        "..........@.....TT..",
+        "....WWW...@.........",
+        "....WWW.............",
+        "..........@@@@@.@@@@",
+        "@@@@.@@@..@.........",
+        "......@...@...TTT...",
+        "......@.......TTT...",
+        "......@...@.........",
+        "......@...@........S",
+    ]
+    with open("rooms.map", "w", newline="\n") as f:
+        f.write(f"type octile\nheight {len(grid)}\nwidth {len(grid[0])}\nmap\n")
+        f.write("".join(row + "\n" for row in grid))
+
+
 if __name__ == "__main__":
     open_field()
     maze()
     corridor()
+    rooms()

@@ -1,6 +1,7 @@
 // Feeds any bytes to the map reader through the archive, the way Open does. A refused file must
 // leave the previous map exactly as it was; an accepted one must keep the map's rules, show its
-// cells in the bitmap, and survive a search whose result and path make sense. Any violation
+// cells in the bitmap, be stored and read back as the same map, survive a search whose result
+// and path make sense, and give the picture that a PNG file shows, encoded. Any violation
 // aborts, which libFuzzer reports as a finding.
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +14,9 @@
 #include "dib.h"
 #include "file.h"
 #include "grid_map.h"
+#include "map_picture.h"
+#include "memory_exception.h"
+#include "png_encoder.h"
 
 namespace {
 
@@ -70,8 +74,8 @@ struct Snapshot {
 
     explicit Snapshot(const CGridMap& g)
         : blocks{g.m_pCells, g.m_pBits, g.m_pBitmapInfo, g.m_pWave, g.m_pWave->m_pMap},
-          numbers{g.m_nCols,          g.m_nRows,         g.m_nCellWidth, g.m_nCellHeight,
-                  g.m_nBorderX,       g.m_nBorderY,      g.m_ptEnd.x,    g.m_ptEnd.y,
+          numbers{g.m_nCols,          g.m_nRows,         g.m_nCellWidth,   g.m_nCellHeight,
+                  g.m_nBorderX,       g.m_nBorderY,      g.m_ptEnd.x,      g.m_ptEnd.y,
                   g.m_ptStart.x,      g.m_ptStart.y,     g.m_nBitmapWidth, g.m_nBitmapHeight,
                   g.m_pWave->m_nCols, g.m_pWave->m_nRows},
           cells(g.m_pCells, g.m_pCells + size_t(g.m_nCols) * g.m_nRows),
@@ -81,6 +85,11 @@ struct Snapshot {
     }
 
     bool operator==(const Snapshot&) const = default;
+    // The same map, wherever its blocks lie.
+    bool SameMap(const Snapshot& other) const {
+        return numbers == other.numbers && cells == other.cells && bits == other.bits &&
+               header == other.header;
+    }
 };
 
 // The ring is walls and both points are interior cells.
@@ -186,6 +195,69 @@ void CheckRun(const CGridMap& grid) {
             "path ends at the end point");
 }
 
+// The map stored is the file's header and the map's cells, and read back it is the same map;
+// storing that again gives the same bytes.
+void CheckStoredAndReadBack(CGridMap& grid, const BYTE* data) {
+    const std::vector<BYTE> stored = Store(grid);
+    const size_t cells = size_t(grid.m_nCols) * grid.m_nRows;
+    Require(stored.size() == 40 + cells, "stored file is the header and the cells");
+    Require(std::memcmp(stored.data(), data, 40) == 0, "stored header is the file's");
+    Require(std::memcmp(stored.data() + 40, grid.m_pCells, cells) == 0,
+            "stored cells are the map's");
+    CGridMap reread;
+    Load(reread, stored);
+    Require(Snapshot(reread).SameMap(Snapshot(grid)), "read back it is the same map");
+    Require(Store(reread) == stored, "stored again it gives the same bytes");
+}
+
+std::uint32_t BigEndian(const BYTE* p) {
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 |
+           std::uint32_t(p[3]);
+}
+
+// The picture shows every bitmap pixel in its colour-table colour and the path's blocks in the
+// path's colour; it encodes as a PNG file of its size.
+void CheckPicture(const CGridMap& grid) {
+    const RgbImage picture = ComposePicture(grid);
+    Require(picture.width == grid.m_nBitmapWidth && picture.height == grid.m_nBitmapHeight &&
+                picture.rgb.size() == size_t(picture.width) * picture.height * 3,
+            "the picture has the bitmap's size");
+    std::vector<bool> onPath(size_t(picture.width) * picture.height, false);
+    for (const RECT& rc : PathOverlay(grid)) {
+        for (LONG y = std::max<LONG>(rc.top, 0); y < std::min<LONG>(rc.bottom, picture.height);
+             ++y) {
+            for (LONG x = std::max<LONG>(rc.left, 0); x < std::min<LONG>(rc.right, picture.width);
+                 ++x) {
+                onPath[size_t(y) * picture.width + x] = true;
+            }
+        }
+    }
+    const size_t stride = DibStride(grid.m_nBitmapWidth, 8);
+    const BYTE* out = picture.rgb.data();
+    for (int y = 0; y < picture.height; ++y) {
+        const BYTE* row = grid.m_pBits + size_t(y) * stride;
+        for (int x = 0; x < picture.width; ++x, out += 3) {
+            COLORREF want = PATH_COLOR;
+            if (!onPath[size_t(y) * picture.width + x]) {
+                const RGBQUAD& c = grid.m_pPalette[row[x]];
+                want = RGB(c.rgbRed, c.rgbGreen, c.rgbBlue);
+            }
+            Require(RGB(out[0], out[1], out[2]) == want,
+                    "a pixel shows its colour, or the path's on the path");
+        }
+    }
+
+    std::vector<BYTE> png;
+    Require(EncodePng(picture, png), "the picture encodes");
+    static const BYTE kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Require(png.size() > 33 && std::memcmp(png.data(), kSignature, 8) == 0 &&
+                std::memcmp(png.data() + 12, "IHDR", 4) == 0,
+            "a PNG file that begins with its header");
+    Require(BigEndian(png.data() + 16) == std::uint32_t(picture.width) &&
+                BigEndian(png.data() + 20) == std::uint32_t(picture.height),
+            "the PNG file has the picture's size");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -200,16 +272,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(Snapshot(grid) == before, "a refused file leaves the previous map");
         Require(!grid.m_bShowPath && grid.m_nPathLength == 0, "path forgotten");
         return 0;
+    } catch (const CMemoryException&) {
+        Require(Snapshot(grid) == before, "a map that finds no memory leaves the previous map");
+        return 0;
     }
 
     Require(size >= 40, "a file cut inside the header is refused");
     CheckLoaded(grid, data, size);
     CheckRules(grid);
     CheckBitmap(grid);
+    CheckStoredAndReadBack(grid, data);
 
     grid.FindPath();
     CheckRules(grid);
     CheckRun(grid);
     CheckBitmap(grid);
+    CheckPicture(grid);
     return 0;
 }

@@ -43,6 +43,10 @@ void CGrid::OnMapChanged() {
     Invalidate(TRUE);
 }
 
+void CGrid::OnBitmapStale() {
+    UpdateBitmap();
+}
+
 void CGrid::OnRunStarting() {
     UpdateWindow();
 }

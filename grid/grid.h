@@ -70,6 +70,8 @@ protected:
     void OnMapRebuilt() override;
     void OnMapChanged() override;
     void OnRunStarting() override;
+    // The window shows the bitmap at all times: it is rebuilt at once.
+    void OnBitmapStale() override;
     // Paints the new wave's cells, writes its number and pauses (grid_paint.cpp).
     int OnWave() override;
 

@@ -24,8 +24,16 @@ void SetBar(CWnd* wnd, int nBar, int bitmapSide, int clientSide, int position) {
 
 // Fits the bars to the bitmap and the client area. A position beyond the new largest one goes
 // back to the start, not to that largest position.
+//
+// A drag under way ends, as a new map ends it: the cursor was confined to the interior in view
+// at the old size and scroll position, either of which the new size may change under the
+// cursor, so the release commits nothing and the repaint takes the preview away.
 void CGrid::OnSize(UINT nType, int cx, int cy) {
     CWnd::OnSize(nType, cx, cy);
+    if (m_bDragging) {
+        EndDrag();
+        Invalidate(TRUE);
+    }
     if (m_hBitmap == nullptr) {
         return;
     }

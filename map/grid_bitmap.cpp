@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 #include "dib.h"
 #include "grid_map.h"
@@ -36,33 +37,32 @@ inline void FillRun(BYTE* dst, BYTE value, int n) {
 
 }  // namespace
 
-void CGridMap::CreateBitmap() {
-    BYTE* block = new BYTE[sizeof(BITMAPINFOHEADER) + kColors * sizeof(RGBQUAD)];
-    m_pBitmapInfo = reinterpret_cast<BITMAPINFO*>(block);
-    BITMAPINFOHEADER& h = m_pBitmapInfo->bmiHeader;
+BITMAPINFO* CGridMap::NewBitmapInfo(int nWidth, int nHeight) {
+    BYTE* block = new (std::nothrow) BYTE[sizeof(BITMAPINFOHEADER) + kColors * sizeof(RGBQUAD)];
+    if (block == nullptr) {
+        return nullptr;
+    }
+    auto* info = reinterpret_cast<BITMAPINFO*>(block);
+    BITMAPINFOHEADER& h = info->bmiHeader;
     h = BITMAPINFOHEADER{};
     h.biSize = sizeof(BITMAPINFOHEADER);
-    h.biWidth = m_nBitmapWidth;
-    h.biHeight = -m_nBitmapHeight;
+    h.biWidth = nWidth;
+    h.biHeight = -nHeight;
     h.biPlanes = 1;
     h.biBitCount = 8;
     h.biCompression = BI_RGB;
     h.biClrUsed = kColors;
     h.biClrImportant = kColors;
 
-    m_pPalette = reinterpret_cast<RGBQUAD*>(block + sizeof(BITMAPINFOHEADER));
+    auto* palette = reinterpret_cast<RGBQUAD*>(block + sizeof(BITMAPINFOHEADER));
     for (int i = 0; i < kColors; ++i) {
         const BYTE grey = BYTE(i + 1);
-        m_pPalette[i] = RGBQUAD{grey, grey, grey, 0};
+        palette[i] = RGBQUAD{grey, grey, grey, 0};
     }
-    m_pPalette[CELL_WALL] = RGBQUAD{128, 128, 255, 0};
-    m_pPalette[CELL_FREE] = RGBQUAD{128, 255, 128, 0};
-    m_pPalette[CELL_START] = RGBQUAD{255, 255, 0, 0};
-
-    m_pBits = nullptr;
-    void* bits = nullptr;
-    m_hBitmap = CreateDIBSection(nullptr, m_pBitmapInfo, DIB_RGB_COLORS, &bits, nullptr, 0);
-    m_pBits = static_cast<BYTE*>(bits);
+    palette[CELL_WALL] = RGBQUAD{128, 128, 255, 0};
+    palette[CELL_FREE] = RGBQUAD{128, 255, 128, 0};
+    palette[CELL_START] = RGBQUAD{255, 255, 0, 0};
+    return info;
 }
 
 void CGridMap::FillBlock(int x, int y, BYTE code) {
@@ -82,6 +82,17 @@ void CGridMap::FillBlock(int x, int y, BYTE code) {
 }
 
 void CGridMap::UpdateBitmap() {
+    RebuildBitmap();
+}
+
+void CGridMap::EnsureBitmap() const {
+    if (m_bBitmapStale) {
+        RebuildBitmap();
+    }
+}
+
+void CGridMap::RebuildBitmap() const {
+    m_bBitmapStale = FALSE;
     if (m_pBits == nullptr) {
         return;
     }

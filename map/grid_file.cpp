@@ -4,6 +4,7 @@
 #include "archive.h"
 #include "dib.h"
 #include "grid_map.h"
+#include "text_map.h"
 
 namespace {
 
@@ -67,14 +68,24 @@ void CGridMap::Serialize(CArchive& ar) {
         return;
     }
 
+    // The path is forgotten whatever the file holds; a window that showed it repaints.
+    const BOOL bPathShown = m_bShowPath;
     m_bShowPath = FALSE;
     m_nPathLength = 0;
+    if (bPathShown) {
+        OnMapChanged();
+    }
 
     // Everything is read and checked before anything of the current map changes, so a file
     // that is cut short or breaks the map's rules leaves the map exactly as it was.
     MapHeader h;
     int endX, endY, startX, startY;
-    ar >> h.cols >> h.rows >> h.cellWidth >> h.cellHeight >> h.borderX >> h.borderY;
+    ar >> h.cols;
+    if (h.cols == TEXT_MAP_TAG) {
+        LoadTextMap(ar);
+        return;
+    }
+    ar >> h.rows >> h.cellWidth >> h.cellHeight >> h.borderX >> h.borderY;
     ar >> endX >> endY >> startX >> startY;
     h.end = POINT{endX, endY};
     h.start = POINT{startX, startY};
@@ -82,23 +93,47 @@ void CGridMap::Serialize(CArchive& ar) {
         throw CArchiveException(CArchiveException::generic);
     }
 
+    // The cells read become the map's cells, with no copy and no filling beforehand.
+    std::unique_ptr<BYTE[]> cells = NewCells(h.cols, h.rows);
     const size_t size = size_t(h.cols) * size_t(h.rows);
-    std::unique_ptr<BYTE[]> cells(new BYTE[size]);
     const size_t count = ar.Read(cells.get(), UINT(size));
     if (!RingIsWalled(h, cells.get(), count)) {
         throw CArchiveException(CArchiveException::generic);
     }
-
-    Init(h.cols, h.rows, h.cellWidth, h.cellHeight, h.borderX, h.borderY);
+    if (count < size) {
+        std::memset(cells.get() + count, CELL_FREE, size - count);
+    }
+    Rebuild(std::move(cells), h.cols, h.rows, h.cellWidth, h.cellHeight, h.borderX, h.borderY);
+    if (count < size) {
+        // A short cell section leaves the cells it does not cover as a new map has them: the
+        // ring (walls already where the section covers it) and the default points' codes.
+        const size_t endCell = size_t(h.cols) + 1;
+        const size_t startCell = size_t(h.rows - 2) * h.cols + h.cols - 2;
+        const BYTE endCode = m_pCells[endCell];
+        const BYTE startCode = m_pCells[startCell];
+        InitBorder();
+        if (endCell < count) {
+            m_pCells[endCell] = endCode;
+        }
+        if (startCell < count) {
+            m_pCells[startCell] = startCode;
+        }
+    }
     m_ptEnd = h.end;
     m_ptStart = h.start;
-    if (count == size) {
-        // The cells read become the map, with no copy.
-        delete[] m_pCells;
-        m_pCells = cells.release();
-    } else {
-        // A short cell section leaves the cells it does not cover as Init made them.
-        std::memcpy(m_pCells, cells.get(), count);
-    }
     UpdateBitmap();
+    m_bReadText = FALSE;
+    OnMapRebuilt();
+}
+
+void CGridMap::LoadTextMap(CArchive& ar) {
+    // Read and checked whole before the current map changes.
+    TextMap text = ReadTextMap(ar);
+    Rebuild(std::move(text.cells), text.cols, text.rows, text.pitch, text.pitch, text.gap,
+            text.gap);
+    m_ptEnd = text.end;
+    m_ptStart = text.start;
+    UpdateBitmap();
+    m_bReadText = TRUE;
+    OnMapRebuilt();
 }

@@ -2,8 +2,10 @@
 
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "dib.h"
+#include "memory_exception.h"
 
 CGridMap::CGridMap()
     : m_bShowPath(FALSE),
@@ -24,7 +26,9 @@ CGridMap::CGridMap()
       m_pBits(nullptr),
       m_nCols(0),
       m_nRows(0),
-      m_pCells(nullptr) {}
+      m_pCells(nullptr),
+      m_bBitmapStale(FALSE),
+      m_bReadText(FALSE) {}
 
 CGridMap::~CGridMap() {
     FreeMap();
@@ -33,6 +37,12 @@ CGridMap::~CGridMap() {
 void CGridMap::FreeMap() {
     delete[] m_pCells;
     m_pCells = nullptr;
+    FreeBitmap();
+    delete m_pWave;
+    m_pWave = nullptr;
+}
+
+void CGridMap::FreeBitmap() {
     if (m_hBitmap != nullptr) {
         DeleteObject(m_hBitmap);
         m_hBitmap = nullptr;
@@ -41,32 +51,85 @@ void CGridMap::FreeMap() {
     delete[] reinterpret_cast<BYTE*>(m_pBitmapInfo);
     m_pBitmapInfo = nullptr;
     m_pPalette = nullptr;
-    delete m_pWave;
-    m_pWave = nullptr;
+}
+
+std::unique_ptr<BYTE[]> CGridMap::NewCells(int nCols, int nRows) {
+    BYTE* cells = new (std::nothrow) BYTE[static_cast<size_t>(nCols) * nRows];
+    if (cells == nullptr) {
+        AfxThrowMemoryException();
+    }
+    return std::unique_ptr<BYTE[]>(cells);
+}
+
+void CGridMap::Rebuild(std::unique_ptr<BYTE[]> cells, int nCols, int nRows, int nCellWidth,
+                       int nCellHeight, int nBorderX, int nBorderY) {
+    const int bitmapWidth = nCellWidth * nCols;
+    const int bitmapHeight = nCellHeight * nRows;
+    // What has its new size already stays: the engine of a map of the same size, the header
+    // and bitmap of a picture of the same size. Their contents are written anew before use
+    // (the engine's map copy by each run, the pixels by the caller), and what needs no memory
+    // cannot fail.
+    const bool keepWave = m_pWave != nullptr && nCols == m_nCols && nRows == m_nRows;
+    const bool keepBitmap = m_pBitmapInfo != nullptr && bitmapWidth == m_nBitmapWidth &&
+                            bitmapHeight == m_nBitmapHeight;
+    std::unique_ptr<BYTE[]> info;
+    if (!keepBitmap) {
+        info.reset(reinterpret_cast<BYTE*>(NewBitmapInfo(bitmapWidth, bitmapHeight)));
+        if (info == nullptr) {
+            AfxThrowMemoryException();
+        }
+    }
+    std::unique_ptr<CWave> wave;
+    if (!keepWave) {
+        try {
+            wave = std::make_unique<CWave>(nCols, nRows);
+        } catch (const std::bad_alloc&) {
+            AfxThrowMemoryException();
+        }
+    }
+    // The bitmap comes last, so that nothing made before it has to be given back by hand. A
+    // bitmap of a size that is no bitmap (no pixels) is not made, and the map goes on without
+    // one; any other bitmap that is not made wanted memory that was not there.
+    HBITMAP bitmap = nullptr;
+    void* bits = nullptr;
+    if (!keepBitmap) {
+        bitmap = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(info.get()),
+                                  DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (bitmap == nullptr && bitmapWidth > 0 && bitmapHeight > 0) {
+            AfxThrowMemoryException();
+        }
+    }
+
+    delete[] m_pCells;
+    m_pCells = cells.release();
+    if (!keepWave) {
+        delete m_pWave;
+        m_pWave = wave.release();
+    }
+    if (!keepBitmap) {
+        FreeBitmap();
+        m_pBitmapInfo = reinterpret_cast<BITMAPINFO*>(info.release());
+        m_pPalette = reinterpret_cast<RGBQUAD*>(reinterpret_cast<BYTE*>(m_pBitmapInfo) +
+                                                sizeof(BITMAPINFOHEADER));
+        m_hBitmap = bitmap;
+        m_pBits = static_cast<BYTE*>(bits);
+    }
+    m_nCols = nCols;
+    m_nRows = nRows;
+    m_nCellWidth = nCellWidth;
+    m_nCellHeight = nCellHeight;
+    m_nBorderX = nBorderX;
+    m_nBorderY = nBorderY;
+    m_nBitmapWidth = bitmapWidth;
+    m_nBitmapHeight = bitmapHeight;
 }
 
 BOOL CGridMap::Init(int nCols, int nRows, int nCellWidth, int nCellHeight, int nBorderX,
                     int nBorderY) {
-    FreeMap();
-
-    m_nCellWidth = nCellWidth;
-    m_nCellHeight = nCellHeight;
-    m_nBorderX = nBorderX;
-    m_nCols = nCols;
-    m_nRows = nRows;
-    m_nBorderY = nBorderY;
-    m_nBitmapWidth = nCellWidth * nCols;
-    m_nBitmapHeight = nCellHeight * nRows;
-
-    CreateBitmap();
-
-    const size_t cells = static_cast<size_t>(nCols) * nRows;
-    m_pCells = new BYTE[cells];
-    std::memset(m_pCells, CELL_FREE, cells);
+    Rebuild(NewCells(nCols, nRows), nCols, nRows, nCellWidth, nCellHeight, nBorderX, nBorderY);
+    std::memset(m_pCells, CELL_FREE, static_cast<size_t>(nCols) * nRows);
     InitBorder();
     UpdateBitmap();
-
-    m_pWave = new CWave(nCols, nRows);
     OnMapRebuilt();
     return m_hBitmap != nullptr;
 }
@@ -92,39 +155,62 @@ void CGridMap::SetCell(int x, int y, BYTE code) {
 }
 
 void CGridMap::Clear(BOOL bAll) {
-    const size_t cells = static_cast<size_t>(m_nCols) * m_nRows;
     if (bAll) {
+        const size_t cells = static_cast<size_t>(m_nCols) * m_nRows;
         std::memset(m_pCells, CELL_FREE, cells);
         InitBorder();
         m_bShowPath = FALSE;
         m_nPathLength = 0;
     } else {
-        for (size_t i = 0; i < cells; ++i) {
-            if (m_pCells[i] >= 1 && m_pCells[i] <= MAX_WAVE) {
-                m_pCells[i] = CELL_FREE;
-            }
+        EraseWaves();
+    }
+    MarkBitmapStale();
+    OnMapChanged();
+}
+
+namespace {
+
+// A wave number, 1 to MAX_WAVE, becomes a free cell; without a branch: code - 1 is below
+// MAX_WAVE in unsigned bytes exactly for the wave numbers.
+inline BYTE WithoutWave(BYTE code) {
+    return BYTE(code - 1) < MAX_WAVE ? CELL_FREE : code;
+}
+
+// Cells erased a block at a time: a loop of a fixed count, which GCC turns into vector code at
+// -O2 as well as at -O3.
+constexpr size_t kEraseBlock = 64;
+
+}  // namespace
+
+void CGridMap::EraseWaves() {
+    const size_t cells = static_cast<size_t>(m_nCols) * m_nRows;
+    BYTE* const p = m_pCells;
+    size_t i = 0;
+    for (; i + kEraseBlock <= cells; i += kEraseBlock) {
+        for (size_t k = 0; k < kEraseBlock; ++k) {
+            p[i + k] = WithoutWave(p[i + k]);
         }
     }
-    UpdateBitmap();
-    OnMapChanged();
+    for (; i < cells; ++i) {
+        p[i] = WithoutWave(p[i]);
+    }
+}
+
+void CGridMap::MarkBitmapStale() {
+    m_bBitmapStale = TRUE;
+    OnBitmapStale();
 }
 
 BOOL CGridMap::SetCellGeometry(int nCellWidth, int nCellHeight, int nBorderX, int nBorderY) {
     if (nBorderX >= nCellWidth || nBorderY >= nCellHeight) {
         return FALSE;
     }
-    const POINT start = m_ptStart;
-    const POINT end = m_ptEnd;
-    const size_t cells = static_cast<size_t>(m_nCols) * m_nRows;
-    const std::unique_ptr<BYTE[]> saved(new BYTE[cells]);
-    std::memcpy(saved.get(), m_pCells, cells);
-
-    Init(m_nCols, m_nRows, nCellWidth, nCellHeight, nBorderX, nBorderY);
-
-    std::memcpy(m_pCells, saved.get(), cells);
-    m_ptStart = start;
-    m_ptEnd = end;
+    // The cells go over to the rebuilt map as a copy, so that a failed rebuild keeps its own.
+    std::unique_ptr<BYTE[]> cells = NewCells(m_nCols, m_nRows);
+    std::memcpy(cells.get(), m_pCells, static_cast<size_t>(m_nCols) * m_nRows);
+    Rebuild(std::move(cells), m_nCols, m_nRows, nCellWidth, nCellHeight, nBorderX, nBorderY);
     UpdateBitmap();
+    OnMapRebuilt();
     OnMapChanged();
     return TRUE;
 }

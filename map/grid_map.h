@@ -5,6 +5,8 @@
 // without a window they do nothing.
 #pragma once
 
+#include <memory>
+
 #include "cell_codes.h"
 #include "types.h"
 #include "wave.h"
@@ -22,7 +24,9 @@ public:
     virtual ~CGridMap();
 
     // Map (grid_map.cpp).
-    // Rebuilds map, bitmap and engine for the sizes; TRUE when the bitmap was created.
+    // Rebuilds map, bitmap and engine for the sizes; TRUE when the bitmap was created. When
+    // memory for any of them cannot be had it throws CMemoryException and the map, bitmap,
+    // engine and path are exactly as they were.
     BOOL Init(int nCols, int nRows, int nCellWidth, int nCellHeight, int nBorderX, int nBorderY);
     // Writes the wall ring and the default points.
     void InitBorder();
@@ -31,7 +35,7 @@ public:
     // TRUE clears everything; FALSE erases the waves only.
     void Clear(BOOL bAll);
     // Changes pitch and gaps, keeping cells, points and path; FALSE (nothing changed) when a gap
-    // is not smaller than its pitch.
+    // is not smaller than its pitch. Throws CMemoryException, changing nothing, as Init does.
     BOOL SetCellGeometry(int nCellWidth, int nCellHeight, int nBorderX, int nBorderY);
     void GetGeometry(SIZE& sizeMap, SIZE& sizeCell, SIZE& sizeBorder) const;
 
@@ -39,14 +43,24 @@ public:
     void FindPath();
     // Shows or hides the path overlay; returns the previous setting.
     BOOL ShowPath(BOOL bShow);
-    // The engine's per-wave callback; the context is the map.
+    // The engine's per-wave callback; the context is the map as a CGridMap* (for a window,
+    // its CGridMap part, not the window itself).
     static int WaveCallback(void* context);
 
     // File (grid_file.cpp).
+    // Stores the map in its binary format, or reads a map file: a binary one, or a text grid
+    // map (text_map.h), told apart by their first four bytes.
     void Serialize(CArchive& ar);
+    // TRUE when the last map read came from a text grid map, a format that Serialize does not
+    // write.
+    BOOL LastReadWasText() const { return m_bReadText; }
 
     // Bitmap (grid_bitmap.cpp).
     void UpdateBitmap();
+    // Rebuilds the bitmap when the cells changed since it was last built (after a run or an
+    // erase with no window to show them), so that whoever reads the pixels sees the cells. The
+    // bitmap is a picture of the cells, so this changes nothing of the map itself.
+    void EnsureBitmap() const;
     COLORREF GetCodeColor(BYTE code) const;
     // The cell's visible block in bitmap pixels (its pitch less the gaps).
     void GetCellBlock(int x, int y, RECT* rect) const;
@@ -83,11 +97,37 @@ protected:
     // The engine spread one wave (its front holds the wave's cells); the result is the
     // per-wave callback's, nonzero to stop the run after this wave.
     virtual int OnWave() { return 0; }
+    // The cells changed without the bitmap following them: the bitmap is rebuilt when next
+    // read (EnsureBitmap); a window that shows it at all times rebuilds it here.
+    virtual void OnBitmapStale() {}
 
 private:
-    // Builds the header, colour table and bitmap for the current geometry.
-    void CreateBitmap();
+    // Marks the bitmap as behind the cells and tells the hook.
+    void MarkBitmapStale();
+    // Sets every wave number back to a free cell.
+    void EraseWaves();
+    // UpdateBitmap's work. Writes only the pixels, which picture the cells.
+    void RebuildBitmap() const;
+    // Reads the text map that follows the tag and makes it the map (grid_file.cpp).
+    void LoadTextMap(CArchive& ar);
+    // Memory for cols x rows cell codes, not yet written; CMemoryException when there is none.
+    static std::unique_ptr<BYTE[]> NewCells(int nCols, int nRows);
+    // Makes the map of the sizes whose codes the cells hold (their owner from here on): the
+    // header, bitmap and engine are made first (or kept, when they have their new sizes
+    // already) and the current ones given up only once all exist, so that when memory fails
+    // (CMemoryException) nothing of the map has changed. The points, the path and the
+    // bitmap's pixels are the caller's to set.
+    void Rebuild(std::unique_ptr<BYTE[]> cells, int nCols, int nRows, int nCellWidth,
+                 int nCellHeight, int nBorderX, int nBorderY);
     void FreeMap();
+    // Frees the bitmap and its header.
+    void FreeBitmap();
+    // A bitmap header of the size with the map's colour table after it, in one block of BYTEs;
+    // null when there is no memory for it.
+    static BITMAPINFO* NewBitmapInfo(int nWidth, int nHeight);
     // Fills the visible block of cell (x, y) in the bitmap with the code.
     void FillBlock(int x, int y, BYTE code);
+
+    mutable BOOL m_bBitmapStale;
+    BOOL m_bReadText;
 };

@@ -24,7 +24,7 @@ void CGridMap::FindPath() {
         }
         m_bShowPath = TRUE;
     }
-    UpdateBitmap();
+    MarkBitmapStale();
     OnMapChanged();
 }
 

@@ -4,6 +4,7 @@
 
 #include "dib.h"
 #include "grid_map.h"
+#include "rect.h"
 
 std::vector<RECT> PathOverlay(const CGridMap& map) {
     std::vector<RECT> overlay;
@@ -13,15 +14,18 @@ std::vector<RECT> PathOverlay(const CGridMap& map) {
     for (int i = 0; i < map.m_nPathLength - 1; ++i) {
         RECT rc;
         map.GetCellBlock(map.m_path[i].x, map.m_path[i].y, &rc);
-        overlay.push_back(rc);
+        // A gap as large as its pitch or larger leaves the block empty: nothing is drawn.
+        if (!IsRectEmpty(&rc)) {
+            overlay.push_back(rc);
+        }
     }
     return overlay;
 }
 
 namespace {
 
+// Fills the part of the rectangle that lies on the picture.
 void FillRect(RgbImage& picture, const RECT& rc, COLORREF color) {
-    // A block is empty when a gap is as large as its pitch: nothing is drawn there.
     const LONG left = std::max<LONG>(rc.left, 0);
     const LONG top = std::max<LONG>(rc.top, 0);
     const LONG right = std::min<LONG>(rc.right, picture.width);
@@ -38,36 +42,42 @@ void FillRect(RgbImage& picture, const RECT& rc, COLORREF color) {
 
 }  // namespace
 
-RgbImage ComposePicture(const CGridMap& map) {
+RgbImage ComposePixels(const BYTE* pixels, size_t stride, int width, int height,
+                       const RGBQUAD* palette, const std::vector<RECT>& overlay) {
     RgbImage picture;
-    if (map.m_pBits == nullptr) {
-        return picture;
-    }
-    picture.width = map.m_nBitmapWidth;
-    picture.height = map.m_nBitmapHeight;
-    picture.rgb.resize(size_t(picture.width) * picture.height * 3);
+    picture.width = width;
+    picture.height = height;
+    picture.rgb.resize(size_t(width) * height * 3);
 
     // The colour table as three bytes an index, so each pixel is one look-up and one copy.
     BYTE colors[256][3];
     for (int i = 0; i < 256; ++i) {
-        const RGBQUAD& c = map.m_pPalette[i];
+        const RGBQUAD& c = palette[i];
         colors[i][0] = c.rgbRed;
         colors[i][1] = c.rgbGreen;
         colors[i][2] = c.rgbBlue;
     }
-    const size_t stride = DibStride(picture.width, 8);
     BYTE* out = picture.rgb.data();
-    for (int y = 0; y < picture.height; ++y) {
-        const BYTE* row = map.m_pBits + size_t(y) * stride;
-        for (int x = 0; x < picture.width; ++x, out += 3) {
+    for (int y = 0; y < height; ++y) {
+        const BYTE* row = pixels + size_t(y) * stride;
+        for (int x = 0; x < width; ++x, out += 3) {
             const BYTE* c = colors[row[x]];
             out[0] = c[0];
             out[1] = c[1];
             out[2] = c[2];
         }
     }
-    for (const RECT& rc : PathOverlay(map)) {
+    for (const RECT& rc : overlay) {
         FillRect(picture, rc, PATH_COLOR);
     }
     return picture;
+}
+
+RgbImage ComposePicture(const CGridMap& map) {
+    if (map.m_pBits == nullptr) {
+        return RgbImage{};
+    }
+    map.EnsureBitmap();
+    return ComposePixels(map.m_pBits, size_t(DibStride(map.m_nBitmapWidth, 8)), map.m_nBitmapWidth,
+                         map.m_nBitmapHeight, map.m_pPalette, PathOverlay(map));
 }

@@ -3,6 +3,7 @@
 // a PNG file, the clipboard and a printed page show.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "rgb_image.h"
@@ -15,7 +16,12 @@ constexpr COLORREF PATH_COLOR = RGB(255, 0, 255);
 // The map's picture; empty (0 × 0) when the map has no bitmap.
 RgbImage ComposePicture(const CGridMap& map);
 
+// The picture of 8-bit pixels, rows stride bytes apart, through the colour table, with the
+// rectangles filled in PATH_COLOR (the parts of them off the picture left out).
+RgbImage ComposePixels(const BYTE* pixels, size_t stride, int width, int height,
+                       const RGBQUAD* palette, const std::vector<RECT>& overlay);
+
 // The rectangles, in bitmap pixels, that the path overlay fills: the visible blocks of the
 // path's cells strictly between the two points (the path's last entry is the end point, the
-// start point is not in it). None when the path is hidden.
+// start point is not in it), leaving out empty blocks. None when the path is hidden.
 std::vector<RECT> PathOverlay(const CGridMap& map);

@@ -64,6 +64,7 @@ constexpr StringResource kStrings[] = {
     {AFX_IDP_ASK_TO_SAVE, "Save changes to %1?"},
     {AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
     {AFX_IDP_FAILED_TO_START_PRINT, "Could not start print job."},
+    {AFX_IDP_FAILED_MEMORY_ALLOC, "Insufficient memory to perform operation."},
     {AFX_IDP_FAILED_INVALID_FORMAT, "Unexpected file format."},
     {AFX_IDP_FAILED_INVALID_PATH,
      "%1\nCannot find this file.\nVerify that the correct path and file name are given."},

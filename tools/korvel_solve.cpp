@@ -1,15 +1,21 @@
-// korvel-solve: reads a map file, runs the search with no window and no pause, and prints the
-// result and the path. Optionally writes the map after the run and the picture of it.
+// korvel-solve: reads map files, runs the search on each with no window and no pause, and
+// prints the result and the path, as two lines or as JSON. Optionally places the points first
+// and writes the map after the run, its picture, and the run as an animation or its frames.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
-#include <vector>
 
-#include "archive.h"
-#include "file.h"
-#include "grid_map.h"
-#include "map_picture.h"
-#include "png_encoder.h"
+#include "memory_exception.h"
+#include "place_points.h"
+#include "run_recorder.h"
+#include "solve_json.h"
+#include "solve_options.h"
+#include "solve_outputs.h"
 
 namespace {
 
@@ -17,107 +23,128 @@ constexpr int kExitRun = 0;
 constexpr int kExitUsage = 1;
 constexpr int kExitFile = 2;
 
-struct Options {
-    std::string mapPath;
-    std::string outPath;
-    std::string pngPath;
-};
-
-void PrintUsage() {
-    std::fprintf(stderr, "usage: korvel-solve [-o OUT.map] [--png OUT.png] MAP.map\n");
-}
-
-bool ParseArguments(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if ((arg == "-o" || arg == "--png") && i + 1 < argc) {
-            (arg == "-o" ? options.outPath : options.pngPath) = argv[++i];
-        } else if (!arg.empty() && arg[0] == '-') {
-            return false;
-        } else if (options.mapPath.empty()) {
-            options.mapPath = arg;
-        } else {
-            return false;
-        }
-    }
-    return !options.mapPath.empty();
-}
-
-const char* DescribeFileError(const CFileException& e) {
-    switch (e.m_cause) {
-        case CFileException::fileNotFound:
-            return "file not found";
-        case CFileException::accessDenied:
-            return "access denied";
-        case CFileException::diskFull:
-            return "disk full";
-        default:
-            return "input/output error";
-    }
-}
-
-// Reads the map as Open does: through the archive straight from the file, so only the bytes the
-// map needs are read.
-void LoadMap(CGridMap& grid, const std::string& path) {
-    CFile file(path, CFile::modeRead);
-    CArchive ar(&file, CArchive::load);
-    grid.Serialize(ar);
-}
-
-void StoreMap(CGridMap& grid, const std::string& path) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    grid.Serialize(ar);
-    WriteWholeFile(path, file.Data());
-}
-
-// The picture the map window shows at scroll (0, 0), encoded in memory and written whole.
-void StorePicture(const CGridMap& grid, const std::string& path) {
-    std::vector<BYTE> png;
-    if (!EncodePng(ComposePicture(grid), png)) {
-        throw CFileException(CFileException::genericException, path);
-    }
-    WriteWholeFile(path, png);
-}
-
-void PrintResult(const CGridMap& grid) {
-    std::printf("result: %d\npath:", grid.m_nPathLength);
-    for (int i = 0; i < grid.m_nPathLength; ++i) {
-        std::printf(" %d,%d", int(grid.m_path[i].x), int(grid.m_path[i].y));
+void PrintLines(const CGridMap& map) {
+    std::printf("result: %d\npath:", map.m_nPathLength);
+    for (int i = 0; i < map.m_nPathLength; ++i) {
+        std::printf(" %d,%d", int(map.m_path[i].x), int(map.m_path[i].y));
     }
     std::printf("\n");
+}
+
+void WriteOutputs(RunRecorder& run, const SolveOptions& options) {
+    if (!options.outPath.empty()) {
+        StoreMap(run, options.outPath);
+    }
+    if (!options.pngPath.empty()) {
+        StorePicture(run, options.pngPath);
+    }
+    if (!options.gifPath.empty()) {
+        StoreGif(run, options.delayMs, options.gifPath);
+    }
+    if (!options.framesDir.empty()) {
+        StoreFrames(run, options.framesDir);
+    }
+}
+
+// Reads, solves and prints one map and writes what was asked; throws on any failure.
+void Solve(const std::string& file, const SolveOptions& options) {
+    RunRecorder run(options.RecordsFrames());
+    LoadMap(run, file);
+    PlacePoints(run, options.start, options.end);
+    run.FindPath();
+    if (options.json) {
+        std::printf("%s\n", RunJson(file, run).c_str());
+    } else {
+        PrintLines(run);
+    }
+    WriteOutputs(run, options);
+}
+
+// Solves one map and tells what went wrong on stderr (and, with --json, as its line); the exit
+// status that the map gives.
+int SolveReporting(const std::string& file, const SolveOptions& options) {
+    std::string failedFile = file;
+    std::string reason;
+    int status = kExitFile;
+    try {
+        Solve(file, options);
+        return kExitRun;
+    } catch (const FileFailure& e) {
+        failedFile = e.Path();
+        reason = e.what();
+    } catch (const PointError& e) {
+        reason = e.what();
+        status = kExitUsage;
+    } catch (const std::bad_alloc&) {
+        reason = "out of memory";
+    } catch (const CMemoryException&) {
+        reason = "out of memory";
+    }
+    std::fprintf(stderr, "korvel-solve: %s: %s\n", failedFile.c_str(), reason.c_str());
+    if (status == kExitUsage) {
+        PrintUsage(stderr);
+    }
+    if (options.json) {
+        std::printf(
+            "%s\n",
+            ErrorJson(file, failedFile == file ? reason : failedFile + ": " + reason).c_str());
+    }
+    return status;
+}
+
+// Standard output is checked once everything is printed: a write that failed (a full disk, a
+// closed descriptor) makes the run a failure.
+int FinishOutput(int status) {
+    const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout);
+    const int error = errno;
+    if (std::fclose(stdout) != 0 || failed) {
+        std::fprintf(stderr, "korvel-solve: standard output: %s\n",
+                     std::strerror(failed ? error : errno));
+        return kExitFile;
+    }
+    return status;
+}
+
+int Main(int argc, char** argv) {
+    // With standard output closed, a file opened later would take its descriptor and receive
+    // what is printed.
+    if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+        std::fprintf(stderr, "korvel-solve: standard output: %s\n", std::strerror(errno));
+        return kExitFile;
+    }
+    SolveOptions options;
+    std::string error;
+    if (!ParseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "korvel-solve: %s\n", error.c_str());
+        PrintUsage(stderr);
+        return kExitUsage;
+    }
+    if (options.help) {
+        PrintUsage(stdout);
+        return FinishOutput(kExitRun);
+    }
+    if (options.version) {
+        std::printf("korvel %s\n", KORVEL_VERSION);
+        return FinishOutput(kExitRun);
+    }
+    bool refused = false;
+    bool misused = false;
+    for (const std::string& file : options.maps) {
+        const int status = SolveReporting(file, options);
+        refused |= status == kExitFile;
+        misused |= status == kExitUsage;
+    }
+    return FinishOutput(refused ? kExitFile : misused ? kExitUsage : kExitRun);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!ParseArguments(argc, argv, options)) {
-        PrintUsage();
-        return kExitUsage;
-    }
-
-    CGridMap grid;
-    std::string current = options.mapPath;
     try {
-        LoadMap(grid, options.mapPath);
-        grid.FindPath();
-        PrintResult(grid);
-        if (!options.outPath.empty()) {
-            current = options.outPath;
-            StoreMap(grid, options.outPath);
-        }
-        if (!options.pngPath.empty()) {
-            current = options.pngPath;
-            StorePicture(grid, options.pngPath);
-        }
-    } catch (const CFileException& e) {
-        std::fprintf(stderr, "korvel-solve: %s: %s\n", current.c_str(), DescribeFileError(e));
-        return kExitFile;
-    } catch (const CArchiveException&) {
-        std::fprintf(stderr, "korvel-solve: %s: not a map file, or a damaged one\n",
-                     current.c_str());
-        return kExitFile;
+        return Main(argc, argv);
+    } catch (const std::bad_alloc&) {
+    } catch (const CMemoryException&) {
     }
-    return kExitRun;
+    std::fprintf(stderr, "korvel-solve: out of memory\n");
+    return kExitFile;
 }

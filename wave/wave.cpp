@@ -1,6 +1,7 @@
 #include "wave.h"
 
 #include <algorithm>
+#include <memory>
 
 const int CWave::s_dirMask[8] = {1, 2, 4, 8, 3, 5, 10, 12};
 
@@ -12,15 +13,23 @@ CWave::CWave(int nCols, int nRows)
       m_pNext(nullptr),
       m_dir{{0, -1}, {-1, 0}, {1, 0}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
       m_offset{-nCols, -1, 1, nCols, -nCols - 1, -nCols + 1, nCols - 1, nCols + 1},
-      m_pMap(new BYTE[static_cast<size_t>(nCols) * nRows]),
+      m_pMap(nullptr),
       m_nCols(nCols),
       m_nRows(nRows) {
-    // A cell joins a front at most once and only interior cells do, so one entry per interior
-    // cell can never overflow (and the first front holds the end cell alone).
+    // A cell joins a front at most once and only interior cells do; and a cell that wave n
+    // reaches lies at most n moves from the end cell, so no front of a run of MAX_WAVE waves
+    // leaves the square of (2 x MAX_WAVE + 1)^2 cells around it. The smaller of the two bounds
+    // can never overflow (and the first front holds the end cell alone).
     const size_t interior = size_t(std::max(nCols - 2, 0)) * size_t(std::max(nRows - 2, 0));
-    const size_t capacity = std::max<size_t>(1, interior);
-    m_pFront = new BYTE*[capacity];
-    m_pNext = new BYTE*[capacity];
+    constexpr size_t kReach = 2 * size_t(MAX_WAVE) + 1;
+    const size_t capacity = std::max<size_t>(1, std::min(interior, kReach * kReach));
+    // Held until all three exist, so that a failed allocation gives back the ones made before.
+    std::unique_ptr<BYTE[]> map(new BYTE[static_cast<size_t>(nCols) * nRows]);
+    std::unique_ptr<BYTE*[]> front(new BYTE*[capacity]);
+    std::unique_ptr<BYTE*[]> next(new BYTE*[capacity]);
+    m_pMap = map.release();
+    m_pFront = front.release();
+    m_pNext = next.release();
 }
 
 CWave::~CWave() {

@@ -19,6 +19,8 @@ using WAVEPROC = int (*)(void* context);
 
 class CWave {
 public:
+    // An engine for maps of the size; its fronts hold what MAX_WAVE waves can reach, the most
+    // that Run may be asked to spread.
     CWave(int nCols, int nRows);
     CWave(const CWave&) = delete;
     CWave& operator=(const CWave&) = delete;

@@ -1,6 +1,6 @@
 #include "dib.h"
 
-#include <cstdlib>
+#include <cstddef>
 #include <new>
 
 struct HBITMAP__ {
@@ -20,13 +20,13 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* pbmi, UINT usage, void** ppvBits
     const long long stride = DibStride(h.biWidth, h.biBitCount);
     const long long height = h.biHeight < 0 ? -(long long)h.biHeight : h.biHeight;
     const long long bytes = stride * height;
-    BYTE* bits = static_cast<BYTE*>(std::malloc(static_cast<size_t>(bytes)));
+    BYTE* bits = new (std::nothrow) BYTE[static_cast<size_t>(bytes)];
     if (bits == nullptr) {
         return nullptr;
     }
     auto* bitmap = new (std::nothrow) HBITMAP__{bits};
     if (bitmap == nullptr) {
-        std::free(bits);
+        delete[] bits;
         return nullptr;
     }
     *ppvBits = bits;
@@ -37,7 +37,7 @@ BOOL DeleteObject(HBITMAP hBitmap) {
     if (hBitmap == nullptr) {
         return FALSE;
     }
-    std::free(hBitmap->bits);
+    delete[] hBitmap->bits;
     delete hBitmap;
     return TRUE;
 }

@@ -61,6 +61,29 @@ void WriteInPlace(const std::string& fileName, const std::vector<BYTE>& data) {
     }
 }
 
+// The directory that holds the file, "." for a bare name.
+std::string DirectoryOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Writes the directory's entries out to disk. A file system that cannot sync a directory
+// (EINVAL) keeps its entries as it keeps them; that is no failure of the save.
+bool SyncDirectory(const std::string& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
+}
+
 }  // namespace
 
 CFile::CFile(const std::string& fileName, UINT openFlags) : m_strFileName(fileName) {
@@ -138,7 +161,10 @@ void WriteWholeFile(const std::string& fileName, const std::vector<BYTE>& data) 
             std::free(real);
         }
     }
-    std::string temp = target + ".XXXXXX";
+    // The temporary file has a short name of its own in the target's directory, so that it
+    // fits whatever the length of the target's name.
+    const std::string directory = DirectoryOf(target);
+    std::string temp = directory + "/.korvel-XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         ThrowLastError(fileName);
@@ -157,5 +183,9 @@ void WriteWholeFile(const std::string& fileName, const std::vector<BYTE>& data) 
         const int cause = written ? errno : error;
         ::unlink(temp.c_str());
         throw CFileException(CauseOf(cause), fileName);
+    }
+    // The rename itself reaches the disk only with the directory.
+    if (!SyncDirectory(directory)) {
+        ThrowLastError(fileName);
     }
 }

@@ -57,6 +57,7 @@ private:
 };
 
 // Writes data to fileName through a temporary file beside it, which replaces the old file only
-// once every byte is on disk: a failure leaves any old file as it was. A symbolic link keeps
+// once every byte is on disk, and then syncs the directory so that the replacement is on disk
+// too: a failure leaves any old file as it was. A symbolic link keeps
 // pointing at the replaced file; a device or pipe is written in place. Throws CFileException.
 void WriteWholeFile(const std::string& fileName, const std::vector<BYTE>& data);

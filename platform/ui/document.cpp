@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <new>
 
 #include "archive.h"
 #include "doc_template.h"
 #include "file.h"
 #include "frame_wnd.h"
 #include "framework_ids.h"
+#include "memory_exception.h"
 #include "message_box.h"
 #include "string_table.h"
 #include "view.h"
@@ -86,6 +88,10 @@ void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, std::exception_ptr
         std::rethrow_exception(e);
     } catch (const CArchiveException&) {
         nIDP = AFX_IDP_FAILED_INVALID_FORMAT;
+    } catch (const CMemoryException&) {
+        nIDP = AFX_IDP_FAILED_MEMORY_ALLOC;
+    } catch (const std::bad_alloc&) {
+        nIDP = AFX_IDP_FAILED_MEMORY_ALLOC;
     } catch (const CFileException& fe) {
         if (!fe.m_strFileName.empty()) {
             name = FileNameOf(fe.m_strFileName);
@@ -118,7 +124,8 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
             newName = m_strTitle.substr(0, m_strTitle.find_first_of(" #%;/\\"));
             std::string ext;
             if (m_pDocTemplate != nullptr &&
-                m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt) && !ext.empty()) {
+                m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt) && !ext.empty() &&
+                !newName.ends_with(ext)) {
                 newName += ext;
             }
         }

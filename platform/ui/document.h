@@ -38,7 +38,8 @@ public:
     // they were; FALSE then.
     virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
     // Saves under lpszPathName, or, when it is null, under a name asked for in the Save As
-    // dialog (offered as the path, or the title with the template's extension). On success
+    // dialog (offered as the path, or the title with the template's extension unless it ends
+    // with it already). On success
     // with bReplace the document takes the path and its name as title; on failure it keeps
     // both.
     virtual BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE);
@@ -61,6 +62,9 @@ public:
     // Takes the full path and the file's name as title; with bAddToMRU the file goes to the top
     // of the application's recent-file list.
     virtual void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE);
+    // Forgets the file but keeps the title, so the next Save asks for a name: for a document
+    // read from a file that it cannot write back in the same format.
+    void ClearPathName() { m_strPathName.clear(); }
     CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
 
     void AddView(CView* pView);

@@ -10,6 +10,7 @@
 
 #include "app_fixture.h"
 #include "dialog_driver.h"
+#include "failing_allocator.h"
 #include "framework_ids.h"
 #include "resource.h"
 #include "surface.h"
@@ -164,6 +165,61 @@ TEST_F(AppCommandTest, SizesCancelledLeavesTheMap) {
     Choose(kPath, ID_PATH_SIZES);
     EXPECT_EQ(Map(), before);
 }
+
+// A rebuild from the Sizes dialog for which there is no memory: the new bitmap (of 3.5 MiB and
+// more, near the largest the dialog offers) cannot be had. The framework's out-of-memory message
+// appears, and the map, its path and its picture stay as they were; the next run works.
+struct SizesMemoryCase {
+    const char* name;
+    std::vector<std::pair<int, QString>> picks;
+};
+
+void PrintTo(const SizesMemoryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AppSizesMemoryTest : public AppTest, public testing::WithParamInterface<SizesMemoryCase> {};
+
+TEST_P(AppSizesMemoryTest, SaysMemoryIsShortAndKeepsTheMapAndPath) {
+    ASSERT_TRUE(Start());
+    Grid().Init(128, 128, 8, 8, 1, 1);
+    Grid().m_nDelay = 0;
+    Grid().SetCell(9, 4, CELL_WALL);
+    Choose(kPath, ID_PATH_RUN);
+    Settle();
+    const MapState before = Map();
+    const int nPath = Grid().m_nPathLength;
+    ASSERT_GT(nPath, 0);
+    ASSERT_EQ(CellColor(Grid(), 5, 5), kMagenta);
+
+    MessageBoxWatch watch;
+    AnswerSizes(GetParam().picks, IDOK);
+    {
+        const FailingAllocations failing(0, 3 << 20);
+        Choose(kPath, ID_PATH_SIZES);
+        EXPECT_TRUE(failing.Failed());
+    }
+    EXPECT_TRUE(watch.Seen().bShown);
+    EXPECT_EQ(watch.Seen().text, "Insufficient memory to perform operation.");
+    EXPECT_EQ(Map(), before);
+    EXPECT_TRUE(Grid().m_bShowPath);
+    EXPECT_EQ(Grid().m_nPathLength, nPath);
+    Settle();
+    EXPECT_EQ(CellColor(Grid(), 5, 5), kMagenta);
+
+    Click(ID_PATH_RUN);
+    EXPECT_EQ(Grid().m_nPathLength, nPath);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rebuilds, AppSizesMemoryTest,
+    testing::Values(
+        SizesMemoryCase{"NewMapSize",
+                        {{IDC_MAP_HEIGHT, "112"}, {IDC_CELL_WIDTH, "16"}, {IDC_CELL_HEIGHT, "16"}}},
+        SizesMemoryCase{"NewPitch", {{IDC_CELL_WIDTH, "16"}, {IDC_CELL_HEIGHT, "16"}}}),
+    [](const testing::TestParamInfo<SizesMemoryCase>& info) {
+        return std::string(info.param.name);
+    });
 
 // Drives the next Delay dialog: types the text, then OK or Cancel.
 void AnswerDelay(const QString& text, int nButton, QString* pShown = nullptr) {

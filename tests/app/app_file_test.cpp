@@ -14,7 +14,9 @@
 #include <QSettings>
 
 #include "app_fixture.h"
+#include "child_process.h"
 #include "dialog_driver.h"
+#include "failing_allocator.h"
 #include "framework_ids.h"
 #include "recent_file_list.h"
 #include "resource.h"
@@ -194,6 +196,7 @@ struct BadFileCase {
     const char* name;
     std::vector<int> header;  // the integers written; a short header is cut inside the last
     size_t nCut;              // bytes kept of what the header and cells make, 0 for all
+    std::string text;         // when given, the file is this text instead
 };
 
 void PrintTo(const BadFileCase& c, std::ostream* os) {
@@ -224,6 +227,9 @@ TEST_P(AppRefusedFileTest, ShowsUnexpectedFileFormatAndKeepsTheMapAndTitle) {
     if (GetParam().nCut != 0) {
         bytes.resize(GetParam().nCut);
     }
+    if (!GetParam().text.empty()) {
+        bytes.assign(GetParam().text.begin(), GetParam().text.end());
+    }
     const std::string bad = TempPath("bad.map");
     QFile file(QString::fromStdString(bad));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -242,11 +248,67 @@ TEST_P(AppRefusedFileTest, ShowsUnexpectedFileFormatAndKeepsTheMapAndTitle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AppRefusedFileTest,
-    testing::Values(BadFileCase{"CutInsideTheHeader", {16, 16, 4, 4, 1, 1, 1, 1, 14, 14}, 39},
-                    BadFileCase{"ZeroPitch", {16, 16, 0, 4, 1, 1, 1, 1, 14, 14}, 0},
-                    BadFileCase{"StartOutside", {16, 16, 4, 4, 1, 1, 1, 1, 15, 14}, 0},
-                    BadFileCase{"TooNarrow", {2, 16, 4, 4, 1, 1, 1, 1, 1, 1}, 0}),
+    testing::Values(BadFileCase{"CutInsideTheHeader", {16, 16, 4, 4, 1, 1, 1, 1, 14, 14}, 39, ""},
+                    BadFileCase{"ZeroPitch", {16, 16, 0, 4, 1, 1, 1, 1, 14, 14}, 0, ""},
+                    BadFileCase{"StartOutside", {16, 16, 4, 4, 1, 1, 1, 1, 15, 14}, 0, ""},
+                    BadFileCase{"TooNarrow", {2, 16, 4, 4, 1, 1, 1, 1, 1, 1}, 0, ""},
+                    BadFileCase{"TextMapWithAShortRow",
+                                {},
+                                0,
+                                "type octile\nheight 2\nwidth 3\nmap\n...\n..\n"}),
     [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
+
+// A text grid map opens under its name and goes to the recent files, but the document has no
+// file to save into: Save asks for a name, so the text file is never written over.
+TEST_F(AppFileTest, ATextGridMapOpensUnderItsNameAndSaveAsksForANewOne) {
+    const std::string text = TempPath("rooms.map");
+    ASSERT_TRUE(QFile::copy(KORVEL_EXAMPLES "/rooms.map", QString::fromStdString(text)));
+    const std::vector<char> original = ReadBytes(text);
+    ASSERT_TRUE(Start());
+    OpenFile(text);
+    EXPECT_EQ(Caption(), "rooms.map - Korvel Programm");
+    EXPECT_EQ(Doc()->GetPathName(), "");
+    ExpectGeometry(Map(), {22, 12}, {16, 16}, {1, 1}, {1, 1}, {20, 10});
+    QSettings settings("Local AppWizard-Generated Applications", "Korvel");
+    EXPECT_EQ(settings.value("Recent File List/File1").toString().toStdString(), text);
+
+    FileDialogSeen seen;
+    AnswerFileDialog("", &seen);
+    Click(ID_FILE_SAVE);
+    EXPECT_TRUE(seen.bShown);
+    EXPECT_EQ(seen.title, "Save As");
+    EXPECT_EQ(seen.name, "rooms.map");
+    EXPECT_EQ(ReadBytes(text), original);
+    EXPECT_EQ(Caption(), "rooms.map - Korvel Programm");
+
+    // Saved under a new name, the map is written in the binary format and the document has
+    // that file: the next Save writes it without asking.
+    const MapState opened = Map();
+    AnswerFileDialog(TempPath("rooms-saved"));
+    Press(Qt::Key_S, Qt::ControlModifier);
+    const std::string saved = TempPath("rooms-saved.map");
+    EXPECT_EQ(ReadBytes(saved).size(), 40u + 22 * 12);
+    EXPECT_EQ(Doc()->GetPathName(), saved);
+    EXPECT_EQ(Caption(), "rooms-saved.map - Korvel Programm");
+    Click(ID_FILE_SAVE);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(ReadBytes(text), original);
+
+    // The text map, opened again from the recent files, has no file again.
+    Glance(kFile);
+    MenuItem(ID_FILE_MRU_FILE1 + 1)->trigger();
+    Settle();
+    EXPECT_EQ(Caption(), "rooms.map - Korvel Programm");
+    EXPECT_EQ(Doc()->GetPathName(), "");
+    EXPECT_EQ(Map(), opened);
+}
+
+TEST_F(AppFileTest, ATextGridMapNamedOnTheCommandLineOpensWithNoFileToSaveInto) {
+    ASSERT_TRUE(Start({KORVEL_EXAMPLES "/rooms.map"}));
+    EXPECT_EQ(Caption(), "rooms.map - Korvel Programm");
+    EXPECT_EQ(Doc()->GetPathName(), "");
+    ExpectGeometry(Map(), {22, 12}, {16, 16}, {1, 1}, {1, 1}, {20, 10});
+}
 
 TEST_F(AppFileTest, AnEmptyFileOpensWithoutChangingTheMap) {
     ASSERT_TRUE(Start());
@@ -270,6 +332,32 @@ void ExpectFailedSave(AppTest& test, const std::string& path, const QString& mes
     EXPECT_TRUE(watch.Seen().bShown);
     EXPECT_EQ(watch.Seen().text, message);
     EXPECT_EQ(ReadBytes(path), old);
+}
+
+// Open of a map whose picture does not fit in memory (2048 x 2048 cells at pitch 4, a 64 MiB
+// bitmap): the framework's out-of-memory message, and the map, title and path stay as they were.
+TEST_F(AppFileTest, AMapThatDoesNotFitInMemorySaysSoAndKeepsTheMap) {
+    const std::string good = WriteMap("good.map", 20, 18, 6, 6, 1, 1, {2, 2}, {15, 12});
+    const std::string large = WriteMap("large.map", 2048, 2048, 4, 4, 1, 1, {1, 1}, {2046, 2046});
+    ASSERT_TRUE(Start({good}));
+    Grid().SetCell(7, 8, CELL_WALL);
+    const MapState before = Map();
+
+    MessageBoxWatch watch;
+    {
+        const FailingAllocations failing(0, 32 << 20);
+        OpenFile(large);
+        EXPECT_TRUE(failing.Failed());
+    }
+    EXPECT_TRUE(watch.Seen().bShown);
+    EXPECT_EQ(watch.Seen().text, "Insufficient memory to perform operation.");
+    EXPECT_EQ(Map(), before);
+    EXPECT_EQ(Caption(), "good.map - Korvel Programm");
+    EXPECT_EQ(Doc()->GetPathName(), good);
+
+    Grid().m_nDelay = 0;
+    Click(ID_PATH_RUN);
+    EXPECT_GT(Grid().m_nPathLength, 0);
 }
 
 using AppSaveFailureTest = AppTest;
@@ -296,21 +384,32 @@ TEST_F(AppSaveFailureTest, ASaveThatCannotWriteItsFileLeavesTheOldFile) {
     EXPECT_EQ(dir.entryList(QDir::Files), QStringList({"limit.map"}));
 }
 
+// The save runs in a child process as an ordinary user, so that the directory's permissions
+// apply even when the tests run as root. That user may pass through the temporary directory
+// and may write the file, but not the directory that holds it.
 TEST_F(AppSaveFailureTest, ASaveIntoAReadOnlyDirectoryLeavesTheOldFile) {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("locked"));
     const std::string path = WriteMap("locked/map.map", 16, 16, 4, 4, 1, 1, {1, 1}, {14, 14});
     const std::string dir = TempPath("locked");
+    ASSERT_EQ(chmod(m_dir.path().toLocal8Bit().constData(), 0755), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
     ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
-    if (access(dir.c_str(), W_OK) == 0) {
-        chmod(dir.c_str(), 0755);
-        GTEST_SKIP() << "this user may write into read-only directories";
-    }
     ASSERT_TRUE(Start({path}));
     Grid().SetCell(4, 4, CELL_WALL);
-    ExpectFailedSave(*this, path,
-                     "Unable to write to map.map, it is read-only or access is denied.");
+    const std::vector<char> old = ReadBytes(path);
+
+    const int result = InChild(
+        [&] {
+            ExpectFailedSave(*this, path,
+                             "Unable to write to map.map, it is read-only or access is denied.");
+            EXPECT_EQ(Caption(), "map.map - Korvel Programm");
+            return testing::Test::HasFailure() ? 1 : 0;
+        },
+        true);
     chmod(dir.c_str(), 0755);
-    EXPECT_EQ(Caption(), "map.map - Korvel Programm");
+    EXPECT_EQ(result, 0) << (result == kChildKeptRoot ? "the child could not give up root" : "");
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files), QStringList({"map.map"}));
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "app_fixture.h"
 #include "client_widget.h"
 #include "cmd_ui.h"
+#include "dialog_driver.h"
 #include "dialog_template.h"
+#include "failing_allocator.h"
 #include "framework_ids.h"
 #include "resource.h"
 #include "soak_checks.h"
@@ -264,6 +266,45 @@ TEST_F(AppUndoTest, NewKeepsTheHistoryAsItKeepsTheMap) {
     EXPECT_EQ(Map(), fresh);
     Redo();
     EXPECT_EQ(Map(), drawn);
+}
+
+// An undo back to a large map for which there is no memory: the framework's out-of-memory
+// message, the map as it was, and the undo still there to be done once memory is back.
+TEST_F(AppUndoTest, AnUndoThatFindsNoMemoryKeepsTheMapAndTheStep) {
+    ASSERT_TRUE(Start());
+    AnswerSizes({{IDC_MAP_WIDTH, "112"},
+                 {IDC_MAP_HEIGHT, "112"},
+                 {IDC_CELL_WIDTH, "16"},
+                 {IDC_CELL_HEIGHT, "16"}},
+                IDOK);
+    Click(ID_PATH_SIZES);
+    const MapState large = Map();
+    ASSERT_EQ(large.map.cy, 112);
+    AnswerSizes({{IDC_MAP_WIDTH, "32"},
+                 {IDC_MAP_HEIGHT, "32"},
+                 {IDC_CELL_WIDTH, "8"},
+                 {IDC_CELL_HEIGHT, "8"}},
+                IDOK);
+    Click(ID_PATH_SIZES);
+    const MapState small = Map();
+    ASSERT_EQ(small.map.cy, 32);
+
+    MessageBoxWatch watch;
+    {
+        const FailingAllocations failing(0, 3 << 20);
+        Undo();
+        EXPECT_TRUE(failing.Failed());
+    }
+    EXPECT_EQ(watch.Seen().text, "Insufficient memory to perform operation.");
+    EXPECT_EQ(Map(), small);
+    ExpectWindowShowsTheMap();
+    EXPECT_TRUE(Enabled(Frame(), ID_EDIT_UNDO));
+    EXPECT_FALSE(Enabled(Frame(), ID_EDIT_REDO));
+
+    Undo();
+    EXPECT_EQ(Map(), large);
+    Redo();
+    EXPECT_EQ(Map(), small);
 }
 
 }  // namespace

@@ -117,6 +117,7 @@ TEST(GridClear, WavesOnlyTurnsWaveNumbersBackToFree) {
     EXPECT_NE(afterRun, expected);
     EXPECT_TRUE(grid.m_bShowPath);
     EXPECT_EQ(std::vector<POINT>(grid.m_path, grid.m_path + grid.m_nPathLength), path);
+    grid.EnsureBitmap();
     ExpectBitmapShowsMap(grid);
 }
 
@@ -131,6 +132,7 @@ TEST(GridClear, WavesOnlyErasesEveryWaveNumberAndNoOtherCode) {
         const BYTE expected = code >= 1 && code <= MAX_WAVE ? CELL_FREE : BYTE(code);
         EXPECT_EQ(CellAt(grid, 1 + code % 16, 1 + code / 16), expected) << "code " << code;
     }
+    grid.EnsureBitmap();
     ExpectBitmapShowsMap(grid);
 }
 
@@ -146,6 +148,7 @@ TEST(GridClear, EverythingGivesAFreshMapAndForgetsThePath) {
     EXPECT_EQ(grid.m_ptStart, (POINT{6, 4}));
     EXPECT_FALSE(grid.m_bShowPath);
     EXPECT_EQ(grid.m_nPathLength, 0);
+    grid.EnsureBitmap();
     ExpectBitmapShowsMap(grid);
 }
 

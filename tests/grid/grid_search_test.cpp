@@ -40,6 +40,7 @@ TEST_P(GridFindPath, LeavesThePathCellsFromStartToEnd) {
     EXPECT_TRUE(grid.m_bShowPath);
     EXPECT_EQ(CellAt(grid, GetParam().start.x, GetParam().start.y), CELL_START);
     EXPECT_EQ(CellAt(grid, GetParam().end.x, GetParam().end.y), CELL_END);
+    grid.EnsureBitmap();
     ExpectBitmapShowsMap(grid);
 }
 
@@ -169,6 +170,38 @@ TEST(GridFindPath, StrayStartCodeFromAShortFileGivesNoRoute) {
     EXPECT_EQ(Snapshot(grid).path, marked);
     EXPECT_EQ(CellAt(grid, 1, 1), CELL_START);
     EXPECT_EQ(CellAt(grid, 5, 5), CELL_END);
+}
+
+// A map whose bitmap is always on show, as a window's is: it rebuilds the bitmap when told.
+class ShownMap : public CGridMap {
+public:
+    int m_nStale = 0;
+
+protected:
+    void OnBitmapStale() override {
+        ++m_nStale;
+        UpdateBitmap();
+    }
+};
+
+TEST(GridFindPath, WithNoWindowTheBitmapIsRebuiltOnlyWhenRead) {
+    CGridMap grid;
+    OpenSixBySix(grid, {1, 1}, {4, 4});
+    const std::vector<BYTE> before = Snapshot(grid).pixels;
+    grid.FindPath();
+    ASSERT_EQ(grid.m_nPathLength, 3);
+    EXPECT_EQ(Snapshot(grid).pixels, before);
+    grid.EnsureBitmap();
+    EXPECT_NE(Snapshot(grid).pixels, before);
+    ExpectBitmapShowsMap(grid);
+}
+
+TEST(GridFindPath, AShownMapRebuildsItsBitmapAfterTheEraseAndAfterTheRun) {
+    ShownMap grid;
+    OpenSixBySix(grid, {1, 1}, {4, 4});
+    grid.FindPath();
+    EXPECT_EQ(grid.m_nStale, 2);
+    ExpectBitmapShowsMap(grid);
 }
 
 TEST(GridShowPath, ReturnsThePreviousSetting) {

@@ -254,6 +254,7 @@ TEST(MapDrawingOfAMap, PutBackRebuildsForAnotherGeometryAndLeavesNoPath) {
     EXPECT_FALSE(grid.m_bShowPath);
     EXPECT_EQ(grid.m_nPathLength, 0);
     EXPECT_EQ(grid.m_pWave->m_nCols, corridor.geometry.cols);
+    grid.EnsureBitmap();
     ExpectBitmapShowsMap(grid);
 }
 
@@ -271,6 +272,7 @@ TEST(MapDrawingOfAMap, PutBackOnTheSameGeometryKeepsBitmapAndEngine) {
     EXPECT_EQ(after.cells, fresh.cells);
     EXPECT_FALSE(after.showPath);
     EXPECT_EQ(after.pathLength, 0);
+    grid.EnsureBitmap();
     ExpectBitmapShowsMap(grid);
 }
 

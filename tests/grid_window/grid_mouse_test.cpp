@@ -449,6 +449,39 @@ TEST_F(GridMouseTest, CommitPaintsOnlyItsCellsAndKeepsThePath) {
     EXPECT_EQ(CellColour(9, 11), kWallColour);
 }
 
+// The window resized while the button is held (by the window system, the mouse being taken):
+// the scroll position goes back to the origin under the cursor. The drag ends as with a new
+// map: the cursor is free again, the preview goes with the repaint and the release commits
+// nothing.
+TEST_F(GridMouseTest, AWindowResizedDuringADragEndsTheDrag) {
+    m_grid.Init(64, 64, 8, 8, 1, 1);
+    SetClientSize(200, 150);
+    for (int i = 0; i < 10; ++i) {
+        m_grid.OnHScroll(SB_LINERIGHT, 0, nullptr);
+    }
+    QApplication::processEvents();
+    const std::vector<BYTE> cells = Cells(m_grid);
+    Press(QPoint(3, 11));
+    Move(QPoint(60, 11));
+    ASSERT_EQ(m_grid.m_ptCurrent, (POINT{17, 1}));
+    ASSERT_TRUE(m_grid.m_bDragging);
+
+    SetClientSize(600, 600);
+    ASSERT_EQ(m_grid.m_nScrollX, 0);
+    EXPECT_FALSE(m_grid.m_bDragging);
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    QApplication::processEvents();
+    ExpectSurfaceShowsMap();
+
+    // A confined pointer found outside its rectangle is moved back; a free one stays.
+    QWidget* client = m_grid.m_hWnd->client();
+    QCursor::setPos(client->mapToGlobal(QPoint(550, 550)));
+    Move(QPoint(550, 550));
+    EXPECT_EQ(QCursor::pos(), client->mapToGlobal(QPoint(550, 550)));
+    Release(QPoint(550, 550));
+    EXPECT_EQ(Cells(m_grid), cells);
+}
+
 // A map rebuilt while the button is held (a command that reaches the frame by its key during
 // the drag): the drag ends with the old map, and the release commits nothing onto the new one,
 // whose cells the old drag's cells may lie beyond.

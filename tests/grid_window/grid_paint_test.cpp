@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "archive.h"
 #include "client_dc.h"
 #include "grid_test_util.h"
 #include "grid_window_fixture.h"
@@ -275,6 +276,22 @@ TEST_F(GridPaintTest, HidingThePathShowsThePathCellsInTheirWaveGreys) {
     QApplication::processEvents();
     ASSERT_EQ(CellColour(5, 5), kPathColour);
     m_grid.ShowPath(FALSE);
+    QApplication::processEvents();
+    EXPECT_EQ(CountPathCells(), 0);
+    EXPECT_EQ(CellColour(5, 5), CodeColour(4));
+    ExpectWindowShowsMap();
+}
+
+// A file that is refused forgets the path but keeps the map: the window repaints, and the
+// path's cells show their wave greys on the surface and on the screen.
+TEST_F(GridPaintTest, ARefusedFileTakesTheForgottenPathOffTheScreen) {
+    m_grid.m_nDelay = 0;
+    m_grid.FindPath();
+    QApplication::processEvents();
+    ASSERT_EQ(CellColour(5, 5), kPathColour);
+    EXPECT_THROW(Load(m_grid, MapFile(MapHeader{16, 16, 0, 4, 1, 1, 1, 1, 14, 14})),
+                 CArchiveException);
+    EXPECT_FALSE(m_grid.m_bShowPath);
     QApplication::processEvents();
     EXPECT_EQ(CountPathCells(), 0);
     EXPECT_EQ(CellColour(5, 5), CodeColour(4));

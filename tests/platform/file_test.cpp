@@ -177,6 +177,22 @@ TEST_F(FileTest, WriteWholeFileReplacesTheContentAndKeepsThePermissions) {
     EXPECT_EQ(Entries(m_dir), std::vector<std::string>{"old.map"});
 }
 
+// Names up to the file system's limit of 255 bytes: the temporary file beside the target must
+// fit whatever the target's own length, for a new file and for one replaced.
+TEST_F(FileTest, WriteWholeFileTakesNamesUpToTheLongestTheFileSystemAllows) {
+    for (size_t length = 249; length <= 255; ++length) {
+        SCOPED_TRACE(testing::Message() << length << " bytes");
+        const std::string name = std::string(length - 4, 'm') + ".map";
+        const fs::path path = m_dir / name;
+        ASSERT_NO_THROW(WriteWholeFile(path, Bytes("first")));
+        EXPECT_EQ(Slurp(path), Bytes("first"));
+        ASSERT_NO_THROW(WriteWholeFile(path, Bytes("second")));
+        EXPECT_EQ(Slurp(path), Bytes("second"));
+        EXPECT_EQ(Entries(m_dir), std::vector<std::string>{name});
+        fs::remove(path);
+    }
+}
+
 TEST_F(FileTest, WriteWholeFileThroughALinkReplacesTheLinkedFile) {
     const fs::path target = m_dir / "target.map";
     const fs::path link = m_dir / "link.map";

@@ -210,7 +210,8 @@ void GridSoak::StrokeInterruptedByANewMap() {
 }
 
 // The button is held while a command that keeps the map's size comes in: the drag goes on and
-// commits onto the map as the command left it.
+// commits onto the map as the command left it. A resize that changes the map window's size
+// ends the drag instead, as a new map does, and the release commits nothing.
 void GridSoak::StrokeAcrossACommand() {
     static constexpr void (GridSoak::*kCommands[])() = {&GridSoak::Run, &GridSoak::EraseWaves,
                                                         &GridSoak::ClearAll,
@@ -224,7 +225,16 @@ void GridSoak::StrokeAcrossACommand() {
     for (int moves = Uniform(0, 3); moves > 0; --moves) {
         MoveStroke(s, MovePoint());
     }
+    RECT window;
+    Grid().GetWindowRect(&window);
     (this->*kCommands[Uniform(0, int(std::size(kCommands)) - 1)])();
+    RECT now;
+    Grid().GetWindowRect(&now);
+    if (now.right - now.left != window.right - window.left ||
+        now.bottom - now.top != window.bottom - window.top) {
+        EXPECT_FALSE(Grid().m_bDragging);
+        s.accepted = false;
+    }
     const GridWindowState between = Snapshot(Grid());
     // While the command let events through, the window may have had a move at wherever the
     // pointer was kept; the moves after it settle the cell the release commits to.

@@ -1,81 +1,21 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "archive.h"
-#include "file.h"
 #include "file_bytes.h"
-#include "png_file.h"
 #include "grid_map.h"
-
-namespace fs = std::filesystem;
+#include "map_picture.h"
+#include "png_file.h"
+#include "solver_fixture.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::vector<BYTE>& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-void LoadFile(CGridMap& grid, const fs::path& path) {
-    CMemFile file(ReadFileBytes(path));
-    CArchive ar(&file, CArchive::load);
-    grid.Serialize(ar);
-}
-
-std::vector<BYTE> StoreBytes(CGridMap& grid) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    grid.Serialize(ar);
-    return file.Data();
-}
-
-std::vector<BYTE> Cells(const CGridMap& grid) {
-    return {grid.m_pCells, grid.m_pCells + size_t(grid.m_nCols) * grid.m_nRows};
-}
-
-class KorvelSolve : public testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = testing::TempDir() + "korvel-solve-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    // Runs the solver with the arguments (each quoted) and collects its status and output.
-    Outcome Run(const std::vector<std::string>& args) {
-        std::string command = std::string("'") + KORVEL_SOLVE + "'";
-        for (const std::string& a : args)
-            command += " '" + a + "'";
-        const fs::path out = m_dir / "stdout";
-        const fs::path err = m_dir / "stderr";
-        command += " >'" + out.string() + "' 2>'" + err.string() + "'";
-        const int raw = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(raw)) << command;
-        return {WEXITSTATUS(raw), ReadText(out), ReadText(err)};
-    }
-
-    fs::path m_dir;
-};
+using KorvelSolve = SolverTest;
 
 std::vector<POINT> ParsePath(const std::string& line) {
     std::vector<POINT> cells;
@@ -113,6 +53,28 @@ TEST_F(KorvelSolve, CorridorExampleTakes252StepsToTheEnd) {
         EXPECT_NE(grid.m_pCells[p.y * grid.m_nCols + p.x], CELL_WALL);
         previous = p;
     }
+}
+
+// A text grid map is read as Open reads it, and the run is the one of the map it makes: the
+// grid inside a ring, from the last passable cell to the first.
+TEST_F(KorvelSolve, TextGridMapIsSolvedAsTheMapItMakes) {
+    CGridMap expected;
+    LoadFile(expected, EXAMPLES_DIR "/rooms.map");
+    ASSERT_TRUE(expected.LastReadWasText());
+    ASSERT_EQ(expected.m_ptStart.x, 20);
+    ASSERT_EQ(expected.m_ptStart.y, 10);
+    expected.FindPath();
+    ASSERT_GT(expected.m_nPathLength, 0);
+    std::string lines = "result: " + std::to_string(expected.m_nPathLength) + "\npath:";
+    for (int i = 0; i < expected.m_nPathLength; ++i) {
+        lines +=
+            " " + std::to_string(expected.m_path[i].x) + "," + std::to_string(expected.m_path[i].y);
+    }
+
+    const Outcome o = Run({EXAMPLES_DIR "/rooms.map"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, lines + "\n");
+    EXPECT_EQ(ParsePath(o.out.substr(o.out.find('\n') + 1)).back().x, 1);
 }
 
 TEST_F(KorvelSolve, MapWithNoRoutePrintsZeroAndAnEmptyPath) {
@@ -157,7 +119,7 @@ void PrintTo(const UsageCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class KorvelSolveUsage : public KorvelSolve, public testing::WithParamInterface<UsageCase> {};
+class KorvelSolveUsage : public SolverTest, public testing::WithParamInterface<UsageCase> {};
 
 TEST_P(KorvelSolveUsage, ExitsWithOneAndPrintsTheUsage) {
     const Outcome o = Run(GetParam().args);
@@ -168,10 +130,32 @@ TEST_P(KorvelSolveUsage, ExitsWithOneAndPrintsTheUsage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, KorvelSolveUsage,
-    testing::Values(UsageCase{"NoMap", {}},
-                    UsageCase{"UnknownOption", {"--verbose", EXAMPLES_DIR "/open.map"}},
-                    UsageCase{"OptionWithoutValue", {EXAMPLES_DIR "/open.map", "-o"}},
-                    UsageCase{"TwoMaps", {EXAMPLES_DIR "/open.map", EXAMPLES_DIR "/maze.map"}}),
+    testing::Values(
+        UsageCase{"NoMap", {}}, UsageCase{"OptionsOnly", {"--json", "--start", "2,2"}},
+        UsageCase{"UnknownOption", {"--verbose", EXAMPLES_DIR "/open.map"}},
+        UsageCase{"LoneDash", {"-", EXAMPLES_DIR "/open.map"}},
+        UsageCase{"OptionWithoutValue", {EXAMPLES_DIR "/open.map", "-o"}},
+        UsageCase{"EmptyOutput", {"-o", "", EXAMPLES_DIR "/open.map"}},
+        UsageCase{"EmptyPicture", {"--png", "", EXAMPLES_DIR "/open.map"}},
+        UsageCase{"EmptyGif", {"--gif", "", EXAMPLES_DIR "/open.map"}},
+        UsageCase{"EmptyFrames", {"--frames", "", EXAMPLES_DIR "/open.map"}},
+        UsageCase{"EmptyStart", {"--start", "", EXAMPLES_DIR "/open.map"}},
+        UsageCase{"StartWithoutComma", {"--start", "3", EXAMPLES_DIR "/open.map"}},
+        UsageCase{"StartWithTrailingText", {"--start", "3,4x", EXAMPLES_DIR "/open.map"}},
+        UsageCase{"StartTooLarge", {"--start", "3,99999999999", EXAMPLES_DIR "/open.map"}},
+        UsageCase{"EndWithSpace", {"--end", " 3,4", EXAMPLES_DIR "/open.map"}},
+        UsageCase{"NegativeDelay", {"--delay", "-5", EXAMPLES_DIR "/open.map"}},
+        UsageCase{"DelayWithUnit", {"--delay", "40ms", EXAMPLES_DIR "/open.map"}},
+        UsageCase{"DelayTooLong", {"--delay", "655351", EXAMPLES_DIR "/open.map"}},
+        UsageCase{"TwoMaps", {EXAMPLES_DIR "/open.map", EXAMPLES_DIR "/maze.map"}},
+        UsageCase{"TwoMapsWithOutput",
+                  {"--json", "-o", "x.map", EXAMPLES_DIR "/open.map", EXAMPLES_DIR "/maze.map"}},
+        UsageCase{"TwoMapsWithPicture",
+                  {"--json", "--png", "x.png", EXAMPLES_DIR "/open.map", EXAMPLES_DIR "/maze.map"}},
+        UsageCase{"TwoMapsWithGif",
+                  {"--json", "--gif", "x.gif", EXAMPLES_DIR "/open.map", EXAMPLES_DIR "/maze.map"}},
+        UsageCase{"TwoMapsWithFrames",
+                  {"--json", "--frames", "x", EXAMPLES_DIR "/open.map", EXAMPLES_DIR "/maze.map"}}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KorvelSolve, OutputFileHoldsTheMapWithItsWaves) {
@@ -233,6 +217,155 @@ TEST_F(KorvelSolve, PictureShowsBlocksGapsAndThePath) {
     EXPECT_EQ(PixelAt(image, 10, 10), RGB(1, 1, 1));
     EXPECT_EQ(PixelAt(image, 30 * 8 + 3, 30 * 8 + 3), RGB(0, 255, 255));
     EXPECT_EQ(PixelAt(image, 15 * 8, 15 * 8), RGB(255, 0, 255));
+}
+
+TEST_F(KorvelSolve, HelpPrintsTheUsageOnStandardOutput) {
+    const Outcome o = Run({"--help"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out.rfind("usage: korvel-solve", 0), 0u) << o.out;
+    for (const char* option : {"--start", "--end", "--json", "--gif", "--delay", "--frames", "-o",
+                               "--png", "--version"}) {
+        EXPECT_NE(o.out.find(option), std::string::npos) << option;
+    }
+    EXPECT_EQ(o.err, "");
+}
+
+TEST_F(KorvelSolve, VersionPrintsTheProjectVersion) {
+    const Outcome o = Run({"--version"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, "korvel " KORVEL_VERSION "\n");
+}
+
+TEST_F(KorvelSolve, DoubleDashEndsTheOptions) {
+    CGridMap grid;
+    grid.Init(8, 8, 4, 4, 1, 1);
+    StoreMapFile(grid, "-o");
+    const Outcome o = RunWith({"--", "-o"}, "cd '" + m_dir.string() + "'", "");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out.rfind("result: 5\n", 0), 0u) << o.out;
+}
+
+// A gap larger than the pitch leaves every block empty: the picture has no path pixel at all,
+// as the window draws none.
+TEST_F(KorvelSolve, PictureLeavesOutPathBlocksThatGapsHide) {
+    CGridMap grid;
+    grid.Init(12, 12, 3, 3, 4, 4);
+    const Outcome o = Run({"--png", (m_dir / "gaps.png").string(), StoreMapFile(grid, "g.map")});
+    ASSERT_EQ(o.status, 0) << o.err;
+    ASSERT_EQ(o.out.rfind("result: 9\n", 0), 0u) << o.out;
+    const RgbImage image = ReadPngFile((m_dir / "gaps.png").string());
+    ASSERT_EQ(image.width, 36);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            ASSERT_EQ(PixelAt(image, x, y), grid.GetCodeColor(GAP_INDEX)) << x << "," << y;
+        }
+    }
+}
+
+// Points on the command line, on open.map (48 x 32 cells, start (46, 30), end (1, 1)).
+struct PointCase {
+    const char* name;
+    std::vector<std::string> args;
+    POINT start;
+    POINT end;
+};
+
+void PrintTo(const PointCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KorvelSolvePoints : public SolverTest, public testing::WithParamInterface<PointCase> {};
+
+TEST_P(KorvelSolvePoints, MovesThePointsAsADragDoes) {
+    const PointCase& c = GetParam();
+    CGridMap grid;
+    LoadFile(grid, EXAMPLES_DIR "/open.map");
+    grid.SetCell(20, 10, CELL_WALL);
+    std::vector<std::string> args = c.args;
+    const fs::path out = m_dir / "out.map";
+    args.insert(args.end(), {"-o", out.string(), StoreMapFile(grid, "in.map")});
+    const Outcome o = Run(args);
+    ASSERT_EQ(o.status, 0) << o.err;
+
+    CGridMap expected;
+    LoadFile(expected, m_dir / "in.map");
+    expected.SetCell(expected.m_ptStart.x, expected.m_ptStart.y, CELL_FREE);
+    expected.SetCell(expected.m_ptEnd.x, expected.m_ptEnd.y, CELL_FREE);
+    expected.SetCell(c.start.x, c.start.y, CELL_START);
+    expected.SetCell(c.end.x, c.end.y, CELL_END);
+    expected.m_ptStart = c.start;
+    expected.m_ptEnd = c.end;
+    expected.FindPath();
+
+    CGridMap written;
+    LoadFile(written, out);
+    EXPECT_EQ(written.m_ptStart, c.start);
+    EXPECT_EQ(written.m_ptEnd, c.end);
+    EXPECT_EQ(CodeAt(written, c.start.x, c.start.y), CELL_START);
+    EXPECT_EQ(CodeAt(written, c.end.x, c.end.y), CELL_END);
+    EXPECT_EQ(Cells(written), Cells(expected));
+    ASSERT_GT(expected.m_nPathLength, 0);
+    EXPECT_EQ(o.out.rfind("result: " + std::to_string(expected.m_nPathLength) + "\n", 0), 0u)
+        << o.out;
+    const std::vector<POINT> path = ParsePath(o.out.substr(o.out.find('\n') + 1));
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.back(), c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, KorvelSolvePoints,
+    testing::Values(
+        PointCase{"StartOnAFreeCell", {"--start", "10,20"}, {10, 20}, {1, 1}},
+        PointCase{"EndOnAFreeCell", {"--end", "40,5"}, {46, 30}, {40, 5}},
+        PointCase{"BothPoints", {"--start", "2,30", "--end", "46,1"}, {2, 30}, {46, 1}},
+        PointCase{"StartOnAWall", {"--start", "20,10"}, {20, 10}, {1, 1}},
+        PointCase{"EndOnAWall", {"--end", "20,10"}, {46, 30}, {20, 10}},
+        PointCase{"StartOnTheOldEnd", {"--start", "1,1", "--end", "46,30"}, {1, 1}, {46, 30}},
+        PointCase{"StartOnItsOwnCell", {"--start", "46,30"}, {46, 30}, {1, 1}},
+        PointCase{"InteriorCorners", {"--start", "1,30", "--end", "46,1"}, {1, 30}, {46, 1}}),
+    [](const testing::TestParamInfo<PointCase>& info) { return std::string(info.param.name); });
+
+class KorvelSolveBadPoints : public SolverTest, public testing::WithParamInterface<UsageCase> {};
+
+TEST_P(KorvelSolveBadPoints, AreAUsageErrorThatWritesNothing) {
+    std::vector<std::string> args = GetParam().args;
+    const fs::path out = m_dir / "out.map";
+    args.insert(args.end(), {"-o", out.string(), EXAMPLES_DIR "/open.map"});
+    const Outcome o = Run(args);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.err.find("usage"), std::string::npos) << o.err;
+    EXPECT_EQ(o.out, "");
+    EXPECT_FALSE(fs::exists(out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, KorvelSolveBadPoints,
+    testing::Values(UsageCase{"StartOnTheLeftRing", {"--start", "0,5"}},
+                    UsageCase{"StartOnTheRightRing", {"--start", "47,5"}},
+                    UsageCase{"EndOnTheTopRing", {"--end", "5,0"}},
+                    UsageCase{"EndOnTheBottomRing", {"--end", "5,31"}},
+                    UsageCase{"StartFarOutside", {"--start", "1000,-3"}},
+                    UsageCase{"BothOnOneCell", {"--start", "7,7", "--end", "7,7"}},
+                    UsageCase{"StartOnTheEnd", {"--start", "1,1"}},
+                    UsageCase{"EndOnTheStart", {"--end", "46,30"}}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
+// The solver links only the map core: no Qt and no X library, not even through another library.
+TEST(KorvelSolveLinks, NoQtAndNoXLibrary) {
+    const std::string list = testing::TempDir() + "korvel-solve-ldd.txt";
+    const std::string command = std::string("ldd '") + KORVEL_SOLVE + "' >'" + list + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string libraries = ReadText(list);
+    std::remove(list.c_str());
+    EXPECT_NE(libraries.find("libpng"), std::string::npos) << libraries;
+    EXPECT_NE(libraries.find("libgif"), std::string::npos) << libraries;
+    std::istringstream lines(libraries);
+    std::string line;
+    while (std::getline(lines, line)) {
+        for (const char* name : {"libQt", "libX", "libxcb", "libGL", "libEGL", "libwayland"}) {
+            EXPECT_EQ(line.find(name), std::string::npos) << line;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+// Runs a program as a process of its own, as a user runs it from a shell.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Runs the program with the arguments, its standard output going to the file (created or
+// truncated), and waits for it. Returns its exit status, or -1 when it could not be started or
+// did not exit normally.
+int RunProcess(const std::vector<std::string>& argv, const std::string& stdoutPath);

@@ -1,0 +1,204 @@
+#include <benchmark/benchmark.h>
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "archive.h"
+#include "bench_map.h"
+#include "comparisons.h"
+#include "file.h"
+#include "grid_map.h"
+#include "process_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SolveCase {
+    BenchMap map;
+    int pitch;
+    int gap;
+    std::string file;
+    std::string result;  // the first line both print
+};
+
+std::string KorvelName(const std::string& map) {
+    return "solve/" + map + "/korvel-solve";
+}
+std::string TextbookName(const std::string& map) {
+    return "solve/" + map + "/textbook";
+}
+
+// Writes the map as the program saves it, at the pitch and gaps given.
+void WriteMapFile(const BenchMap& map, int pitch, int gap, const std::string& path) {
+    CGridMap grid;
+    grid.Init(map.cols, map.rows, pitch, pitch, gap, gap);
+    std::copy(map.cells.begin(), map.cells.end(), grid.m_pCells);
+    grid.m_ptStart = map.start;
+    grid.m_ptEnd = map.end;
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    grid.Serialize(ar);
+    WriteWholeFile(path, file.Data());
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs the process with its output thrown away. A long run (ImageMagick joining the frames takes
+// nearly a minute) is timed once, with no repetitions.
+void RegisterProcess(const std::string& name, std::vector<std::string> argv, bool once) {
+    auto* b = benchmark::RegisterBenchmark(name.c_str(), [argv](benchmark::State& st) {
+        for (auto _ : st) {
+            if (RunProcess(argv, "/dev/null") != 0) {
+                st.SkipWithError("the process failed");
+                break;
+            }
+        }
+    });
+    b->UseRealTime()->Unit(benchmark::kMillisecond);
+    if (once) {
+        b->Iterations(1)->Repetitions(1);
+    }
+}
+
+int GifFrameCount(const std::string& path) {
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
+    if (gif == nullptr) {
+        return -1;
+    }
+    const int count = DGifSlurp(gif) == GIF_OK ? gif->ImageCount : -1;
+    DGifCloseFile(gif, &error);
+    return count;
+}
+
+void RegisterWholeRuns(BenchSummary& summary, const std::string& directory) {
+    auto cases = std::make_shared<std::vector<SolveCase>>();
+    cases->push_back({MakeOpenMap("open128", 128, 128, {126, 126}, {1, 1}), 8, 1, "", ""});
+    cases->push_back({MakeRandomMap("random512", 512, 512, 30, kMazeSeed), 2, 0, "", ""});
+    cases->push_back({MakeOpenMap("open2048", 2048, 2048, {2046, 2046}, {1, 1}), 1, 0, "", ""});
+    cases->push_back({MakeOpenMap("open4096", 4096, 4096, {4094, 4094}, {1, 1}), 1, 0, "", ""});
+
+    using Goal = BenchSummary::Goal;
+    for (SolveCase& c : *cases) {
+        const std::string& name = c.map.name;
+        c.file = directory + "/" + name + ".map";
+        WriteMapFile(c.map, c.pitch, c.gap, c.file);
+        const std::string ours = directory + "/" + name + ".korvel.txt";
+        const std::string theirs = directory + "/" + name + ".textbook.txt";
+        if (RunProcess({KORVEL_SOLVE_PATH, c.file}, ours) != 0 ||
+            RunProcess({TEXTBOOK_SOLVE_PATH, c.file}, theirs) != 0) {
+            summary.AddFailure("solve/" + name + ": a solver failed");
+            continue;
+        }
+        const std::string out = ReadText(ours);
+        if (out.empty() || out != ReadText(theirs)) {
+            summary.AddFailure("solve/" + name + ": the two solvers print different lines");
+            continue;
+        }
+        c.result = out.substr(0, out.find('\n'));
+        RegisterProcess(KorvelName(name), {KORVEL_SOLVE_PATH, c.file}, false);
+        RegisterProcess(TextbookName(name), {TEXTBOOK_SOLVE_PATH, c.file}, false);
+        summary.AddRatio("solve " + name + " korvel-solve/textbook", KorvelName(name),
+                         TextbookName(name), Goal::atMost, 1.5);
+    }
+    summary.AddTable([cases](const BenchSummary& s, std::FILE* out) {
+        std::fprintf(out,
+                     "korvel-solve against a textbook solver, whole processes (ms; both read the "
+                     "file, search and print the same two lines)\n");
+        std::fprintf(out, "%-10s %10s %6s %-12s %12s %10s\n", "map", "size", "pitch", "result",
+                     "korvel-solve", "textbook");
+        for (const SolveCase& c : *cases) {
+            const std::string& name = c.map.name;
+            const std::string size = std::to_string(c.map.cols) + "x" + std::to_string(c.map.rows);
+            if (!s.Ran({KorvelName(name), TextbookName(name)})) {
+                std::fprintf(out, "%-10s %10s   not run\n", name.c_str(), size.c_str());
+                continue;
+            }
+            std::fprintf(out, "%-10s %10s %6d %-12s %12.2f %10.2f\n", name.c_str(), size.c_str(),
+                         c.pitch, c.result.c_str(), s.Nanoseconds(KorvelName(name)) * 1e-6,
+                         s.Nanoseconds(TextbookName(name)) * 1e-6);
+        }
+    });
+}
+
+// The GIF of a run on the open 128 x 128 map at pitch 6, corner to corner, against what a user
+// would do instead: its frames as PNG files, joined by ImageMagick.
+void RegisterGif(BenchSummary& summary, const std::string& directory) {
+    if (std::string(CONVERT_PATH).empty()) {
+        summary.AddFailure("gif: ImageMagick's convert is not installed (make bench installs it)");
+        return;
+    }
+    const std::string map = directory + "/gif-open128.map";
+    const std::string frames = directory + "/gif-frames";
+    const std::string ours = directory + "/korvel.gif";
+    const std::string theirs = directory + "/imagemagick.gif";
+    WriteMapFile(MakeOpenMap("open128", 128, 128, {126, 126}, {1, 1}), 6, 1, map);
+    if (RunProcess({KORVEL_SOLVE_PATH, "--frames", frames, map}, "/dev/null") != 0) {
+        summary.AddFailure("gif: korvel-solve --frames failed");
+        return;
+    }
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(frames)) {
+        files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> convert = {CONVERT_PATH, "-delay", "4", "-loop", "0"};
+    convert.insert(convert.end(), files.begin(), files.end());
+    convert.insert(convert.end(), {"-layers", "Optimize", theirs});
+    const std::vector<std::string> solve = {KORVEL_SOLVE_PATH, "--gif", ours, map};
+    if (RunProcess(convert, "/dev/null") != 0 || RunProcess(solve, "/dev/null") != 0) {
+        summary.AddFailure("gif: a GIF could not be made");
+        return;
+    }
+    const int frameCount = GifFrameCount(ours);
+    if (frameCount != int(files.size()) || GifFrameCount(theirs) != frameCount) {
+        summary.AddFailure("gif: the two GIFs do not have one frame for each PNG file");
+        return;
+    }
+    const double ourSize = double(fs::file_size(ours));
+    const double theirSize = double(fs::file_size(theirs));
+
+    RegisterProcess("gif/korvel-solve", solve, false);
+    RegisterProcess("gif/imagemagick", convert, true);
+    using Goal = BenchSummary::Goal;
+    summary.AddRatio("gif korvel-solve/ImageMagick time", "gif/korvel-solve", "gif/imagemagick",
+                     Goal::atMost, 0.5);
+    summary.AddValue("gif korvel-solve/ImageMagick size", ourSize / theirSize, Goal::atMost, 1);
+    summary.AddTable([=](const BenchSummary& s, std::FILE* out) {
+        std::fprintf(out,
+                     "GIF of a run, open 128x128 at pitch 6 (768x768 pixels), corner to corner, "
+                     "%d frames\n",
+                     frameCount);
+        for (const char* name : {"gif/korvel-solve", "gif/imagemagick"}) {
+            const double size = std::string(name) == "gif/korvel-solve" ? ourSize : theirSize;
+            if (s.Ran({name})) {
+                std::fprintf(out, "  %-20s %10.1f ms %10.0f bytes\n", name,
+                             s.Nanoseconds(name) * 1e-6, size);
+            } else {
+                std::fprintf(out, "  %-20s    not run %10.0f bytes\n", name, size);
+            }
+        }
+    });
+}
+
+}  // namespace
+
+void RegisterSolveBenchmarks(BenchSummary& summary, const std::string& directory) {
+    try {
+        RegisterWholeRuns(summary, directory);
+        RegisterGif(summary, directory);
+    } catch (const CFileException& e) {
+        summary.AddFailure("solve: " + e.m_strFileName + ": cannot write the map");
+    }
+}

@@ -1,0 +1,126 @@
+#include "gif_encoder.h"
+
+#include <gif_lib.h>
+
+#include <new>
+
+namespace {
+
+// giflib's output function: the bytes are appended to the encoder's block of memory. A failed
+// allocation must not unwind through giflib's C frames; writing fewer bytes than given makes
+// giflib report a write error instead.
+int AppendBytes(GifFileType* gif, const GifByteType* data, int length) {
+    auto* out = static_cast<std::vector<BYTE>*>(gif->UserData);
+    try {
+        out->insert(out->end(), data, data + length);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    return length;
+}
+
+// giflib copies the colours it is given into a map object of its own.
+ColorMapObject* MakeColorMap(const GifPalette& palette) {
+    GifColorType colors[256];
+    for (size_t i = 0; i < palette.size(); ++i) {
+        colors[i] = GifColorType{palette[i].red, palette[i].green, palette[i].blue};
+    }
+    return GifMakeMapObject(256, colors);
+}
+
+// The application extension that makes viewers loop the animation forever.
+bool PutLoopExtension(GifFileType* gif) {
+    static const GifByteType kName[] = "NETSCAPE2.0";
+    static const GifByteType kLoopForever[] = {1, 0, 0};
+    return EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
+           EGifPutExtensionBlock(gif, 11, kName) == GIF_OK &&
+           EGifPutExtensionBlock(gif, 3, kLoopForever) == GIF_OK &&
+           EGifPutExtensionTrailer(gif) == GIF_OK;
+}
+
+}  // namespace
+
+GifEncoder::GifEncoder(int width, int height, const GifPalette& palette)
+    : m_nWidth(width), m_nHeight(height) {
+    int error = 0;
+    m_pGif = EGifOpen(&m_data, AppendBytes, &error);
+    if (m_pGif == nullptr) {
+        m_bFailed = true;
+        return;
+    }
+    EGifSetGifVersion(m_pGif, true);
+    ColorMapObject* colors = MakeColorMap(palette);
+    const bool started = colors != nullptr &&
+                         EGifPutScreenDesc(m_pGif, width, height, 8, 0, colors) == GIF_OK &&
+                         PutLoopExtension(m_pGif);
+    GifFreeMapObject(colors);
+    if (!started) {
+        Fail();
+    }
+}
+
+GifEncoder::~GifEncoder() {
+    if (m_pGif != nullptr) {
+        EGifCloseFile(m_pGif, nullptr);
+    }
+}
+
+bool GifEncoder::Fail() {
+    m_bFailed = true;
+    m_data.clear();
+    return false;
+}
+
+BOOL GifEncoder::AddFrame(const GifFrame& frame) {
+    if (m_bFailed) {
+        return FALSE;
+    }
+    const RECT& rc = frame.rect;
+    if (rc.left < 0 || rc.top < 0 || rc.right > m_nWidth || rc.bottom > m_nHeight ||
+        rc.left >= rc.right || rc.top >= rc.bottom) {
+        return Fail();
+    }
+    GraphicsControlBlock control{};
+    control.DisposalMode = DISPOSE_DO_NOT;
+    control.UserInputFlag = false;
+    control.DelayTime = frame.delay;
+    control.TransparentColor = frame.transparent;
+    GifByteType extension[4];
+    EGifGCBToExtension(&control, extension);
+    if (EGifPutExtension(m_pGif, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension) != GIF_OK) {
+        return Fail();
+    }
+
+    ColorMapObject* colors = nullptr;
+    if (frame.palette != nullptr && (colors = MakeColorMap(*frame.palette)) == nullptr) {
+        return Fail();
+    }
+    const int width = int(rc.right - rc.left);
+    const int height = int(rc.bottom - rc.top);
+    bool written =
+        EGifPutImageDesc(m_pGif, int(rc.left), int(rc.top), width, height, false, colors) == GIF_OK;
+    GifFreeMapObject(colors);
+    for (int y = 0; written && y < height; ++y) {
+        // giflib takes the line as non-const but only reads it.
+        auto* line = const_cast<GifPixelType*>(frame.pixels + size_t(y) * frame.stride);
+        written = EGifPutLine(m_pGif, line, width) == GIF_OK;
+    }
+    return written ? TRUE : Fail();
+}
+
+BOOL GifEncoder::Finish(std::vector<BYTE>& gif) {
+    gif.clear();
+    if (m_pGif == nullptr) {
+        return FALSE;
+    }
+    // giflib does not report a failure to write the trailer byte, so it is looked for.
+    constexpr BYTE kTrailer = 0x3B;
+    const bool closed = EGifCloseFile(m_pGif, nullptr) == GIF_OK;
+    m_pGif = nullptr;
+    if (!closed || m_bFailed || m_data.empty() || m_data.back() != kTrailer) {
+        m_data.clear();
+        return FALSE;
+    }
+    gif.swap(m_data);
+    return TRUE;
+}

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "gif_file.h"
+#include "grid_map.h"
+#include "map_picture.h"
+#include "png_file.h"
+#include "rect.h"
+#include "solver_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPitch = 6;
+constexpr int kGap = 1;
+
+bool SameImage(const RgbImage& a, const RgbImage& b) {
+    return a.width == b.width && a.height == b.height && a.rgb == b.rgb;
+}
+
+bool InBlock(int px, int py) {
+    return px % kPitch < kPitch - kGap && py % kPitch < kPitch - kGap;
+}
+
+void AddToBounds(RECT& bounds, const RECT& rc) {
+    if (IsRectEmpty(&bounds)) {
+        bounds = rc;
+        return;
+    }
+    bounds = RECT{std::min(bounds.left, rc.left), std::min(bounds.top, rc.top),
+                  std::max(bounds.right, rc.right), std::max(bounds.bottom, rc.bottom)};
+}
+
+class KorvelSolveGif : public SolverTest {
+protected:
+    // A map of 30 x 20 cells at pitch 6 with a wall across most of it and the waves of an earlier
+    // run from another end point still in its cells.
+    std::string StoreMapWithOldWaves(bool walledIn) {
+        CGridMap grid;
+        grid.Init(30, 20, kPitch, kPitch, kGap, kGap);
+        for (int y = 1; y < 15; ++y) {
+            grid.SetCell(12, y, CELL_WALL);
+        }
+        grid.FindPath();
+        grid.SetCell(grid.m_ptEnd.x, grid.m_ptEnd.y, CELL_FREE);
+        grid.m_ptEnd = POINT{3, 16};
+        grid.SetCell(3, 16, CELL_END);
+        if (walledIn) {
+            for (int x = 25; x <= 28; ++x) {
+                grid.SetCell(x, 15, CELL_WALL);
+            }
+            for (int y = 16; y <= 18; ++y) {
+                grid.SetCell(25, y, CELL_WALL);
+            }
+        }
+        return StoreMapFile(grid, "waves.map");
+    }
+
+    std::vector<int> RunAnimation(const std::string& map) {
+        const Outcome o =
+            Run({"--json", "--delay", "45", "--gif", (m_dir / "run.gif").string(), "--frames",
+                 (m_dir / "frames").string(), "-o", (m_dir / "out.map").string(), "--png",
+                 (m_dir / "out.png").string(), map});
+        EXPECT_EQ(o.status, 0) << o.err;
+        return nlohmann::json::parse(o.out).at("waves").get<std::vector<int>>();
+    }
+};
+
+TEST_F(KorvelSolveGif, PlaysTheRunAsTheWindowShowsIt) {
+    const std::string map = StoreMapWithOldWaves(false);
+    const std::vector<int> waves = RunAnimation(map);
+    ASSERT_FALSE(HasFailure());
+    const GifFileContents gif = ReadGifFile((m_dir / "run.gif").string());
+    CGridMap after;
+    LoadFile(after, m_dir / "out.map");
+    CGridMap before;
+    LoadFile(before, map);
+
+    ASSERT_EQ(gif.frames.size(), waves.size() + 2);
+    EXPECT_TRUE(gif.loops);
+    EXPECT_EQ(gif.width, 30 * kPitch);
+    EXPECT_EQ(gif.height, 20 * kPitch);
+    for (int i = 0; i < 256; ++i) {
+        EXPECT_EQ(gif.palette[i], after.GetCodeColor(BYTE(i))) << i;
+    }
+    for (size_t i = 0; i < gif.frames.size(); ++i) {
+        EXPECT_EQ(gif.frames[i].delay, i + 1 < gif.frames.size() ? 5 : 200) << i;
+        EXPECT_EQ(gif.frames[i].disposal, 1) << i;  // left in place
+        EXPECT_EQ(gif.frames[i].hasPalette, i + 1 == gif.frames.size()) << i;
+    }
+
+    // The first frame: the whole map as the run begins, old waves erased.
+    const std::vector<RgbImage> screens = CompositeFrames(gif);
+    EXPECT_EQ(gif.frames[0].rect, (RECT{0, 0, gif.width, gif.height}));
+    EXPECT_EQ(gif.frames[0].transparent, -1);
+    before.Clear(FALSE);
+    EXPECT_TRUE(SameImage(screens[0], ComposePicture(before)));
+
+    // Each wave: exactly the blocks of the cells it labelled, in its grey, in their bounds.
+    for (size_t w = 1; w <= waves.size(); ++w) {
+        const GifFileFrame& frame = gif.frames[w];
+        RECT bounds{};
+        for (int y = 0; y < after.m_nRows; ++y) {
+            for (int x = 0; x < after.m_nCols; ++x) {
+                if (CodeAt(after, x, y) == w) {
+                    RECT rc;
+                    after.GetCellBlock(x, y, &rc);
+                    AddToBounds(bounds, rc);
+                }
+            }
+        }
+        ASSERT_EQ(frame.rect, bounds) << "wave " << w;
+        const LONG width = frame.rect.right - frame.rect.left;
+        int opaque = 0;
+        for (LONG py = frame.rect.top; py < frame.rect.bottom; ++py) {
+            for (LONG px = frame.rect.left; px < frame.rect.right; ++px) {
+                const BYTE index =
+                    frame.pixels[(py - frame.rect.top) * width + px - frame.rect.left];
+                const bool labelled =
+                    InBlock(px, py) && CodeAt(after, px / kPitch, py / kPitch) == w;
+                ASSERT_EQ(index != frame.transparent, labelled)
+                    << "wave " << w << " " << px << "," << py;
+                if (labelled) {
+                    ++opaque;
+                    ASSERT_EQ(frame.palette[index], after.GetCodeColor(BYTE(w)));
+                }
+            }
+        }
+        EXPECT_EQ(opaque, waves[w - 1] * (kPitch - kGap) * (kPitch - kGap)) << "wave " << w;
+    }
+
+    // The last frame: the path's blocks in magenta, through an entry no wave of the run uses.
+    before.FindPath();
+    ASSERT_GT(before.m_nPathLength, 1);
+    const std::vector<RECT> path = PathOverlay(before);
+    RECT bounds{};
+    for (const RECT& rc : path) {
+        AddToBounds(bounds, rc);
+    }
+    const GifFileFrame& last = gif.frames.back();
+    EXPECT_EQ(last.rect, bounds);
+    const LONG width = last.rect.right - last.rect.left;
+    for (LONG py = last.rect.top; py < last.rect.bottom; ++py) {
+        for (LONG px = last.rect.left; px < last.rect.right; ++px) {
+            const BYTE index = last.pixels[(py - last.rect.top) * width + px - last.rect.left];
+            bool onPath = false;
+            for (const RECT& rc : path) {
+                onPath |= px >= rc.left && px < rc.right && py >= rc.top && py < rc.bottom;
+            }
+            ASSERT_EQ(index != last.transparent, onPath) << px << "," << py;
+            if (onPath) {
+                ASSERT_EQ(last.palette[index], PATH_COLOR);
+                ASSERT_GT(index, waves.size());
+                ASSERT_LE(index, MAX_WAVE);
+            }
+        }
+    }
+    EXPECT_TRUE(SameImage(screens.back(), ReadPngFile((m_dir / "out.png").string())));
+}
+
+// The frames written as PNG files are the screens the GIF shows, one by one, with no more files.
+TEST_F(KorvelSolveGif, FramesAreTheScreensOfTheGif) {
+    for (bool walledIn : {false, true}) {
+        const std::vector<int> waves = RunAnimation(StoreMapWithOldWaves(walledIn));
+        ASSERT_FALSE(HasFailure());
+        const std::vector<RgbImage> screens =
+            CompositeFrames(ReadGifFile((m_dir / "run.gif").string()));
+        ASSERT_EQ(screens.size(), waves.size() + 2);
+        size_t files = 0;
+        for (const auto& entry : fs::directory_iterator(m_dir / "frames")) {
+            files += entry.is_regular_file();
+        }
+        EXPECT_EQ(files, screens.size());
+        for (size_t i = 0; i < screens.size(); ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "%04zu.png", i);
+            EXPECT_TRUE(SameImage(ReadPngFile((m_dir / "frames" / name).string()), screens[i]))
+                << name << (walledIn ? " walled in" : "");
+        }
+        EXPECT_TRUE(SameImage(screens.back(), ReadPngFile((m_dir / "out.png").string())));
+        if (walledIn) {
+            EXPECT_EQ(waves.back(), 0);
+        }
+        fs::remove_all(m_dir / "frames");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "file_bytes.h"
+#include "grid_map.h"
+#include "solver_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A failure to write; "DIR" in an argument stands for the test's directory.
+struct WriteCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* stdoutRedirect;  // empty: collected
+    const char* message;         // what stderr says
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KorvelSolveWriteFailure : public SolverTest, public testing::WithParamInterface<WriteCase> {};
+
+TEST_P(KorvelSolveWriteFailure, ExitsWithTwoAndSaysWhy) {
+    const WriteCase& c = GetParam();
+    fs::create_directory(m_dir / "sub");
+    fs::create_directories(m_dir / "frames" / "0003.png");
+    std::vector<std::string> args;
+    for (std::string arg : c.args) {
+        if (arg.rfind("DIR", 0) == 0) {
+            arg = m_dir.string() + arg.substr(3);
+        }
+        args.push_back(arg);
+    }
+    const Outcome o = RunWith(args, "", c.stdoutRedirect);
+    EXPECT_EQ(o.status, 2) << o.err;
+    EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, KorvelSolveWriteFailure,
+    testing::Values(
+        WriteCase{"MapToAFullDevice",
+                  {"-o", "/dev/full", EXAMPLES_DIR "/maze.map"},
+                  "",
+                  "/dev/full: disk full"},
+        WriteCase{"PictureToAFullDevice",
+                  {"--png", "/dev/full", EXAMPLES_DIR "/maze.map"},
+                  "",
+                  "/dev/full: disk full"},
+        WriteCase{"GifToAFullDevice",
+                  {"--gif", "/dev/full", EXAMPLES_DIR "/maze.map"},
+                  "",
+                  "/dev/full: disk full"},
+        WriteCase{"LinesToAFullOutput",
+                  {EXAMPLES_DIR "/maze.map"},
+                  ">/dev/full",
+                  "standard output: No space left on device"},
+        WriteCase{"JsonToAFullOutput",
+                  {"--json", EXAMPLES_DIR "/maze.map"},
+                  ">/dev/full",
+                  "standard output: No space left on device"},
+        WriteCase{"HelpToAFullOutput", {"--help"}, ">/dev/full", "standard output"},
+        WriteCase{"LinesToAClosedOutput", {EXAMPLES_DIR "/maze.map"}, ">&-", "standard output"},
+        WriteCase{"DirectoryAsMap", {"DIR/sub"}, "", "sub: is a directory"},
+        WriteCase{"DirectoryAsMapWithJson", {"--json", "DIR/sub"}, "", "sub: is a directory"},
+        WriteCase{"DirectoryAsOutput",
+                  {"-o", "DIR/sub", EXAMPLES_DIR "/maze.map"},
+                  "",
+                  "sub: is a directory"},
+        WriteCase{"DirectoryAsPicture",
+                  {"--png", "DIR/sub", EXAMPLES_DIR "/maze.map"},
+                  "",
+                  "sub: is a directory"},
+        WriteCase{"DirectoryAsGif",
+                  {"--gif", "DIR/sub", EXAMPLES_DIR "/maze.map"},
+                  "",
+                  "sub: is a directory"},
+        WriteCase{"DirectoryAsAFrame",
+                  {"--frames", "DIR/frames", EXAMPLES_DIR "/maze.map"},
+                  "",
+                  "0003.png: is a directory"},
+        WriteCase{"FileAsFrames",
+                  {"--frames", "/dev/full", EXAMPLES_DIR "/maze.map"},
+                  "",
+                  "/dev/full: not a directory"},
+        WriteCase{"FramesWhereNoDirectoryCanBeMade",
+                  {"--frames", "DIR/none/frames", EXAMPLES_DIR "/maze.map"},
+                  "",
+                  "frames: cannot make the directory"}),
+    [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+
+// Every output written over an old file, with a file size limit that stops the write half-way:
+// the old file stays as it was and no temporary file is left.
+class KorvelSolveCutWrite : public SolverTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(KorvelSolveCutWrite, LeavesTheOldFileIntact) {
+    CGridMap grid;
+    grid.Init(96, 96, 8, 8, 1, 1);
+    const std::string map = StoreMapFile(grid, "big.map");
+    const fs::path target = m_dir / "old";
+    const std::vector<BYTE> old(1000, 'x');
+    WriteBytes(target, old);
+
+    // The limit is in blocks of 512 or 1024 bytes, depending on the shell: at most 4 KiB.
+    const Outcome o = RunWith({GetParam(), target.string(), map}, "trap '' XFSZ; ulimit -f 4", "");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find(target.string()), std::string::npos) << o.err;
+    EXPECT_EQ(ReadFileBytes(target.string()), old);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(m_dir)) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"big.map", "old", "stderr", "stdout"}));
+
+    // With no limit the same output is written, larger than the limit.
+    const Outcome whole = Run({GetParam(), target.string(), map});
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    EXPECT_GT(fs::file_size(target), 4096u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, KorvelSolveCutWrite, testing::Values("-o", "--png", "--gif"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param[2] == 'p'   ? "Picture"
+                                                : info.param[2] == 'g' ? "Gif"
+                                                                       : "Map");
+                         });
+
+// A map larger than the memory the solver may use (its cells and bitmap alone are 32 MB): a
+// message and exit status 2, not an abort.
+TEST_F(SolverTest, OutOfMemoryExitsWithTwoAndSaysSo) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#else
+    CGridMap grid;
+    grid.Init(4096, 4096, 1, 1, 0, 0);
+    const std::string map = StoreMapFile(grid, "huge.map");
+    const Outcome o = RunWith({map}, "ulimit -v 30000", "");
+    EXPECT_EQ(o.status, 2) << o.err;
+    EXPECT_NE(o.err.find("huge.map: out of memory"), std::string::npos) << o.err;
+    EXPECT_EQ(o.out, "");
+#endif
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "solver_fixture.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "archive.h"
+#include "file.h"
+#include "file_bytes.h"
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::vector<BYTE>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+void LoadFile(CGridMap& grid, const fs::path& path) {
+    CMemFile file(ReadFileBytes(path));
+    CArchive ar(&file, CArchive::load);
+    grid.Serialize(ar);
+}
+
+std::vector<BYTE> StoreBytes(CGridMap& grid) {
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    grid.Serialize(ar);
+    return file.Data();
+}
+
+std::vector<BYTE> Cells(const CGridMap& grid) {
+    return {grid.m_pCells, grid.m_pCells + size_t(grid.m_nCols) * grid.m_nRows};
+}
+
+BYTE CodeAt(const CGridMap& grid, int x, int y) {
+    return grid.m_pCells[size_t(y) * grid.m_nCols + x];
+}
+
+void SolverTest::SetUp() {
+    std::string pattern = testing::TempDir() + "korvel-solve-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    m_dir = pattern;
+}
+
+void SolverTest::TearDown() {
+    fs::remove_all(m_dir);
+}
+
+Outcome SolverTest::RunWith(const std::vector<std::string>& args, const std::string& before,
+                            const std::string& stdoutRedirect) {
+    std::string command = std::string("'") + KORVEL_SOLVE + "'";
+    for (const std::string& a : args) {
+        command += " '" + a + "'";
+    }
+    const fs::path out = m_dir / "stdout";
+    const fs::path err = m_dir / "stderr";
+    command += stdoutRedirect.empty() ? " >'" + out.string() + "'" : " " + stdoutRedirect;
+    command += " 2>'" + err.string() + "'";
+    if (!before.empty()) {
+        command = before + "; exec " + command;
+    }
+    fs::remove(out);
+    const int raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw)) << command;
+    return {WEXITSTATUS(raw), ReadText(out), ReadText(err)};
+}
+
+std::string SolverTest::StoreMapFile(CGridMap& grid, const std::string& name) {
+    const fs::path path = m_dir / name;
+    WriteBytes(path, StoreBytes(grid));
+    return path.string();
+}

@@ -1,0 +1,52 @@
+// Runs korvel-solve as its users do, in a temporary directory of its own, and the helpers that
+// its tests share: maps made, stored and read back in the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "grid_map.h"
+#include "test_map.h"
+#include "types.h"
+
+inline bool operator==(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+inline void PrintTo(const RECT& r, std::ostream* os) {
+    *os << "(" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ")";
+}
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadText(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, const std::vector<BYTE>& bytes);
+void LoadFile(CGridMap& grid, const std::filesystem::path& path);
+std::vector<BYTE> StoreBytes(CGridMap& grid);
+std::vector<BYTE> Cells(const CGridMap& grid);
+// The cell's code in the map.
+BYTE CodeAt(const CGridMap& grid, int x, int y);
+
+class SolverTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the solver with the arguments (each quoted) and collects its status and output.
+    Outcome Run(const std::vector<std::string>& args) { return RunWith(args, "", ""); }
+    // The same, with shell commands run before it (limits, signals) and its standard output
+    // sent where stdoutRedirect says (empty: collected).
+    Outcome RunWith(const std::vector<std::string>& args, const std::string& before,
+                    const std::string& stdoutRedirect);
+
+    // Stores the map as a file in the test's directory and returns its path.
+    std::string StoreMapFile(CGridMap& grid, const std::string& name);
+
+    std::filesystem::path m_dir;
+};

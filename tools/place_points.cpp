@@ -1,0 +1,54 @@
+#include "place_points.h"
+
+#include <string>
+
+#include "cell_codes.h"
+#include "grid_map.h"
+
+namespace {
+
+std::string CellText(POINT p) {
+    return std::to_string(p.x) + "," + std::to_string(p.y);
+}
+
+void CheckInterior(const CGridMap& map, const char* option, POINT p) {
+    if (p.x < 1 || p.x > map.m_nCols - 2 || p.y < 1 || p.y > map.m_nRows - 2) {
+        throw PointError(std::string(option) + " " + CellText(p) +
+                         " lies outside the map's interior (1.." + std::to_string(map.m_nCols - 2) +
+                         ", 1.." + std::to_string(map.m_nRows - 2) + ")");
+    }
+}
+
+}  // namespace
+
+void PlacePoints(CGridMap& map, const std::optional<POINT>& start,
+                 const std::optional<POINT>& end) {
+    const POINT newStart = start.value_or(map.m_ptStart);
+    const POINT newEnd = end.value_or(map.m_ptEnd);
+    if (start) {
+        CheckInterior(map, "--start", newStart);
+    }
+    if (end) {
+        CheckInterior(map, "--end", newEnd);
+    }
+    if (newStart.x == newEnd.x && newStart.y == newEnd.y) {
+        throw PointError("the start and the end point would both lie on cell " +
+                         CellText(newStart));
+    }
+    // Both old cells are freed before either new one is set, so a point moved onto the other's
+    // old cell keeps its code there.
+    if (start) {
+        map.SetCell(map.m_ptStart.x, map.m_ptStart.y, CELL_FREE);
+    }
+    if (end) {
+        map.SetCell(map.m_ptEnd.x, map.m_ptEnd.y, CELL_FREE);
+    }
+    if (start) {
+        map.SetCell(newStart.x, newStart.y, CELL_START);
+        map.m_ptStart = newStart;
+    }
+    if (end) {
+        map.SetCell(newEnd.x, newEnd.y, CELL_END);
+        map.m_ptEnd = newEnd;
+    }
+}

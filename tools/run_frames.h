@@ -1,0 +1,31 @@
+// The frames of a recorded run as the map window shows them: the map as the run begins with
+// its old waves erased, one frame for each wave that adds its cells in the wave's grey, and the
+// map after the run with its path drawn.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "types.h"
+
+class RunRecorder;
+
+struct RunFrame {
+    enum Kind { first, wave, last };
+    Kind kind;
+    // The whole picture: palette indices, one byte a pixel, rows of the bitmap's width.
+    const BYTE* pixels;
+    // The smallest rectangle around every pixel that changed since the frame before (the first
+    // frame: the whole picture); empty when nothing changed.
+    RECT changed;
+    // A wave frame: the wave's code, which every pixel that changed now holds.
+    BYTE code;
+    // The last frame: the path overlay, drawn over the pixels in PATH_COLOR; changed surrounds it.
+    const std::vector<RECT>* path;
+};
+
+// Shows every frame of the run that the recorder recorded with frames, in order.
+void PlayRun(const RunRecorder& run, const std::function<void(const RunFrame&)>& show);
+
+// The number of frames PlayRun shows for the run: its waves and two.
+size_t FrameCount(const RunRecorder& run);

@@ -1,0 +1,15 @@
+// A recorded run as an animated GIF that plays the way the map window shows the run.
+#pragma once
+
+#include <vector>
+
+#include "types.h"
+
+class RunRecorder;
+
+// The GIF of the run recorded with frames: every frame but the last shows for delayMs (rounded up
+// to hundredths of a second), the last for two seconds, and the animation loops. The bitmap's
+// colour table is the global one; the last frame brings its own with the path's colour in an
+// entry that no wave of the run uses. Frames after the first hold only the rectangle that
+// changed, with the pixels that did not change transparent. FALSE, gif empty, when giflib fails.
+BOOL EncodeRunGif(const RunRecorder& run, int delayMs, std::vector<BYTE>& gif);

@@ -1,0 +1,13 @@
+// The JSON lines that korvel-solve --json prints: one object a map, with no line break inside.
+#pragma once
+
+#include <string>
+
+class RunRecorder;
+
+// The run on the map read from file: file, cols, rows, start, end, result, path ([x, y] each)
+// and waves (the cells each wave labelled, in order).
+std::string RunJson(const std::string& file, const RunRecorder& run);
+
+// A map that was refused: its file and the reason.
+std::string ErrorJson(const std::string& file, const std::string& error);

@@ -1,0 +1,120 @@
+#include "solve_outputs.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "archive.h"
+#include "file.h"
+#include "grid_map.h"
+#include "map_picture.h"
+#include "png_encoder.h"
+#include "run_frames.h"
+#include "run_gif.h"
+#include "run_recorder.h"
+
+namespace {
+
+bool IsDirectory(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The file layer gives the kind of failure; a directory in place of a file reads as an
+// input/output error there, so it is told apart here.
+std::string Describe(const std::string& path, CFileException::Cause cause) {
+    if (IsDirectory(path)) {
+        return "is a directory";
+    }
+    switch (cause) {
+        case CFileException::fileNotFound:
+            return "file not found";
+        case CFileException::accessDenied:
+            return "access denied";
+        case CFileException::diskFull:
+            return "disk full";
+        default:
+            return "input/output error";
+    }
+}
+
+void Write(const std::string& path, const std::vector<BYTE>& data) {
+    try {
+        WriteWholeFile(path, data);
+    } catch (const CFileException& e) {
+        throw FileFailure(path, Describe(path, e.m_cause));
+    }
+}
+
+void StorePng(const RgbImage& picture, const std::string& path) {
+    std::vector<BYTE> png;
+    // The encoders fail only when their memory runs out.
+    if (!EncodePng(picture, png)) {
+        throw std::bad_alloc();
+    }
+    Write(path, png);
+}
+
+}  // namespace
+
+void LoadMap(CGridMap& map, const std::string& path) {
+    try {
+        CFile file(path, CFile::modeRead);
+        CArchive ar(&file, CArchive::load);
+        map.Serialize(ar);
+    } catch (const CFileException& e) {
+        throw FileFailure(path, Describe(path, e.m_cause));
+    } catch (const CArchiveException&) {
+        if (IsDirectory(path)) {
+            throw FileFailure(path, "is a directory");
+        }
+        throw FileFailure(path, "not a map file, or a damaged one");
+    }
+    // A map the reader accepts always has a bitmap; only memory running out leaves it without.
+    if (map.m_pBits == nullptr) {
+        throw std::bad_alloc();
+    }
+}
+
+void StoreMap(CGridMap& map, const std::string& path) {
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    map.Serialize(ar);
+    Write(path, file.Data());
+}
+
+void StorePicture(const CGridMap& map, const std::string& path) {
+    StorePng(ComposePicture(map), path);
+}
+
+void StoreGif(const RunRecorder& run, int delayMs, const std::string& path) {
+    std::vector<BYTE> gif;
+    if (!EncodeRunGif(run, delayMs, gif)) {
+        throw std::bad_alloc();
+    }
+    Write(path, gif);
+}
+
+void StoreFrames(const RunRecorder& run, const std::string& directory) {
+    if (::mkdir(directory.c_str(), 0777) != 0 && errno != EEXIST) {
+        throw FileFailure(directory,
+                          std::string("cannot make the directory: ") + std::strerror(errno));
+    }
+    if (!IsDirectory(directory)) {
+        throw FileFailure(directory, "not a directory");
+    }
+    int number = 0;
+    PlayRun(run, [&](const RunFrame& frame) {
+        static const std::vector<RECT> kNoPath;
+        char name[32];
+        std::snprintf(name, sizeof name, "/%04d.png", number++);
+        StorePng(ComposePixels(frame.pixels, size_t(run.m_nBitmapWidth), run.m_nBitmapWidth,
+                               run.m_nBitmapHeight, run.m_pPalette,
+                               frame.kind == RunFrame::last ? *frame.path : kNoPath),
+                 directory + name);
+    });
+}

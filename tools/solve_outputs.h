@@ -1,0 +1,34 @@
+// The files korvel-solve reads and writes. Each file written is encoded in memory first and then
+// written whole or not at all, with the same safe write as Save; a failure throws.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+class CGridMap;
+class RunRecorder;
+
+// A file that could not be read or written, with the reason as the user reads it.
+class FileFailure : public std::runtime_error {
+public:
+    FileFailure(const std::string& path, const std::string& reason)
+        : std::runtime_error(reason), m_path(path) {}
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// Reads the map as Open does, through the archive straight from the file. Throws FileFailure
+// when the file cannot be read or is no map, std::bad_alloc when the map does not fit in memory.
+void LoadMap(CGridMap& map, const std::string& path);
+
+// The map after the run, as Save writes it.
+void StoreMap(CGridMap& map, const std::string& path);
+// The picture the map window shows at scroll (0, 0).
+void StorePicture(const CGridMap& map, const std::string& path);
+// The recorded run as an animated GIF, each frame but the last shown for delayMs.
+void StoreGif(const RunRecorder& run, int delayMs, const std::string& path);
+// The recorded run's frames as directory/0000.png, 0001.png, ...; the directory is made when
+// it does not exist.
+void StoreFrames(const RunRecorder& run, const std::string& directory);
