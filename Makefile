@@ -69,6 +69,7 @@ package: deps
 
 # The README's screenshots (docs/*.png), taken of the program under a virtual X server.
 screenshots: build
+	@scripts/install-deps --screenshots
 	scripts/make-screenshots $(BUILD)
 
 clean:

@@ -32,6 +32,7 @@ BOOL CKorvelApp::InitInstance() {
 
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
+    m_pMainWnd->DragAcceptFiles();
     return TRUE;
 }
 

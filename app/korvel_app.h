@@ -1,6 +1,6 @@
 // CKorvelApp: the application: it sets up the settings key, the recent-file list and the one
 // document template (document, main frame, view), carries out the command line and shows the
-// main window. Its own command is the About box.
+// main window, which opens map files dropped on it. Its own command is the About box.
 #pragma once
 
 #include "win_app.h"

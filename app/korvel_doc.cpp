@@ -10,6 +10,9 @@ void CKorvelDoc::Serialize(CArchive& ar) {
     auto* pView = static_cast<CKorvelView*>(GetNextView(pos));
     pView->m_grid.Serialize(ar);
     m_bForeignFile = ar.IsLoading() && pView->m_grid.LastReadWasText();
+    if (ar.IsLoading()) {
+        pView->OnMapLoaded();
+    }
 }
 
 BOOL CKorvelDoc::OnNewDocument() {

@@ -1,6 +1,7 @@
 // CKorvelDoc: the document. It holds no data: opening and saving pass the archive to the map of
 // its one view. A map read from a text grid map keeps the file's name as title but not its path,
-// since saving writes the map's own format: Save then asks for a name.
+// since saving writes the map's own format: Save then asks for a name. The view marks the
+// document modified when the drawing changes.
 #pragma once
 
 #include "document.h"

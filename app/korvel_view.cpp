@@ -1,9 +1,17 @@
 #include "korvel_view.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "clipboard.h"
 #include "cmd_ui.h"
+#include "dc.h"
 #include "delay_dlg.h"
+#include "document.h"
 #include "frame_wnd.h"
 #include "framework_ids.h"
+#include "grid_notify.h"
+#include "map_picture.h"
 #include "memory_exception.h"
 #include "message_box.h"
 #include "resource.h"
@@ -28,6 +36,12 @@ const CmdEntry<CKorvelView> CKorvelView::s_commands[] = {
     {ID_POINT_END, &CKorvelView::OnUpdatePointEnd},
     {ID_POINT_PASSABLE, &CKorvelView::OnUpdatePointPassable},
     {ID_POINT_WALL, &CKorvelView::OnUpdatePointWall},
+    {ID_EDIT_UNDO, &CKorvelView::OnEditUndo},
+    {ID_EDIT_REDO, &CKorvelView::OnEditRedo},
+    {ID_EDIT_COPY, &CKorvelView::OnEditCopy},
+    {ID_EDIT_UNDO, &CKorvelView::OnUpdateEditUndo},
+    {ID_EDIT_REDO, &CKorvelView::OnUpdateEditRedo},
+    {GN_EDITED, GRID_WINDOW_ID, &CKorvelView::OnGridEdited},
     {ID_FILE_PRINT, &CView::OnFilePrint},
     {ID_FILE_PRINT_DIRECT, &CView::OnFilePrint},
 };
@@ -47,9 +61,30 @@ void CKorvelView::OnInitialUpdate() {
     if (m_grid.m_pCells == nullptr) {
         m_grid.Init(32, 32, 8, 8, 1, 1);
     }
+    m_history.Reset(TakeDrawing(m_grid));
 }
 
-void CKorvelView::OnDraw(CDC*) {}
+void CKorvelView::OnDraw(CDC* pDC) {
+    if (!pDC->IsPrinting()) {
+        return;
+    }
+    const RgbImage picture = ComposePicture(m_grid);
+    if (picture.width == 0 || picture.height == 0) {
+        return;
+    }
+    // The picture's pixels are square; the device's may not be, so the scale is taken in
+    // inches: one picture pixel is scale device pixels across and scale * dpiY / dpiX down.
+    const int nPageWidth = pDC->GetDeviceCaps(HORZRES);
+    const int nPageHeight = pDC->GetDeviceCaps(VERTRES);
+    const double ratio =
+        double(pDC->GetDeviceCaps(LOGPIXELSY)) / std::max(pDC->GetDeviceCaps(LOGPIXELSX), 1);
+    const double scale = std::min(double(nPageWidth) / picture.width,
+                                  double(nPageHeight) / (picture.height * ratio));
+    const int nWidth = int(std::lround(picture.width * scale));
+    const int nHeight = int(std::lround(picture.height * scale * ratio));
+    StretchRgbImage(pDC->GetSafeHdc(), (nPageWidth - nWidth) / 2, (nPageHeight - nHeight) / 2,
+                    nWidth, nHeight, picture.width, picture.height, picture.rgb.data());
+}
 
 BOOL CKorvelView::OnPreparePrinting(CPrintInfo* pInfo) {
     return DoPreparePrinting(pInfo);
@@ -74,6 +109,8 @@ BOOL CKorvelView::OnEraseBkgnd(CDC* pDC) {
 
 void CKorvelView::OnPathRun() {
     m_grid.FindPath();
+    // The run stamps both points into their cells again, which is no edit.
+    m_history.Rebase(TakeDrawing(m_grid));
     if (CFrameWnd* pFrame = GetParentFrame()) {
         pFrame->SetMessageText(
             RunOutcomeText(m_grid.m_nPathLength, m_grid.m_pWave->m_bStopped).c_str());
@@ -104,6 +141,7 @@ void CKorvelView::OnPathSizes() {
         } catch (const CMemoryException&) {
             AfxMessageBox(AfxLoadString(AFX_IDP_FAILED_MEMORY_ALLOC).c_str(), MB_ICONEXCLAMATION);
         }
+        RecordEdit();
     }
     Invalidate(TRUE);
 }
@@ -118,6 +156,7 @@ void CKorvelView::OnPathEraseWaves() {
 
 void CKorvelView::OnPathClearAll() {
     m_grid.Clear(TRUE);
+    RecordEdit();
 }
 
 void CKorvelView::OnPathDelay() {
@@ -158,6 +197,57 @@ void CKorvelView::OnUpdatePointPassable(CCmdUI* pCmdUI) {
 
 void CKorvelView::OnUpdatePointWall(CCmdUI* pCmdUI) {
     pCmdUI->SetRadio(m_grid.GetBrush() == CELL_WALL);
+}
+
+void CKorvelView::OnEditUndo() {
+    if (m_history.CanUndo() && PutOrStepBack(m_history.Undo(), &CMapHistory::Redo)) {
+        GetDocument()->SetModifiedFlag();
+    }
+}
+
+void CKorvelView::OnEditRedo() {
+    if (m_history.CanRedo() && PutOrStepBack(m_history.Redo(), &CMapHistory::Undo)) {
+        GetDocument()->SetModifiedFlag();
+    }
+}
+
+BOOL CKorvelView::PutOrStepBack(const MapDrawing& drawing,
+                                const MapDrawing& (CMapHistory::*stepBack)()) {
+    try {
+        PutDrawing(m_grid, drawing);
+        return TRUE;
+    } catch (const CMemoryException&) {
+        (m_history.*stepBack)();
+        AfxMessageBox(AfxLoadString(AFX_IDP_FAILED_MEMORY_ALLOC).c_str(), MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+}
+
+void CKorvelView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_history.CanUndo());
+}
+
+void CKorvelView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_history.CanRedo());
+}
+
+void CKorvelView::OnEditCopy() {
+    const RgbImage picture = ComposePicture(m_grid);
+    SetClipboardImage(picture.width, picture.height, picture.rgb.data());
+}
+
+void CKorvelView::OnGridEdited() {
+    RecordEdit();
+}
+
+void CKorvelView::OnMapLoaded() {
+    m_history.Reset(TakeDrawing(m_grid));
+}
+
+void CKorvelView::RecordEdit() {
+    if (m_history.Record(TakeDrawing(m_grid)) && GetDocument() != nullptr) {
+        GetDocument()->SetModifiedFlag();
+    }
 }
 
 BOOL CKorvelView::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {

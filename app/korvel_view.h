@@ -2,10 +2,13 @@
 // its whole client area and forwards each command of the "Путь" menu, the "Точка" submenu and
 // the toolbar to one operation of the map, the sizes and the delay after their dialogs, and
 // puts the outcome of a run in the status bar. It keeps the radio marks of the four drawing
-// codes, and prints a blank page.
+// codes. It keeps the undo history of the drawing: each edit (a mouse stroke, "Очистить все", a
+// new size or pitch) is recorded and marks the document modified; runs and erasing the waves
+// are not edits. Copy puts the map's picture on the clipboard, and a printed page shows it.
 #pragma once
 
 #include "grid.h"
+#include "map_history.h"
 #include "view.h"
 
 class CKorvelView : public CView {
@@ -16,6 +19,8 @@ public:
     // Makes the map window over the client area the first time, with the default map unless a
     // map was loaded before; later calls keep the map window and its map.
     void OnInitialUpdate() override;
+    // On screen nothing: the map window covers the view. On a printer's page the whole map's
+    // picture, scaled to the printable area keeping its proportions, and centred.
     void OnDraw(CDC* pDC) override;
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
@@ -40,12 +45,33 @@ public:
     void OnUpdatePointEnd(CCmdUI* pCmdUI);
     void OnUpdatePointPassable(CCmdUI* pCmdUI);
     void OnUpdatePointWall(CCmdUI* pCmdUI);
+    // Undo and redo: the drawing before the last edit, or after the edit taken back last, with
+    // no waves and no path; each marks the document modified.
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    void OnUpdateEditRedo(CCmdUI* pCmdUI);
+    // The whole map's picture, as the map window would show it if it were large enough, onto
+    // the clipboard.
+    void OnEditCopy();
+    // A mouse stroke was committed to the map.
+    void OnGridEdited();
+    // A map was read into m_grid: a new history begins.
+    void OnMapLoaded();
 
     CGrid m_grid;
+    CMapHistory m_history;
 
 protected:
     BOOL OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) override;
 
 private:
     static const CmdEntry<CKorvelView> s_commands[];
+
+    // Records the drawing as an edit when it differs from the one seen last, and marks the
+    // document modified then.
+    void RecordEdit();
+    // Puts the drawing that undo or redo gave into the map; when a new geometry finds no memory,
+    // the map stays as it was, the history takes the step back and the user is told. FALSE then.
+    BOOL PutOrStepBack(const MapDrawing& drawing, const MapDrawing& (CMapHistory::*stepBack)());
 };

@@ -17,7 +17,7 @@ constexpr char kUsage[] =
     "\n"
     "Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.\n"
     "MAP.map      open this map instead of the default map\n"
-    "-p MAP.map   print the map (one blank page) to the default printer and end\n"
+    "-p MAP.map   print the map on one page to the default printer and end\n"
     "-h, --help   show this text and end\n"
     "--version    show the version and end\n";
 

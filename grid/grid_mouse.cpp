@@ -2,6 +2,7 @@
 #include "client_dc.h"
 #include "cursor.h"
 #include "grid.h"
+#include "grid_notify.h"
 
 namespace {
 
@@ -124,6 +125,9 @@ void CGrid::OnLButtonUp(UINT, CPoint) {
         delete[] line.pPoints;
     }
     brush.DeleteObject();
+    if (CWnd* pParent = GetParent()) {
+        pParent->OnCmdMsg(UINT(GetDlgCtrlID()), GN_EDITED, nullptr);
+    }
 }
 
 void CGrid::EndDrag() {

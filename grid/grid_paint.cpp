@@ -4,6 +4,7 @@
 
 #include "client_dc.h"
 #include "grid.h"
+#include "grid_notify.h"
 #include "key_state.h"
 #include "map_picture.h"
 #include "paint_dc.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr UINT GRID_WINDOW_ID = 4096;
 // The part of the window beyond the bitmap shows the window colour.
 constexpr COLORREF BACKGROUND_COLOR = RGB(255, 255, 255);
 // The longest stretch of a pause in which Esc is not looked at.

@@ -19,6 +19,8 @@ constexpr ACCEL kMainFrame[] = {
     {FVIRTKEY | FSHIFT, VK_INSERT, ID_EDIT_PASTE},
     {FVIRTKEY, VK_F6, ID_NEXT_PANE},
     {FVIRTKEY | FSHIFT, VK_F6, ID_PREV_PANE},
+    {FVIRTKEY | FCONTROL, 'Y', ID_EDIT_REDO},
+    {FVIRTKEY | FCONTROL | FSHIFT, 'Z', ID_EDIT_REDO},
 };
 
 }  // namespace

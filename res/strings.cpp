@@ -61,6 +61,7 @@ constexpr StringResource kStrings[] = {
     {AFX_IDS_UNTITLED, "Untitled"},
     {AFX_IDP_FAILED_TO_OPEN_DOC, "Failed to open document."},
     {AFX_IDP_FAILED_TO_SAVE_DOC, "Failed to save document."},
+    {AFX_IDP_ASK_TO_SAVE, "Save changes to %1?"},
     {AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
     {AFX_IDP_FAILED_TO_START_PRINT, "Could not start print job."},
     {AFX_IDP_FAILED_MEMORY_ALLOC, "Insufficient memory to perform operation."},

@@ -2,7 +2,8 @@
 // table of CmdEntry ({ID_X, &CClass::OnX}), hands it to DispatchCmdMsg from its
 // OnCommandTable, and passes what the table does not take on to its base class's table.
 // Objects that forward commands to others (a view to its document, a frame to its view and the
-// application) do so in OnCmdMsg.
+// application) do so in OnCmdMsg. A child window tells its parent what happened to it with a
+// notification: OnCmdMsg of the parent with the child's identifier and a positive code.
 #pragma once
 
 #include <span>
@@ -17,6 +18,7 @@ class CCmdUI;
 constexpr int CN_COMMAND = 0;             // run the command's handler
 constexpr int CN_UPDATE_COMMAND_UI = -1;  // run the command's update handler on pCmdUI
 constexpr int CN_FIND_HANDLER = -2;       // only tell whether a command handler exists
+// Codes above CN_COMMAND are the notifications of child windows.
 
 class CCmdTarget : public CObject {
 public:
@@ -38,9 +40,13 @@ struct CmdEntry {
         : nID(first), nLastID(last), pfnRange(pfn) {}
     // The update handler of one command.
     constexpr CmdEntry(UINT id, void (T::*pfn)(CCmdUI*)) : nID(id), nLastID(id), pfnUpdate(pfn) {}
+    // The handler of the notification with the code from the child window with the identifier.
+    constexpr CmdEntry(int code, UINT id, void (T::*pfn)())
+        : nID(id), nLastID(id), nCode(code), pfnCommand(pfn) {}
 
     UINT nID;
     UINT nLastID;
+    int nCode = CN_COMMAND;  // CN_COMMAND, or the notification that the entry handles
     void (T::*pfnCommand)() = nullptr;
     void (T::*pfnRange)(UINT) = nullptr;
     void (T::*pfnUpdate)(CCmdUI*) = nullptr;
@@ -74,9 +80,12 @@ BOOL DispatchCmdMsg(T* pTarget, std::span<const CmdEntry<std::type_identity_t<T>
         if ((nCode == CN_UPDATE_COMMAND_UI) != (entry.pfnUpdate != nullptr)) {
             continue;
         }
+        if (entry.nCode != (nCode > CN_COMMAND ? nCode : CN_COMMAND)) {
+            continue;
+        }
         if (nCode == CN_UPDATE_COMMAND_UI) {
             (pTarget->*entry.pfnUpdate)(pCmdUI);
-        } else if (nCode == CN_COMMAND) {
+        } else if (nCode >= CN_COMMAND) {
             CurrentCommandScope scope(nID);
             if (entry.pfnCommand != nullptr) {
                 (pTarget->*entry.pfnCommand)();

@@ -1,5 +1,6 @@
 #include "dc.h"
 
+#include <QImage>
 #include <QString>
 
 #include "device_context.h"
@@ -47,6 +48,39 @@ CPoint CDC::GetWindowOrg() const {
         return CPoint();
     }
     return CPoint(m_hDC->origin.x(), m_hDC->origin.y());
+}
+
+BOOL CDC::IsPrinting() const {
+    return m_hDC != nullptr && m_hDC->printer != nullptr ? TRUE : FALSE;
+}
+
+int CDC::GetDeviceCaps(int nIndex) const {
+    if (m_hDC == nullptr) {
+        return 0;
+    }
+    switch (nIndex) {
+        case HORZRES:
+            return m_hDC->deviceSize().width();
+        case VERTRES:
+            return m_hDC->deviceSize().height();
+        case LOGPIXELSX:
+            return m_hDC->deviceDpi().width();
+        case LOGPIXELSY:
+            return m_hDC->deviceDpi().height();
+        default:
+            return 0;
+    }
+}
+
+BOOL StretchRgbImage(HDC hdc, int xDest, int yDest, int nDestWidth, int nDestHeight, int nSrcWidth,
+                     int nSrcHeight, const BYTE* pRgb) {
+    if (hdc == nullptr || pRgb == nullptr || nSrcWidth <= 0 || nSrcHeight <= 0) {
+        return FALSE;
+    }
+    const QImage image(pRgb, nSrcWidth, nSrcHeight, qsizetype(nSrcWidth) * 3,
+                       QImage::Format_RGB888);
+    hdc->drawImage(QRect(xDest, yDest, nDestWidth, nDestHeight), image);
+    return TRUE;
 }
 
 int SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD dwWidth, DWORD dwHeight, int xSrc,

@@ -10,6 +10,13 @@
 #include "rect.h"
 #include "types.h"
 
+// GetDeviceCaps: the width and height of the drawing area in device pixels (a printer's
+// printable area), and the device's pixels per logical inch across and down.
+constexpr int HORZRES = 8;
+constexpr int VERTRES = 10;
+constexpr int LOGPIXELSX = 88;
+constexpr int LOGPIXELSY = 90;
+
 class CDC {
 public:
     CDC() = default;
@@ -32,6 +39,10 @@ public:
     CPoint SetWindowOrg(int x, int y);
     CPoint SetWindowOrg(POINT point) { return SetWindowOrg(point.x, point.y); }
     CPoint GetWindowOrg() const;
+    // TRUE for the context of a printer's page.
+    BOOL IsPrinting() const;
+    // One of the capabilities above; 0 without a context.
+    int GetDeviceCaps(int nIndex) const;
 
     HDC m_hDC = nullptr;
 };
@@ -46,3 +57,10 @@ public:
 int SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD dwWidth, DWORD dwHeight, int xSrc,
                       int ySrc, UINT uStartScan, UINT cScanLines, const void* lpvBits,
                       const BITMAPINFO* lpbmi, UINT fuColorUse);
+
+// Draws a picture of nSrcWidth x nSrcHeight pixels, 3 bytes a pixel (red, green, blue) in
+// rows top-down without padding, scaled onto the logical rectangle at (xDest, yDest) of
+// nDestWidth x nDestHeight, each pixel a block of device pixels with no smoothing. FALSE when
+// there is no context or no picture.
+BOOL StretchRgbImage(HDC hdc, int xDest, int yDest, int nDestWidth, int nDestHeight, int nSrcWidth,
+                     int nSrcHeight, const BYTE* pRgb);

@@ -51,6 +51,39 @@ void ConvertLine(const BYTE* src, QRgb* dst, int width, const QRgb* colors) {
 
 HDC__::HDC__(ClientWidget* widget) : target(widget) {}
 
+void HDC__::drawImage(const QRect& logical, const QImage& image) {
+    if (printer != nullptr) {
+        // Exact colours on the page: no lossy compression of the picture in a PDF file.
+        printer->setRenderHint(QPainter::LosslessImageRendering);
+        printer->drawImage(logical.translated(-origin), image);
+        return;
+    }
+    const QRegion region = drawable(logical.left(), logical.top(),
+                                    static_cast<long long>(logical.left()) + logical.width(),
+                                    static_cast<long long>(logical.top()) + logical.height());
+    if (region.isEmpty()) {
+        return;
+    }
+    {
+        QPainter painter(&target->surface());
+        painter.setClipRegion(region);
+        painter.drawImage(logical.translated(-origin), image);
+    }
+    target->flush(region);
+}
+
+QSize HDC__::deviceSize() const {
+    if (printer != nullptr) {
+        return QSize(printer->device()->width(), printer->device()->height());
+    }
+    return target != nullptr ? target->surface().size() : QSize();
+}
+
+QSize HDC__::deviceDpi() const {
+    const QPaintDevice* device = printer != nullptr ? printer->device() : target.data();
+    return device != nullptr ? QSize(device->logicalDpiX(), device->logicalDpiY()) : QSize();
+}
+
 QRegion HDC__::drawable(long long left, long long top, long long right, long long bottom) const {
     if (target == nullptr) {
         return QRegion();

@@ -1,9 +1,11 @@
-// The device context behind an HDC: the client area it draws on, its window origin and, while
-// it paints, the region it is clipped to; the drawing of CDC and SetDIBitsToDevice.
+// The device context behind an HDC: the client area it draws on (or the printer page), its
+// window origin and, while it paints, the region it is clipped to; the drawing of CDC,
+// SetDIBitsToDevice and StretchRgbImage.
 #pragma once
 
 #include <optional>
 
+#include <QImage>
 #include <QPointer>
 #include <QRegion>
 #include <QRgb>
@@ -12,6 +14,7 @@
 #include "types.h"
 
 class ClientWidget;
+class QPainter;
 
 struct HDC__ {
     explicit HDC__(ClientWidget* target);
@@ -24,8 +27,16 @@ struct HDC__ {
     int setDIBits(int xDest, int yDest, DWORD dwWidth, DWORD dwHeight, int xSrc, int ySrc,
                   UINT uStartScan, UINT cScanLines, const void* lpvBits, const BITMAPINFO* lpbmi,
                   UINT fuColorUse);
+    // Draws the image scaled onto the logical rectangle, each pixel a block of device pixels.
+    void drawImage(const QRect& logical, const QImage& image);
+    // The extent in device pixels (the client area, or the page's printable area) and the
+    // device's pixels per inch.
+    QSize deviceSize() const;
+    QSize deviceDpi() const;
 
     QPointer<ClientWidget> target;
+    // The page of the printer, for a printer's context; the client area is not drawn then.
+    QPainter* printer = nullptr;
     QPoint origin;
     // The region being painted, in client coordinates; none outside painting.
     std::optional<QRegion> clip;

@@ -36,6 +36,8 @@ public:
     virtual CDocument* OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible = TRUE) = 0;
     // "Untitled", or the document name of the document string.
     virtual void SetDefaultTitle(CDocument* pDocument);
+    // SaveModified of each of the template's documents; FALSE as soon as one says not to go on.
+    virtual BOOL SaveAllModified() = 0;
 
 protected:
     // A new document of the template's class, joined to the template; null when it cannot be

@@ -61,6 +61,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
                                 AFX_IDP_FAILED_TO_OPEN_DOC);
         return FALSE;
     }
+    SetModifiedFlag(FALSE);
     return TRUE;
 }
 
@@ -75,6 +76,7 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
                                 AFX_IDP_FAILED_TO_SAVE_DOC);
         return FALSE;
     }
+    SetModifiedFlag(FALSE);
     return TRUE;
 }
 
@@ -147,6 +149,25 @@ BOOL CDocument::DoFileSave() {
         return DoSave(nullptr);
     }
     return DoSave(m_strPathName.c_str());
+}
+
+BOOL CDocument::SaveModified() {
+    if (!m_bModified) {
+        return TRUE;
+    }
+    std::string name = m_strPathName.empty() ? m_strTitle : FileNameOf(m_strPathName);
+    if (name.empty()) {
+        name = AfxLoadString(AFX_IDS_UNTITLED);
+    }
+    switch (AfxMessageBox(AfxFormatString1(AFX_IDP_ASK_TO_SAVE, name.c_str()).c_str(),
+                          MB_YESNOCANCEL)) {
+        case IDCANCEL:
+            return FALSE;
+        case IDYES:
+            return DoFileSave();
+        default:
+            return TRUE;
+    }
 }
 
 void CDocument::OnFileSave() {

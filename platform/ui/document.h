@@ -1,7 +1,7 @@
-// CDocument: what the program opens and saves, shown by its views. It has a title and the path
-// of its file; the framework's New, Open, Save and Save As go through its virtual functions, and
-// its data through Serialize. Documents are never marked modified, so the framework never asks
-// whether to save one.
+// CDocument: what the program opens and saves, shown by its views. It has a title, the path
+// of its file and a modified mark; the framework's New, Open, Save and Save As go through its
+// virtual functions, and its data through Serialize. Before a modified document is replaced or
+// closed the framework asks whether to save it (SaveModified).
 #pragma once
 
 #include <exception>
@@ -24,15 +24,18 @@ public:
     CDocument& operator=(const CDocument&) = delete;
     ~CDocument() override;
 
-    // A new document: forgets the path. TRUE.
+    // A new document: forgets the path. TRUE. What the document holds stays, and so does its
+    // modified mark.
     virtual BOOL OnNewDocument();
     // Loads the document from the file: Serialize with a loading archive, except for an empty
-    // file, which is opened without reading. A failure is reported in the framework's words
-    // ("Unexpected file format." when the reader refuses the contents); FALSE then.
+    // file, which is opened without reading; then the document is unmodified. A failure is
+    // reported in the framework's words ("Unexpected file format." when the reader refuses the
+    // contents) and leaves the mark as it was; FALSE then.
     virtual BOOL OnOpenDocument(LPCTSTR lpszPathName);
     // Stores the document into memory with Serialize and writes it to the file through a
-    // temporary file beside it, which replaces the old file only once it is complete. A failure
-    // is reported and leaves any old file as it was; FALSE then.
+    // temporary file beside it, which replaces the old file only once it is complete; then the
+    // document is unmodified. A failure is reported and leaves any old file and the mark as
+    // they were; FALSE then.
     virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
     // Saves under lpszPathName, or, when it is null, under a name asked for in the Save As
     // dialog (offered as the path, or the title with the template's extension unless it ends
@@ -42,6 +45,13 @@ public:
     virtual BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE);
     // Save: Save As when the document has no file, or its file is gone or read-only.
     BOOL DoFileSave();
+    // Before the document is replaced or closed: when it is modified, asks "Save changes to
+    // <file name or title>?" with Yes, No and Cancel. TRUE to go on: unmodified, No, or Yes and
+    // the save succeeded. FALSE after Cancel or a Yes whose save failed or was cancelled.
+    virtual BOOL SaveModified();
+
+    BOOL IsModified() const { return m_bModified; }
+    void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
     virtual void ReportSaveLoadException(LPCTSTR lpszPathName, std::exception_ptr e, BOOL bSaving,
                                          UINT nIDPDefault);
 
@@ -79,4 +89,5 @@ private:
     std::string m_strPathName;
     CDocTemplate* m_pDocTemplate = nullptr;
     std::vector<CView*> m_views;
+    BOOL m_bModified = FALSE;
 };

@@ -12,6 +12,7 @@
 #include "cmd_ui.h"
 #include "control_bar.h"
 #include "document.h"
+#include "drop_files.h"
 #include "frame_resources.h"
 #include "internal/control_bar_widget.h"
 #include "internal/frame_host.h"
@@ -145,12 +146,29 @@ BOOL CFrameWnd::DestroyWindow() {
 }
 
 void CFrameWnd::OnClose() {
+    CDocument* pDocument = GetActiveDocument();
+    if (pDocument != nullptr && !pDocument->SaveModified()) {
+        return;
+    }
     CWinApp* pApp = AfxGetApp();
     const bool bMain = pApp != nullptr && pApp->m_pMainWnd == this;
     DestroyWindow();
     if (bMain) {
         AfxPostQuitMessage(0);
     }
+}
+
+void CFrameWnd::OnDropFiles(HDROP hDropInfo) {
+    if (m_hWnd != nullptr) {
+        m_hWnd->activateWindow();
+    }
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr || DragQueryFile(hDropInfo, 0xFFFFFFFFu, nullptr, 0) == 0) {
+        return;
+    }
+    std::string path(DragQueryFile(hDropInfo, 0, nullptr, 0), '\0');
+    DragQueryFile(hDropInfo, 0, path.data(), UINT(path.size() + 1));
+    pApp->OpenDocumentFile(path.c_str());
 }
 
 void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible) {

@@ -52,9 +52,12 @@ public:
     // Makes a view of the context's class, joined to the context's document; the frame owns it.
     CView* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
     BOOL DestroyWindow() override;
-    // The close box and Exit: destroys the window; for the application's main window this also
-    // ends the message loop. Nothing asks to save: documents are never marked modified.
+    // The close box and Exit: once the active document may go (SaveModified), destroys the
+    // window; for the application's main window this also ends the message loop.
     virtual void OnClose();
+    // Files dropped on the frame: the first one opens as Open opens a file. One document is
+    // shown at a time, so the others are not opened one after another over it.
+    void OnDropFiles(HDROP hDropInfo) override;
 
     // Gives every view its first update, shows the frame when bMakeVisible (as the application's
     // m_nCmdShow says) and sets the caption.

@@ -18,6 +18,7 @@ constexpr UINT ID_EDIT_COPY = 0xE122;
 constexpr UINT ID_EDIT_CUT = 0xE123;
 constexpr UINT ID_EDIT_PASTE = 0xE125;
 constexpr UINT ID_EDIT_UNDO = 0xE12B;
+constexpr UINT ID_EDIT_REDO = 0xE12C;
 constexpr UINT ID_APP_ABOUT = 0xE140;
 constexpr UINT ID_APP_EXIT = 0xE141;
 constexpr UINT ID_NEXT_PANE = 0xE150;
@@ -44,6 +45,7 @@ constexpr UINT AFX_IDS_UNTITLED = 0xF003;     // the title of a new document
 // Messages; %1 stands for a file name.
 constexpr UINT AFX_IDP_FAILED_TO_OPEN_DOC = 0xF101;
 constexpr UINT AFX_IDP_FAILED_TO_SAVE_DOC = 0xF102;
+constexpr UINT AFX_IDP_ASK_TO_SAVE = 0xF103;
 constexpr UINT AFX_IDP_FAILED_TO_CREATE_DOC = 0xF104;
 constexpr UINT AFX_IDP_FAILED_TO_START_PRINT = 0xF106;
 constexpr UINT AFX_IDP_FAILED_MEMORY_ALLOC = 0xF10A;

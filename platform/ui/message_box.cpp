@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr UINT MB_TYPEMASK = 0x000F;
 constexpr UINT MB_ICONMASK = 0x00F0;
 
 std::optional<std::string>& AppName() {
@@ -20,10 +21,15 @@ QMessageBox::Icon IconOf(UINT nType) {
     switch (nType & MB_ICONMASK) {
         case MB_ICONSTOP:
             return QMessageBox::Critical;
+        case MB_ICONQUESTION:
+            return QMessageBox::Question;
         case MB_ICONINFORMATION:
             return QMessageBox::Information;
-        default:
+        case MB_ICONEXCLAMATION:
             return QMessageBox::Warning;
+        default:
+            return (nType & MB_TYPEMASK) == MB_YESNOCANCEL ? QMessageBox::Question
+                                                           : QMessageBox::Warning;
     }
 }
 
@@ -33,10 +39,23 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType) {
     QWidget* pOwner = QApplication::activeModalWidget();
     if (!pOwner)
         pOwner = QApplication::activeWindow();
-    QMessageBox box(IconOf(nType), QString::fromUtf8(AfxGetAppName()), QString::fromUtf8(lpszText),
-                    QMessageBox::Ok, pOwner);
+    const bool bQuestion = (nType & MB_TYPEMASK) == MB_YESNOCANCEL;
+    QMessageBox box(
+        IconOf(nType), QString::fromUtf8(AfxGetAppName()), QString::fromUtf8(lpszText),
+        bQuestion ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Ok,
+        pOwner);
+    if (bQuestion) {
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
     box.exec();
-    return IDOK;
+    if (!bQuestion) {
+        return IDOK;
+    }
+    if (box.clickedButton() == box.button(QMessageBox::Yes)) {
+        return IDYES;
+    }
+    return box.clickedButton() == box.button(QMessageBox::No) ? IDNO : IDCANCEL;
 }
 
 LPCTSTR AfxGetAppName() {

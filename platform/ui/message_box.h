@@ -1,15 +1,26 @@
 // The framework's message box, captioned with the application's name.
 #pragma once
 
+#include "dialog_template.h"
 #include "types.h"
 
+// The buttons.
 constexpr UINT MB_OK = 0x0000;
+constexpr UINT MB_YESNOCANCEL = 0x0003;
+// The icons.
 constexpr UINT MB_ICONSTOP = 0x0010;
+constexpr UINT MB_ICONQUESTION = 0x0020;
 constexpr UINT MB_ICONEXCLAMATION = 0x0030;
 constexpr UINT MB_ICONINFORMATION = 0x0040;
 
-// Shows the text with an OK button, modally over the active window, and returns IDOK. A box
-// without an icon of its own gets the warning icon, as the framework gives it.
+// The answers besides IDOK and IDCANCEL.
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+// Shows the text modally over the active window and returns the button chosen: with MB_OK an
+// OK button (IDOK); with MB_YESNOCANCEL Yes (the default), No and Cancel, Esc and the close box
+// giving IDCANCEL. A box without an icon of its own gets the framework's: the question mark for
+// a question, the warning icon otherwise.
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK);
 
 // The name that captions the framework's message boxes: the one set last, or the

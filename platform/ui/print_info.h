@@ -1,6 +1,6 @@
 // CPrintInfo: one print job of a view, from its preparation to its last page: whether it goes
 // to the default printer without a dialog, the pages, and the printer chosen. The printer's
-// device context takes no drawing: what a view draws on it does not reach the page.
+// device context draws on the page, its origin at the top-left of the printable area.
 #pragma once
 
 #include <memory>

@@ -56,3 +56,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMake
     }
     return pDocument;
 }
+
+BOOL CSingleDocTemplate::SaveAllModified() {
+    return m_pOnlyDoc == nullptr || m_pOnlyDoc->SaveModified() ? TRUE : FALSE;
+}

@@ -14,6 +14,7 @@ public:
     // and gives it the file's name. Then the view gets its first update. When loading fails the
     // document keeps its title and path; a frame made for it goes again.
     CDocument* OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible = TRUE) override;
+    BOOL SaveAllModified() override;
 
     CDocument* GetOnlyDocument() const { return m_pOnlyDoc; }
 

@@ -140,7 +140,20 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
 }
 
 CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName) {
+    return SaveAllModified() ? OpenWithTemplate(lpszFileName) : nullptr;
+}
+
+CDocument* CWinApp::OpenWithTemplate(LPCTSTR lpszFileName) {
     return m_templates.empty() ? nullptr : m_templates.front()->OpenDocumentFile(lpszFileName);
+}
+
+BOOL CWinApp::SaveAllModified() {
+    for (CDocTemplate* pTemplate : m_templates) {
+        if (!pTemplate->SaveAllModified()) {
+            return FALSE;
+        }
+    }
+    return TRUE;
 }
 
 void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName) {
@@ -226,7 +239,10 @@ void CWinApp::OnOpenRecentFile(UINT nID) {
         return;
     }
     const std::string path = (*m_pRecentFileList)[nIndex];
-    if (OpenDocumentFile(path.c_str()) == nullptr) {
+    if (!SaveAllModified()) {
+        return;
+    }
+    if (OpenWithTemplate(path.c_str()) == nullptr) {
         m_pRecentFileList->Remove(nIndex);
         m_pRecentFileList->WriteList();
     }

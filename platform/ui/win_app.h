@@ -44,7 +44,11 @@ public:
     // Makes a new document, or opens the file, or opens and prints it (then FALSE, which ends
     // the program). FALSE when that failed.
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+    // Opens the file into the document, once the document that it replaces may go
+    // (SaveAllModified); null when it may not or the file could not be opened.
     virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    // Asks every modified document whether to save it; FALSE when one is not to go.
+    virtual BOOL SaveAllModified();
     virtual void AddToRecentFileList(LPCTSTR lpszPathName);
     // Asks for a file in the Open or Save As dialog titled by string nIDSTitle, offering the
     // template's file type and all files. fileName is the name offered and then the one
@@ -62,7 +66,8 @@ public:
     void OnFileOpen();
     // Closes the main window, which ends the message loop.
     void OnAppExit();
-    // Opens the entry of the recent-file list; an entry that fails to open leaves the list.
+    // Opens the entry of the recent-file list; an entry that fails to open leaves the list,
+    // one that is not opened because the current document may not go stays.
     void OnOpenRecentFile(UINT nID);
     void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
 
@@ -85,6 +90,9 @@ private:
     friend void AfxWinInit(CWinApp* pApp, std::vector<std::string> args);
 
     static const CmdEntry<CWinApp> s_commands[];
+
+    // Opens the file through the first template, asking nothing.
+    CDocument* OpenWithTemplate(LPCTSTR lpszFileName);
 
     std::vector<CDocTemplate*> m_templates;
     bool m_bRunning = false;     // Run is in its message loop

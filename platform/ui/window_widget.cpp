@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
@@ -10,6 +12,7 @@
 
 #include "client_widget.h"
 #include "dc.h"
+#include "drop_files.h"
 #include "paint_dc.h"
 #include "window_scroll_bar.h"
 
@@ -19,6 +22,17 @@ namespace {
 QEvent::Type PaintMessage() {
     static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
     return type;
+}
+
+// The local files among what is dragged, in its order.
+std::vector<std::string> LocalFiles(const QMimeData* data) {
+    std::vector<std::string> files;
+    for (const QUrl& url : data != nullptr ? data->urls() : QList<QUrl>()) {
+        if (url.isLocalFile()) {
+            files.push_back(url.toLocalFile().toStdString());
+        }
+    }
+    return files;
 }
 
 RECT ToRect(const QRect& r) {
@@ -271,6 +285,38 @@ void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
+}
+
+void WindowWidget::dragEnterEvent(QDragEnterEvent* event) {
+    if (!LocalFiles(event->mimeData()).empty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void WindowWidget::dragMoveEvent(QDragMoveEvent* event) {
+    if (!LocalFiles(event->mimeData()).empty()) {
+        event->acceptProposedAction();
+    }
+}
+
+// The window hears of the files once the drop is over and the program that dragged them is
+// free again, since opening them may ask questions.
+void WindowWidget::dropEvent(QDropEvent* event) {
+    std::vector<std::string> files = LocalFiles(event->mimeData());
+    if (files.empty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    QPointer<WindowWidget> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, files = std::move(files)] {
+            if (self != nullptr && self->m_pWnd != nullptr) {
+                HDROP__ drop{files};
+                self->m_pWnd->OnDropFiles(&drop);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void WindowWidget::wheelEvent(QWheelEvent* event) {

@@ -207,6 +207,12 @@ CWnd* CWnd::GetCapture() {
     return widget != nullptr ? widget->owner()->wnd() : nullptr;
 }
 
+void CWnd::DragAcceptFiles(BOOL bAccept) {
+    if (m_hWnd != nullptr) {
+        m_hWnd->setAcceptDrops(bAccept != FALSE);
+    }
+}
+
 int CWnd::OnCreate(LPCREATESTRUCT) {
     return 0;
 }
@@ -239,6 +245,8 @@ void CWnd::OnLButtonDown(UINT, CPoint) {}
 void CWnd::OnMouseMove(UINT, CPoint) {}
 
 void CWnd::OnLButtonUp(UINT, CPoint) {}
+
+void CWnd::OnDropFiles(HDROP) {}
 
 BOOL CWnd::OnMouseWheel(UINT, short, CPoint) {
     return FALSE;

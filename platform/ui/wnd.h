@@ -15,6 +15,7 @@ class CScrollBar;
 class WindowWidget;
 
 using HWND = WindowWidget*;
+using HDROP = struct HDROP__*;
 
 // A position or size of a top-level window that the system chooses.
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);
@@ -112,6 +113,10 @@ public:
     CWnd* SetCapture();
     static CWnd* GetCapture();
 
+    // With bAccept, files dragged from other programs may be dropped on the window, which then
+    // gets OnDropFiles once the drop is over.
+    void DragAcceptFiles(BOOL bAccept = TRUE);
+
     // Message handlers. The base versions do the default handling.
     // After creation, before the window is shown; -1 destroys it. The base returns 0.
     virtual int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -133,6 +138,8 @@ public:
     // Every move over the window, or anywhere while it has the capture.
     virtual void OnMouseMove(UINT nFlags, CPoint point);
     virtual void OnLButtonUp(UINT nFlags, CPoint point);
+    // Files were dropped on the window; the base ignores them.
+    virtual void OnDropFiles(HDROP hDropInfo);
     // The mouse wheel turned over the window, zDelta in WHEEL_DELTA a notch, positive away from
     // the user; pt is on the screen. OnMouseHWheel: a horizontal wheel or tilt, positive to the
     // right. FALSE passes the wheel on to the parent window, as the base versions do.

@@ -4,9 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QPainter>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -14,6 +12,7 @@
 #include "dialog_driver.h"
 #include "framework_ids.h"
 #include "print_info.h"
+#include "printed_page.h"
 #include "resource.h"
 
 namespace {
@@ -32,36 +31,6 @@ int PdfPages(const std::string& path) {
     }
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
     return int(QString::fromLatin1(pdf).count(page));
-}
-
-// The streams of a PDF file: for a blank page only the page's set-up.
-QList<QByteArray> PdfStreams(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    QList<QByteArray> streams;
-    if (!file.open(QIODevice::ReadOnly)) {
-        return streams;
-    }
-    const QByteArray pdf = file.readAll();
-    for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at)) {
-        const qsizetype end = pdf.indexOf("\nendstream", at);
-        if (end < 0) {
-            break;
-        }
-        streams << pdf.mid(at + 7, end - at - 7);
-        at = end + 10;
-    }
-    return streams;
-}
-
-// What a page that nothing is drawn on holds, printed the same way.
-QList<QByteArray> BlankPageStreams(const std::string& path) {
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(path));
-    QPainter painter;
-    painter.begin(&printer);
-    painter.end();
-    return PdfStreams(path);
 }
 
 // Whether a top-level window of the program is on the screen.
@@ -146,7 +115,7 @@ void PrintTo(const PrintSwitchCase& c, std::ostream* os) {
 
 class AppPrintSwitchTest : public AppTest, public testing::WithParamInterface<PrintSwitchCase> {};
 
-TEST_P(AppPrintSwitchTest, PrintsOneBlankPageWithoutShowingTheWindowAndEnds) {
+TEST_P(AppPrintSwitchTest, PrintsThePageOfTheMapWithoutShowingTheWindowAndEnds) {
     const std::string map = WriteMap("print.map", 16, 16, 4, 4, 1, 1, {1, 1}, {14, 14});
     const std::string pdf = TempPath("out.pdf");
     AfxSetPrintToFile(pdf.c_str());
@@ -157,7 +126,7 @@ TEST_P(AppPrintSwitchTest, PrintsOneBlankPageWithoutShowingTheWindowAndEnds) {
     EXPECT_FALSE(Start(args));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(PdfPages(pdf), 1);
-    EXPECT_EQ(PdfStreams(pdf), BlankPageStreams(TempPath("blank.pdf")));
+    ExpectPageShowsMap(RasterisePdfPage(pdf, 100), Grid(), PrintableArea(100));
     EXPECT_FALSE(AnyWindowShown());
     EXPECT_EQ(theApp.ExitInstance(), 0);
     m_bStarted = false;
@@ -171,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, AppPrintSwitchTest,
                              return std::string(info.param.name);
                          });
 
-TEST_F(AppCommandLineTest, CtrlPShowsThePrintDialogThenPrintsOneBlankPage) {
+TEST_F(AppCommandLineTest, CtrlPShowsThePrintDialogThenPrintsOnePage) {
     ASSERT_TRUE(Start());
     const std::string pdf = TempPath("page.pdf");
     AfxSetPrintToFile(pdf.c_str());
@@ -183,7 +152,6 @@ TEST_F(AppCommandLineTest, CtrlPShowsThePrintDialogThenPrintsOneBlankPage) {
     Press(Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(bDialog);
     EXPECT_EQ(PdfPages(pdf), 1);
-    EXPECT_EQ(PdfStreams(pdf), BlankPageStreams(TempPath("blank.pdf")));
 }
 
 TEST_F(AppCommandLineTest, ACancelledPrintDialogPrintsNothing) {

@@ -119,16 +119,6 @@ TEST_F(AppCommandTest, TheRunButtonRunsTheSearch) {
     EXPECT_EQ(CellColor(Grid(), 2, 2), kMagenta);
 }
 
-// Drives the next Sizes dialog: the entries to pick by combo box, then OK or Cancel.
-void AnswerSizes(std::vector<std::pair<int, QString>> picks, int nButton) {
-    WhenModal<QDialog>([picks, nButton](QDialog* dlg) {
-        for (const auto& [nID, text] : picks) {
-            SelectEntry(Control<QComboBox>(*dlg, nID), text);
-        }
-        Control<QPushButton>(*dlg, nButton)->click();
-    });
-}
-
 TEST_F(AppCommandTest, SizesWithANewMapSizeRebuildsTheMapEmpty) {
     ASSERT_TRUE(Start());
     Grid().m_nDelay = 0;

@@ -6,12 +6,19 @@
 #include <ostream>
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
+#include "client_widget.h"
+#include "dialog_driver.h"
 #include "framework_ids.h"
 #include "print_info.h"
 #include "window_widget.h"
@@ -215,6 +222,46 @@ void AppTest::Settle() const {
     }
 }
 
+void AppTest::Stroke(POINT from, POINT to) const {
+    const CGrid& grid = Grid();
+    QWidget* client = grid.m_hWnd->client();
+    auto centre = [&grid](POINT cell) {
+        return QPoint(cell.x * grid.m_nCellWidth + (grid.m_nCellWidth - grid.m_nBorderX) / 2 -
+                          grid.m_nScrollX,
+                      cell.y * grid.m_nCellHeight + (grid.m_nCellHeight - grid.m_nBorderY) / 2 -
+                          grid.m_nScrollY);
+    };
+    auto send = [client](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                         Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), QPointF(client->mapToGlobal(at)), button, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(client, &event);
+    };
+    send(QEvent::MouseButtonPress, centre(from), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, centre(to), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, centre(to), Qt::LeftButton, Qt::NoButton);
+    Settle();
+}
+
+bool AppTest::Drop(const std::vector<std::string>& paths) const {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& path : paths) {
+        urls << QUrl::fromLocalFile(QString::fromStdString(path));
+    }
+    data.setUrls(urls);
+    const QPoint at = FrameWidget()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(FrameWidget(), &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(FrameWidget(), &drop);
+    Settle();
+    return drop.isAccepted();
+}
+
 MapState AppTest::Map() const {
     const CGrid& grid = Grid();
     MapState s{};
@@ -299,6 +346,31 @@ void AnswerFileDialog(const std::string& path, FileDialogSeen* pSeen) {
             ADD_FAILURE() << "the file dialog did not take " << path;
             dialog->reject();
         }
+    });
+}
+
+void AnswerSizes(std::vector<std::pair<int, QString>> picks, int nButton) {
+    WhenModal<QDialog>([picks, nButton](QDialog* dlg) {
+        for (const auto& [nID, text] : picks) {
+            SelectEntry(Control<QComboBox>(*dlg, nID), text);
+        }
+        Control<QPushButton>(*dlg, nButton)->click();
+    });
+}
+
+void AnswerMessageBox(QMessageBox::StandardButton button, QString* pText) {
+    WhenModal<QMessageBox>([button, pText](QMessageBox* box) {
+        if (pText != nullptr) {
+            *pText = box->text();
+        }
+        QAbstractButton* pressed = box->button(button);
+        if (pressed == nullptr) {
+            ADD_FAILURE() << "the message box \"" << box->text().toStdString()
+                          << "\" has no such button";
+            box->reject();
+            return;
+        }
+        pressed->click();
     });
 }
 

@@ -5,12 +5,14 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -80,6 +82,14 @@ public:
     // Lets the posted paint messages through.
     void Settle() const;
 
+    // A mouse stroke on the map window from the centre of one cell to the centre of another,
+    // through the cells between, at the current scroll position.
+    void Stroke(POINT from, POINT to) const;
+
+    // Files from the file manager dragged onto the main window and dropped there; false when
+    // the window refused the drag.
+    bool Drop(const std::vector<std::string>& paths) const;
+
     MapState Map() const;
     // A map file written straight in the map format, in the temporary directory.
     std::string WriteMap(const std::string& name, int cols, int rows, int cellW, int cellH,
@@ -110,6 +120,12 @@ void WhenModal(std::function<void(T*)> act) {
 // Answers the next file dialog with the path, typed into its name box and confirmed with
 // Enter; an empty path cancels it. What the dialog showed goes to *pSeen.
 void AnswerFileDialog(const std::string& path, FileDialogSeen* pSeen = nullptr);
+
+// Drives the next Sizes dialog: the entries to pick by combo box, then OK or Cancel.
+void AnswerSizes(std::vector<std::pair<int, QString>> picks, int nButton);
+
+// Answers the next message box with the button; its text goes to *pText.
+void AnswerMessageBox(QMessageBox::StandardButton button, QString* pText = nullptr);
 
 // Reads a whole file.
 std::vector<char> ReadBytes(const std::string& path);

@@ -28,7 +28,8 @@ TEST_F(AppKeyTest, TheFrameHasTheAcceleratorTableInItsOrder) {
                    QKeySequence("Ctrl+P"), QKeySequence("Ctrl+Z"), QKeySequence("Ctrl+X"),
                    QKeySequence("Ctrl+C"), QKeySequence("Ctrl+V"), QKeySequence("Alt+Backspace"),
                    QKeySequence("Shift+Del"), QKeySequence("Ctrl+Ins"), QKeySequence("Shift+Ins"),
-                   QKeySequence("F6"), QKeySequence("Shift+F6")}));
+                   QKeySequence("F6"), QKeySequence("Shift+F6"), QKeySequence("Ctrl+Y"),
+                   QKeySequence("Ctrl+Shift+Z")}));
 }
 
 TEST_F(AppKeyTest, CtrlNKeepsTheMapTheCodeAndTheDelayAndMakesTheTitleUntitled) {
@@ -93,11 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, AppUnhandledKeyTest,
     testing::Values(KeyCase{"CtrlZ", Qt::Key_Z, Qt::ControlModifier},
                     KeyCase{"CtrlX", Qt::Key_X, Qt::ControlModifier},
-                    KeyCase{"CtrlC", Qt::Key_C, Qt::ControlModifier},
                     KeyCase{"CtrlV", Qt::Key_V, Qt::ControlModifier},
                     KeyCase{"AltBackspace", Qt::Key_Backspace, Qt::AltModifier},
                     KeyCase{"ShiftDelete", Qt::Key_Delete, Qt::ShiftModifier},
-                    KeyCase{"CtrlInsert", Qt::Key_Insert, Qt::ControlModifier},
                     KeyCase{"ShiftInsert", Qt::Key_Insert, Qt::ShiftModifier},
                     KeyCase{"F6", Qt::Key_F6, Qt::NoModifier},
                     KeyCase{"ShiftF6", Qt::Key_F6, Qt::ShiftModifier}),

@@ -273,9 +273,11 @@ TEST_F(AppStartTest, TheIndicatorPanesShowNothingWhileTheirLocksAreOff) {
     EXPECT_EQ(bar.GetPaneText(1), "");
 }
 
-TEST_F(AppStartTest, ExitEndsWithoutAQuestionEvenAfterEdits) {
+TEST_F(AppStartTest, ExitAfterARunAloneEndsWithoutAQuestion) {
     ASSERT_TRUE(Start());
-    Grid().SetCell(5, 5, CELL_WALL);
+    Grid().m_nDelay = 0;
+    Click(ID_PATH_RUN);
+    ASSERT_GT(Grid().m_nPathLength, 0);
     Choose({"&File"}, ID_APP_EXIT);
     Settle();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

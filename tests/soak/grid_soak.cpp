@@ -62,6 +62,7 @@ const GridSoak::Action GridSoak::s_actions[] = {
     {"stroke across a command", 2, &GridSoak::StrokeAcrossACommand},
     {"run", 8, &GridSoak::Run},
     {"serpentine and run", 1, &GridSoak::SerpentineRun},
+    {"undo or redo", 6, &GridSoak::UndoRedo},
     {"show/hide path", 4, &GridSoak::ShowHidePath},
     {"erase waves", 4, &GridSoak::EraseWaves},
     {"clear all", 2, &GridSoak::ClearAll},

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "dialog_driver.h"
@@ -15,6 +16,7 @@
 #include "file_bytes.h"
 #include "framework_ids.h"
 #include "grid_soak.h"
+#include "map_drawing.h"
 #include "resource.h"
 #include "sizes_dlg.h"
 #include "soak_state.h"
@@ -114,6 +116,47 @@ void GridSoak::Run() {
         EXPECT_EQ(previous, after.end);
     }
     m_bScreenExact = true;
+}
+
+// Undo or redo, when there is something to take back or bring back: the drawing with no waves
+// and no path; the opposite command then gives the drawing back as it was.
+void GridSoak::UndoRedo() {
+    const bool bUndo = Chance(60);
+    const CMapHistory& history = View()->m_history;
+    const bool bEnabled = bUndo ? history.CanUndo() : history.CanRedo();
+    const GridState before = Snapshot(Grid());
+    const MapDrawing drawing = TakeDrawing(Grid());
+    EXPECT_EQ(Frame()->OnCommand(bUndo ? ID_EDIT_UNDO : ID_EDIT_REDO), bEnabled ? TRUE : FALSE);
+    const GridState after = Snapshot(Grid());
+    if (!bEnabled) {
+        ExpectSameMap(before, after);
+        ExpectSamePath(before, after);
+        return;
+    }
+    // The whole window is repainted.
+    m_bScreenExact = true;
+    ExpectPathForgotten(after);
+    EXPECT_TRUE(Doc()->IsModified());
+    for (size_t i = 0; i < after.cells.size(); ++i) {
+        if (after.cells[i] >= 1 && after.cells[i] <= MAX_WAVE) {
+            ADD_FAILURE() << "cell (" << i % after.cols << "," << i / after.cols << ") holds wave "
+                          << int(after.cells[i]) << " after an undo or redo";
+            return;
+        }
+    }
+    if (Chance(50)) {
+        Command(bUndo ? ID_EDIT_REDO : ID_EDIT_UNDO);
+        // A run since the edit may have stamped a point's code into its cell again, over what
+        // the edit drew there; the edit brought back draws it once more.
+        MapDrawing back = TakeDrawing(Grid());
+        for (const POINT p : {drawing.start, drawing.end}) {
+            const size_t at = size_t(p.y) * drawing.geometry.cols + p.x;
+            if (at < back.cells.size()) {
+                back.cells[at] = drawing.cells[at];
+            }
+        }
+        EXPECT_TRUE(back == drawing) << "undo and redo did not come back";
+    }
 }
 
 void GridSoak::ShowHidePath() {
@@ -250,7 +293,12 @@ void GridSoak::ApplySizes(bool bNewMap) {
 }
 
 void GridSoak::Reload() {
+    // After edits the framework asks whether to save them first; the file is read as it is.
+    if (Doc()->IsModified()) {
+        AnswerMessageBox(QMessageBox::No);
+    }
     EXPECT_NE(theApp.OpenDocumentFile(m_mapFile.c_str()), nullptr);
+    EXPECT_FALSE(Doc()->IsModified());
     // The view's update after the open repaints the map window.
     m_bScreenExact = true;
 }

@@ -26,7 +26,11 @@ bool PrintJob::prepare(bool bDirect, QWidget* parent) {
 }
 
 bool PrintJob::begin() {
-    return m_painter.begin(&m_printer);
+    if (!m_painter.begin(&m_printer)) {
+        return false;
+    }
+    m_dc.printer = &m_painter;
+    return true;
 }
 
 void PrintJob::newPage() {
@@ -34,5 +38,6 @@ void PrintJob::newPage() {
 }
 
 void PrintJob::end() {
+    m_dc.printer = nullptr;
     m_painter.end();
 }

@@ -210,4 +210,48 @@ TEST_F(CommandRouteTest, OutsideHandlersThereIsNoCurrentCommand) {
     EXPECT_EQ(AfxGetCurrentCommandID(), 0u);
 }
 
+// A parent that takes both the command of an identifier and a notification from the child
+// window with the same identifier: each goes to its own handler.
+class NotifiedParent : public CCmdTarget {
+public:
+    static constexpr UINT kChild = 4096;
+    static constexpr UINT kOther = 4097;  // a child that only notifies
+    static constexpr int kChanged = 1;
+
+    void OnCommand() { g_log.push_back("command"); }
+    void OnChildChanged() { g_log.push_back("changed"); }
+
+protected:
+    BOOL OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) override;
+
+private:
+    static const CmdEntry<NotifiedParent> s_commands[];
+};
+
+const CmdEntry<NotifiedParent> NotifiedParent::s_commands[] = {
+    {NotifiedParent::kChanged, NotifiedParent::kChild, &NotifiedParent::OnChildChanged},
+    {NotifiedParent::kChild, &NotifiedParent::OnCommand},
+    {NotifiedParent::kChanged, NotifiedParent::kOther, &NotifiedParent::OnChildChanged},
+};
+
+BOOL NotifiedParent::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {
+    return DispatchCmdMsg(this, s_commands, nID, nCode, pCmdUI) ||
+           CCmdTarget::OnCommandTable(nID, nCode, pCmdUI);
+}
+
+TEST(CommandNotification, GoesToTheHandlerOfItsCodeAndNeverToTheCommandsHandler) {
+    NotifiedParent parent;
+    g_log.clear();
+    EXPECT_TRUE(parent.OnCmdMsg(NotifiedParent::kChild, NotifiedParent::kChanged, nullptr));
+    EXPECT_TRUE(parent.OnCmdMsg(NotifiedParent::kChild, CN_COMMAND, nullptr));
+    EXPECT_FALSE(parent.OnCmdMsg(NotifiedParent::kChild, NotifiedParent::kChanged + 1, nullptr));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"changed", "command"}));
+    // A notification handler is no command handler.
+    g_log.clear();
+    EXPECT_FALSE(parent.OnCmdMsg(NotifiedParent::kOther, CN_COMMAND, nullptr));
+    EXPECT_FALSE(parent.OnCmdMsg(NotifiedParent::kOther, CN_FIND_HANDLER, nullptr));
+    EXPECT_TRUE(parent.OnCmdMsg(NotifiedParent::kChild, CN_FIND_HANDLER, nullptr));
+    EXPECT_TRUE(g_log.empty());
+}
+
 }  // namespace

@@ -1,0 +1,64 @@
+// CMapHistory: the undo and redo history of a map's drawing. It knows the drawing it saw last,
+// and each change it records keeps only what the change altered: the geometry and the points
+// before and after, and either the cells that changed with their codes before and after or,
+// when that would take more room (or the map size changed), the whole cell map before and after.
+// The history is bounded: at most kMaxChanges changes holding at most kMaxBytes together;
+// recording a change beyond either limit lets the oldest changes go.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <vector>
+
+#include "map_drawing.h"
+#include "types.h"
+
+class CMapHistory {
+public:
+    static constexpr size_t kMaxChanges = 1000;
+    static constexpr size_t kMaxBytes = size_t(64) << 20;
+
+    // Forgets every change; the drawing is where the next change starts.
+    void Reset(const MapDrawing& drawing);
+    // The drawing was changed by something that is not an edit (a run stamps both points
+    // again): the next change starts from it, and the changes recorded stay.
+    void Rebase(const MapDrawing& drawing);
+    // Records the change from the drawing seen last to this one and forgets what was undone;
+    // FALSE, recording nothing, when the two are the same.
+    BOOL Record(const MapDrawing& drawing);
+
+    BOOL CanUndo() const { return m_undo.empty() ? FALSE : TRUE; }
+    BOOL CanRedo() const { return m_redo.empty() ? FALSE : TRUE; }
+    // Takes back the latest change and returns the drawing as it was before it; CanUndo first.
+    const MapDrawing& Undo();
+    // Makes the change taken back last again and returns the drawing after it; CanRedo first.
+    const MapDrawing& Redo();
+
+    size_t GetUndoCount() const { return m_undo.size(); }
+    size_t GetRedoCount() const { return m_redo.size(); }
+    // What the recorded changes hold, in bytes, as counted against kMaxBytes.
+    size_t GetSize() const { return m_nBytes; }
+
+private:
+    struct Side {
+        MapGeometry geometry;
+        POINT end, start;
+        std::vector<BYTE> cells;  // the codes of the changed cells, or the whole map
+    };
+    struct Change {
+        Side before, after;
+        std::vector<DWORD> index;  // the changed cells; empty when both sides hold whole maps
+        bool bWhole;
+
+        size_t Bytes() const;
+    };
+
+    static Change Between(const MapDrawing& from, const MapDrawing& to);
+    // Turns the drawing into the one on the given side of the change.
+    static void Apply(const Change& change, const Side& side, MapDrawing& drawing);
+
+    MapDrawing m_drawing;  // the drawing seen last
+    std::deque<Change> m_undo;
+    std::vector<Change> m_redo;
+    size_t m_nBytes = 0;
+};
