@@ -24,13 +24,6 @@ MapDrawing WithWall(MapDrawing d, int x, int y) {
     return d;
 }
 
-void PrintTo(const MapDrawing& d, std::ostream* os) {
-    const MapGeometry& g = d.geometry;
-    *os << g.cols << "x" << g.rows << " pitch " << g.cellWidth << "x" << g.cellHeight << " gaps "
-        << g.borderX << "x" << g.borderY << " end " << d.end.x << "," << d.end.y << " start "
-        << d.start.x << "," << d.start.y;
-}
-
 // One step of each kind the program records, from the same drawing.
 struct EditCase {
     const char* name;

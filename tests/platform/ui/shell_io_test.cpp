@@ -76,7 +76,7 @@ public:
     void OnDropFiles(HDROP hDropInfo) override {
         const UINT nFiles = DragQueryFile(hDropInfo, 0xFFFFFFFFu, nullptr, 0);
         for (UINT i = 0; i < nFiles; ++i) {
-            std::string path(DragQueryFile(hDropInfo, i, nullptr, 0), '\\0');
+            std::string path(DragQueryFile(hDropInfo, i, nullptr, 0), '\0');
             DragQueryFile(hDropInfo, i, path.data(), UINT(path.size() + 1));
             m_dropped.push_back(path);
         }
