@@ -116,6 +116,8 @@ void CheckRules(const CGridMap& grid) {
 // compared with the row it must be: the blocks of its cell row, or gap only.
 void CheckBitmap(const CGridMap& grid) {
     Require(grid.m_pBits != nullptr, "bitmap exists");
+    // With no window the bitmap follows the cells when it is read.
+    grid.EnsureBitmap();
     const BITMAPINFOHEADER& h = grid.m_pBitmapInfo->bmiHeader;
     Require(grid.m_nBitmapWidth == grid.m_nCols * grid.m_nCellWidth &&
                 grid.m_nBitmapHeight == grid.m_nRows * grid.m_nCellHeight,
