@@ -44,8 +44,9 @@ protected:
     // The texts the five combo boxes show, in the order of kComboIds.
     static std::vector<QString> Shown(QDialog& dlg) {
         std::vector<QString> shown;
-        for (int nID : kComboIds)
+        for (int nID : kComboIds) {
             shown.push_back(Control<QComboBox>(dlg, nID)->currentText());
+        }
         return shown;
     }
 
@@ -88,8 +89,9 @@ TEST_F(SizesDlgTest, ListsShowTheTablesInOrderAndTakeNoTyping) {
         for (int nID : kComboIds) {
             auto* pCombo = Control<QComboBox>(dlg, nID);
             std::vector<QString> items;
-            for (int i = 0; i < pCombo->count(); ++i)
+            for (int i = 0; i < pCombo->count(); ++i) {
                 items.push_back(pCombo->itemText(i));
+            }
             lists.push_back(items);
             editable.push_back(pCombo->isEditable());
         }
@@ -97,8 +99,9 @@ TEST_F(SizesDlgTest, ListsShowTheTablesInOrderAndTakeNoTyping) {
     });
     auto texts = [](const auto& table) {
         std::vector<QString> items;
-        for (int n : table)
+        for (int n : table) {
             items.push_back(QString::number(n));
+        }
         return items;
     };
     ASSERT_EQ(lists.size(), std::size(kComboIds));
@@ -107,8 +110,9 @@ TEST_F(SizesDlgTest, ListsShowTheTablesInOrderAndTakeNoTyping) {
     EXPECT_EQ(lists[2], texts(CSizesDlg::s_cellSizes));
     EXPECT_EQ(lists[3], texts(CSizesDlg::s_cellSizes));
     EXPECT_EQ(lists[4], texts(CSizesDlg::s_borderSizes));
-    for (bool bEditable : editable)
+    for (bool bEditable : editable) {
         EXPECT_FALSE(bEditable);
+    }
 }
 
 struct OpenCase {

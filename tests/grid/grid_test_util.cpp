@@ -69,8 +69,9 @@ std::vector<BYTE> MapFile(const MapHeader& h, const std::vector<BYTE>& cells) {
     for (const int v : {h.cols, h.rows, h.cellWidth, h.cellHeight, h.borderX, h.borderY, h.endX,
                         h.endY, h.startX, h.startY}) {
         const auto u = static_cast<unsigned>(v);
-        for (int shift = 0; shift < 32; shift += 8)
+        for (int shift = 0; shift < 32; shift += 8) {
             bytes.push_back(BYTE(u >> shift));
+        }
     }
     bytes.insert(bytes.end(), cells.begin(), cells.end());
     return bytes;
@@ -83,8 +84,9 @@ std::vector<BYTE> MapFile(const MapHeader& h) {
 
 GridState Snapshot(const CGridMap& grid) {
     GridState s{};
-    if (grid.m_pCells != nullptr)
+    if (grid.m_pCells != nullptr) {
         s.cells = Cells(grid);
+    }
     s.cols = grid.m_nCols;
     s.rows = grid.m_nRows;
     s.cellWidth = grid.m_nCellWidth;

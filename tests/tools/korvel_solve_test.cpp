@@ -80,8 +80,9 @@ TEST_F(KorvelSolve, TextGridMapIsSolvedAsTheMapItMakes) {
 TEST_F(KorvelSolve, MapWithNoRoutePrintsZeroAndAnEmptyPath) {
     CGridMap grid;
     grid.Init(16, 16, 8, 8, 1, 1);
-    for (int y = 1; y < 15; ++y)
+    for (int y = 1; y < 15; ++y) {
         grid.SetCell(8, y, CELL_WALL);
+    }
     WriteBytes(m_dir / "split.map", StoreBytes(grid));
     const Outcome o = Run({(m_dir / "split.map").string()});
     EXPECT_EQ(o.status, 0) << o.err;
