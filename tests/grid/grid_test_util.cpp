@@ -52,6 +52,10 @@ void Load(CGridMap& grid, const std::vector<BYTE>& bytes) {
 }
 
 std::vector<BYTE> RingCells(int cols, int rows) {
+    return RingCells(cols, rows, POINT{1, 1}, POINT{cols - 2, rows - 2});
+}
+
+std::vector<BYTE> RingCells(int cols, int rows, POINT end, POINT start) {
     std::vector<BYTE> cells(size_t(cols) * rows, CELL_FREE);
     for (int x = 0; x < cols; ++x) {
         cells[x] = cells[size_t(rows - 1) * cols + x] = CELL_WALL;
@@ -59,20 +63,25 @@ std::vector<BYTE> RingCells(int cols, int rows) {
     for (int y = 0; y < rows; ++y) {
         cells[size_t(y) * cols] = cells[size_t(y) * cols + cols - 1] = CELL_WALL;
     }
-    cells[size_t(cols) + 1] = CELL_END;
-    cells[size_t(rows - 2) * cols + cols - 2] = CELL_START;
+    cells[size_t(end.y) * cols + end.x] = CELL_END;
+    cells[size_t(start.y) * cols + start.x] = CELL_START;
     return cells;
 }
 
-std::vector<BYTE> MapFile(const MapHeader& h, const std::vector<BYTE>& cells) {
+std::vector<BYTE> MapFields(const std::vector<int>& fields) {
     std::vector<BYTE> bytes;
-    for (const int v : {h.cols, h.rows, h.cellWidth, h.cellHeight, h.borderX, h.borderY, h.endX,
-                        h.endY, h.startX, h.startY}) {
+    for (const int v : fields) {
         const auto u = static_cast<unsigned>(v);
         for (int shift = 0; shift < 32; shift += 8) {
             bytes.push_back(BYTE(u >> shift));
         }
     }
+    return bytes;
+}
+
+std::vector<BYTE> MapFile(const MapHeader& h, const std::vector<BYTE>& cells) {
+    std::vector<BYTE> bytes = MapFields({h.cols, h.rows, h.cellWidth, h.cellHeight, h.borderX,
+                                         h.borderY, h.endX, h.endY, h.startX, h.startY});
     bytes.insert(bytes.end(), cells.begin(), cells.end());
     return bytes;
 }

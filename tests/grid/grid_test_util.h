@@ -33,9 +33,12 @@ struct MapHeader {
     int endX, endY, startX, startY;
 };
 
-// A cell section of the size with walls on the ring, free cells inside, end at (1, 1) and
-// start at (cols - 2, rows - 2).
+// A cell section of the size with walls on the ring, free cells inside, the end and start codes
+// at the points (by default (1, 1) and (cols - 2, rows - 2)).
 std::vector<BYTE> RingCells(int cols, int rows);
+std::vector<BYTE> RingCells(int cols, int rows, POINT end, POINT start);
+// The integers as a map file holds them, four bytes each, lowest first.
+std::vector<BYTE> MapFields(const std::vector<int>& fields);
 std::vector<BYTE> MapFile(const MapHeader& h, const std::vector<BYTE>& cells);
 // The header with a cell section of its size.
 std::vector<BYTE> MapFile(const MapHeader& h);

@@ -15,6 +15,7 @@
 
 #include "child_process.h"
 #include "file.h"
+#include "file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -32,15 +33,6 @@ std::vector<BYTE> Slurp(const fs::path& path) {
 void Spit(const fs::path& path, const std::vector<BYTE>& data) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
-}
-
-std::vector<std::string> Entries(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 mode_t Mode(const fs::path& path) {
@@ -164,7 +156,7 @@ TEST_F(FileTest, WriteWholeFileCreatesTheFileWithTheUsualPermissions) {
     ::umask(mask);
     EXPECT_EQ(Slurp(path), Bytes("new map"));
     EXPECT_EQ(Mode(path) & 0777, 0644u);
-    EXPECT_EQ(Entries(m_dir), std::vector<std::string>{"new.map"});
+    EXPECT_EQ(DirectoryEntries(m_dir), std::vector<std::string>{"new.map"});
 }
 
 TEST_F(FileTest, WriteWholeFileReplacesTheContentAndKeepsThePermissions) {
@@ -174,7 +166,7 @@ TEST_F(FileTest, WriteWholeFileReplacesTheContentAndKeepsThePermissions) {
     WriteWholeFile(path, Bytes("short"));
     EXPECT_EQ(Slurp(path), Bytes("short"));
     EXPECT_EQ(Mode(path) & 0777, 0640u);
-    EXPECT_EQ(Entries(m_dir), std::vector<std::string>{"old.map"});
+    EXPECT_EQ(DirectoryEntries(m_dir), std::vector<std::string>{"old.map"});
 }
 
 // Names up to the file system's limit of 255 bytes: the temporary file beside the target must
@@ -188,7 +180,7 @@ TEST_F(FileTest, WriteWholeFileTakesNamesUpToTheLongestTheFileSystemAllows) {
         EXPECT_EQ(Slurp(path), Bytes("first"));
         ASSERT_NO_THROW(WriteWholeFile(path, Bytes("second")));
         EXPECT_EQ(Slurp(path), Bytes("second"));
-        EXPECT_EQ(Entries(m_dir), std::vector<std::string>{name});
+        EXPECT_EQ(DirectoryEntries(m_dir), std::vector<std::string>{name});
         fs::remove(path);
     }
 }
@@ -201,7 +193,7 @@ TEST_F(FileTest, WriteWholeFileThroughALinkReplacesTheLinkedFile) {
     WriteWholeFile(link, Bytes("new"));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Slurp(target), Bytes("new"));
-    EXPECT_EQ(Entries(m_dir), (std::vector<std::string>{"link.map", "target.map"}));
+    EXPECT_EQ(DirectoryEntries(m_dir), (std::vector<std::string>{"link.map", "target.map"}));
 }
 
 TEST_F(FileTest, WriteWholeFileIntoAMissingDirectoryThrowsFileNotFound) {
@@ -220,7 +212,7 @@ TEST_F(FileTest, WriteWholeFileOntoADirectoryThrowsAndLeavesIt) {
     EXPECT_THROW(WriteWholeFile(dir, Bytes("x")), CFileException);
     EXPECT_TRUE(fs::is_directory(dir));
     EXPECT_EQ(Slurp(dir / "inside"), Bytes("kept"));
-    EXPECT_EQ(Entries(m_dir), std::vector<std::string>{"dir.map"});
+    EXPECT_EQ(DirectoryEntries(m_dir), std::vector<std::string>{"dir.map"});
 }
 
 TEST(File, WriteWholeFileOntoAFullDeviceThrowsDiskFullAndKeepsTheDevice) {
@@ -245,7 +237,7 @@ TEST_F(FileTest, WriteWholeFileInADirectoryWithoutWritePermissionLeavesTheOldFil
 
     EXPECT_EQ(result, kCauseBase + CFileException::accessDenied);
     EXPECT_EQ(Slurp(path), Bytes("old content"));
-    EXPECT_EQ(Entries(dir), std::vector<std::string>{"old.map"});
+    EXPECT_EQ(DirectoryEntries(dir), std::vector<std::string>{"old.map"});
 }
 
 TEST_F(FileTest, WriteWholeFileOverAReadOnlyFileThrowsAccessDenied) {
@@ -258,7 +250,7 @@ TEST_F(FileTest, WriteWholeFileOverAReadOnlyFileThrowsAccessDenied) {
 
     EXPECT_EQ(result, kCauseBase + CFileException::accessDenied);
     EXPECT_EQ(Slurp(path), Bytes("old content"));
-    EXPECT_EQ(Entries(dir), std::vector<std::string>{"old.map"});
+    EXPECT_EQ(DirectoryEntries(dir), std::vector<std::string>{"old.map"});
 }
 
 // The write itself fails part way: the file size limit stops it after a few bytes.
@@ -277,7 +269,7 @@ TEST_F(FileTest, WriteWholeFileThatFailsWhileWritingLeavesTheOldFile) {
 
     EXPECT_GE(result, kCauseBase);
     EXPECT_EQ(Slurp(path), Bytes("old content"));
-    EXPECT_EQ(Entries(m_dir), std::vector<std::string>{"old.map"});
+    EXPECT_EQ(DirectoryEntries(m_dir), std::vector<std::string>{"old.map"});
 }
 
 }  // namespace
