@@ -361,10 +361,14 @@ namespace {
 // window's surface shows after it. Each form of the call is a row of its own.
 struct DibCopyCase {
     const char* name;
-    int width, height;
-    bool topDown;
+    struct {
+        int width, height;
+        bool topDown;
+    } dib;
     void (*adjust)(BITMAPINFOHEADER&);  // changes the header before the call, or nullptr
-    int xDest, yDest, cx, cy, xSrc, ySrc, startScan, lines, firstRow;
+    struct {
+        int xDest, yDest, cx, cy, xSrc, ySrc, startScan, lines, firstRow;
+    } call;
     std::optional<int> result;     // the lines the call reports, where checked
     std::optional<CRect> changed;  // the surface's changed bounds, where checked
     std::vector<std::pair<QPoint, QColor>> pixels;
@@ -382,87 +386,37 @@ class DibCopyTest : public DcTest, public testing::WithParamInterface<DibCopyCas
 
 const DibCopyCase kDibCopyCases[] = {
     {"BottomUpShowsItsLastRowOnTop",
-     20,
-     10,
-     false,
+     {20, 10, false},
      nullptr,
-     5,
-     6,
-     20,
-     10,
-     0,
-     0,
-     0,
-     10,
-     0,
+     {5, 6, 20, 10, 0, 0, 0, 10, 0},
      std::nullopt,
      CRect(5, 6, 25, 16),
      {{QPoint(5, 6), DibColor(0, 0)}, {QPoint(24, 15), DibColor(19, 9)}}},
     {"DrawsOnlyTheScanLinesGiven",
-     20,
-     30,
-     true,
+     {20, 30, true},
      nullptr,
-     0,
-     0,
-     20,
-     30,
-     0,
-     0,
-     5,
-     10,
-     5,
+     {0, 0, 20, 30, 0, 0, 5, 10, 5},
      10,
      CRect(0, 5, 20, 15),
      {{QPoint(7, 5), DibColor(7, 5)}, {QPoint(7, 14), DibColor(7, 14)}}},
     {"CopiesTheSourceRectangle",
-     40,
-     20,
-     true,
+     {40, 20, true},
      nullptr,
-     0,
-     0,
-     8,
-     4,
-     2,
-     3,
-     0,
-     20,
-     0,
+     {0, 0, 8, 4, 2, 3, 0, 20, 0},
      std::nullopt,
      CRect(0, 0, 8, 4),
      {{QPoint(0, 0), DibColor(2, 3)}, {QPoint(7, 3), DibColor(9, 6)}}},
     {"ValuesBeyondTheColoursUsedAreBlack",
-     40,
-     20,
-     true,
+     {40, 20, true},
      [](BITMAPINFOHEADER& h) { h.biClrUsed = 10; },
-     0,
-     0,
-     40,
-     20,
-     0,
-     0,
-     0,
-     20,
-     0,
+     {0, 0, 40, 20, 0, 0, 0, 20, 0},
      std::nullopt,
      std::nullopt,
      {{QPoint(9, 0), TestDib::Color(9)}, {QPoint(10, 0), QColor(0, 0, 0)}}},
     {"OfAnotherFormatIsRefused",
-     20,
-     10,
-     true,
+     {20, 10, true},
      [](BITMAPINFOHEADER& h) { h.biBitCount = 24; },
-     0,
-     0,
-     20,
-     10,
-     0,
-     0,
-     0,
-     10,
-     0,
+     {0, 0, 20, 10, 0, 0, 0, 10, 0},
      0,
      CRect(),
      {}},
@@ -472,14 +426,15 @@ const DibCopyCase kDibCopyCases[] = {
 
 TEST_P(DibCopyTest, SurfaceShowsWhatTheCallCopies) {
     const DibCopyCase& c = GetParam();
-    TestDib dib(c.width, c.height, c.topDown);
+    TestDib dib(c.dib.width, c.dib.height, c.dib.topDown);
     if (c.adjust != nullptr) {
         c.adjust(dib.Info()->bmiHeader);
     }
     CClientDC dc(&m_wnd);
+    const auto& a = c.call;
     const int result =
-        SetDIBitsToDevice(dc.GetSafeHdc(), c.xDest, c.yDest, c.cx, c.cy, c.xSrc, c.ySrc,
-                          c.startScan, c.lines, dib.Bits(c.firstRow), dib.Info(), DIB_RGB_COLORS);
+        SetDIBitsToDevice(dc.GetSafeHdc(), a.xDest, a.yDest, a.cx, a.cy, a.xSrc, a.ySrc,
+                          a.startScan, a.lines, dib.Bits(a.firstRow), dib.Info(), DIB_RGB_COLORS);
     if (c.result) {
         EXPECT_EQ(result, *c.result);
     }
