@@ -10,7 +10,9 @@
 #include <cstring>
 #include <vector>
 
+#include "archive.h"
 #include "dib.h"
+#include "fuzz_io.h"
 #include "grid_map.h"
 #include "map_file.h"
 #include "map_picture.h"
@@ -20,20 +22,8 @@
 
 namespace {
 
-void Require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
-
 BYTE CellAt(const CGridMap& grid, POINT p) {
     return grid.m_pCells[p.y * grid.m_nCols + p.x];
-}
-
-bool Unchanged(const CGridMap& grid, const GridState& before) {
-    const GridState now = Snapshot(grid);
-    return SameBlocks(now, before) && SameMapValues(now, before);
 }
 
 bool IsInterior(const CGridMap& grid, POINT p) {
@@ -170,6 +160,7 @@ void CheckStoredAndReadBack(CGridMap& grid, const BYTE* data) {
             "stored cells are the map's");
     CGridMap reread;
     Load(reread, stored);
+    reread.EnsureBitmap();
     Require(SameMapValues(Snapshot(reread), Snapshot(grid)), "read back it is the same map");
     Require(Store(reread) == stored, "stored again it gives the same bytes");
 }
@@ -245,12 +236,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(size >= 40, "a file cut inside the header is refused");
     CheckLoaded(grid, data, size);
     CheckRules(grid);
+    // A map with no window builds its bitmap when it is asked for, as a picture does.
+    grid.EnsureBitmap();
     CheckBitmap(grid);
     CheckStoredAndReadBack(grid, data);
 
     grid.FindPath();
     CheckRules(grid);
     CheckRun(grid);
+    grid.EnsureBitmap();
     CheckBitmap(grid);
     CheckPicture(grid);
     return 0;
