@@ -12,6 +12,7 @@
 #include "comparisons.h"
 #include "file.h"
 #include "grid.h"
+#include "map_file.h"
 
 namespace {
 
@@ -36,19 +37,6 @@ std::shared_ptr<CGrid> MakeSource() {
     grid->m_pCells[size_t(kSide - 2) * kSide + kSide - 2] = CELL_START;
     grid->UpdateBitmap();
     return grid;
-}
-
-// The file's bytes, put together by hand: ten little-endian integers, then the cells.
-std::vector<BYTE> ExpectedBytes(const CGrid& g) {
-    std::vector<BYTE> bytes;
-    for (int v : {g.m_nCols, g.m_nRows, g.m_nCellWidth, g.m_nCellHeight, g.m_nBorderX, g.m_nBorderY,
-                  int(g.m_ptEnd.x), int(g.m_ptEnd.y), int(g.m_ptStart.x), int(g.m_ptStart.y)}) {
-        for (int shift = 0; shift < 32; shift += 8) {
-            bytes.push_back(BYTE(unsigned(v) >> shift));
-        }
-    }
-    bytes.insert(bytes.end(), g.m_pCells, g.m_pCells + size_t(g.m_nCols) * g.m_nRows);
-    return bytes;
 }
 
 std::vector<BYTE> Slurp(const std::string& path) {
@@ -158,7 +146,7 @@ void Register(const std::string& name, Body body) {
 void RegisterFileBenchmarks(BenchSummary& summary, const std::string& directory) {
     const auto source = MakeSource();
     const auto target = std::make_shared<CGrid>();
-    const auto bytes = std::make_shared<const std::vector<BYTE>>(ExpectedBytes(*source));
+    const auto bytes = std::make_shared<const std::vector<BYTE>>(MapFile(*source));
     const std::string fileA = directory + "/archive-file.map";
     const std::string fileB = directory + "/archive-memory.map";
     const std::string plain = directory + "/plain.map";

@@ -1,14 +1,11 @@
 // What the fuzz targets share: a broken invariant aborts (libFuzzer reports it as a finding),
-// and a map is read from and stored into bytes through the archive, as Open and Save do.
+// and a refused file must leave the previous map exactly as it was.
 #pragma once
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
-#include "archive.h"
-#include "file.h"
-#include "grid_map.h"
+#include "map_state.h"
 
 inline void Require(bool ok, const char* what) {
     if (!ok) {
@@ -17,15 +14,8 @@ inline void Require(bool ok, const char* what) {
     }
 }
 
-inline void LoadMapBytes(CGridMap& grid, std::vector<BYTE> bytes) {
-    CMemFile file(std::move(bytes));
-    CArchive ar(&file, CArchive::load);
-    grid.Serialize(ar);
-}
-
-inline std::vector<BYTE> StoreMapBytes(CGridMap& grid) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    grid.Serialize(ar);
-    return file.Data();
+// The same map as before, in the very same blocks (the path state aside).
+inline bool Unchanged(const CGridMap& grid, const GridState& before) {
+    const GridState now = Snapshot(grid);
+    return SameBlocks(now, before) && SameMapValues(now, before);
 }

@@ -12,33 +12,15 @@
 
 #include "archive.h"
 #include "dib.h"
-#include "file.h"
+#include "fuzz_io.h"
 #include "grid_map.h"
+#include "map_file.h"
 #include "map_picture.h"
+#include "map_state.h"
 #include "memory_exception.h"
 #include "png_encoder.h"
 
 namespace {
-
-void Require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
-
-void Load(CGridMap& grid, std::vector<BYTE> bytes) {
-    CMemFile file(std::move(bytes));
-    CArchive ar(&file, CArchive::load);
-    grid.Serialize(ar);
-}
-
-std::vector<BYTE> Store(CGridMap& grid) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    grid.Serialize(ar);
-    return file.Data();
-}
 
 BYTE CellAt(const CGridMap& grid, POINT p) {
     return grid.m_pCells[p.y * grid.m_nCols + p.x];
@@ -63,34 +45,6 @@ const std::vector<BYTE>& PreviousMapFile() {
     }();
     return bytes;
 }
-
-// Everything that a refused file must leave alone, down to the blocks that hold the map.
-struct Snapshot {
-    std::vector<const void*> blocks;
-    std::vector<int> numbers;
-    std::vector<BYTE> cells;
-    std::vector<BYTE> bits;
-    std::vector<BYTE> header;
-
-    explicit Snapshot(const CGridMap& g)
-        : blocks{g.m_pCells, g.m_pBits, g.m_pBitmapInfo, g.m_pWave, g.m_pWave->m_pMap},
-          numbers{g.m_nCols,          g.m_nRows,         g.m_nCellWidth,   g.m_nCellHeight,
-                  g.m_nBorderX,       g.m_nBorderY,      g.m_ptEnd.x,      g.m_ptEnd.y,
-                  g.m_ptStart.x,      g.m_ptStart.y,     g.m_nBitmapWidth, g.m_nBitmapHeight,
-                  g.m_pWave->m_nCols, g.m_pWave->m_nRows},
-          cells(g.m_pCells, g.m_pCells + size_t(g.m_nCols) * g.m_nRows),
-          bits(g.m_pBits, g.m_pBits + DibStride(g.m_nBitmapWidth, 8) * g.m_nBitmapHeight) {
-        const auto* info = reinterpret_cast<const BYTE*>(g.m_pBitmapInfo);
-        header.assign(info, info + sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
-    }
-
-    bool operator==(const Snapshot&) const = default;
-    // The same map, wherever its blocks lie.
-    bool SameMap(const Snapshot& other) const {
-        return numbers == other.numbers && cells == other.cells && bits == other.bits &&
-               header == other.header;
-    }
-};
 
 // The ring is walls and both points are interior cells.
 void CheckRules(const CGridMap& grid) {
@@ -208,7 +162,8 @@ void CheckStoredAndReadBack(CGridMap& grid, const BYTE* data) {
             "stored cells are the map's");
     CGridMap reread;
     Load(reread, stored);
-    Require(Snapshot(reread).SameMap(Snapshot(grid)), "read back it is the same map");
+    reread.EnsureBitmap();
+    Require(SameMapValues(Snapshot(reread), Snapshot(grid)), "read back it is the same map");
     Require(Store(reread) == stored, "stored again it gives the same bytes");
 }
 
@@ -266,28 +221,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CGridMap grid;
     Load(grid, PreviousMapFile());
     grid.FindPath();
-    const Snapshot before(grid);
+    // Everything that a refused file must leave alone, down to the blocks that hold the map.
+    const GridState before = Snapshot(grid);
 
     try {
         Load(grid, std::vector<BYTE>(data, data + size));
     } catch (const CArchiveException&) {
-        Require(Snapshot(grid) == before, "a refused file leaves the previous map");
+        Require(Unchanged(grid, before), "a refused file leaves the previous map");
         Require(!grid.m_bShowPath && grid.m_nPathLength == 0, "path forgotten");
         return 0;
     } catch (const CMemoryException&) {
-        Require(Snapshot(grid) == before, "a map that finds no memory leaves the previous map");
+        Require(Unchanged(grid, before), "a map that finds no memory leaves the previous map");
         return 0;
     }
 
     Require(size >= 40, "a file cut inside the header is refused");
     CheckLoaded(grid, data, size);
     CheckRules(grid);
+    // A map with no window builds its bitmap when it is asked for, as a picture does.
+    grid.EnsureBitmap();
     CheckBitmap(grid);
     CheckStoredAndReadBack(grid, data);
 
     grid.FindPath();
     CheckRules(grid);
     CheckRun(grid);
+    grid.EnsureBitmap();
     CheckBitmap(grid);
     CheckPicture(grid);
     return 0;

@@ -12,23 +12,9 @@
 #include "dib.h"
 #include "fuzz_io.h"
 #include "grid_map.h"
+#include "map_file.h"
 
 namespace {
-
-// What a refused text must leave alone: the map as Save writes it, its pixels, and the very
-// blocks that hold it.
-struct MapImage {
-    std::vector<BYTE> file;
-    std::vector<BYTE> pixels;
-    std::vector<const void*> blocks;
-
-    explicit MapImage(CGridMap& g)
-        : file(StoreMapBytes(g)),
-          pixels(g.m_pBits, g.m_pBits + DibStride(g.m_nBitmapWidth, 8) * g.m_nBitmapHeight),
-          blocks{g.m_pCells, g.m_pBits, g.m_pBitmapInfo, g.m_pWave} {}
-
-    bool operator==(const MapImage&) const = default;
-};
 
 bool IsPassable(BYTE c) {
     return c == '.' || c == 'G' || c == 'S';
@@ -140,12 +126,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     grid.SetCell(4, 3, CELL_WALL);
     grid.FindPath();
     grid.EnsureBitmap();
-    const MapImage before(grid);
+    // What a refused text must leave alone, down to the blocks that hold the map.
+    const GridState before = Snapshot(grid);
 
     try {
-        LoadMapBytes(grid, std::vector<BYTE>(data, data + size));
+        Load(grid, std::vector<BYTE>(data, data + size));
     } catch (const CArchiveException&) {
-        Require(MapImage(grid) == before, "a refused text leaves the previous map");
+        Require(Unchanged(grid, before), "a refused text leaves the previous map");
         return 0;
     }
     CheckAccepted(grid, data, size);

@@ -26,14 +26,18 @@ bool IsInterior(const MapHeader& h, POINT p) {
 }
 
 bool HasAcceptableGeometry(const MapHeader& h) {
-    if (h.cols < 3 || h.rows < 3 || h.cols > kMaxSide || h.rows > kMaxSide)
+    if (h.cols < 3 || h.rows < 3 || h.cols > kMaxSide || h.rows > kMaxSide) {
         return false;
-    if (h.cellWidth < 1 || h.cellHeight < 1)
+    }
+    if (h.cellWidth < 1 || h.cellHeight < 1) {
         return false;
-    if (h.cellWidth > kMaxPitch || h.cellHeight > kMaxPitch)
+    }
+    if (h.cellWidth > kMaxPitch || h.cellHeight > kMaxPitch) {
         return false;
-    if (h.borderX < 0 || h.borderY < 0 || h.borderX > kMaxGap || h.borderY > kMaxGap)
+    }
+    if (h.borderX < 0 || h.borderY < 0 || h.borderX > kMaxGap || h.borderY > kMaxGap) {
         return false;
+    }
     const long long width = (long long)h.cols * h.cellWidth;
     const long long height = (long long)h.rows * h.cellHeight;
     return width <= kMaxBitmapSide && height <= kMaxBitmapSide &&
@@ -46,12 +50,14 @@ bool RingIsWalled(const MapHeader& h, const BYTE* cells, size_t count) {
     const size_t rows = size_t(h.rows);
     auto walled = [&](size_t i) { return i >= count || cells[i] == CELL_WALL; };
     for (size_t x = 0; x < cols; ++x) {
-        if (!walled(x) || !walled((rows - 1) * cols + x))
+        if (!walled(x) || !walled((rows - 1) * cols + x)) {
             return false;
+        }
     }
     for (size_t y = 1; y + 1 < rows; ++y) {
-        if (!walled(y * cols) || !walled(y * cols + cols - 1))
+        if (!walled(y * cols) || !walled(y * cols + cols - 1)) {
             return false;
+        }
     }
     return true;
 }

@@ -17,7 +17,9 @@
 #include "child_process.h"
 #include "dialog_driver.h"
 #include "failing_allocator.h"
+#include "file_bytes.h"
 #include "framework_ids.h"
+#include "grid_test_util.h"
 #include "recent_file_list.h"
 #include "resource.h"
 #include "surface.h"
@@ -211,17 +213,12 @@ TEST_P(AppRefusedFileTest, ShowsUnexpectedFileFormatAndKeepsTheMapAndTitle) {
     Grid().SetCell(7, 8, CELL_WALL);
     const MapState before = Map();
 
-    std::vector<char> bytes;
-    for (const int value : GetParam().header) {
-        for (int shift = 0; shift < 32; shift += 8) {
-            bytes.push_back(char((static_cast<std::uint32_t>(value) >> shift) & 0xFF));
-        }
-    }
+    std::vector<BYTE> bytes = MapFields(GetParam().header);
     if (GetParam().header.size() == 10) {
         const int cols = GetParam().header[0];
         const int rows = GetParam().header[1];
         for (int i = 0; i < cols * rows && i < 4096; ++i) {
-            bytes.push_back(char(CELL_WALL));
+            bytes.push_back(CELL_WALL);
         }
     }
     if (GetParam().nCut != 0) {
@@ -231,10 +228,7 @@ TEST_P(AppRefusedFileTest, ShowsUnexpectedFileFormatAndKeepsTheMapAndTitle) {
         bytes.assign(GetParam().text.begin(), GetParam().text.end());
     }
     const std::string bad = TempPath("bad.map");
-    QFile file(QString::fromStdString(bad));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes.data(), qint64(bytes.size()));
-    file.close();
+    WriteFileBytes(bad, bytes);
 
     MessageBoxWatch watch;
     OpenFile(bad);

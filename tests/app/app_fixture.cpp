@@ -19,7 +19,9 @@
 
 #include "client_widget.h"
 #include "dialog_driver.h"
+#include "file_bytes.h"
 #include "framework_ids.h"
+#include "grid_test_util.h"
 #include "print_info.h"
 #include "window_widget.h"
 
@@ -269,7 +271,7 @@ MapState AppTest::Map() const {
     s.start = grid.m_ptStart;
     s.end = grid.m_ptEnd;
     if (grid.m_pCells != nullptr) {
-        s.cells.assign(grid.m_pCells, grid.m_pCells + size_t(grid.m_nCols) * grid.m_nRows);
+        s.cells = Cells(grid);
     }
     return s;
 }
@@ -280,28 +282,10 @@ std::string AppTest::TempPath(const std::string& name) const {
 
 std::string AppTest::WriteMap(const std::string& name, int cols, int rows, int cellW, int cellH,
                               int gapX, int gapY, POINT end, POINT start) const {
-    std::vector<char> bytes;
-    for (const int value : {cols, rows, cellW, cellH, gapX, gapY, int(end.x), int(end.y),
-                            int(start.x), int(start.y)}) {
-        const auto u = static_cast<std::uint32_t>(value);
-        for (int shift = 0; shift < 32; shift += 8) {
-            bytes.push_back(char((u >> shift) & 0xFF));
-        }
-    }
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < cols; ++x) {
-            const bool ring = x == 0 || y == 0 || x == cols - 1 || y == rows - 1;
-            BYTE code = ring ? CELL_WALL : CELL_FREE;
-            if (x == end.x && y == end.y) {
-                code = CELL_END;
-            } else if (x == start.x && y == start.y) {
-                code = CELL_START;
-            }
-            bytes.push_back(char(code));
-        }
-    }
     const std::string path = TempPath(name);
-    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    WriteFileBytes(path, MapFile(MapHeader{cols, rows, cellW, cellH, gapX, gapY, int(end.x),
+                                           int(end.y), int(start.x), int(start.y)},
+                                 RingCells(cols, rows, end, start)));
     return path;
 }
 

@@ -104,8 +104,9 @@ TEST_P(DelayInputTest, OkAcceptsOrKeepsTheDialogOpen) {
         auto* pEdit = Control<QLineEdit>(dlg, IDC_DELAY);
         TypeText(pEdit, c.typed);
         QTest::mouseClick(Control<QPushButton>(dlg, IDOK), Qt::LeftButton);
-        if (!dlg.isVisible())
+        if (!dlg.isVisible()) {
             return;
+        }
         bOpenAfterOk = true;
         Reactivate(dlg);
         focusAfterOk = FocusName();

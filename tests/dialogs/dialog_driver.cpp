@@ -30,8 +30,9 @@ MessageBoxWatch::MessageBoxWatch() {
     m_timer.setInterval(10);
     QObject::connect(&m_timer, &QTimer::timeout, [this] {
         auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!pBox)
+        if (!pBox) {
             return;
+        }
         m_timer.stop();
         m_seen = {true, pBox->windowTitle(), pBox->text(), pBox->icon()};
         QTest::keyClick(pBox, Qt::Key_Return);

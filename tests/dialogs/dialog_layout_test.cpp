@@ -102,8 +102,9 @@ TEST(DialogLayoutTest, DelayAndAboutControlsStandWhereTheTemplateSays) {
         units.emplace(dlg.font());
         client = dlg.size();
         for (QLabel* pLabel : dlg.findChildren<QLabel*>()) {
-            if (!pLabel->pixmap().isNull())
+            if (!pLabel->pixmap().isNull()) {
                 icon = pLabel->geometry();
+            }
         }
         aboutOk = Control<QPushButton>(dlg, IDOK)->geometry();
         QTest::keyClick(&dlg, Qt::Key_Escape);

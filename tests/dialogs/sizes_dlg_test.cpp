@@ -44,14 +44,24 @@ protected:
     // The texts the five combo boxes show, in the order of kComboIds.
     static std::vector<QString> Shown(QDialog& dlg) {
         std::vector<QString> shown;
-        for (int nID : kComboIds)
+        for (int nID : kComboIds) {
             shown.push_back(Control<QComboBox>(dlg, nID)->currentText());
+        }
         return shown;
     }
 
     static void PressOk(QDialog& dlg) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dlg,
                         Qt::Key_Return);
+    }
+
+    // What the dialog reports after OK: which kind of change, and the sizes it read back.
+    void ExpectReported(BOOL bSizeChanged, BOOL bGeometryChanged, const Geometry& after) const {
+        EXPECT_EQ(m_dlg.m_bSizeChanged, bSizeChanged);
+        EXPECT_EQ(m_dlg.m_bGeometryChanged, bGeometryChanged);
+        EXPECT_EQ(m_dlg.m_sizeMap, after.map);
+        EXPECT_EQ(m_dlg.m_sizeCell, after.cell);
+        EXPECT_EQ(m_dlg.m_sizeBorder, after.border);
     }
 
     CSizesDlg m_dlg;
@@ -88,8 +98,9 @@ TEST_F(SizesDlgTest, ListsShowTheTablesInOrderAndTakeNoTyping) {
         for (int nID : kComboIds) {
             auto* pCombo = Control<QComboBox>(dlg, nID);
             std::vector<QString> items;
-            for (int i = 0; i < pCombo->count(); ++i)
+            for (int i = 0; i < pCombo->count(); ++i) {
                 items.push_back(pCombo->itemText(i));
+            }
             lists.push_back(items);
             editable.push_back(pCombo->isEditable());
         }
@@ -97,8 +108,9 @@ TEST_F(SizesDlgTest, ListsShowTheTablesInOrderAndTakeNoTyping) {
     });
     auto texts = [](const auto& table) {
         std::vector<QString> items;
-        for (int n : table)
+        for (int n : table) {
             items.push_back(QString::number(n));
+        }
         return items;
     };
     ASSERT_EQ(lists.size(), std::size(kComboIds));
@@ -107,8 +119,9 @@ TEST_F(SizesDlgTest, ListsShowTheTablesInOrderAndTakeNoTyping) {
     EXPECT_EQ(lists[2], texts(CSizesDlg::s_cellSizes));
     EXPECT_EQ(lists[3], texts(CSizesDlg::s_cellSizes));
     EXPECT_EQ(lists[4], texts(CSizesDlg::s_borderSizes));
-    for (bool bEditable : editable)
+    for (bool bEditable : editable) {
         EXPECT_FALSE(bEditable);
+    }
 }
 
 struct OpenCase {
@@ -138,11 +151,7 @@ TEST_P(SizesOpenTest, OpensOnTheGivenSizesAndOkReportsTheDifference) {
     });
     EXPECT_EQ(nResult, IDOK);
     EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(m_dlg.m_bSizeChanged, c.bSizeChanged);
-    EXPECT_EQ(m_dlg.m_bGeometryChanged, c.bGeometryChanged);
-    EXPECT_EQ(m_dlg.m_sizeMap, c.after.map);
-    EXPECT_EQ(m_dlg.m_sizeCell, c.after.cell);
-    EXPECT_EQ(m_dlg.m_sizeBorder, c.after.border);
+    ExpectReported(c.bSizeChanged, c.bGeometryChanged, c.after);
 }
 
 const OpenCase kOpenCases[] = {
@@ -178,41 +187,63 @@ INSTANTIATE_TEST_SUITE_P(Given, SizesOpenTest, testing::ValuesIn(kOpenCases),
                              return std::string(info.param.name);
                          });
 
-TEST_F(SizesDlgTest, NewBorderOnlyIsAGeometryChange) {
-    Give(kDefault);
-    const int nResult = RunModal(m_dlg, [](QDialog& dlg) {
-        SelectEntry(Control<QComboBox>(dlg, IDC_BORDER), "2");
+// One list changed from the sizes given: the gaps and the cell are the geometry, the map's
+// sides its size; a map file's gaps that the list cannot show change the geometry too.
+struct ChangeCase {
+    const char* name;
+    Geometry given;
+    int nID;            // the list changed
+    const char* entry;  // the entry picked in it
+    BOOL bSizeChanged;
+    BOOL bGeometryChanged;
+    Geometry after;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SizesChangeTest : public SizesDlgTest, public testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(SizesChangeTest, OkReportsTheKindOfChange) {
+    const ChangeCase& c = GetParam();
+    Give(c.given);
+    const int nResult = RunModal(m_dlg, [&c](QDialog& dlg) {
+        SelectEntry(Control<QComboBox>(dlg, c.nID), c.entry);
         PressOk(dlg);
     });
     EXPECT_EQ(nResult, IDOK);
-    EXPECT_TRUE(m_dlg.m_bGeometryChanged);
-    EXPECT_FALSE(m_dlg.m_bSizeChanged);
-    EXPECT_EQ(m_dlg.m_sizeBorder, CSize(2, 2));
-    EXPECT_EQ(m_dlg.m_sizeCell, CSize(8, 8));
-    EXPECT_EQ(m_dlg.m_sizeMap, CSize(32, 32));
+    ExpectReported(c.bSizeChanged, c.bGeometryChanged, c.after);
 }
 
-TEST_F(SizesDlgTest, NewHeightOnlyIsASizeChange) {
-    Give(kDefault);
-    const int nResult = RunModal(m_dlg, [](QDialog& dlg) {
-        SelectEntry(Control<QComboBox>(dlg, IDC_MAP_HEIGHT), "48");
-        PressOk(dlg);
-    });
-    EXPECT_EQ(nResult, IDOK);
-    EXPECT_TRUE(m_dlg.m_bSizeChanged);
-    EXPECT_FALSE(m_dlg.m_bGeometryChanged);
-    EXPECT_EQ(m_dlg.m_sizeMap, CSize(32, 48));
-}
+const ChangeCase kChangeCases[] = {
+    {"NewBorderOnlyIsAGeometryChange",
+     kDefault,
+     IDC_BORDER,
+     "2",
+     FALSE,
+     TRUE,
+     {{32, 32}, {8, 8}, {2, 2}}},
+    {"NewHeightOnlyIsASizeChange",
+     kDefault,
+     IDC_MAP_HEIGHT,
+     "48",
+     TRUE,
+     FALSE,
+     {{32, 48}, {8, 8}, {1, 1}}},
+    {"NewHeightWithACellFromAMapFileIsBothChanges",
+     {{32, 32}, {8, 8}, {1, 2}},
+     IDC_MAP_HEIGHT,
+     "48",
+     TRUE,
+     TRUE,
+     {{32, 48}, {8, 8}, {1, 1}}},
+};
 
-TEST_F(SizesDlgTest, NewHeightWithACellFromAMapFileIsBothChanges) {
-    Give({{32, 32}, {8, 8}, {1, 2}});
-    RunModal(m_dlg, [](QDialog& dlg) {
-        SelectEntry(Control<QComboBox>(dlg, IDC_MAP_HEIGHT), "48");
-        PressOk(dlg);
-    });
-    EXPECT_TRUE(m_dlg.m_bSizeChanged);
-    EXPECT_TRUE(m_dlg.m_bGeometryChanged);
-}
+INSTANTIATE_TEST_SUITE_P(OneList, SizesChangeTest, testing::ValuesIn(kChangeCases),
+                         [](const testing::TestParamInfo<ChangeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(SizesDlgTest, EveryListIsReadBackIntoItsOwnValue) {
     Give(kDefault);

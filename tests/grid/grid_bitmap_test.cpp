@@ -105,10 +105,12 @@ TEST_P(GridBitmapLayout, ShowsEveryCellInItsPlace) {
     ASSERT_TRUE(grid.Init(c.cols, c.rows, c.cellWidth, c.cellHeight, c.borderX, c.borderY));
     for (int y = 1; y < c.rows - 1; ++y) {
         for (int x = 1; x < c.cols - 1; ++x) {
-            if ((x * 7 + y * 3) % 5 == 0)
+            if ((x * 7 + y * 3) % 5 == 0) {
                 grid.m_pCells[y * c.cols + x] = BYTE((x + y) % 250 + 1);
-            if ((x + 2 * y) % 7 == 0)
+            }
+            if ((x + 2 * y) % 7 == 0) {
                 grid.m_pCells[y * c.cols + x] = CELL_WALL;
+            }
         }
     }
     grid.UpdateBitmap();

@@ -110,8 +110,9 @@ TEST(GridClear, WavesOnlyTurnsWaveNumbersBackToFree) {
 
     std::vector<BYTE> expected = afterRun;
     for (BYTE& c : expected) {
-        if (c >= 1 && c <= MAX_WAVE)
+        if (c >= 1 && c <= MAX_WAVE) {
             c = CELL_FREE;
+        }
     }
     EXPECT_EQ(Cells(grid), expected);
     EXPECT_NE(afterRun, expected);

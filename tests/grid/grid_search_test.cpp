@@ -18,6 +18,20 @@ void MarkPath(CGridMap& grid) {
     std::fill(grid.m_path, grid.m_path + MAX_PATH_POINTS, POINT{77, 77});
 }
 
+// Runs a map that has no route, with the path marked first: the path is neither shown nor
+// overwritten. Returns the marked path.
+std::vector<POINT> ExpectNoRouteKeepsThePath(CGridMap& grid) {
+    MarkPath(grid);
+    const std::vector<POINT> marked = Snapshot(grid).path;
+
+    grid.FindPath();
+
+    EXPECT_EQ(grid.m_nPathLength, 0);
+    EXPECT_FALSE(grid.m_bShowPath);
+    EXPECT_EQ(Snapshot(grid).path, marked);
+    return marked;
+}
+
 struct PathCase {
     const char* name;
     POINT end;
@@ -62,14 +76,7 @@ const std::vector<std::string> kNoRoute = {
 TEST(GridFindPath, NoRouteKeepsThePathAndLeavesTheWaves) {
     CGridMap grid;
     DrawMap(grid, kNoRoute);
-    MarkPath(grid);
-    const std::vector<POINT> marked = Snapshot(grid).path;
-
-    grid.FindPath();
-
-    EXPECT_EQ(grid.m_nPathLength, 0);
-    EXPECT_FALSE(grid.m_bShowPath);
-    EXPECT_EQ(Snapshot(grid).path, marked);
+    const std::vector<POINT> marked = ExpectNoRouteKeepsThePath(grid);
     EXPECT_EQ(CellAt(grid, 3, 2), 2);
     EXPECT_EQ(CellAt(grid, 5, 1), CELL_FREE);
     EXPECT_FALSE(grid.ShowPath(TRUE));
@@ -160,14 +167,7 @@ TEST(GridFindPath, StrayStartCodeFromAShortFileGivesNoRoute) {
     CGridMap grid;
     Load(grid, MapFile({8, 8, 8, 8, 1, 1, 5, 5, 1, 1}, {}));
     ASSERT_EQ(CellAt(grid, 6, 6), CELL_START);
-    MarkPath(grid);
-    const std::vector<POINT> marked = Snapshot(grid).path;
-
-    grid.FindPath();
-
-    EXPECT_EQ(grid.m_nPathLength, 0);
-    EXPECT_FALSE(grid.m_bShowPath);
-    EXPECT_EQ(Snapshot(grid).path, marked);
+    ExpectNoRouteKeepsThePath(grid);
     EXPECT_EQ(CellAt(grid, 1, 1), CELL_START);
     EXPECT_EQ(CellAt(grid, 5, 5), CELL_END);
 }

@@ -1,10 +1,6 @@
 #include "grid_test_util.h"
 
-#include <cstring>
-
-#include "archive.h"
 #include "dib.h"
-#include "file.h"
 
 void DrawMap(CGridMap& grid, const std::vector<std::string>& rows) {
     const TestMap map = ParseMap(rows);
@@ -30,92 +26,8 @@ void DrawCorridor(CGridMap& grid, int steps) {
     DrawMap(grid, {wall, "#E" + std::string(steps - 1, '.') + "S#", wall});
 }
 
-std::vector<BYTE> Cells(const CGridMap& grid) {
-    return {grid.m_pCells, grid.m_pCells + size_t(grid.m_nCols) * grid.m_nRows};
-}
-
 BYTE CellAt(const CGridMap& grid, int x, int y) {
     return grid.m_pCells[y * grid.m_nCols + x];
-}
-
-std::vector<BYTE> Store(CGridMap& grid) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    grid.Serialize(ar);
-    return file.Data();
-}
-
-void Load(CGridMap& grid, const std::vector<BYTE>& bytes) {
-    CMemFile file(bytes);
-    CArchive ar(&file, CArchive::load);
-    grid.Serialize(ar);
-}
-
-std::vector<BYTE> RingCells(int cols, int rows) {
-    std::vector<BYTE> cells(size_t(cols) * rows, CELL_FREE);
-    for (int x = 0; x < cols; ++x) {
-        cells[x] = cells[size_t(rows - 1) * cols + x] = CELL_WALL;
-    }
-    for (int y = 0; y < rows; ++y) {
-        cells[size_t(y) * cols] = cells[size_t(y) * cols + cols - 1] = CELL_WALL;
-    }
-    cells[size_t(cols) + 1] = CELL_END;
-    cells[size_t(rows - 2) * cols + cols - 2] = CELL_START;
-    return cells;
-}
-
-std::vector<BYTE> MapFile(const MapHeader& h, const std::vector<BYTE>& cells) {
-    std::vector<BYTE> bytes;
-    for (const int v : {h.cols, h.rows, h.cellWidth, h.cellHeight, h.borderX, h.borderY, h.endX,
-                        h.endY, h.startX, h.startY}) {
-        const auto u = static_cast<unsigned>(v);
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.push_back(BYTE(u >> shift));
-    }
-    bytes.insert(bytes.end(), cells.begin(), cells.end());
-    return bytes;
-}
-
-std::vector<BYTE> MapFile(const MapHeader& h) {
-    const bool sized = h.cols >= 3 && h.rows >= 3 && h.cols <= 5000 && h.rows <= 5000;
-    return MapFile(h, sized ? RingCells(h.cols, h.rows) : std::vector<BYTE>(9, CELL_WALL));
-}
-
-GridState Snapshot(const CGridMap& grid) {
-    GridState s{};
-    if (grid.m_pCells != nullptr)
-        s.cells = Cells(grid);
-    s.cols = grid.m_nCols;
-    s.rows = grid.m_nRows;
-    s.cellWidth = grid.m_nCellWidth;
-    s.cellHeight = grid.m_nCellHeight;
-    s.borderX = grid.m_nBorderX;
-    s.borderY = grid.m_nBorderY;
-    s.bitmapWidth = grid.m_nBitmapWidth;
-    s.bitmapHeight = grid.m_nBitmapHeight;
-    s.end = grid.m_ptEnd;
-    s.start = grid.m_ptStart;
-    s.bitmap = grid.m_hBitmap;
-    s.bits = grid.m_pBits;
-    if (grid.m_pBits != nullptr) {
-        s.pixels.assign(grid.m_pBits,
-                        grid.m_pBits + DibStride(grid.m_nBitmapWidth, 8) * grid.m_nBitmapHeight);
-    }
-    s.info = grid.m_pBitmapInfo;
-    if (grid.m_pBitmapInfo != nullptr) {
-        const auto* p = reinterpret_cast<const BYTE*>(grid.m_pBitmapInfo);
-        s.infoBytes.assign(p, p + sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
-    }
-    s.palette = grid.m_pPalette;
-    s.wave = grid.m_pWave;
-    if (grid.m_pWave != nullptr) {
-        s.waveCols = grid.m_pWave->m_nCols;
-        s.waveRows = grid.m_pWave->m_nRows;
-    }
-    s.showPath = grid.m_bShowPath;
-    s.pathLength = grid.m_nPathLength;
-    s.path.assign(grid.m_path, grid.m_path + MAX_PATH_POINTS);
-    return s;
 }
 
 void ExpectSameGeometry(const GridState& a, const GridState& b) {

@@ -9,6 +9,7 @@
 #include "client_dc.h"
 #include "client_widget.h"
 #include "cursor.h"
+#include "grid_mouse_event.h"
 #include "surface.h"
 #include "window_widget.h"
 
@@ -133,18 +134,6 @@ QPoint GridWindowTest::CellPoint(int x, int y, int dx, int dy) const {
     m_grid.GetCellRect(x, y, &rc);
     return QPoint(rc.left + dx, rc.top + dy);
 }
-
-namespace {
-
-void SendMouse(const CGrid& grid, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons) {
-    QWidget* client = grid.m_hWnd->client();
-    QMouseEvent event(type, QPointF(pos), QPointF(client->mapToGlobal(pos)), button, buttons,
-                      Qt::NoModifier);
-    QApplication::sendEvent(client, &event);
-}
-
-}  // namespace
 
 void GridWindowTest::Press(QPoint at) {
     SendMouse(m_grid, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);

@@ -10,11 +10,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "child_process.h"
 #include "file.h"
+#include "file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -32,15 +34,6 @@ std::vector<BYTE> Slurp(const fs::path& path) {
 void Spit(const fs::path& path, const std::vector<BYTE>& data) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
-}
-
-std::vector<std::string> Entries(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 mode_t Mode(const fs::path& path) {
@@ -86,14 +79,6 @@ protected:
             }
         }
         fs::remove_all(m_dir);
-    }
-
-    // A directory an ordinary user may write into.
-    fs::path WritableDir(const std::string& name) {
-        const fs::path dir = m_dir / name;
-        fs::create_directory(dir);
-        fs::permissions(dir, fs::perms(0777));
-        return dir;
     }
 
     fs::path m_dir;
@@ -164,7 +149,7 @@ TEST_F(FileTest, WriteWholeFileCreatesTheFileWithTheUsualPermissions) {
     ::umask(mask);
     EXPECT_EQ(Slurp(path), Bytes("new map"));
     EXPECT_EQ(Mode(path) & 0777, 0644u);
-    EXPECT_EQ(Entries(m_dir), std::vector<std::string>{"new.map"});
+    EXPECT_EQ(DirectoryEntries(m_dir), std::vector<std::string>{"new.map"});
 }
 
 TEST_F(FileTest, WriteWholeFileReplacesTheContentAndKeepsThePermissions) {
@@ -174,7 +159,7 @@ TEST_F(FileTest, WriteWholeFileReplacesTheContentAndKeepsThePermissions) {
     WriteWholeFile(path, Bytes("short"));
     EXPECT_EQ(Slurp(path), Bytes("short"));
     EXPECT_EQ(Mode(path) & 0777, 0640u);
-    EXPECT_EQ(Entries(m_dir), std::vector<std::string>{"old.map"});
+    EXPECT_EQ(DirectoryEntries(m_dir), std::vector<std::string>{"old.map"});
 }
 
 // Names up to the file system's limit of 255 bytes: the temporary file beside the target must
@@ -188,7 +173,7 @@ TEST_F(FileTest, WriteWholeFileTakesNamesUpToTheLongestTheFileSystemAllows) {
         EXPECT_EQ(Slurp(path), Bytes("first"));
         ASSERT_NO_THROW(WriteWholeFile(path, Bytes("second")));
         EXPECT_EQ(Slurp(path), Bytes("second"));
-        EXPECT_EQ(Entries(m_dir), std::vector<std::string>{name});
+        EXPECT_EQ(DirectoryEntries(m_dir), std::vector<std::string>{name});
         fs::remove(path);
     }
 }
@@ -201,7 +186,7 @@ TEST_F(FileTest, WriteWholeFileThroughALinkReplacesTheLinkedFile) {
     WriteWholeFile(link, Bytes("new"));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Slurp(target), Bytes("new"));
-    EXPECT_EQ(Entries(m_dir), (std::vector<std::string>{"link.map", "target.map"}));
+    EXPECT_EQ(DirectoryEntries(m_dir), (std::vector<std::string>{"link.map", "target.map"}));
 }
 
 TEST_F(FileTest, WriteWholeFileIntoAMissingDirectoryThrowsFileNotFound) {
@@ -220,7 +205,7 @@ TEST_F(FileTest, WriteWholeFileOntoADirectoryThrowsAndLeavesIt) {
     EXPECT_THROW(WriteWholeFile(dir, Bytes("x")), CFileException);
     EXPECT_TRUE(fs::is_directory(dir));
     EXPECT_EQ(Slurp(dir / "inside"), Bytes("kept"));
-    EXPECT_EQ(Entries(m_dir), std::vector<std::string>{"dir.map"});
+    EXPECT_EQ(DirectoryEntries(m_dir), std::vector<std::string>{"dir.map"});
 }
 
 TEST(File, WriteWholeFileOntoAFullDeviceThrowsDiskFullAndKeepsTheDevice) {
@@ -233,51 +218,66 @@ TEST(File, WriteWholeFileOntoAFullDeviceThrowsDiskFullAndKeepsTheDevice) {
     EXPECT_TRUE(S_ISCHR(Mode("/dev/full")));
 }
 
-TEST_F(FileTest, WriteWholeFileInADirectoryWithoutWritePermissionLeavesTheOldFile) {
-    const fs::path dir = m_dir / "locked";
+// A whole-file write that fails over a file that holds "old content": it reports the cause and
+// leaves the old file as it was, with nothing beside it.
+struct FailedWriteCase {
+    const char* name;
+    const char* dir;  // the file's folder in the test's folder; empty: the test's folder
+    fs::perms dirPerms;
+    fs::perms filePerms;
+    bool unprivileged;   // the write runs as an ordinary user
+    bool limitFileSize;  // the file size limit stops the write part way, after four bytes
+    int cause;           // the CFileException's cause; -1: any cause
+};
+
+void PrintTo(const FailedWriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FailedWriteTest : public FileTest, public testing::WithParamInterface<FailedWriteCase> {};
+
+TEST_P(FailedWriteTest, LeavesTheOldFile) {
+    const FailedWriteCase& c = GetParam();
+    const fs::path dir = *c.dir == '\0' ? m_dir : m_dir / c.dir;
     fs::create_directory(dir);
     const fs::path path = dir / "old.map";
     Spit(path, Bytes("old content"));
-    fs::permissions(path, fs::perms(0666));
-    fs::permissions(dir, fs::perms(0555));
-
-    const int result = CauseInChild([&] { WriteWholeFile(path, Bytes("new")); }, true);
-
-    EXPECT_EQ(result, kCauseBase + CFileException::accessDenied);
-    EXPECT_EQ(Slurp(path), Bytes("old content"));
-    EXPECT_EQ(Entries(dir), std::vector<std::string>{"old.map"});
-}
-
-TEST_F(FileTest, WriteWholeFileOverAReadOnlyFileThrowsAccessDenied) {
-    const fs::path dir = WritableDir("open");
-    const fs::path path = dir / "old.map";
-    Spit(path, Bytes("old content"));
-    fs::permissions(path, fs::perms(0444));
-
-    const int result = CauseInChild([&] { WriteWholeFile(path, Bytes("new")); }, true);
-
-    EXPECT_EQ(result, kCauseBase + CFileException::accessDenied);
-    EXPECT_EQ(Slurp(path), Bytes("old content"));
-    EXPECT_EQ(Entries(dir), std::vector<std::string>{"old.map"});
-}
-
-// The write itself fails part way: the file size limit stops it after a few bytes.
-TEST_F(FileTest, WriteWholeFileThatFailsWhileWritingLeavesTheOldFile) {
-    const fs::path path = m_dir / "old.map";
-    Spit(path, Bytes("old content"));
+    fs::permissions(path, c.filePerms);
+    fs::permissions(dir, c.dirPerms);
 
     const int result = CauseInChild(
         [&] {
+            if (!c.limitFileSize) {
+                WriteWholeFile(path, Bytes("new"));
+                return;
+            }
             ::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{4, 4};
             ::setrlimit(RLIMIT_FSIZE, &limit);
             WriteWholeFile(path, std::vector<BYTE>(100000, 'n'));
         },
-        false);
+        c.unprivileged);
 
-    EXPECT_GE(result, kCauseBase);
+    if (c.cause < 0) {
+        EXPECT_GE(result, kCauseBase);
+    } else {
+        EXPECT_EQ(result, kCauseBase + c.cause);
+    }
     EXPECT_EQ(Slurp(path), Bytes("old content"));
-    EXPECT_EQ(Entries(m_dir), std::vector<std::string>{"old.map"});
+    EXPECT_EQ(DirectoryEntries(dir), std::vector<std::string>{"old.map"});
 }
+
+const FailedWriteCase kFailedWriteCases[] = {
+    {"InADirectoryWithoutWritePermission", "locked", fs::perms(0555), fs::perms(0666), true, false,
+     CFileException::accessDenied},
+    {"OverAReadOnlyFile", "open", fs::perms(0777), fs::perms(0444), true, false,
+     CFileException::accessDenied},
+    {"ThatFailsWhileWriting", "", fs::perms(0755), fs::perms(0644), false, true, -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(WriteWholeFile, FailedWriteTest, testing::ValuesIn(kFailedWriteCases),
+                         [](const testing::TestParamInfo<FailedWriteCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -105,13 +105,14 @@ TEST_P(RebuildFailure, EachFailedAllocationLeavesTheMapAsItWas) {
         grid.FindPath();
         grid.EnsureBitmap();
         const GridState run = Snapshot(grid);
-        ExpectSameMap(afterRun,
-                      GridState{run.cells,        run.cols,       run.rows,      run.cellWidth,
-                                run.cellHeight,   run.borderX,    run.borderY,   run.bitmapWidth,
-                                run.bitmapHeight, run.end,        run.start,     afterRun.bitmap,
-                                afterRun.bits,    run.pixels,     afterRun.info, run.infoBytes,
-                                afterRun.palette, afterRun.wave,  run.waveCols,  run.waveRows,
-                                run.showPath,     run.pathLength, run.path});
+        // The same map as after the first run, wherever its blocks now lie.
+        GridState moved = run;
+        moved.bitmap = afterRun.bitmap;
+        moved.bits = afterRun.bits;
+        moved.info = afterRun.info;
+        moved.palette = afterRun.palette;
+        moved.wave = afterRun.wave;
+        ExpectSameMap(afterRun, moved);
         EXPECT_EQ(run.pathLength, afterRun.pathLength);
         EXPECT_TRUE(run.path == afterRun.path);
         if (HasFatalFailure() || nth > 100) {

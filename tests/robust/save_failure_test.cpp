@@ -44,15 +44,6 @@ std::vector<BYTE> Slurp(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<std::string> Entries(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A map with walls, moved points, the waves and the shown path of a run, on a geometry of its
 // own: every part of it would show if a failed save touched it.
 void DrawBusyMap(CGridMap& grid) {
@@ -161,7 +152,7 @@ TEST_P(SaveFailure, ReportsTheErrorAndChangesNeitherTheMapNorTheOldFile) {
     const std::vector<BYTE> oldBytes = m_oldFile.empty() ? std::vector<BYTE>{} : Slurp(m_oldFile);
     const std::vector<std::string> oldEntries = m_placeDir.empty() || !fs::exists(m_placeDir)
                                                     ? std::vector<std::string>{}
-                                                    : Entries(m_placeDir);
+                                                    : DirectoryEntries(m_placeDir);
     struct stat device {};
     ASSERT_EQ(::stat("/dev/full", &device), 0);
     ASSERT_TRUE(S_ISCHR(device.st_mode));
@@ -207,7 +198,7 @@ TEST_P(SaveFailure, ReportsTheErrorAndChangesNeitherTheMapNorTheOldFile) {
     if (c.place == Place::VanishedDirectory) {
         EXPECT_FALSE(fs::exists(m_placeDir)) << "the vanished directory came back";
     } else if (!m_placeDir.empty()) {
-        EXPECT_EQ(Entries(m_placeDir), oldEntries) << "a file was left beside the map";
+        EXPECT_EQ(DirectoryEntries(m_placeDir), oldEntries) << "a file was left beside the map";
     }
     struct stat after {};
     ASSERT_EQ(::stat("/dev/full", &after), 0);

@@ -7,9 +7,8 @@
 #include <ostream>
 #include <vector>
 
-#include "archive.h"
-#include "file.h"
 #include "grid_map.h"
+#include "grid_test_util.h"
 
 namespace {
 
@@ -27,23 +26,17 @@ void PrintTo(const ShortSectionCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::vector<BYTE> MapFile(const ShortSectionCase& c) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    ar << c.cols << c.rows << 8 << 8 << 1 << 1 << int(c.end.x) << int(c.end.y) << int(c.start.x)
-       << int(c.start.y);
+std::vector<BYTE> SectionFile(const ShortSectionCase& c) {
+    std::vector<BYTE> section;
     for (const char* p = c.section; *p != '\0'; ++p) {
-        const BYTE code = *p == '#'   ? CELL_WALL
+        section.push_back(*p == '#'   ? CELL_WALL
                           : *p == 'E' ? CELL_END
                           : *p == 'S' ? CELL_START
-                                      : CELL_FREE;
-        ar.Write(&code, 1);
+                                      : CELL_FREE);
     }
-    return file.Data();
-}
-
-BYTE CellAt(const CGridMap& grid, int x, int y) {
-    return grid.m_pCells[y * grid.m_nCols + x];
+    return MapFile(MapHeader{c.cols, c.rows, 8, 8, 1, 1, int(c.end.x), int(c.end.y), int(c.start.x),
+                             int(c.start.y)},
+                   section);
 }
 
 class ShortSection : public testing::TestWithParam<ShortSectionCase> {};
@@ -51,9 +44,7 @@ class ShortSection : public testing::TestWithParam<ShortSectionCase> {};
 TEST_P(ShortSection, ReadsAndRunsSafely) {
     const ShortSectionCase& c = GetParam();
     CGridMap grid;
-    CMemFile file(MapFile(c));
-    CArchive ar(&file, CArchive::load);
-    ASSERT_NO_THROW(grid.Serialize(ar));
+    ASSERT_NO_THROW(Load(grid, SectionFile(c)));
 
     // The cell that the section does not reach keeps the default start: a second start cell.
     const POINT stray{c.cols - 2, c.rows - 2};

@@ -18,6 +18,7 @@
 
 #include "client_widget.h"
 #include "dialog_driver.h"
+#include "grid_mouse_event.h"
 #include "resource.h"
 #include "soak_checks.h"
 #include "window_widget.h"
@@ -106,14 +107,6 @@ SIZE GridSoak::ClientSize() const {
 }
 
 namespace {
-
-void SendMouse(const CGrid& grid, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons) {
-    QWidget* client = grid.m_hWnd->client();
-    QMouseEvent event(type, QPointF(pos), QPointF(client->mapToGlobal(pos)), button, buttons,
-                      Qt::NoModifier);
-    QApplication::sendEvent(client, &event);
-}
 
 // The map window fills the view's client area, as the view keeps it.
 std::string ViewViolation(const CKorvelView& view) {

@@ -58,10 +58,12 @@ std::vector<int> Distances(const TestMap& map) {
                 const int x = p.x + dx;
                 const int y = p.y + dy;
                 int& d = dist[size_t(y) * map.cols + x];
-                if ((dx == 0 && dy == 0) || wall(x, y) || d >= 0)
+                if ((dx == 0 && dy == 0) || wall(x, y) || d >= 0) {
                     continue;
-                if (dx != 0 && dy != 0 && wall(x, p.y) && wall(p.x, y))
+                }
+                if (dx != 0 && dy != 0 && wall(x, p.y) && wall(p.x, y)) {
                     continue;
+                }
                 d = dist[size_t(p.y) * map.cols + p.x] + 1;
                 queue.push_back(POINT{x, y});
             }
@@ -73,14 +75,16 @@ std::vector<int> Distances(const TestMap& map) {
 namespace {
 
 void DrawH(TestMap& map, int cx, int cy, int half, int smallest) {
-    for (int x = cx - half; x <= cx + half; ++x)
+    for (int x = cx - half; x <= cx + half; ++x) {
         map.At(x, cy) = CELL_FREE;
+    }
     for (int y = cy - half; y <= cy + half; ++y) {
         map.At(cx - half, y) = CELL_FREE;
         map.At(cx + half, y) = CELL_FREE;
     }
-    if (half / 2 < smallest)
+    if (half / 2 < smallest) {
         return;
+    }
     for (const int sx : {-1, 1}) {
         for (const int sy : {-1, 1}) {
             DrawH(map, cx + sx * half, cy + sy * half, half / 2, smallest);

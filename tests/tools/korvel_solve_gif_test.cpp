@@ -108,7 +108,7 @@ TEST_F(KorvelSolveGif, PlaysTheRunAsTheWindowShowsIt) {
         RECT bounds{};
         for (int y = 0; y < after.m_nRows; ++y) {
             for (int x = 0; x < after.m_nCols; ++x) {
-                if (CodeAt(after, x, y) == w) {
+                if (CellAt(after, x, y) == w) {
                     RECT rc;
                     after.GetCellBlock(x, y, &rc);
                     AddToBounds(bounds, rc);
@@ -123,7 +123,7 @@ TEST_F(KorvelSolveGif, PlaysTheRunAsTheWindowShowsIt) {
                 const BYTE index =
                     frame.pixels[(py - frame.rect.top) * width + px - frame.rect.left];
                 const bool labelled =
-                    InBlock(px, py) && CodeAt(after, px / kPitch, py / kPitch) == w;
+                    InBlock(px, py) && CellAt(after, px / kPitch, py / kPitch) == w;
                 ASSERT_EQ(index != frame.transparent, labelled)
                     << "wave " << w << " " << px << "," << py;
                 if (labelled) {

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SolverTest, SeveralMapsGiveOneLineEachAndARefusedOneDoesNotStopTheOthers) {
     std::vector<BYTE> cut = ReadFileBytes(EXAMPLES_DIR "/open.map");
     cut.resize(30);
-    WriteBytes(m_dir / "cut.map", cut);
+    WriteFileBytes(m_dir / "cut.map", cut);
     const std::vector<std::string> files = {EXAMPLES_DIR "/open.map", (m_dir / "cut.map").string(),
                                             (m_dir / "none.map").string(), m_dir.string(),
                                             EXAMPLES_DIR "/maze.map"};

@@ -80,9 +80,10 @@ TEST_F(KorvelSolve, TextGridMapIsSolvedAsTheMapItMakes) {
 TEST_F(KorvelSolve, MapWithNoRoutePrintsZeroAndAnEmptyPath) {
     CGridMap grid;
     grid.Init(16, 16, 8, 8, 1, 1);
-    for (int y = 1; y < 15; ++y)
+    for (int y = 1; y < 15; ++y) {
         grid.SetCell(8, y, CELL_WALL);
-    WriteBytes(m_dir / "split.map", StoreBytes(grid));
+    }
+    WriteFileBytes(m_dir / "split.map", Store(grid));
     const Outcome o = Run({(m_dir / "split.map").string()});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.out, "result: 0\npath:\n");
@@ -91,7 +92,7 @@ TEST_F(KorvelSolve, MapWithNoRoutePrintsZeroAndAnEmptyPath) {
 TEST_F(KorvelSolve, DamagedFileExitsWithTwoAndSaysWhy) {
     std::vector<BYTE> bytes = ReadFileBytes(EXAMPLES_DIR "/open.map");
     bytes.resize(39);
-    WriteBytes(m_dir / "cut.map", bytes);
+    WriteFileBytes(m_dir / "cut.map", bytes);
     const Outcome o = Run({(m_dir / "cut.map").string()});
     EXPECT_EQ(o.status, 2);
     EXPECT_NE(o.err.find("cut.map"), std::string::npos) << o.err;
@@ -180,7 +181,7 @@ TEST_F(KorvelSolve, OutputFileHoldsTheMapWithItsWaves) {
 TEST_F(KorvelSolve, PictureShowsBlocksGapsAndThePath) {
     CGridMap grid;
     grid.Init(32, 32, 8, 8, 1, 1);
-    WriteBytes(m_dir / "default.map", StoreBytes(grid));
+    WriteFileBytes(m_dir / "default.map", Store(grid));
     const fs::path png = m_dir / "default.png";
     const Outcome o = Run({"--png", png.string(), (m_dir / "default.map").string()});
     ASSERT_EQ(o.status, 0) << o.err;
@@ -301,8 +302,8 @@ TEST_P(KorvelSolvePoints, MovesThePointsAsADragDoes) {
     LoadFile(written, out);
     EXPECT_EQ(written.m_ptStart, c.start);
     EXPECT_EQ(written.m_ptEnd, c.end);
-    EXPECT_EQ(CodeAt(written, c.start.x, c.start.y), CELL_START);
-    EXPECT_EQ(CodeAt(written, c.end.x, c.end.y), CELL_END);
+    EXPECT_EQ(CellAt(written, c.start.x, c.start.y), CELL_START);
+    EXPECT_EQ(CellAt(written, c.end.x, c.end.y), CELL_END);
     EXPECT_EQ(Cells(written), Cells(expected));
     ASSERT_GT(expected.m_nPathLength, 0);
     EXPECT_EQ(o.out.rfind("result: " + std::to_string(expected.m_nPathLength) + "\n", 0), 0u)

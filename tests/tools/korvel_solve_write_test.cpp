@@ -104,7 +104,7 @@ TEST_P(KorvelSolveCutWrite, LeavesTheOldFileIntact) {
     const std::string map = StoreMapFile(grid, "big.map");
     const fs::path target = m_dir / "old";
     const std::vector<BYTE> old(1000, 'x');
-    WriteBytes(target, old);
+    WriteFileBytes(target, old);
 
     // The limit is in blocks of 512 or 1024 bytes, depending on the shell: at most 4 KiB.
     const Outcome o = RunWith({GetParam(), target.string(), map}, "trap '' XFSZ; ulimit -f 4", "");

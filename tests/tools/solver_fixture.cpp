@@ -6,8 +6,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "archive.h"
-#include "file.h"
 #include "file_bytes.h"
 
 namespace fs = std::filesystem;
@@ -17,30 +15,8 @@ std::string ReadText(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteBytes(const fs::path& path, const std::vector<BYTE>& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
 void LoadFile(CGridMap& grid, const fs::path& path) {
-    CMemFile file(ReadFileBytes(path));
-    CArchive ar(&file, CArchive::load);
-    grid.Serialize(ar);
-}
-
-std::vector<BYTE> StoreBytes(CGridMap& grid) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    grid.Serialize(ar);
-    return file.Data();
-}
-
-std::vector<BYTE> Cells(const CGridMap& grid) {
-    return {grid.m_pCells, grid.m_pCells + size_t(grid.m_nCols) * grid.m_nRows};
-}
-
-BYTE CodeAt(const CGridMap& grid, int x, int y) {
-    return grid.m_pCells[size_t(y) * grid.m_nCols + x];
+    Load(grid, ReadFileBytes(path));
 }
 
 void SolverTest::SetUp() {
@@ -74,6 +50,6 @@ Outcome SolverTest::RunWith(const std::vector<std::string>& args, const std::str
 
 std::string SolverTest::StoreMapFile(CGridMap& grid, const std::string& name) {
     const fs::path path = m_dir / name;
-    WriteBytes(path, StoreBytes(grid));
+    WriteFileBytes(path, Store(grid));
     return path.string();
 }

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "file_bytes.h"
 #include "grid_map.h"
+#include "grid_test_util.h"
 #include "test_map.h"
 #include "types.h"
 
@@ -26,12 +28,7 @@ struct Outcome {
 };
 
 std::string ReadText(const std::filesystem::path& path);
-void WriteBytes(const std::filesystem::path& path, const std::vector<BYTE>& bytes);
 void LoadFile(CGridMap& grid, const std::filesystem::path& path);
-std::vector<BYTE> StoreBytes(CGridMap& grid);
-std::vector<BYTE> Cells(const CGridMap& grid);
-// The cell's code in the map.
-BYTE CodeAt(const CGridMap& grid, int x, int y);
 
 class SolverTest : public testing::Test {
 protected:

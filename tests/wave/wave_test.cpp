@@ -77,8 +77,9 @@ std::vector<POINT> Level(const TestMap& map, const std::vector<int>& dist, int d
     std::vector<POINT> cells;
     for (int y = 0; y < map.rows; ++y) {
         for (int x = 0; x < map.cols; ++x) {
-            if (dist[size_t(y) * map.cols + x] == distance)
+            if (dist[size_t(y) * map.cols + x] == distance) {
                 cells.push_back(POINT{x, y});
+            }
         }
     }
     return cells;
@@ -366,8 +367,9 @@ TEST(Wave, RandomMapsAgreeWithADistanceSearch) {
         TestMap map = OpenMap(cols, rows);
         for (int y = 1; y < rows - 1; ++y) {
             for (int x = 1; x < cols - 1; ++x) {
-                if (int(rng() % 100) < wallPercent)
+                if (int(rng() % 100) < wallPercent) {
                     map.At(x, y) = CELL_WALL;
+                }
             }
         }
         map.end = POINT{LONG(1 + rng() % (cols - 2)), LONG(1 + rng() % (rows - 2))};
@@ -378,8 +380,9 @@ TEST(Wave, RandomMapsAgreeWithADistanceSearch) {
         map.At(map.start.x, map.start.y) = CELL_START;
         SCOPED_TRACE(testing::Message() << "trial " << trial << ": " << cols << "x" << rows);
         ExpectRunMatchesDistances(map);
-        if (HasFatalFailure())
+        if (HasFatalFailure()) {
             return;
+        }
     }
 }
 
@@ -393,8 +396,9 @@ TEST_F(WaveHTree, AWaveWiderThanTheMapsSidesRunsCorrectly) {
     m_map.start = POINT{1, 1};  // walled off: every reachable cell gets its wave
     const RunOutcome out = RunOn(m_map);
     size_t widest = 0;
-    for (const WaveRecord& w : out.waves)
+    for (const WaveRecord& w : out.waves) {
         widest = std::max(widest, w.cells.size());
+    }
     EXPECT_GT(widest, size_t(2 * (m_map.cols + m_map.rows)));
     EXPECT_EQ(out.result, 0);
     const std::vector<int> dist = Distances(m_map);

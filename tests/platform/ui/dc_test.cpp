@@ -1,5 +1,9 @@
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -351,56 +355,101 @@ TEST_F(DcTest, DibIsCutToTheRegionBeingPainted) {
     EXPECT_EQ(ScreenPixel(m_wnd, 44, 25), TestDib::Color(TestDib::Value(44, 25)));
 }
 
-TEST_F(DcTest, BottomUpDibShowsItsLastRowOnTop) {
-    TestDib dib(20, 10, false);
-    CClientDC dc(&m_wnd);
-    SetDIBitsToDevice(dc.GetSafeHdc(), 5, 6, 20, 10, 0, 0, 0, 10, dib.Bits(), dib.Info(),
-                      DIB_RGB_COLORS);
-    EXPECT_EQ(ChangedBounds(), CRect(5, 6, 25, 16));
-    EXPECT_EQ(SurfaceColor(m_wnd, 5, 6), TestDib::Color(TestDib::Value(0, 0)));
-    EXPECT_EQ(SurfaceColor(m_wnd, 24, 15), TestDib::Color(TestDib::Value(19, 9)));
+namespace {
+
+// One call of SetDIBitsToDevice on a client DC: the bitmap, the call's arguments, and what the
+// window's surface shows after it. Each form of the call is a row of its own.
+struct DibCopyCase {
+    const char* name;
+    struct {
+        int width, height;
+        bool topDown;
+    } dib;
+    void (*adjust)(BITMAPINFOHEADER&);  // changes the header before the call, or nullptr
+    struct {
+        int xDest, yDest, cx, cy, xSrc, ySrc, startScan, lines, firstRow;
+    } call;
+    std::optional<int> result;     // the lines the call reports, where checked
+    std::optional<CRect> changed;  // the surface's changed bounds, where checked
+    std::vector<std::pair<QPoint, QColor>> pixels;
+};
+
+void PrintTo(const DibCopyCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST_F(DcTest, DibDrawsOnlyTheScanLinesGiven) {
-    TestDib dib(20, 30, true);
-    CClientDC dc(&m_wnd);
-    EXPECT_EQ(SetDIBitsToDevice(dc.GetSafeHdc(), 0, 0, 20, 30, 0, 0, 5, 10, dib.Bits(5), dib.Info(),
-                                DIB_RGB_COLORS),
-              10);
-    EXPECT_EQ(ChangedBounds(), CRect(0, 5, 20, 15));
-    EXPECT_EQ(SurfaceColor(m_wnd, 7, 5), TestDib::Color(TestDib::Value(7, 5)));
-    EXPECT_EQ(SurfaceColor(m_wnd, 7, 14), TestDib::Color(TestDib::Value(7, 14)));
+QColor DibColor(int x, int y) {
+    return TestDib::Color(TestDib::Value(x, y));
 }
 
-TEST_F(DcTest, DibCopiesTheSourceRectangle) {
-    TestDib dib(40, 20, true);
+class DibCopyTest : public DcTest, public testing::WithParamInterface<DibCopyCase> {};
+
+const DibCopyCase kDibCopyCases[] = {
+    {"BottomUpShowsItsLastRowOnTop",
+     {20, 10, false},
+     nullptr,
+     {5, 6, 20, 10, 0, 0, 0, 10, 0},
+     std::nullopt,
+     CRect(5, 6, 25, 16),
+     {{QPoint(5, 6), DibColor(0, 0)}, {QPoint(24, 15), DibColor(19, 9)}}},
+    {"DrawsOnlyTheScanLinesGiven",
+     {20, 30, true},
+     nullptr,
+     {0, 0, 20, 30, 0, 0, 5, 10, 5},
+     10,
+     CRect(0, 5, 20, 15),
+     {{QPoint(7, 5), DibColor(7, 5)}, {QPoint(7, 14), DibColor(7, 14)}}},
+    {"CopiesTheSourceRectangle",
+     {40, 20, true},
+     nullptr,
+     {0, 0, 8, 4, 2, 3, 0, 20, 0},
+     std::nullopt,
+     CRect(0, 0, 8, 4),
+     {{QPoint(0, 0), DibColor(2, 3)}, {QPoint(7, 3), DibColor(9, 6)}}},
+    {"ValuesBeyondTheColoursUsedAreBlack",
+     {40, 20, true},
+     [](BITMAPINFOHEADER& h) { h.biClrUsed = 10; },
+     {0, 0, 40, 20, 0, 0, 0, 20, 0},
+     std::nullopt,
+     std::nullopt,
+     {{QPoint(9, 0), TestDib::Color(9)}, {QPoint(10, 0), QColor(0, 0, 0)}}},
+    {"OfAnotherFormatIsRefused",
+     {20, 10, true},
+     [](BITMAPINFOHEADER& h) { h.biBitCount = 24; },
+     {0, 0, 20, 10, 0, 0, 0, 10, 0},
+     0,
+     CRect(),
+     {}},
+};
+
+}  // namespace
+
+TEST_P(DibCopyTest, SurfaceShowsWhatTheCallCopies) {
+    const DibCopyCase& c = GetParam();
+    TestDib dib(c.dib.width, c.dib.height, c.dib.topDown);
+    if (c.adjust != nullptr) {
+        c.adjust(dib.Info()->bmiHeader);
+    }
     CClientDC dc(&m_wnd);
-    SetDIBitsToDevice(dc.GetSafeHdc(), 0, 0, 8, 4, 2, 3, 0, 20, dib.Bits(), dib.Info(),
-                      DIB_RGB_COLORS);
-    EXPECT_EQ(ChangedBounds(), CRect(0, 0, 8, 4));
-    EXPECT_EQ(SurfaceColor(m_wnd, 0, 0), TestDib::Color(TestDib::Value(2, 3)));
-    EXPECT_EQ(SurfaceColor(m_wnd, 7, 3), TestDib::Color(TestDib::Value(9, 6)));
+    const auto& a = c.call;
+    const int result =
+        SetDIBitsToDevice(dc.GetSafeHdc(), a.xDest, a.yDest, a.cx, a.cy, a.xSrc, a.ySrc,
+                          a.startScan, a.lines, dib.Bits(a.firstRow), dib.Info(), DIB_RGB_COLORS);
+    if (c.result) {
+        EXPECT_EQ(result, *c.result);
+    }
+    if (c.changed) {
+        EXPECT_EQ(ChangedBounds(), *c.changed);
+    }
+    for (const auto& [at, color] : c.pixels) {
+        EXPECT_EQ(SurfaceColor(m_wnd, at.x(), at.y()), color) << at.x() << "," << at.y();
+    }
 }
 
-TEST_F(DcTest, DibValuesBeyondTheColoursUsedAreBlack) {
-    TestDib dib(40, 20, true);
-    dib.Info()->bmiHeader.biClrUsed = 10;
-    CClientDC dc(&m_wnd);
-    SetDIBitsToDevice(dc.GetSafeHdc(), 0, 0, 40, 20, 0, 0, 0, 20, dib.Bits(), dib.Info(),
-                      DIB_RGB_COLORS);
-    EXPECT_EQ(SurfaceColor(m_wnd, 9, 0), TestDib::Color(9));
-    EXPECT_EQ(SurfaceColor(m_wnd, 10, 0), QColor(0, 0, 0));
-}
-
-TEST_F(DcTest, DibOfAnotherFormatIsRefused) {
-    TestDib dib(20, 10, true);
-    dib.Info()->bmiHeader.biBitCount = 24;
-    CClientDC dc(&m_wnd);
-    EXPECT_EQ(SetDIBitsToDevice(dc.GetSafeHdc(), 0, 0, 20, 10, 0, 0, 0, 10, dib.Bits(), dib.Info(),
-                                DIB_RGB_COLORS),
-              0);
-    EXPECT_EQ(ChangedBounds(), CRect());
-}
+INSTANTIATE_TEST_SUITE_P(Forms, DibCopyTest, testing::ValuesIn(kDibCopyCases),
+                         [](const testing::TestParamInfo<DibCopyCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 namespace {
 

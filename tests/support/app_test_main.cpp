@@ -1,9 +1,15 @@
+// The main of the tests that need a QApplication. Each runs with settings of its own in a
+// temporary folder. Built with KORVEL_TEST_PROGRAM_RESOURCES, it also registers the program's
+// resources (dialogs, menus, strings, icons) and its name, as the program does at its start.
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#ifdef KORVEL_TEST_PROGRAM_RESOURCES
+#include "message_box.h"
 #include "resources.h"
+#endif
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
@@ -14,6 +20,9 @@ int main(int argc, char** argv) {
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
     QApplication app(argc, argv);
+#ifdef KORVEL_TEST_PROGRAM_RESOURCES
     RegisterResources();
+    AfxSetAppName("Korvel");
+#endif
     return RUN_ALL_TESTS();
 }
