@@ -28,15 +28,6 @@ void CCmdUI::SetRadio(BOOL bOn) {
     }
 }
 
-void CCmdUI::SetText(LPCTSTR lpszText) {
-    if (m_pMenu != nullptr) {
-        const UINT nState = m_pMenu->GetMenuState(m_nIndex, MF_BYPOSITION);
-        m_pMenu->ModifyMenu(m_nIndex,
-                            MF_BYPOSITION | MF_STRING | (nState & (MF_GRAYED | MF_CHECKED)), m_nID,
-                            lpszText);
-    }
-}
-
 BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
     m_bEnableChanged = FALSE;
     const BOOL bHandled = pTarget->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this);

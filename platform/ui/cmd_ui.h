@@ -1,6 +1,6 @@
 // CCmdUI: one item that shows a command (a menu item, a toolbar button, a status-bar pane)
 // while the command's update handler runs: the handler enables or disables it, checks it,
-// gives it a radio mark or sets its text. This base class updates menu items; the bars have
+// or gives it a radio mark. This base class updates menu items; the bars have
 // their own kinds.
 #pragma once
 
@@ -18,7 +18,6 @@ public:
     virtual void SetCheck(int nCheck = 1);
     // A radio mark instead of a check mark.
     virtual void SetRadio(BOOL bOn = TRUE);
-    virtual void SetText(LPCTSTR lpszText);
 
     // Runs the update handler that pTarget routes the command to. When none ran or it did not
     // call Enable, and bDisableIfNoHndler is set, the item is enabled exactly when some object

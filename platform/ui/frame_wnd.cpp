@@ -8,15 +8,16 @@
 #include <QScreen>
 #include <QToolBar>
 
-#include "client_widget.h"
 #include "cmd_ui.h"
 #include "control_bar.h"
 #include "document.h"
-#include "drop_files.h"
 #include "frame_resources.h"
+#include "internal/client_widget.h"
 #include "internal/control_bar_widget.h"
+#include "internal/drop_files.h"
 #include "internal/frame_host.h"
 #include "internal/menu_handle.h"
+#include "internal/window_widget.h"
 #include "key_state.h"
 #include "menu.h"
 #include "resource_table.h"
@@ -24,7 +25,6 @@
 #include "string_table.h"
 #include "view.h"
 #include "win_app.h"
-#include "window_widget.h"
 
 namespace {
 
@@ -37,7 +37,6 @@ public:
     }
     void SetCheck(int) override {}
     void SetRadio(BOOL) override {}
-    void SetText(LPCTSTR) override {}
 
     bool m_bEnabled = true;
 };

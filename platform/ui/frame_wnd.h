@@ -68,7 +68,6 @@ public:
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
 
     CView* GetActiveView() const { return m_pViewActive; }
-    void SetActiveView(CView* pView) { m_pViewActive = pView; }
     CDocument* GetActiveDocument() const;
     CMenu* GetMenu() const;
 

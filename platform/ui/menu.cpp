@@ -235,16 +235,6 @@ BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags) {
     return TRUE;
 }
 
-BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem, LPCTSTR lpszNewItem) {
-    QAction* action = m_hMenu != nullptr ? FindItem(m_hMenu->widget, nPosition, nFlags) : nullptr;
-    if (action == nullptr || action->menu() != nullptr || action->isSeparator()) {
-        return FALSE;
-    }
-    SetRadioMark(action, false);
-    SetItem(action, nFlags, nIDNewItem, lpszNewItem);
-    return TRUE;
-}
-
 UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable) {
     QAction* action =
         m_hMenu != nullptr ? FindItem(m_hMenu->widget, nIDEnableItem, nEnable) : nullptr;

@@ -46,8 +46,6 @@ public:
     BOOL InsertMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem = 0,
                     LPCTSTR lpszNewItem = nullptr);
     BOOL DeleteMenu(UINT nPosition, UINT nFlags);
-    // Gives the item a new command, text and state (MF_GRAYED, MF_CHECKED).
-    BOOL ModifyMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem, LPCTSTR lpszNewItem);
     // nEnable is MF_ENABLED or MF_GRAYED with MF_BYPOSITION or MF_BYCOMMAND; returns the
     // previous state, or (UINT)-1 when there is no such item.
     UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable);

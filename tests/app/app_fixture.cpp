@@ -20,7 +20,7 @@
 #include "client_widget.h"
 #include "dialog_driver.h"
 #include "framework_ids.h"
-#include "print_info.h"
+#include "print_to_file.h"
 #include "window_widget.h"
 
 bool operator==(const MapState& a, const MapState& b) {

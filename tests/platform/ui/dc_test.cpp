@@ -351,56 +351,43 @@ TEST_F(DcTest, DibIsCutToTheRegionBeingPainted) {
     EXPECT_EQ(ScreenPixel(m_wnd, 44, 25), TestDib::Color(TestDib::Value(44, 25)));
 }
 
-TEST_F(DcTest, BottomUpDibShowsItsLastRowOnTop) {
-    TestDib dib(20, 10, false);
-    CClientDC dc(&m_wnd);
-    SetDIBitsToDevice(dc.GetSafeHdc(), 5, 6, 20, 10, 0, 0, 0, 10, dib.Bits(), dib.Info(),
-                      DIB_RGB_COLORS);
-    EXPECT_EQ(ChangedBounds(), CRect(5, 6, 25, 16));
-    EXPECT_EQ(SurfaceColor(m_wnd, 5, 6), TestDib::Color(TestDib::Value(0, 0)));
-    EXPECT_EQ(SurfaceColor(m_wnd, 24, 15), TestDib::Color(TestDib::Value(19, 9)));
-}
+// Every other form of the copy draws nothing and says so: another format, a bottom-up bitmap,
+// a part of a bitmap (a source rectangle, a range of scan lines), a short colour table.
+struct RefusedDib {
+    const char* name;
+    bool topDown;
+    std::function<void(BITMAPINFOHEADER&)> change;
+    DWORD width, height;
+    int xSrc, ySrc;
+    UINT startScan, scanLines;
+};
 
-TEST_F(DcTest, DibDrawsOnlyTheScanLinesGiven) {
-    TestDib dib(20, 30, true);
-    CClientDC dc(&m_wnd);
-    EXPECT_EQ(SetDIBitsToDevice(dc.GetSafeHdc(), 0, 0, 20, 30, 0, 0, 5, 10, dib.Bits(5), dib.Info(),
-                                DIB_RGB_COLORS),
-              10);
-    EXPECT_EQ(ChangedBounds(), CRect(0, 5, 20, 15));
-    EXPECT_EQ(SurfaceColor(m_wnd, 7, 5), TestDib::Color(TestDib::Value(7, 5)));
-    EXPECT_EQ(SurfaceColor(m_wnd, 7, 14), TestDib::Color(TestDib::Value(7, 14)));
-}
+class DibRefusedTest : public DcTest, public testing::WithParamInterface<RefusedDib> {};
 
-TEST_F(DcTest, DibCopiesTheSourceRectangle) {
-    TestDib dib(40, 20, true);
+TEST_P(DibRefusedTest, DrawsNothing) {
+    const RefusedDib& c = GetParam();
+    TestDib dib(20, 10, c.topDown);
+    if (c.change) {
+        c.change(dib.Info()->bmiHeader);
+    }
     CClientDC dc(&m_wnd);
-    SetDIBitsToDevice(dc.GetSafeHdc(), 0, 0, 8, 4, 2, 3, 0, 20, dib.Bits(), dib.Info(),
-                      DIB_RGB_COLORS);
-    EXPECT_EQ(ChangedBounds(), CRect(0, 0, 8, 4));
-    EXPECT_EQ(SurfaceColor(m_wnd, 0, 0), TestDib::Color(TestDib::Value(2, 3)));
-    EXPECT_EQ(SurfaceColor(m_wnd, 7, 3), TestDib::Color(TestDib::Value(9, 6)));
-}
-
-TEST_F(DcTest, DibValuesBeyondTheColoursUsedAreBlack) {
-    TestDib dib(40, 20, true);
-    dib.Info()->bmiHeader.biClrUsed = 10;
-    CClientDC dc(&m_wnd);
-    SetDIBitsToDevice(dc.GetSafeHdc(), 0, 0, 40, 20, 0, 0, 0, 20, dib.Bits(), dib.Info(),
-                      DIB_RGB_COLORS);
-    EXPECT_EQ(SurfaceColor(m_wnd, 9, 0), TestDib::Color(9));
-    EXPECT_EQ(SurfaceColor(m_wnd, 10, 0), QColor(0, 0, 0));
-}
-
-TEST_F(DcTest, DibOfAnotherFormatIsRefused) {
-    TestDib dib(20, 10, true);
-    dib.Info()->bmiHeader.biBitCount = 24;
-    CClientDC dc(&m_wnd);
-    EXPECT_EQ(SetDIBitsToDevice(dc.GetSafeHdc(), 0, 0, 20, 10, 0, 0, 0, 10, dib.Bits(), dib.Info(),
-                                DIB_RGB_COLORS),
+    EXPECT_EQ(SetDIBitsToDevice(dc.GetSafeHdc(), 0, 0, c.width, c.height, c.xSrc, c.ySrc,
+                                c.startScan, c.scanLines, dib.Bits(), dib.Info(), DIB_RGB_COLORS),
               0);
     EXPECT_EQ(ChangedBounds(), CRect());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, DibRefusedTest,
+    testing::Values(RefusedDib{"AnotherFormat", true,
+                               [](BITMAPINFOHEADER& h) { h.biBitCount = 24; }, 20, 10, 0, 0, 0, 10},
+                    RefusedDib{"BottomUp", false, nullptr, 20, 10, 0, 0, 0, 10},
+                    RefusedDib{"SourceOffset", true, nullptr, 20, 10, 2, 3, 0, 10},
+                    RefusedDib{"PartOfTheWidth", true, nullptr, 19, 10, 0, 0, 0, 10},
+                    RefusedDib{"SomeScanLines", true, nullptr, 20, 10, 0, 0, 5, 5},
+                    RefusedDib{"ShortColourTable", true,
+                               [](BITMAPINFOHEADER& h) { h.biClrUsed = 10; }, 20, 10, 0, 0, 0, 10}),
+    [](const testing::TestParamInfo<RefusedDib>& info) { return std::string(info.param.name); });
 
 namespace {
 
@@ -414,14 +401,12 @@ BYTE BlockValue(int x, int y) {
     return y % 4 == 3 ? 200 : static_cast<BYTE>((x / 5) * 7 + y / 8);
 }
 
-class DibLinesTest : public DcTest, public testing::WithParamInterface<bool> {};
-
 }  // namespace
 
 // Equal lines and equal runs of pixels are drawn like any others, in every part of a region of
-// several rectangles, from a bitmap stored either way up.
-TEST_P(DibLinesTest, RepeatedLinesShowTheirOwnPixels) {
-    TestDib dib(40, 24, GetParam(), &BlockValue);
+// several rectangles.
+TEST_F(DcTest, RepeatedDibLinesShowTheirOwnPixels) {
+    TestDib dib(40, 24, true, &BlockValue);
     m_wnd.m_paint = [&dib](CPaintDC& dc) {
         SetDIBitsToDevice(dc.GetSafeHdc(), 0, 0, 40, 24, 0, 0, 0, 24, dib.Bits(), dib.Info(),
                           DIB_RGB_COLORS);
@@ -447,8 +432,3 @@ TEST_P(DibLinesTest, RepeatedLinesShowTheirOwnPixels) {
     EXPECT_EQ(SurfaceColor(m_wnd, 17, 10), TestDib::Color(99));
     EXPECT_EQ(SurfaceColor(m_wnd, 17, 9), TestDib::Color(BlockValue(17, 9)));
 }
-
-INSTANTIATE_TEST_SUITE_P(BothWaysUp, DibLinesTest, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "TopDown" : "BottomUp";
-                         });

@@ -83,7 +83,7 @@ TEST_F(MenuTest, EnableCheckAndRadioMarksChangeTheStateAndReportTheOldOne) {
     EXPECT_EQ(m_pFirst->EnableMenuItem(ID_NEW, MF_BYCOMMAND), UINT(-1));
 }
 
-TEST_F(MenuTest, ItemsAreInsertedDeletedAndModifiedInPlace) {
+TEST_F(MenuTest, ItemsAreInsertedAndDeletedInPlace) {
     EXPECT_TRUE(m_pFirst->InsertMenu(1, MF_BYPOSITION | MF_STRING | MF_GRAYED, ID_NEW, "New"));
     EXPECT_EQ(m_pFirst->GetMenuItemID(1), ID_NEW);
     EXPECT_EQ(m_pFirst->GetMenuState(1, MF_BYPOSITION), MF_GRAYED);
@@ -92,16 +92,9 @@ TEST_F(MenuTest, ItemsAreInsertedDeletedAndModifiedInPlace) {
     EXPECT_EQ(m_pFirst->GetMenuItemID(5), 0u);
     EXPECT_FALSE(m_pFirst->InsertMenu(ID_NEW + 50, MF_BYCOMMAND, ID_NEW, "Nowhere"));
 
-    EXPECT_TRUE(m_pFirst->ModifyMenu(ID_NEW, MF_BYCOMMAND | MF_STRING, ID_NEW + 1, "Renamed"));
-    std::string text;
-    m_pFirst->GetMenuString(1, text, MF_BYPOSITION);
-    EXPECT_EQ(text, "Renamed");
-    EXPECT_EQ(m_pFirst->GetMenuItemID(1), ID_NEW + 1);
-    EXPECT_EQ(m_pFirst->GetMenuState(1, MF_BYPOSITION), 0u);
-
-    EXPECT_TRUE(m_pFirst->DeleteMenu(ID_NEW + 1, MF_BYCOMMAND));
+    EXPECT_TRUE(m_pFirst->DeleteMenu(ID_NEW, MF_BYCOMMAND));
     EXPECT_TRUE(m_pFirst->DeleteMenu(4, MF_BYPOSITION));
-    EXPECT_FALSE(m_pFirst->DeleteMenu(ID_NEW + 1, MF_BYCOMMAND));
+    EXPECT_FALSE(m_pFirst->DeleteMenu(ID_NEW, MF_BYCOMMAND));
     EXPECT_EQ(m_pFirst->GetMenuItemCount(), 4u);
     EXPECT_EQ(m_pFirst->GetMenuItemID(0), ID_ONE);
     EXPECT_EQ(m_pFirst->GetMenuItemID(2), ID_TWO);
