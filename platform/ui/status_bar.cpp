@@ -19,8 +19,6 @@ public:
         m_pBar->EnablePane(m_nPane, bOn != FALSE);
         m_bEnableChanged = TRUE;
     }
-    void SetCheck(int) override {}
-    void SetRadio(BOOL) override {}
 
 private:
     CStatusBar* m_pBar;
