@@ -20,7 +20,6 @@ public:
 
     BOOL IsLoading() const { return m_nMode == load; }
     BOOL IsStoring() const { return m_nMode == store; }
-    CFile* GetFile() const { return m_pFile; }
 
     // Appends the four bytes of value, least significant first.
     CArchive& operator<<(int value);

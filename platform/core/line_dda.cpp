@@ -23,12 +23,14 @@ BOOL LineDDA(int xStart, int yStart, int xEnd, int yEnd, LINEDDAPROC proc, LPARA
         }
         if (dx > dy) {
             x += sx;
-            if (advanceMinor)
+            if (advanceMinor) {
                 y += sy;
+            }
         } else {
             y += sy;
-            if (advanceMinor)
+            if (advanceMinor) {
                 x += sx;
+            }
         }
     }
     return TRUE;

@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-BOOL SetRect(LPRECT rc, int left, int top, int right, int bottom) {
-    *rc = RECT{left, top, right, bottom};
-    return TRUE;
-}
-
 BOOL OffsetRect(LPRECT rc, int dx, int dy) {
     rc->left += dx;
     rc->right += dx;

@@ -4,7 +4,6 @@
 
 #include "types.h"
 
-BOOL SetRect(LPRECT rc, int left, int top, int right, int bottom);
 BOOL OffsetRect(LPRECT rc, int dx, int dy);
 // The overlap of a and b; an empty (all zero) rectangle and FALSE when they do not overlap.
 BOOL IntersectRect(LPRECT dst, LPCRECT a, LPCRECT b);

@@ -1,6 +1,6 @@
 #include "client_dc.h"
 
-#include "window_widget.h"
+#include "internal/window_widget.h"
 #include "wnd.h"
 
 CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd) {

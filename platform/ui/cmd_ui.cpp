@@ -1,41 +1,14 @@
 #include "cmd_ui.h"
 
 #include "cmd_target.h"
-#include "frame_resources.h"
-#include "menu.h"
 
-void CCmdUI::Enable(BOOL bOn) {
-    if (m_pMenu != nullptr) {
-        m_pMenu->EnableMenuItem(m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : MF_GRAYED));
-    }
+void CCmdUI::Enable(BOOL) {
     m_bEnableChanged = TRUE;
 }
 
-void CCmdUI::SetCheck(int nCheck) {
-    if (m_pMenu != nullptr) {
-        m_pMenu->CheckMenuItem(m_nIndex, MF_BYPOSITION | (nCheck ? MF_CHECKED : MF_UNCHECKED));
-    }
-}
+void CCmdUI::SetCheck(int) {}
 
-void CCmdUI::SetRadio(BOOL bOn) {
-    if (m_pMenu == nullptr) {
-        return;
-    }
-    if (bOn) {
-        m_pMenu->CheckMenuRadioItem(m_nIndex, m_nIndex, m_nIndex, MF_BYPOSITION);
-    } else {
-        m_pMenu->CheckMenuItem(m_nIndex, MF_BYPOSITION | MF_UNCHECKED);
-    }
-}
-
-void CCmdUI::SetText(LPCTSTR lpszText) {
-    if (m_pMenu != nullptr) {
-        const UINT nState = m_pMenu->GetMenuState(m_nIndex, MF_BYPOSITION);
-        m_pMenu->ModifyMenu(m_nIndex,
-                            MF_BYPOSITION | MF_STRING | (nState & (MF_GRAYED | MF_CHECKED)), m_nID,
-                            lpszText);
-    }
-}
+void CCmdUI::SetRadio(BOOL) {}
 
 BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
     m_bEnableChanged = FALSE;

@@ -1,13 +1,12 @@
 // CCmdUI: one item that shows a command (a menu item, a toolbar button, a status-bar pane)
 // while the command's update handler runs: the handler enables or disables it, checks it,
-// gives it a radio mark or sets its text. This base class updates menu items; the bars have
-// their own kinds.
+// or gives it a radio mark. This base class only records that Enable was called; menu items and
+// the bars have their own kinds.
 #pragma once
 
 #include "types.h"
 
 class CCmdTarget;
-class CMenu;
 
 class CCmdUI {
 public:
@@ -18,7 +17,6 @@ public:
     virtual void SetCheck(int nCheck = 1);
     // A radio mark instead of a check mark.
     virtual void SetRadio(BOOL bOn = TRUE);
-    virtual void SetText(LPCTSTR lpszText);
 
     // Runs the update handler that pTarget routes the command to. When none ran or it did not
     // call Enable, and bDisableIfNoHndler is set, the item is enabled exactly when some object
@@ -31,6 +29,5 @@ public:
     // item it dealt with.
     UINT m_nIndex = 0;
     UINT m_nIndexMax = 0;
-    CMenu* m_pMenu = nullptr;  // the menu of a menu item, else null
     BOOL m_bEnableChanged = FALSE;
 };

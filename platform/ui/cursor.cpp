@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QRect>
 
-#include "client_widget.h"
-#include "pointer.h"
+#include "internal/client_widget.h"
+#include "internal/pointer.h"
 
 namespace {
 

@@ -83,8 +83,9 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
 }
 
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
-    if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal))
+    if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal)) {
         return;
+    }
     const QString prompt = QString::fromUtf8(kParseIntRange).arg(minVal).arg(maxVal);
     AfxMessageBox(prompt.toUtf8().constData(), MB_ICONEXCLAMATION);
     pDX->Fail();
@@ -92,25 +93,32 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
 
 BOOL AfxParseInt(LPCTSTR lpszText, int& nValue) {
     const char* p = lpszText;
-    while (IsBlank(*p))
+    while (IsBlank(*p)) {
         ++p;
+    }
     const char chFirst = *p;
     const bool bNegative = *p == '-';
-    if (*p == '-' || *p == '+')
+    if (*p == '-' || *p == '+') {
         ++p;
-    if (!IsDigit(*p))
+    }
+    if (!IsDigit(*p)) {
         return FALSE;
+    }
     // The magnitude stops growing one past INT_MAX, enough for either bound.
     constexpr std::int64_t kLimit = std::int64_t(INT_MAX) + 1;
     std::int64_t magnitude = 0;
-    for (; IsDigit(*p); ++p)
+    for (; IsDigit(*p); ++p) {
         magnitude = std::min(magnitude * 10 + (*p - '0'), kLimit);
-    if (magnitude == 0 && chFirst != '0')
+    }
+    if (magnitude == 0 && chFirst != '0') {
         return FALSE;
-    while (IsBlank(*p))
+    }
+    while (IsBlank(*p)) {
         ++p;
-    if (*p != '\0')
+    }
+    if (*p != '\0') {
         return FALSE;
+    }
     nValue = bNegative ? int(-magnitude) : int(std::min<std::int64_t>(magnitude, INT_MAX));
     return TRUE;
 }

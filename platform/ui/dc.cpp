@@ -1,9 +1,29 @@
 #include "dc.h"
 
+#include <climits>
+
 #include <QImage>
 #include <QString>
 
-#include "device_context.h"
+#include "internal/device_context.h"
+
+namespace {
+
+// The one form of bitmap copy the program makes: the whole of an 8-bit BI_RGB top-down bitmap
+// with all 256 colours in its table, every scan line given.
+bool IsWholeTopDownDib(const BITMAPINFOHEADER& header, DWORD dwWidth, DWORD dwHeight, int xSrc,
+                       int ySrc, UINT uStartScan, UINT cScanLines) {
+    if (header.biBitCount != 8 || header.biCompression != BI_RGB || header.biWidth <= 0 ||
+        header.biHeight >= 0 || header.biHeight == INT_MIN ||
+        (header.biClrUsed != 0 && header.biClrUsed != 256)) {
+        return false;
+    }
+    const long long height = -static_cast<long long>(header.biHeight);
+    return xSrc == 0 && ySrc == 0 && uStartScan == 0 && dwWidth == DWORD(header.biWidth) &&
+           dwHeight == height && cScanLines == height;
+}
+
+}  // namespace
 
 BOOL CDC::Attach(HDC hDC) {
     if (m_hDC != nullptr || hDC == nullptr) {
@@ -86,9 +106,11 @@ BOOL StretchRgbImage(HDC hdc, int xDest, int yDest, int nDestWidth, int nDestHei
 int SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD dwWidth, DWORD dwHeight, int xSrc,
                       int ySrc, UINT uStartScan, UINT cScanLines, const void* lpvBits,
                       const BITMAPINFO* lpbmi, UINT fuColorUse) {
-    if (hdc == nullptr) {
+    if (hdc == nullptr || lpvBits == nullptr || lpbmi == nullptr || fuColorUse != DIB_RGB_COLORS ||
+        !IsWholeTopDownDib(lpbmi->bmiHeader, dwWidth, dwHeight, xSrc, ySrc, uStartScan,
+                           cScanLines)) {
         return 0;
     }
-    return hdc->setDIBits(xDest, yDest, dwWidth, dwHeight, xSrc, ySrc, uStartScan, cScanLines,
-                          lpvBits, lpbmi, fuColorUse);
+    hdc->drawDib(xDest, yDest, lpbmi, static_cast<const BYTE*>(lpvBits));
+    return int(cScanLines);
 }

@@ -47,13 +47,13 @@ public:
     HDC m_hDC = nullptr;
 };
 
-// Copies a rectangle of an 8-bit BI_RGB bitmap, each pixel in its colour-table colour
-// (DIB_RGB_COLORS), to logical point (xDest, yDest). (xSrc, ySrc) is the rectangle's corner in
-// the bitmap: its top-left for a top-down bitmap (negative height), its bottom-left for a
-// bottom-up one. lpvBits holds cScanLines scan lines from uStartScan on, numbered in the
-// bitmap's row order; pixels outside them are not drawn. Only the part inside the context's
-// clipping is converted. Returns the number of scan lines available, 0 when nothing can be
-// drawn (another format, no bits).
+// Copies the whole of an 8-bit BI_RGB top-down bitmap (negative height) with a colour table of
+// 256 entries (biClrUsed 0 or 256), each pixel in its colour-table colour (DIB_RGB_COLORS), its
+// top-left pixel to logical point (xDest, yDest): dwWidth and dwHeight are the bitmap's size,
+// xSrc, ySrc and uStartScan are 0, and lpvBits holds all cScanLines = dwHeight scan lines. Only
+// the part inside the context's clipping is converted. Returns the number of scan lines; 0, with
+// nothing drawn, for any other form (another format, a bottom-up bitmap, a part of one, a short
+// colour table, no bits).
 int SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD dwWidth, DWORD dwHeight, int xSrc,
                       int ySrc, UINT uStartScan, UINT cScanLines, const void* lpvBits,
                       const BITMAPINFO* lpbmi, UINT fuColorUse);

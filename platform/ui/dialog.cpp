@@ -4,9 +4,9 @@
 
 #include "data_exchange.h"
 #include "internal/dialog_window.h"
+#include "internal/window_widget.h"
 #include "resource_table.h"
 #include "win_app.h"
-#include "window_widget.h"
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
@@ -15,8 +15,9 @@ CDialog::~CDialog() = default;
 
 int CDialog::DoModal() {
     const DialogTemplate* pTemplate = AfxFindDialogTemplate(m_nIDTemplate);
-    if (!pTemplate)
+    if (!pTemplate) {
         return -1;
+    }
     const CWnd* pOwner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
     QWidget* pOwnerWidget = pOwner != nullptr && pOwner->GetSafeHwnd() != nullptr
                                 ? pOwner->GetSafeHwnd()->window()
@@ -31,8 +32,9 @@ int CDialog::DoModal() {
 }
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
-    if (!m_pWindow)
+    if (!m_pWindow) {
         return FALSE;
+    }
     CDataExchange dx(this, bSaveAndValidate);
     try {
         DoDataExchange(&dx);
@@ -43,15 +45,17 @@ BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
 }
 
 void CDialog::EndDialog(int nResult) {
-    if (m_pWindow)
+    if (m_pWindow) {
         m_pWindow->End(nResult);
+    }
 }
 
 void CDialog::DoDataExchange(CDataExchange*) {}
 
 void CDialog::OnOK() {
-    if (UpdateData(TRUE))
+    if (UpdateData(TRUE)) {
         EndDialog(IDOK);
+    }
 }
 
 void CDialog::OnCancel() {

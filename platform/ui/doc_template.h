@@ -29,7 +29,6 @@ public:
 
     // The field of the document string; FALSE, with rString empty, when it is missing.
     BOOL GetDocString(std::string& rString, DocStringIndex index) const;
-    UINT GetResourceID() const { return m_nIDResource; }
 
     // Opens the file into a document (a new document without a path) and shows it; null when
     // that failed, which has been reported.

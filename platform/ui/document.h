@@ -65,7 +65,6 @@ public:
     // Forgets the file but keeps the title, so the next Save asks for a name: for a document
     // read from a file that it cannot write back in the same format.
     void ClearPathName() { m_strPathName.clear(); }
-    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
 
     void AddView(CView* pView);
     void RemoveView(CView* pView);

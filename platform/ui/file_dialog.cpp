@@ -5,8 +5,8 @@
 #include <QStringList>
 
 #include "dialog_template.h"
+#include "internal/window_widget.h"
 #include "win_app.h"
-#include "window_widget.h"
 
 namespace {
 

@@ -8,23 +8,22 @@
 #include <QScreen>
 #include <QToolBar>
 
-#include "client_widget.h"
 #include "cmd_ui.h"
 #include "control_bar.h"
 #include "document.h"
-#include "drop_files.h"
 #include "frame_resources.h"
+#include "internal/client_widget.h"
 #include "internal/control_bar_widget.h"
+#include "internal/drop_files.h"
 #include "internal/frame_host.h"
-#include "internal/menu_handle.h"
+#include "internal/menu_items.h"
+#include "internal/window_widget.h"
 #include "key_state.h"
-#include "menu.h"
 #include "resource_table.h"
 #include "status_bar.h"
 #include "string_table.h"
 #include "view.h"
 #include "win_app.h"
-#include "window_widget.h"
 
 namespace {
 
@@ -35,9 +34,6 @@ public:
         m_bEnabled = bOn != FALSE;
         m_bEnableChanged = TRUE;
     }
-    void SetCheck(int) override {}
-    void SetRadio(BOOL) override {}
-    void SetText(LPCTSTR) override {}
 
     bool m_bEnabled = true;
 };
@@ -102,9 +98,8 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         return -1;
     }
     m_pHost = new FrameHost(this, m_hWnd, m_hWnd->client());
-    CMenu menu;
-    if (menu.LoadMenu(m_nIDResource)) {
-        m_pHost->setMenu(menu.Detach());
+    if (QMenuBar* bar = LoadMenuBar(m_nIDResource)) {
+        m_pHost->setMenu(bar);
     }
     return OnCreateClient(lpCreateStruct, m_pCreateContext) ? 0 : -1;
 }
@@ -210,10 +205,6 @@ CDocument* CFrameWnd::GetActiveDocument() const {
     return m_pViewActive != nullptr ? m_pViewActive->GetDocument() : nullptr;
 }
 
-CMenu* CFrameWnd::GetMenu() const {
-    return m_pHost != nullptr ? CMenu::FromHandle(HMENU__::Of(m_pHost->menuWidget())) : nullptr;
-}
-
 BOOL CFrameWnd::OnCommand(UINT nID) {
     TestCmdUI state;
     state.m_nID = nID;
@@ -238,20 +229,6 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
 BOOL CFrameWnd::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {
     return DispatchCmdMsg(this, s_commands, nID, nCode, pCmdUI) ||
            CWnd::OnCommandTable(nID, nCode, pCmdUI);
-}
-
-void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu) {
-    CCmdUI state;
-    state.m_pMenu = pPopupMenu;
-    state.m_nIndexMax = pPopupMenu->GetMenuItemCount();
-    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
-        state.m_nID = pPopupMenu->GetMenuItemID(int(state.m_nIndex));
-        // Separators and submenus are left as they are.
-        if (state.m_nID == 0 || state.m_nID == static_cast<UINT>(-1)) {
-            continue;
-        }
-        state.DoUpdate(this, TRUE);
-    }
 }
 
 void CFrameWnd::OnIdleUpdateCmdUI() {

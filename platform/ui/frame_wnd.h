@@ -16,7 +16,6 @@
 class CControlBar;
 class CDocTemplate;
 class CDocument;
-class CMenu;
 class CView;
 class FrameHost;
 
@@ -68,17 +67,12 @@ public:
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
 
     CView* GetActiveView() const { return m_pViewActive; }
-    void SetActiveView(CView* pView) { m_pViewActive = pView; }
     CDocument* GetActiveDocument() const;
-    CMenu* GetMenu() const;
 
     // A command of the frame's menu, toolbar or keys. Routed unless an update handler disables
     // it; TRUE when a handler took it. A command that nobody handles does nothing.
     BOOL OnCommand(UINT nID);
     BOOL OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) override;
-    // Runs the update handlers of the popup's items as it opens; an item whose command nobody
-    // handles is disabled.
-    void OnInitMenuPopup(CMenu* pPopupMenu);
     // Updates the items of the shown bars; called while the program is idle.
     void OnIdleUpdateCmdUI();
 

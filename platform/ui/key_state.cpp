@@ -1,19 +1,20 @@
 #include "key_state.h"
 
-#include <utility>
-
 #include <QGuiApplication>
 
-#include "key_state_override.h"
+#include "internal/test_seams.h"
 
 #ifdef KORVEL_HAVE_X11
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
 #endif
 
-namespace {
+KeyDownQuery& AsyncKeyDownQuery() {
+    static KeyDownQuery query;
+    return query;
+}
 
-KeyDownQuery s_keyDownOverride;
+namespace {
 
 #ifdef KORVEL_HAVE_X11
 // The X server's display when the program runs on X11, else null.
@@ -66,8 +67,8 @@ SHORT GetKeyState(int nVirtKey) {
 
 SHORT GetAsyncKeyState(int vKey) {
     constexpr SHORT kDown = SHORT(0x8000);
-    if (s_keyDownOverride) {
-        return s_keyDownOverride(vKey) ? kDown : 0;
+    if (const KeyDownQuery& query = AsyncKeyDownQuery()) {
+        return query(vKey) ? kDown : 0;
     }
 #ifdef KORVEL_HAVE_X11
     if (vKey != VK_ESCAPE) {
@@ -89,8 +90,4 @@ SHORT GetAsyncKeyState(int vKey) {
     (void)vKey;
     return 0;
 #endif
-}
-
-void AfxOverrideAsyncKeyState(KeyDownQuery query) {
-    s_keyDownOverride = std::move(query);
 }

@@ -37,8 +37,9 @@ QMessageBox::Icon IconOf(UINT nType) {
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType) {
     QWidget* pOwner = QApplication::activeModalWidget();
-    if (!pOwner)
+    if (!pOwner) {
         pOwner = QApplication::activeWindow();
+    }
     const bool bQuestion = (nType & MB_TYPEMASK) == MB_YESNOCANCEL;
     QMessageBox box(
         IconOf(nType), QString::fromUtf8(AfxGetAppName()), QString::fromUtf8(lpszText),
@@ -60,8 +61,9 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType) {
 
 LPCTSTR AfxGetAppName() {
     static std::string qtName;
-    if (AppName())
+    if (AppName()) {
         return AppName()->c_str();
+    }
     qtName = QCoreApplication::applicationName().toStdString();
     return qtName.c_str();
 }

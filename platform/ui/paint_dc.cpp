@@ -1,6 +1,6 @@
 #include "paint_dc.h"
 
-#include "window_widget.h"
+#include "internal/window_widget.h"
 #include "wnd.h"
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {

@@ -5,7 +5,3 @@
 CPrintInfo::CPrintInfo() : m_pJob(std::make_unique<PrintJob>()) {}
 
 CPrintInfo::~CPrintInfo() = default;
-
-void AfxSetPrintToFile(LPCTSTR lpszPath) {
-    PrintJob::outputFile() = QString::fromUtf8(lpszPath != nullptr ? lpszPath : "");
-}

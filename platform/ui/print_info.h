@@ -16,20 +16,8 @@ public:
     CPrintInfo(const CPrintInfo&) = delete;
     CPrintInfo& operator=(const CPrintInfo&) = delete;
 
-    // Without a set maximum only the first page is printed.
-    void SetMaxPage(UINT nMaxPage) { m_nMaxPage = nMaxPage; }
-    UINT GetMinPage() const { return 1; }
-    UINT GetMaxPage() const { return m_nMaxPage; }
-
     BOOL m_bDirect = FALSE;  // the default printer, without the print dialog
     BOOL m_bContinuePrinting = TRUE;
     UINT m_nCurPage = 1;
     std::unique_ptr<PrintJob> m_pJob;
-
-private:
-    UINT m_nMaxPage = 0xFFFF;
 };
-
-// Sends every print job to this PDF file instead of a printer; null or empty goes back to the
-// printers. For printing without a printer, and for tests.
-void AfxSetPrintToFile(LPCTSTR lpszPath);

@@ -8,7 +8,7 @@
 
 #include "cmd_ui.h"
 #include "framework_ids.h"
-#include "menu.h"
+#include "internal/menu_items.h"
 #include "win_app.h"
 
 namespace {
@@ -69,22 +69,27 @@ std::string CRecentFileList::GetDisplayName(int nIndex) const {
 }
 
 void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI) {
-    CMenu* pMenu = pCmdUI->m_pMenu;
-    if (pMenu == nullptr) {
+    auto* pItem = dynamic_cast<MenuCmdUI*>(pCmdUI);
+    if (pItem == nullptr) {
         pCmdUI->Enable(!m_names.empty());
         return;
     }
+    QMenu* menu = pItem->menu();
     const UINT nFirstID = ID_FILE_MRU_FILE1 + m_nStart;
-    if (m_strOriginal.empty()) {
-        pMenu->GetMenuString(pCmdUI->m_nIndex, m_strOriginal, MF_BYPOSITION);
+    const qsizetype nAt = qsizetype(pCmdUI->m_nIndex);
+    QList<QAction*> actions = menu->actions();
+    if (m_strOriginal.empty() && nAt < actions.size()) {
+        m_strOriginal = actions[nAt]->text().toStdString();
     }
-    while (pCmdUI->m_nIndex < pMenu->GetMenuItemCount() &&
-           IsEntryCommand(pMenu->GetMenuItemID(int(pCmdUI->m_nIndex)))) {
-        pMenu->DeleteMenu(pCmdUI->m_nIndex, MF_BYPOSITION);
+    while (nAt < actions.size() && IsEntryCommand(MenuCommandOf(actions[nAt]))) {
+        delete actions[nAt];
+        actions = menu->actions();
     }
+    QAction* before = nAt < actions.size() ? actions[nAt] : nullptr;
     if (m_names.empty()) {
-        pMenu->InsertMenu(pCmdUI->m_nIndex, MF_BYPOSITION | MF_STRING | MF_GRAYED, nFirstID,
-                          m_strOriginal.c_str());
+        QAction* original = NewMenuItem(menu, nFirstID, QString::fromStdString(m_strOriginal));
+        original->setEnabled(false);
+        menu->insertAction(before, original);
     }
     for (int i = 0; i < GetCount(); ++i) {
         // A '&' of the name is doubled so that it shows instead of marking a mnemonic.
@@ -93,11 +98,10 @@ void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI) {
             name.insert(at, 1, '&');
         }
         const std::string text = "&" + std::to_string(i + 1) + " " + name;
-        pMenu->InsertMenu(pCmdUI->m_nIndex + i, MF_BYPOSITION | MF_STRING, nFirstID + i,
-                          text.c_str());
+        menu->insertAction(before, NewMenuItem(menu, nFirstID + i, QString::fromStdString(text)));
     }
     pCmdUI->m_nIndex += UINT(std::max(GetCount(), 1)) - 1;
-    pCmdUI->m_nIndexMax = pMenu->GetMenuItemCount();
+    pCmdUI->m_nIndexMax = UINT(menu->actions().size());
     pCmdUI->m_bEnableChanged = TRUE;
 }
 

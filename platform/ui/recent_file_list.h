@@ -16,7 +16,6 @@ public:
     CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize,
                     int nMaxDispLen = 30);
 
-    int GetSize() const { return m_nSize; }
     int GetCount() const { return int(m_names.size()); }
     const std::string& operator[](int nIndex) const { return m_names[nIndex]; }
 

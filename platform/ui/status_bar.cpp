@@ -10,7 +10,7 @@
 #include "internal/frame_host.h"
 #include "string_table.h"
 
-// The update of one indicator pane: enabling shows its text, SetText replaces it.
+// The update of one indicator pane: enabling shows its text.
 class StatusCmdUI : public CCmdUI {
 public:
     StatusCmdUI(CStatusBar* pBar, int nIndex) : m_pBar(pBar), m_nPane(nIndex) {}
@@ -19,9 +19,6 @@ public:
         m_pBar->EnablePane(m_nPane, bOn != FALSE);
         m_bEnableChanged = TRUE;
     }
-    void SetCheck(int) override {}
-    void SetRadio(BOOL) override {}
-    void SetText(LPCTSTR lpszText) override { m_pBar->SetPaneText(m_nPane, lpszText); }
 
 private:
     CStatusBar* m_pBar;
@@ -95,17 +92,6 @@ void CStatusBar::ShowPane(int nIndex) {
     }
 }
 
-std::string CStatusBar::GetPaneText(int nIndex) const {
-    if (nIndex < 0 || nIndex >= int(m_panes.size())) {
-        return std::string();
-    }
-    const auto* bar = qobject_cast<const QStatusBar*>(m_pWidget->widget);
-    if (m_panes[nIndex].nID == ID_SEPARATOR && bar != nullptr && !bar->currentMessage().isEmpty()) {
-        return bar->currentMessage().toStdString();
-    }
-    return m_panes[nIndex].bEnabled ? m_panes[nIndex].text : std::string();
-}
-
 BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText) {
     if (nIndex < 0 || nIndex >= int(m_panes.size())) {
         return FALSE;
@@ -138,10 +124,6 @@ int CStatusBar::MessagePane() const {
 void CStatusBar::EnablePane(int nIndex, bool bEnabled) {
     m_panes[nIndex].bEnabled = bEnabled;
     ShowPane(nIndex);
-}
-
-UINT CStatusBar::GetItemID(int nIndex) const {
-    return nIndex >= 0 && nIndex < int(m_panes.size()) ? m_panes[nIndex].nID : ID_SEPARATOR;
 }
 
 void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL) {

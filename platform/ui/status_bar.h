@@ -20,19 +20,18 @@ public:
     // indicator pane whose text is that identifier's string. FALSE before Create.
     BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
 
-    // The text the pane shows now: for the message pane the prompt on show, else the idle
-    // message; for an indicator its text, or nothing while it is disabled.
-    std::string GetPaneText(int nIndex) const;
     BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText);
     // The message pane shows the text at once, in place of a prompt on show, until the next
     // prompt.
     void SetWindowText(LPCTSTR lpszString);
-    UINT GetItemID(int nIndex) const;
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
 private:
     friend class StatusCmdUI;
+    // Test support reads the panes back.
+    friend std::string GetPaneText(const CStatusBar& bar, int nIndex);
+    friend UINT GetPaneID(const CStatusBar& bar, int nIndex);
 
     struct Pane {
         UINT nID;

@@ -27,7 +27,6 @@ public:
         m_action->setChecked(nCheck != 0);
     }
     void SetRadio(BOOL bOn) override { SetCheck(bOn ? 1 : 0); }
-    void SetText(LPCTSTR) override {}
 
 private:
     QAction* m_action;
@@ -135,15 +134,4 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
         state.m_nIndexMax = UINT(actions.size());
         state.DoUpdate(pTarget, bDisableIfNoHndler);
     }
-}
-
-int CToolBar::GetCount() const {
-    return m_pWidget->widget != nullptr ? int(m_pWidget->widget->actions().size()) : 0;
-}
-
-UINT CToolBar::GetItemID(int nIndex) const {
-    if (nIndex < 0 || nIndex >= GetCount()) {
-        return ID_SEPARATOR;
-    }
-    return CommandOf(m_pWidget->widget->actions()[nIndex]);
 }

@@ -22,10 +22,6 @@ public:
     void SetBarStyle(DWORD dwStyle) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
-    // The entries, separators included, and the command of each (ID_SEPARATOR for one).
-    int GetCount() const;
-    UINT GetItemID(int nIndex) const;
-
 private:
     void ApplyPrompts();
 };

@@ -5,10 +5,10 @@
 #include "frame_wnd.h"
 #include "framework_ids.h"
 #include "internal/print_job.h"
+#include "internal/window_widget.h"
 #include "message_box.h"
 #include "paint_dc.h"
 #include "string_table.h"
-#include "window_widget.h"
 
 CView::~CView() {
     if (m_pDocument != nullptr) {
@@ -52,7 +52,8 @@ void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 void CView::OnPrepareDC(CDC*, CPrintInfo* pInfo) {
     if (pInfo != nullptr) {
-        pInfo->m_bContinuePrinting = pInfo->GetMaxPage() != 0xFFFF || pInfo->m_nCurPage == 1;
+        // No page count is ever set, so only the first page is printed.
+        pInfo->m_bContinuePrinting = pInfo->m_nCurPage == 1;
     }
 }
 
@@ -74,13 +75,12 @@ void CView::OnFilePrint() {
     CDC dc;
     dc.Attach(job.dc());
     OnBeginPrinting(&dc, &printInfo);
-    for (printInfo.m_nCurPage = printInfo.GetMinPage();
-         printInfo.m_nCurPage <= printInfo.GetMaxPage(); ++printInfo.m_nCurPage) {
+    for (printInfo.m_nCurPage = 1;; ++printInfo.m_nCurPage) {
         OnPrepareDC(&dc, &printInfo);
         if (!printInfo.m_bContinuePrinting) {
             break;
         }
-        if (printInfo.m_nCurPage > printInfo.GetMinPage()) {
+        if (printInfo.m_nCurPage > 1) {
             job.newPage();
         }
         OnPrint(&dc, &printInfo);

@@ -13,11 +13,11 @@
 #include "file_dialog.h"
 #include "frame_wnd.h"
 #include "framework_ids.h"
+#include "internal/window_widget.h"
 #include "message_box.h"
 #include "recent_file_list.h"
 #include "string_table.h"
 #include "view.h"
-#include "window_widget.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "client_widget.h"
 #include "dc.h"
+#include "internal/client_widget.h"
+#include "internal/pointer.h"
+#include "internal/window_scroll_bar.h"
+#include "internal/window_widget.h"
 #include "paint_dc.h"
-#include "pointer.h"
-#include "window_scroll_bar.h"
-#include "window_widget.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <deque>
 #include <string>
 
-#include "pointer.h"
-#include "window_class.h"
+#include "internal/pointer.h"
+#include "internal/window_class.h"
 
 namespace {
 

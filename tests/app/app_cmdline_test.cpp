@@ -11,7 +11,7 @@
 #include "app_fixture.h"
 #include "dialog_driver.h"
 #include "framework_ids.h"
-#include "print_info.h"
+#include "print_to_file.h"
 #include "printed_page.h"
 #include "resource.h"
 

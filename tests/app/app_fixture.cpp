@@ -22,7 +22,7 @@
 #include "file_bytes.h"
 #include "framework_ids.h"
 #include "grid_test_util.h"
-#include "print_info.h"
+#include "print_to_file.h"
 #include "window_widget.h"
 
 bool operator==(const MapState& a, const MapState& b) {

@@ -5,7 +5,7 @@
 
 #include "app_fixture.h"
 #include "framework_ids.h"
-#include "print_info.h"
+#include "print_to_file.h"
 #include "printed_page.h"
 #include "resource.h"
 

@@ -9,6 +9,7 @@
 #include "app_fixture.h"
 #include "key_state_override.h"
 #include "resource.h"
+#include "status_bar_panes.h"
 #include "window_widget.h"
 
 namespace {
@@ -28,7 +29,7 @@ protected:
         });
     }
 
-    std::string MessagePane() const { return Frame()->m_wndStatusBar.GetPaneText(0); }
+    std::string MessagePane() const { return GetPaneText(Frame()->m_wndStatusBar, 0); }
 };
 
 TEST_F(AppRunTest, EscHeldDownAfterTheThirdWaveStopsTheRunThere) {

@@ -9,6 +9,7 @@
 #include "app_fixture.h"
 #include "framework_ids.h"
 #include "resource.h"
+#include "status_bar_panes.h"
 #include "window_widget.h"
 
 namespace {
@@ -25,7 +26,7 @@ TEST_F(AppStartTest, ShowsAnUntitledDefaultMapWithToolbarAtTheTopAndReady) {
     EXPECT_TRUE(ToolBar()->isVisible());
     EXPECT_FALSE(ToolBar()->isFloating());
     EXPECT_EQ(Host()->toolBarArea(ToolBar()), Qt::TopToolBarArea);
-    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), "Ready");
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, 0), "Ready");
     EXPECT_TRUE(Host()->statusBar()->isVisible());
 
     ExpectGeometry(Map(), {32, 32}, {8, 8}, {1, 1}, {1, 1}, {30, 30});
@@ -125,13 +126,13 @@ TEST_F(AppStartTest, TheStatusBarShowsAMenuItemsPromptWhileItIsHighlighted) {
     ASSERT_NE(menu, nullptr);
     menu->setActiveAction(MenuItem(ID_PATH_SIZES));
     Settle();
-    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), "Установить размеры карты и ячейки");
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, 0), "Установить размеры карты и ячейки");
     menu->setActiveAction(MenuItem(ID_PATH_DELAY));
     Settle();
-    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), "Задержка между волнами (в милисекундах)");
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, 0), "Задержка между волнами (в милисекундах)");
     menu->hide();
     Settle();
-    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), "Ready");
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, 0), "Ready");
 }
 
 struct ButtonSeen {
@@ -162,12 +163,12 @@ TEST_F(AppStartTest, TheToolbarHasItsSixteenEntriesWithPicturesTooltipsAndPrompt
     };
     const QList<QAction*> actions = ToolBar()->actions();
     ASSERT_EQ(actions.size(), qsizetype(expected.size()));
-    ASSERT_EQ(Frame()->m_wndToolBar.GetCount(), 16);
     EXPECT_EQ(ToolBar()->iconSize(), QSize(16, 15));
     std::vector<QImage> pictures;
     for (size_t i = 0; i < expected.size(); ++i) {
         QAction* action = actions[qsizetype(i)];
-        EXPECT_EQ(Frame()->m_wndToolBar.GetItemID(int(i)), expected[i].nID) << i;
+        EXPECT_EQ(action->isSeparator() ? ID_SEPARATOR : action->data().toUInt(), expected[i].nID)
+            << i;
         if (expected[i].nID == ID_SEPARATOR) {
             EXPECT_TRUE(action->isSeparator()) << i;
             continue;
@@ -195,10 +196,10 @@ TEST_F(AppStartTest, TheStatusBarShowsAButtonsPromptWhileTheMouseIsOverIt) {
     QWidget* button = ToolBar()->widgetForAction(ToolButton(ID_PATH_ERASE_WAVES));
     QTest::mouseMove(button, button->rect().center());
     Settle();
-    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), "Убрать волны с карты");
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, 0), "Убрать волны с карты");
     QTest::mouseMove(static_cast<QWidget*>(View()->GetSafeHwnd()), QPoint(300, 300));
     Settle();
-    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), "Ready");
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, 0), "Ready");
 }
 
 TEST_F(AppStartTest, TheToolbarDocksAtAnySideAndFloats) {
@@ -254,10 +255,10 @@ INSTANTIATE_TEST_SUITE_P(Bars, AppBarTest,
 TEST_F(AppStartTest, TheIndicatorPanesShowNothingWhileTheirLocksAreOff) {
     ASSERT_TRUE(Start());
     const CStatusBar& bar = Frame()->m_wndStatusBar;
-    EXPECT_EQ(bar.GetItemID(0), ID_SEPARATOR);
-    EXPECT_EQ(bar.GetItemID(1), ID_INDICATOR_CAPS);
-    EXPECT_EQ(bar.GetItemID(2), ID_INDICATOR_NUM);
-    EXPECT_EQ(bar.GetItemID(3), ID_INDICATOR_SCRL);
+    EXPECT_EQ(GetPaneID(bar, 0), ID_SEPARATOR);
+    EXPECT_EQ(GetPaneID(bar, 1), ID_INDICATOR_CAPS);
+    EXPECT_EQ(GetPaneID(bar, 2), ID_INDICATOR_NUM);
+    EXPECT_EQ(GetPaneID(bar, 3), ID_INDICATOR_SCRL);
     // Without an X display the locks read as off, and the idle update blanks the panes.
     Idle();
     const QList<QLabel*> labels = Host()->statusBar()->findChildren<QLabel*>();
@@ -270,7 +271,7 @@ TEST_F(AppStartTest, TheIndicatorPanesShowNothingWhileTheirLocksAreOff) {
         }
     }
     EXPECT_EQ(nIndicators, 3);
-    EXPECT_EQ(bar.GetPaneText(1), "");
+    EXPECT_EQ(GetPaneText(bar, 1), "");
 }
 
 TEST_F(AppStartTest, ExitAfterARunAloneEndsWithoutAQuestion) {

@@ -33,8 +33,9 @@ QString Utf8(LPCTSTR text) {
 QString WithoutMnemonic(const QString& text) {
     QString shown;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && ++i == text.size())
+        if (text[i] == u'&' && ++i == text.size()) {
             break;
+        }
         shown += text[i];
     }
     return shown;
@@ -56,8 +57,9 @@ protected:
         const QFontMetrics metrics(font());
         const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
         qDrawShadeRect(&painter, frame, palette(), true, 1, 0);
-        if (m_title.isEmpty())
+        if (m_title.isEmpty()) {
             return;
+        }
         const int nPadding = metrics.horizontalAdvance(u' ') / 2 + 1;
         const QRect title(metrics.averageCharWidth(), 0,
                           metrics.horizontalAdvance(m_title) + 2 * nPadding, metrics.height());
@@ -124,8 +126,9 @@ QWidget* CreateLabel(const DialogControl& control, QWidget* pParent) {
 
 QWidget* CreateIcon(const DialogControl& control, QWidget* pParent) {
     auto* pLabel = new QLabel(pParent);
-    if (const char* const* xpm = AfxFindIcon(control.nIconID))
+    if (const char* const* xpm = AfxFindIcon(control.nIconID)) {
         pLabel->setPixmap(QPixmap(xpm));
+    }
     return pLabel;
 }
 
@@ -138,8 +141,9 @@ QWidget* CreateEdit(const DialogControl& control, QWidget* pParent) {
 QWidget* CreateComboBox(const DialogControl& control, QWidget* pParent) {
     auto* pCombo = new DropDownComboBox(pParent);
     pCombo->setEditable((control.dwStyle & CBS_DROPDOWNLIST) != CBS_DROPDOWNLIST);
-    for (LPCTSTR entry : control.list)
+    for (LPCTSTR entry : control.list) {
         pCombo->addItem(Utf8(entry));
+    }
     pCombo->setCurrentIndex(-1);
     pCombo->view()->setVerticalScrollBarPolicy(
         (control.dwStyle & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -215,8 +219,9 @@ QWidget* DialogWindow::CreateControl(const DialogControl& control) {
     if (pWidget->focusPolicy() != Qt::NoFocus) {
         const bool bTabStop = (control.dwStyle & WS_TABSTOP) != 0;
         pWidget->setFocusPolicy(bTabStop ? Qt::StrongFocus : Qt::ClickFocus);
-        if (bTabStop && !m_pFirstTabStop)
+        if (bTabStop && !m_pFirstTabStop) {
             m_pFirstTabStop = pWidget;
+        }
     }
     if (auto* pButton = qobject_cast<QPushButton*>(pWidget)) {
         if (control.nID == IDOK) {
@@ -240,8 +245,9 @@ void DialogWindow::SetMnemonics(const DialogTemplate& dialogTemplate,
         }
         QWidget* pBuddy = nullptr;
         for (size_t j = i + 1; j < controls.size() && !pBuddy; ++j) {
-            if (controls[j].dwStyle & WS_TABSTOP)
+            if (controls[j].dwStyle & WS_TABSTOP) {
                 pBuddy = widgets[qsizetype(j)];
+            }
         }
         if (pBuddy && HasMnemonic(pLabel->text())) {
             pLabel->setBuddy(pBuddy);
@@ -256,11 +262,13 @@ QWidget* DialogWindow::Control(int nID) const {
 }
 
 void DialogWindow::FocusFirstControl() {
-    if (!m_pFirstTabStop)
+    if (!m_pFirstTabStop) {
         return;
+    }
     m_pFirstTabStop->setFocus(Qt::TabFocusReason);
-    if (auto* pEdit = qobject_cast<QLineEdit*>(m_pFirstTabStop))
+    if (auto* pEdit = qobject_cast<QLineEdit*>(m_pFirstTabStop)) {
         pEdit->selectAll();
+    }
 }
 
 void DialogWindow::reject() {

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "frame_wnd.h"
-#include "menu_handle.h"
+#include "menu_items.h"
 
 namespace {
 
@@ -72,11 +72,7 @@ void FrameHost::RouteCommand(QObject* origin, UINT nID) {
     }
 }
 
-void FrameHost::setMenu(HMENU hMenu) {
-    auto* bar = qobject_cast<QMenuBar*>(hMenu != nullptr ? hMenu->widget.data() : nullptr);
-    if (bar == nullptr) {
-        return;
-    }
+void FrameHost::setMenu(QMenuBar* bar) {
     setMenuBar(bar);
     watchPopups(bar);
 }
@@ -89,7 +85,7 @@ void FrameHost::watchPopups(QWidget* menu) {
         }
         connect(popup, &QMenu::aboutToShow, this, [this, popup] {
             if (m_pFrame != nullptr) {
-                m_pFrame->OnInitMenuPopup(CMenu::FromHandle(HMENU__::Of(popup)));
+                UpdateMenuItems(popup, m_pFrame);
             }
         });
         // The message pane goes back to the idle message when the menu closes.

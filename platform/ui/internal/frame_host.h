@@ -10,9 +10,9 @@
 #include <QMainWindow>
 
 #include "frame_resources.h"
-#include "menu.h"
 
 class CFrameWnd;
+class QMenuBar;
 
 class FrameHost : public QMainWindow {
 public:
@@ -28,7 +28,7 @@ public:
     static void RouteCommand(QObject* origin, UINT nID);
 
     // Takes the menu bar over.
-    void setMenu(HMENU hMenu);
+    void setMenu(QMenuBar* bar);
     // The keys send their commands while the frame window is active.
     void addAccelerators(std::span<const ACCEL> entries);
 

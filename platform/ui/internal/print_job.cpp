@@ -3,21 +3,23 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
+#include "test_seams.h"
+
 PrintJob::PrintJob() : m_dc(nullptr) {
-    if (!outputFile().isEmpty()) {
+    if (!PrintOutputFile().isEmpty()) {
         m_printer.setOutputFormat(QPrinter::PdfFormat);
-        m_printer.setOutputFileName(outputFile());
+        m_printer.setOutputFileName(PrintOutputFile());
     }
 }
 
-QString& PrintJob::outputFile() {
+QString& PrintOutputFile() {
     static QString path;
     return path;
 }
 
 bool PrintJob::prepare(bool bDirect, QWidget* parent) {
     const bool hasPrinter =
-        !outputFile().isEmpty() || !QPrinterInfo::defaultPrinterName().isEmpty();
+        !PrintOutputFile().isEmpty() || !QPrinterInfo::defaultPrinterName().isEmpty();
     if (bDirect && hasPrinter) {
         return true;
     }

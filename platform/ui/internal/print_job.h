@@ -4,7 +4,6 @@
 
 #include <QPainter>
 #include <QPrinter>
-#include <QString>
 
 #include "device_context.h"
 
@@ -22,8 +21,6 @@ public:
     void newPage();
     void end();
     HDC dc() { return &m_dc; }
-
-    static QString& outputFile();
 
 private:
     QPrinter m_printer;

@@ -3,13 +3,17 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
 #include <gtest/gtest.h>
 
 #include "cmd_ui.h"
 #include "document.h"
 #include "frame_resources.h"
 #include "frame_wnd.h"
-#include "menu.h"
+#include "internal/frame_host.h"
 #include "view.h"
 #include "win_app.h"
 
@@ -184,13 +188,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CommandRouteTest, AnOpeningMenuEnablesExactlyTheItemsThatSomeoneHandles) {
-    CMenu* bar = m_frame.GetMenu();
-    ASSERT_NE(bar, nullptr);
-    CMenu* popup = bar->GetSubMenu(0);
+    QMenu* popup = m_frame.GetHost()->menuBar()->actions()[0]->menu();
     ASSERT_NE(popup, nullptr);
-    m_frame.OnInitMenuPopup(popup);
+    emit popup->aboutToShow();
     auto grayed = [popup](UINT nID) {
-        return (popup->GetMenuState(nID, MF_BYCOMMAND) & MF_GRAYED) != 0;
+        for (const QAction* action : popup->actions()) {
+            if (!action->isSeparator() && action->data().toUInt() == nID) {
+                return !action->isEnabled();
+            }
+        }
+        ADD_FAILURE() << "no item " << nID;
+        return false;
     };
     EXPECT_FALSE(grayed(ID_ALL));
     EXPECT_FALSE(grayed(ID_NOT_VIEW));
@@ -199,7 +207,8 @@ TEST_F(CommandRouteTest, AnOpeningMenuEnablesExactlyTheItemsThatSomeoneHandles) 
     EXPECT_TRUE(grayed(ID_DISABLED));
     // Grayed in the resource, enabled once it is known to have a handler.
     EXPECT_FALSE(grayed(ID_RANGE_FIRST + 1));
-    EXPECT_EQ(popup->GetMenuState(2, MF_BYPOSITION), MF_SEPARATOR);
+    EXPECT_TRUE(popup->actions()[2]->isSeparator());
+    EXPECT_TRUE(popup->actions()[2]->isEnabled());
     EXPECT_TRUE(g_log.empty());
 }
 

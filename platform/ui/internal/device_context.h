@@ -24,9 +24,9 @@ struct HDC__ {
     // Draws the text in the default font, black on an opaque white box, top-left at the
     // logical point.
     void textOut(int x, int y, const QString& text);
-    int setDIBits(int xDest, int yDest, DWORD dwWidth, DWORD dwHeight, int xSrc, int ySrc,
-                  UINT uStartScan, UINT cScanLines, const void* lpvBits, const BITMAPINFO* lpbmi,
-                  UINT fuColorUse);
+    // Draws the whole of a top-down 8-bit bitmap with a colour table of 256 entries, its
+    // top-left pixel at the logical point.
+    void drawDib(int xDest, int yDest, const BITMAPINFO* lpbmi, const BYTE* bits);
     // Draws the image scaled onto the logical rectangle, each pixel a block of device pixels.
     void drawImage(const QRect& logical, const QImage& image);
     // The extent in device pixels (the client area, or the page's printable area) and the

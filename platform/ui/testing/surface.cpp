@@ -1,7 +1,7 @@
 #include "surface.h"
 
-#include "client_widget.h"
-#include "window_widget.h"
+#include "internal/client_widget.h"
+#include "internal/window_widget.h"
 #include "wnd.h"
 
 COLORREF GetSurfacePixel(const CWnd* pWnd, int x, int y) {

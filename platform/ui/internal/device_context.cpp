@@ -143,57 +143,21 @@ void HDC__::textOut(int x, int y, const QString& text) {
     target->flush(region);
 }
 
-int HDC__::setDIBits(int xDest, int yDest, DWORD dwWidth, DWORD dwHeight, int xSrc, int ySrc,
-                     UINT uStartScan, UINT cScanLines, const void* lpvBits, const BITMAPINFO* lpbmi,
-                     UINT fuColorUse) {
-    if (lpvBits == nullptr || lpbmi == nullptr || fuColorUse != DIB_RGB_COLORS) {
-        return 0;
-    }
+void HDC__::drawDib(int xDest, int yDest, const BITMAPINFO* lpbmi, const BYTE* bits) {
     const BITMAPINFOHEADER& header = lpbmi->bmiHeader;
-    if (header.biBitCount != 8 || header.biCompression != BI_RGB || header.biWidth <= 0 ||
-        header.biHeight == 0 || header.biHeight == INT32_MIN) {
-        return 0;
-    }
     const long long width = header.biWidth;
-    const bool topDown = header.biHeight < 0;
-    const long long height = topDown ? -static_cast<long long>(header.biHeight) : header.biHeight;
+    const long long height = -static_cast<long long>(header.biHeight);
     const long long stride = DibStride(header.biWidth, 8);
-
-    // The scan lines that the bits hold, and the picture rows (top row 0) they are.
-    const long long firstScan = uStartScan;
-    const long long endScan = std::min<long long>(height, firstScan + cScanLines);
-    if (firstScan >= endScan) {
-        return 0;
-    }
-    const int lines = static_cast<int>(endScan - firstScan);
-    const long long rowTop = topDown ? firstScan : height - endScan;
-    const long long rowEnd = topDown ? endScan : height - firstScan;
-
-    // The source rectangle in picture coordinates, cut to the pixels that exist.
-    const long long srcLeft = xSrc;
-    const long long srcTop = topDown ? ySrc : height - ySrc - static_cast<long long>(dwHeight);
-    const long long left = std::max<long long>(srcLeft, 0);
-    const long long right = std::min<long long>(srcLeft + dwWidth, width);
-    const long long top = std::max(srcTop, rowTop);
-    const long long bottom = std::min(srcTop + static_cast<long long>(dwHeight), rowEnd);
-    if (left >= right || top >= bottom) {
-        return lines;
-    }
-    const long long toLogicalX = static_cast<long long>(xDest) - srcLeft;
-    const long long toLogicalY = static_cast<long long>(yDest) - srcTop;
-    const QRegion region =
-        drawable(left + toLogicalX, top + toLogicalY, right + toLogicalX, bottom + toLogicalY);
+    const QRegion region = drawable(xDest, yDest, xDest + width, yDest + height);
     if (region.isEmpty()) {
-        return lines;
+        return;
     }
 
-    // The colour table follows the header; entries beyond the used ones are black.
+    // The colour table of 256 entries follows the header.
     QRgb colors[256];
-    std::fill(std::begin(colors), std::end(colors), qRgb(0, 0, 0));
     const auto* table =
         reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const BYTE*>(lpbmi) + header.biSize);
-    const DWORD used = header.biClrUsed == 0 ? 256 : std::min<DWORD>(header.biClrUsed, 256);
-    for (DWORD i = 0; i < used; ++i) {
+    for (int i = 0; i < 256; ++i) {
         colors[i] = qRgb(table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue);
     }
 
@@ -201,9 +165,8 @@ int HDC__::setDIBits(int xDest, int yDest, DWORD dwWidth, DWORD dwHeight, int xS
     // lines a repaint reads first are the last written and still in the cache. A bitmap of
     // blocks repeats most of its lines: a line with the same bytes as the line below it is
     // copied from the pixels that line gave.
-    const auto* bits = static_cast<const BYTE*>(lpvBits);
-    const long long toPictureX = origin.x() - toLogicalX;
-    const long long toPictureY = origin.y() - toLogicalY;
+    const long long toPictureX = static_cast<long long>(origin.x()) - xDest;
+    const long long toPictureY = static_cast<long long>(origin.y()) - yDest;
     QImage& surface = target->surface();
     uchar* const surfaceBits = surface.bits();
     const qsizetype surfaceStride = surface.bytesPerLine();
@@ -213,9 +176,7 @@ int HDC__::setDIBits(int xDest, int yDest, DWORD dwWidth, DWORD dwHeight, int xS
         const BYTE* below = nullptr;
         const QRgb* belowDst = nullptr;
         for (int y = rect.bottom(); y >= rect.top(); --y) {
-            const long long row = y + toPictureY;
-            const long long scan = topDown ? row : height - 1 - row;
-            const BYTE* src = bits + (scan - firstScan) * stride + (left + toPictureX);
+            const BYTE* src = bits + (y + toPictureY) * stride + (left + toPictureX);
             QRgb* dst = reinterpret_cast<QRgb*>(surfaceBits + y * surfaceStride) + left;
             if (below != nullptr && std::memcmp(src, below, size_t(width)) == 0) {
                 std::memcpy(dst, belowDst, size_t(width) * sizeof(QRgb));
@@ -227,5 +188,4 @@ int HDC__::setDIBits(int xDest, int yDest, DWORD dwWidth, DWORD dwHeight, int xS
         }
     }
     target->flush(region);
-    return lines;
 }

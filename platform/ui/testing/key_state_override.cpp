@@ -1,0 +1,7 @@
+#include "key_state_override.h"
+
+#include <utility>
+
+void AfxOverrideAsyncKeyState(KeyDownQuery query) {
+    AsyncKeyDownQuery() = std::move(query);
+}
