@@ -10,7 +10,6 @@
 #include <new>
 #include <string>
 
-#include "memory_exception.h"
 #include "place_points.h"
 #include "run_recorder.h"
 #include "solve_json.h"
@@ -78,8 +77,6 @@ int SolveReporting(const std::string& file, const SolveOptions& options) {
         status = kExitUsage;
     } catch (const std::bad_alloc&) {
         reason = "out of memory";
-    } catch (const CMemoryException&) {
-        reason = "out of memory";
     }
     std::fprintf(stderr, "korvel-solve: %s: %s\n", failedFile.c_str(), reason.c_str());
     if (status == kExitUsage) {
@@ -144,8 +141,7 @@ int main(int argc, char** argv) {
     try {
         return Main(argc, argv);
     } catch (const std::bad_alloc&) {
-    } catch (const CMemoryException&) {
+        std::fprintf(stderr, "korvel-solve: out of memory\n");
+        return kExitFile;
     }
-    std::fprintf(stderr, "korvel-solve: out of memory\n");
-    return kExitFile;
 }

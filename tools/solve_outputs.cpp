@@ -74,10 +74,6 @@ void LoadMap(CGridMap& map, const std::string& path) {
         }
         throw FileFailure(path, "not a map file, or a damaged one");
     }
-    // A map the reader accepts always has a bitmap; only memory running out leaves it without.
-    if (map.m_pBits == nullptr) {
-        throw std::bad_alloc();
-    }
 }
 
 void StoreMap(CGridMap& map, const std::string& path) {

@@ -88,8 +88,6 @@ void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, std::exception_ptr
         std::rethrow_exception(e);
     } catch (const CArchiveException&) {
         nIDP = AFX_IDP_FAILED_INVALID_FORMAT;
-    } catch (const CMemoryException&) {
-        nIDP = AFX_IDP_FAILED_MEMORY_ALLOC;
     } catch (const std::bad_alloc&) {
         nIDP = AFX_IDP_FAILED_MEMORY_ALLOC;
     } catch (const CFileException& fe) {
