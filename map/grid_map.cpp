@@ -170,10 +170,9 @@ void CGridMap::Clear(BOOL bAll) {
 
 namespace {
 
-// A wave number, 1 to MAX_WAVE, becomes a free cell; without a branch: code - 1 is below
-// MAX_WAVE in unsigned bytes exactly for the wave numbers.
+// A wave number becomes a free cell, without a branch.
 inline BYTE WithoutWave(BYTE code) {
-    return BYTE(code - 1) < MAX_WAVE ? CELL_FREE : code;
+    return IsWaveCode(code) ? CELL_FREE : code;
 }
 
 // Cells erased a block at a time: a loop of a fixed count, which GCC turns into vector code at

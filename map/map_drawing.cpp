@@ -20,9 +20,7 @@ MapDrawing TakeDrawing(const CGridMap& map) {
         drawing.cells.assign(map.m_pCells,
                              map.m_pCells + size_t(map.m_nCols) * size_t(map.m_nRows));
     }
-    std::replace_if(
-        drawing.cells.begin(), drawing.cells.end(),
-        [](BYTE code) { return code >= 1 && code <= MAX_WAVE; }, CELL_FREE);
+    std::replace_if(drawing.cells.begin(), drawing.cells.end(), IsWaveCode, CELL_FREE);
     return drawing;
 }
 
