@@ -11,9 +11,9 @@ void RunRecorder::OnRunStarting() {
     if (!m_bRecordFrames) {
         return;
     }
-    // The bitmap is rebuilt here so that it shows the erased map, whatever the run itself
-    // rebuilds; the frames start from it.
-    UpdateBitmap();
+    // The erase marked the bitmap behind the cells: brought up to date it shows the erased map,
+    // from which the frames start.
+    EnsureBitmap();
     const size_t width = size_t(m_nBitmapWidth);
     const size_t stride = size_t(DibStride(m_nBitmapWidth, 8));
     m_firstPicture.resize(width * size_t(m_nBitmapHeight));
