@@ -2,21 +2,15 @@
 
 #include <gif_lib.h>
 
-#include <new>
+#include "encoded_bytes.h"
 
 namespace {
 
-// giflib's output function: the bytes are appended to the encoder's block of memory. A failed
-// allocation must not unwind through giflib's C frames; writing fewer bytes than given makes
-// giflib report a write error instead.
+// giflib's output function: the bytes are appended to the encoder's block of memory. When
+// memory runs out, writing fewer bytes than given makes giflib report a write error.
 int AppendBytes(GifFileType* gif, const GifByteType* data, int length) {
     auto* out = static_cast<std::vector<BYTE>*>(gif->UserData);
-    try {
-        out->insert(out->end(), data, data + length);
-    } catch (const std::bad_alloc&) {
-        return 0;
-    }
-    return length;
+    return AppendEncodedBytes(*out, data, size_t(length)) ? length : 0;
 }
 
 // giflib copies the colours it is given into a map object of its own.

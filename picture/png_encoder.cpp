@@ -2,21 +2,15 @@
 
 #include <png.h>
 
-#include <new>
+#include "encoded_bytes.h"
 
 namespace {
 
-// An allocation that fails here must not unwind through libpng's C frames: it becomes a libpng
-// error, which jumps back to the encoder once the handler has ended.
+// libpng's output function. When memory runs out it becomes a libpng error, which jumps back
+// to the encoder.
 void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
     auto* out = static_cast<std::vector<BYTE>*>(png_get_io_ptr(png));
-    bool stored = true;
-    try {
-        out->insert(out->end(), data, data + length);
-    } catch (const std::bad_alloc&) {
-        stored = false;
-    }
-    if (!stored) {
+    if (!AppendEncodedBytes(*out, data, length)) {
         png_error(png, "out of memory");
     }
 }
