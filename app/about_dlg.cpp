@@ -1,3 +1,3 @@
-#include "about_dlg.h"
+#include "app/about_dlg.h"
 
 CAboutDlg::CAboutDlg() : CDialog(IDD) {}

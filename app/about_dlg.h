@@ -2,8 +2,8 @@
 // read back from it.
 #pragma once
 
-#include "dialog.h"
-#include "resource.h"
+#include "platform/ui/dialog.h"
+#include "res/resource.h"
 
 class CAboutDlg : public CDialog {
 public:

@@ -1,6 +1,6 @@
-#include "delay_dlg.h"
+#include "app/delay_dlg.h"
 
-#include "data_exchange.h"
+#include "platform/ui/data_exchange.h"
 
 CDelayDlg::CDelayDlg(CWnd* pParent) : CDialog(IDD, pParent), m_nDelay(0) {}
 

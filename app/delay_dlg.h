@@ -2,8 +2,8 @@
 // only a whole number from 0 to 1000.
 #pragma once
 
-#include "dialog.h"
-#include "resource.h"
+#include "platform/ui/dialog.h"
+#include "res/resource.h"
 
 class CDelayDlg : public CDialog {
 public:

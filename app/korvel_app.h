@@ -3,7 +3,7 @@
 // main window, which opens map files dropped on it. Its own command is the About box.
 #pragma once
 
-#include "win_app.h"
+#include "platform/ui/win_app.h"
 
 class CKorvelApp : public CWinApp {
 public:

@@ -1,7 +1,7 @@
-#include "korvel_doc.h"
+#include "app/korvel_doc.h"
 
-#include "archive.h"
-#include "korvel_view.h"
+#include "platform/core/archive.h"
+#include "app/korvel_view.h"
 
 IMPLEMENT_DYNCREATE(CKorvelDoc, 1)
 

@@ -4,7 +4,7 @@
 // document modified when the drawing changes.
 #pragma once
 
-#include "document.h"
+#include "platform/ui/document.h"
 
 class CKorvelDoc : public CDocument {
     DECLARE_DYNCREATE(CKorvelDoc)

@@ -1,23 +1,23 @@
-#include "korvel_view.h"
+#include "app/korvel_view.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "clipboard.h"
-#include "cmd_ui.h"
-#include "dc.h"
-#include "delay_dlg.h"
-#include "document.h"
-#include "frame_wnd.h"
-#include "framework_ids.h"
-#include "grid_notify.h"
-#include "map_picture.h"
-#include "memory_exception.h"
-#include "message_box.h"
-#include "resource.h"
-#include "run_outcome.h"
-#include "sizes_dlg.h"
-#include "string_table.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/cmd_ui.h"
+#include "platform/ui/dc.h"
+#include "app/delay_dlg.h"
+#include "platform/ui/document.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/framework_ids.h"
+#include "grid/grid_notify.h"
+#include "map/map_picture.h"
+#include "platform/core/memory_exception.h"
+#include "platform/ui/message_box.h"
+#include "res/resource.h"
+#include "app/run_outcome.h"
+#include "app/sizes_dlg.h"
+#include "platform/ui/string_table.h"
 
 IMPLEMENT_DYNCREATE(CKorvelView, 1)
 

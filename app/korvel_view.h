@@ -7,9 +7,9 @@
 // are not edits. Copy puts the map's picture on the clipboard, and a printed page shows it.
 #pragma once
 
-#include "grid.h"
-#include "map_history.h"
-#include "view.h"
+#include "grid/grid.h"
+#include "map/map_history.h"
+#include "platform/ui/view.h"
 
 class CKorvelView : public CView {
     DECLARE_DYNCREATE(CKorvelView)

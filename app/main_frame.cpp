@@ -1,6 +1,6 @@
-#include "main_frame.h"
+#include "app/main_frame.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, 1)
 

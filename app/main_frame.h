@@ -2,9 +2,9 @@
 // side or floats, and a status bar with the message pane and the lock-key indicators.
 #pragma once
 
-#include "frame_wnd.h"
-#include "status_bar.h"
-#include "tool_bar.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/tool_bar.h"
 
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)

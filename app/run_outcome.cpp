@@ -1,8 +1,8 @@
-#include "run_outcome.h"
+#include "app/run_outcome.h"
 
-#include "cell_codes.h"
-#include "resource.h"
-#include "string_table.h"
+#include "wave/cell_codes.h"
+#include "res/resource.h"
+#include "platform/ui/string_table.h"
 
 std::string RunOutcomeText(int nPathLength, BOOL bStopped) {
     if (bStopped) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "types.h"
+#include "platform/core/types.h"
 
 // nPathLength is the run's result (steps, 0 no route, -1 limit or stopped); bStopped tells a
 // run that Esc stopped from one that spread every wave up to the limit.

@@ -1,9 +1,9 @@
-#include "sizes_dlg.h"
+#include "app/sizes_dlg.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "data_exchange.h"
+#include "platform/ui/data_exchange.h"
 
 namespace {
 

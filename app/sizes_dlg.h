@@ -4,10 +4,10 @@
 
 #include <iterator>
 
-#include "cell_sizes.h"
-#include "dialog.h"
-#include "rect.h"
-#include "resource.h"
+#include "map/cell_sizes.h"
+#include "platform/ui/dialog.h"
+#include "platform/core/rect.h"
+#include "res/resource.h"
 
 class CSizesDlg : public CDialog {
 public:

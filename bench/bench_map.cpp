@@ -1,9 +1,9 @@
-#include "bench_map.h"
+#include "bench/bench_map.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "cell_codes.h"
+#include "wave/cell_codes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "types.h"
+#include "platform/core/types.h"
 
 struct BenchMap {
     std::string name;

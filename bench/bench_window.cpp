@@ -1,12 +1,12 @@
-#include "bench_window.h"
+#include "bench/bench_window.h"
 
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
 
-#include "client_widget.h"
-#include "rect.h"
-#include "window_widget.h"
+#include "platform/ui/internal/client_widget.h"
+#include "platform/core/rect.h"
+#include "platform/ui/internal/window_widget.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-#include "grid.h"
+#include "grid/grid.h"
 
 class QWidget;
 

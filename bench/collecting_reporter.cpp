@@ -1,4 +1,4 @@
-#include "collecting_reporter.h"
+#include "bench/collecting_reporter.h"
 
 void CollectingReporter::ReportRuns(const std::vector<Run>& runs) {
     std::vector<Run> shown;

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "bench_summary.h"
+#include "bench/bench_summary.h"
 
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "bench_summary.h"
+#include "bench/bench_summary.h"
 
 // The wave engine against a textbook breadth-first search.
 void RegisterWaveBenchmarks(BenchSummary& summary);

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "archive.h"
-#include "cell_codes.h"
-#include "comparisons.h"
-#include "file.h"
-#include "grid.h"
-#include "map_file.h"
+#include "platform/core/archive.h"
+#include "wave/cell_codes.h"
+#include "bench/comparisons.h"
+#include "platform/core/file.h"
+#include "grid/grid.h"
+#include "tests/map_files/map_file.h"
 
 namespace {
 

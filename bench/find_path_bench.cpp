@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "bench_map.h"
-#include "cell_codes.h"
-#include "comparisons.h"
-#include "dib.h"
-#include "grid.h"
+#include "bench/bench_map.h"
+#include "wave/cell_codes.h"
+#include "bench/comparisons.h"
+#include "platform/core/dib.h"
+#include "grid/grid.h"
 
 namespace {
 

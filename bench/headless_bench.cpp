@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "cell_codes.h"
-#include "comparisons.h"
-#include "dib.h"
-#include "grid_map.h"
+#include "wave/cell_codes.h"
+#include "bench/comparisons.h"
+#include "platform/core/dib.h"
+#include "map/grid_map.h"
 
 namespace {
 

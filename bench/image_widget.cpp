@@ -1,4 +1,4 @@
-#include "image_widget.h"
+#include "bench/image_widget.h"
 
 #include <QPainter>
 

@@ -13,9 +13,9 @@
 
 #include <QApplication>
 
-#include "bench_summary.h"
-#include "collecting_reporter.h"
-#include "comparisons.h"
+#include "bench/bench_summary.h"
+#include "bench/collecting_reporter.h"
+#include "bench/comparisons.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <QPainter>
 #include <QTest>
 
-#include "bench_map.h"
-#include "bench_window.h"
-#include "client_dc.h"
-#include "comparisons.h"
-#include "dib.h"
-#include "grid.h"
-#include "image_widget.h"
+#include "bench/bench_map.h"
+#include "bench/bench_window.h"
+#include "platform/ui/client_dc.h"
+#include "bench/comparisons.h"
+#include "platform/core/dib.h"
+#include "grid/grid.h"
+#include "bench/image_widget.h"
 
 namespace {
 

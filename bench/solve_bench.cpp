@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "archive.h"
-#include "bench_map.h"
-#include "comparisons.h"
-#include "file.h"
-#include "grid_map.h"
-#include "process_run.h"
+#include "platform/core/archive.h"
+#include "bench/bench_map.h"
+#include "bench/comparisons.h"
+#include "platform/core/file.h"
+#include "map/grid_map.h"
+#include "bench/process_run.h"
 
 namespace fs = std::filesystem;
 

@@ -1,9 +1,9 @@
-#include "textbook_search.h"
+#include "bench/textbook_search.h"
 
 #include <algorithm>
 #include <queue>
 
-#include "cell_codes.h"
+#include "wave/cell_codes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "types.h"
+#include "platform/core/types.h"
 
 class TextbookSearch {
 public:

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "cell_codes.h"
-#include "textbook_search.h"
+#include "wave/cell_codes.h"
+#include "bench/textbook_search.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "bench_map.h"
-#include "cell_codes.h"
-#include "comparisons.h"
-#include "textbook_search.h"
-#include "wave.h"
+#include "bench/bench_map.h"
+#include "wave/cell_codes.h"
+#include "bench/comparisons.h"
+#include "bench/textbook_search.h"
+#include "wave/wave.h"
 
 namespace {
 

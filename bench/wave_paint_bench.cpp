@@ -8,10 +8,10 @@
 
 #include <QApplication>
 
-#include "bench_map.h"
-#include "bench_window.h"
-#include "comparisons.h"
-#include "grid.h"
+#include "bench/bench_map.h"
+#include "bench/bench_window.h"
+#include "bench/comparisons.h"
+#include "grid/grid.h"
 
 namespace {
 

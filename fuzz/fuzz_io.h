@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "map_state.h"
+#include "tests/map_files/map_state.h"
 
 inline void Require(bool ok, const char* what) {
     if (!ok) {

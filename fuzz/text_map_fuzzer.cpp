@@ -7,12 +7,12 @@
 #include <cstring>
 #include <vector>
 
-#include "archive.h"
-#include "cell_sizes.h"
-#include "dib.h"
-#include "fuzz_io.h"
-#include "grid_map.h"
-#include "map_file.h"
+#include "platform/core/archive.h"
+#include "map/cell_sizes.h"
+#include "platform/core/dib.h"
+#include "fuzz/fuzz_io.h"
+#include "map/grid_map.h"
+#include "tests/map_files/map_file.h"
 
 namespace {
 

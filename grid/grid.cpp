@@ -1,4 +1,4 @@
-#include "grid.h"
+#include "grid/grid.h"
 
 IMPLEMENT_DYNCREATE(CGrid, 1)
 

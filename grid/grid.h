@@ -4,10 +4,10 @@
 // takes mouse edits.
 #pragma once
 
-#include "gdi.h"
-#include "grid_map.h"
-#include "types.h"
-#include "wnd.h"
+#include "platform/ui/gdi.h"
+#include "map/grid_map.h"
+#include "platform/core/types.h"
+#include "platform/ui/wnd.h"
 
 class CArchive;
 class CDC;

@@ -1,8 +1,8 @@
-#include "cell_line.h"
-#include "client_dc.h"
-#include "cursor.h"
-#include "grid.h"
-#include "grid_notify.h"
+#include "wave/cell_line.h"
+#include "platform/ui/client_dc.h"
+#include "platform/ui/cursor.h"
+#include "grid/grid.h"
+#include "grid/grid_notify.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // children and the notification the window sends it.
 #pragma once
 
-#include "types.h"
+#include "platform/core/types.h"
 
 constexpr UINT GRID_WINDOW_ID = 4096;
 // Sent to the parent when a mouse stroke has been committed to the map.

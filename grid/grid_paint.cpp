@@ -2,15 +2,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "client_dc.h"
-#include "grid.h"
-#include "grid_notify.h"
-#include "key_state.h"
-#include "map_picture.h"
-#include "paint_dc.h"
-#include "rect.h"
-#include "sleep.h"
-#include "wnd_class.h"
+#include "platform/ui/client_dc.h"
+#include "grid/grid.h"
+#include "grid/grid_notify.h"
+#include "platform/ui/key_state.h"
+#include "map/map_picture.h"
+#include "platform/ui/paint_dc.h"
+#include "platform/core/rect.h"
+#include "platform/core/sleep.h"
+#include "platform/ui/wnd_class.h"
 
 namespace {
 

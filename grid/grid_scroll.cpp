@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "grid.h"
+#include "grid/grid.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "grid_map.h"
+#include "map/grid_map.h"
 
 #include <cstring>
 #include <memory>
 #include <new>
 
-#include "dib.h"
-#include "memory_exception.h"
+#include "platform/core/dib.h"
+#include "platform/core/memory_exception.h"
 
 CGridMap::CGridMap()
     : m_bShowPath(FALSE),

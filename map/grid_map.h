@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "cell_codes.h"
-#include "types.h"
-#include "wave.h"
+#include "wave/cell_codes.h"
+#include "platform/core/types.h"
+#include "wave/wave.h"
 
 class CArchive;
 

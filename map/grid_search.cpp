@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "grid_map.h"
+#include "map/grid_map.h"
 
 void CGridMap::FindPath() {
     m_bShowPath = FALSE;

@@ -1,9 +1,9 @@
-#include "map_drawing.h"
+#include "map/map_drawing.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "grid_map.h"
+#include "map/grid_map.h"
 
 bool MapDrawing::operator==(const MapDrawing& other) const {
     return geometry == other.geometry && end.x == other.end.x && end.y == other.end.y &&

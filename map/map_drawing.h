@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "types.h"
+#include "platform/core/types.h"
 
 class CGridMap;
 

@@ -1,4 +1,4 @@
-#include "map_history.h"
+#include "map/map_history.h"
 
 #include <utility>
 

@@ -10,8 +10,8 @@
 #include <deque>
 #include <vector>
 
-#include "map_drawing.h"
-#include "types.h"
+#include "map/map_drawing.h"
+#include "platform/core/types.h"
 
 class CMapHistory {
 public:

@@ -1,10 +1,10 @@
-#include "map_picture.h"
+#include "map/map_picture.h"
 
 #include <algorithm>
 
-#include "dib.h"
-#include "grid_map.h"
-#include "rect.h"
+#include "platform/core/dib.h"
+#include "map/grid_map.h"
+#include "platform/core/rect.h"
 
 std::vector<RECT> PathOverlay(const CGridMap& map) {
     std::vector<RECT> overlay;

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "rgb_image.h"
-#include "types.h"
+#include "picture/rgb_image.h"
+#include "platform/core/types.h"
 
 class CGridMap;
 

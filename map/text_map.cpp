@@ -1,13 +1,13 @@
-#include "text_map.h"
+#include "map/text_map.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "archive.h"
-#include "cell_codes.h"
-#include "cell_sizes.h"
+#include "platform/core/archive.h"
+#include "wave/cell_codes.h"
+#include "map/cell_sizes.h"
 
 namespace {
 

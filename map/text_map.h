@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "types.h"
+#include "platform/core/types.h"
 
 class CArchive;
 

@@ -4,7 +4,7 @@
 #include <new>
 #include <vector>
 
-#include "types.h"
+#include "platform/core/types.h"
 
 // Appends the bytes to the output; FALSE, appending nothing, when memory runs out. It never
 // throws, since an exception must not unwind through the C library that called back.

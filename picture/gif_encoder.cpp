@@ -1,8 +1,8 @@
-#include "gif_encoder.h"
+#include "picture/gif_encoder.h"
 
 #include <gif_lib.h>
 
-#include "encoded_bytes.h"
+#include "picture/encoded_bytes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "types.h"
+#include "platform/core/types.h"
 
 struct GifColor {
     BYTE red;

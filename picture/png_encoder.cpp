@@ -1,8 +1,8 @@
-#include "png_encoder.h"
+#include "picture/png_encoder.h"
 
 #include <png.h>
 
-#include "encoded_bytes.h"
+#include "picture/encoded_bytes.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "rgb_image.h"
-#include "types.h"
+#include "picture/rgb_image.h"
+#include "platform/core/types.h"
 
 // The image as the bytes of a PNG file; FALSE, leaving png empty, when libpng fails.
 BOOL EncodePng(const RgbImage& image, std::vector<BYTE>& png);

@@ -1,6 +1,6 @@
-#include "dialogs.h"
+#include "res/dialogs.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 namespace {
 

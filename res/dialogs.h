@@ -1,7 +1,7 @@
 // The dialog templates of the Sizes dialog, the Delay dialog and the About box.
 #pragma once
 
-#include "dialog_template.h"
+#include "platform/ui/dialog_template.h"
 
 extern const DialogTemplate g_dlgAboutBox;
 extern const DialogTemplate g_dlgSizes;

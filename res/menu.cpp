@@ -1,6 +1,6 @@
-#include "framework_ids.h"
-#include "resource.h"
-#include "shell_resources.h"
+#include "platform/ui/framework_ids.h"
+#include "res/resource.h"
+#include "res/shell_resources.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // icon, document string), the dialogs and their controls, and the program's own commands.
 #pragma once
 
-#include "types.h"
+#include "platform/core/types.h"
 
 constexpr UINT IDD_ABOUTBOX = 100;
 constexpr UINT IDR_MAINFRAME = 128;

@@ -1,11 +1,11 @@
-#include "resources.h"
+#include "res/resources.h"
 
-#include "dialogs.h"
-#include "resource.h"
-#include "resource_table.h"
-#include "shell_resources.h"
+#include "res/dialogs.h"
+#include "res/resource.h"
+#include "platform/ui/resource_table.h"
+#include "res/shell_resources.h"
 
-#include "korvel.xpm"
+#include "res/korvel.xpm"
 
 void RegisterResources() {
     AfxRegisterDialogTemplate(g_dlgAboutBox);

@@ -3,8 +3,8 @@
 
 #include <span>
 
-#include "frame_resources.h"
-#include "string_table.h"
+#include "platform/ui/frame_resources.h"
+#include "platform/ui/string_table.h"
 
 extern const MenuTemplate g_menuMainFrame;
 extern const AcceleratorTemplate g_accelMainFrame;

@@ -10,11 +10,11 @@
 #include <new>
 #include <string>
 
-#include "place_points.h"
-#include "run_recorder.h"
-#include "solve_json.h"
-#include "solve_options.h"
-#include "solve_outputs.h"
+#include "tools/place_points.h"
+#include "tools/run_recorder.h"
+#include "tools/solve_json.h"
+#include "tools/solve_options.h"
+#include "tools/solve_outputs.h"
 #include "version.h"
 
 namespace {

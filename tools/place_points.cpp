@@ -1,9 +1,9 @@
-#include "place_points.h"
+#include "tools/place_points.h"
 
 #include <string>
 
-#include "cell_codes.h"
-#include "grid_map.h"
+#include "wave/cell_codes.h"
+#include "map/grid_map.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "types.h"
+#include "platform/core/types.h"
 
 class CGridMap;
 

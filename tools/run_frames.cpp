@@ -1,10 +1,10 @@
-#include "run_frames.h"
+#include "tools/run_frames.h"
 
 #include <algorithm>
 
-#include "map_picture.h"
-#include "rect.h"
-#include "run_recorder.h"
+#include "map/map_picture.h"
+#include "platform/core/rect.h"
+#include "tools/run_recorder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "types.h"
+#include "platform/core/types.h"
 
 class RunRecorder;
 

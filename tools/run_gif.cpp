@@ -1,13 +1,13 @@
-#include "run_gif.h"
+#include "tools/run_gif.h"
 
 #include <algorithm>
 
-#include "cell_codes.h"
-#include "gif_encoder.h"
-#include "map_picture.h"
-#include "rect.h"
-#include "run_frames.h"
-#include "run_recorder.h"
+#include "wave/cell_codes.h"
+#include "picture/gif_encoder.h"
+#include "map/map_picture.h"
+#include "platform/core/rect.h"
+#include "tools/run_frames.h"
+#include "tools/run_recorder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "types.h"
+#include "platform/core/types.h"
 
 class RunRecorder;
 

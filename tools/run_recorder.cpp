@@ -1,8 +1,8 @@
-#include "run_recorder.h"
+#include "tools/run_recorder.h"
 
 #include <cstring>
 
-#include "dib.h"
+#include "platform/core/dib.h"
 
 void RunRecorder::OnRunStarting() {
     m_waveCounts.clear();

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "grid_map.h"
+#include "map/grid_map.h"
 
 class RunRecorder : public CGridMap {
 public:

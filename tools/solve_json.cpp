@@ -1,8 +1,8 @@
-#include "solve_json.h"
+#include "tools/solve_json.h"
 
 #include <nlohmann/json.hpp>
 
-#include "run_recorder.h"
+#include "tools/run_recorder.h"
 
 namespace {
 

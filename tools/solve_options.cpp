@@ -1,4 +1,4 @@
-#include "solve_options.h"
+#include "tools/solve_options.h"
 
 #include <cerrno>
 #include <cstdlib>

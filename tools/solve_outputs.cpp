@@ -1,4 +1,4 @@
-#include "solve_outputs.h"
+#include "tools/solve_outputs.h"
 
 #include <sys/stat.h>
 
@@ -8,14 +8,14 @@
 #include <new>
 #include <vector>
 
-#include "archive.h"
-#include "file.h"
-#include "grid_map.h"
-#include "map_picture.h"
-#include "png_encoder.h"
-#include "run_frames.h"
-#include "run_gif.h"
-#include "run_recorder.h"
+#include "platform/core/archive.h"
+#include "platform/core/file.h"
+#include "map/grid_map.h"
+#include "map/map_picture.h"
+#include "picture/png_encoder.h"
+#include "tools/run_frames.h"
+#include "tools/run_gif.h"
+#include "tools/run_recorder.h"
 
 namespace {
 

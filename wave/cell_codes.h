@@ -1,7 +1,7 @@
 // The cell codes: one unsigned byte per cell of a map, compared as unsigned.
 #pragma once
 
-#include "types.h"
+#include "platform/core/types.h"
 
 constexpr BYTE CELL_END = 0;      // the end point, source of the waves
 constexpr BYTE MAX_WAVE = 252;    // wave numbers are 1 to MAX_WAVE

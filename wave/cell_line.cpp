@@ -1,8 +1,8 @@
-#include "cell_line.h"
+#include "wave/cell_line.h"
 
 #include <cstdlib>
 
-#include "line_dda.h"
+#include "platform/core/line_dda.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The cells of a straight line between two cells, from the first to the second, both included.
 #pragma once
 
-#include "types.h"
+#include "platform/core/types.h"
 
 struct CELLLINE {
     int nCount;      // cells in the line, at least 1

@@ -1,4 +1,4 @@
-#include "wave.h"
+#include "wave/wave.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "archive.h"
+#include "platform/core/archive.h"
 
 CArchive& CArchive::operator<<(int value) {
     const auto u = static_cast<DWORD>(value);

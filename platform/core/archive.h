@@ -2,8 +2,8 @@
 // either storing or loading.
 #pragma once
 
-#include "file.h"
-#include "types.h"
+#include "platform/core/file.h"
+#include "platform/core/types.h"
 
 class CArchiveException {
 public:

@@ -1,4 +1,4 @@
-#include "dib.h"
+#include "platform/core/dib.h"
 
 #include <cstddef>
 #include <new>

@@ -2,7 +2,7 @@
 // rows padded to 4 bytes, owned by the bitmap handle.
 #pragma once
 
-#include "types.h"
+#include "platform/core/types.h"
 
 // Bytes from one pixel row to the next for a bitmap of the given width and bit depth.
 long long DibStride(LONG width, WORD bitCount);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "types.h"
+#include "platform/core/types.h"
 
 // A failure of the file itself: it could not be opened, read or written.
 class CFileException {

@@ -1,4 +1,4 @@
-#include "line_dda.h"
+#include "platform/core/line_dda.h"
 
 #include <cstdlib>
 

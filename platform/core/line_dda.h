@@ -2,7 +2,7 @@
 // point, one per unit step along the major axis, the start included and the end left out.
 #pragma once
 
-#include "types.h"
+#include "platform/core/types.h"
 
 using LINEDDAPROC = void (*)(int x, int y, LPARAM data);
 

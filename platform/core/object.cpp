@@ -1,4 +1,4 @@
-#include "object.h"
+#include "platform/core/object.h"
 
 namespace {
 const CRuntimeClass classCObject{"CObject", sizeof(CObject), 0xFFFF, nullptr};

@@ -2,7 +2,7 @@
 // factory for dynamic creation) and the virtual Serialize that documents and windows override.
 #pragma once
 
-#include "types.h"
+#include "platform/core/types.h"
 
 class CArchive;
 class CObject;

@@ -1,4 +1,4 @@
-#include "rect.h"
+#include "platform/core/rect.h"
 
 #include <algorithm>
 

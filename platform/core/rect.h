@@ -2,7 +2,7 @@
 // that message handlers and the program use.
 #pragma once
 
-#include "types.h"
+#include "platform/core/types.h"
 
 BOOL OffsetRect(LPRECT rc, int dx, int dy);
 // The overlap of a and b; an empty (all zero) rectangle and FALSE when they do not overlap.

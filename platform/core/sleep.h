@@ -2,7 +2,7 @@
 // drawing still pending on the screen, so that the screen is up to date for the whole pause.
 #pragma once
 
-#include "types.h"
+#include "platform/core/types.h"
 
 // Calls the sleep hook, if one is set, then pauses for the time given.
 void Sleep(DWORD milliseconds);

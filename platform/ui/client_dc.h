@@ -2,7 +2,7 @@
 // given back when it goes. With CS_OWNDC it is the window's own context, origin included.
 #pragma once
 
-#include "dc.h"
+#include "platform/ui/dc.h"
 
 class CWnd;
 

@@ -1,7 +1,7 @@
 // The system clipboard, as the program fills it.
 #pragma once
 
-#include "types.h"
+#include "platform/core/types.h"
 
 // Puts a picture on the clipboard as an image, in place of what the clipboard held: nWidth x
 // nHeight pixels, 3 bytes a pixel (red, green, blue) in rows top-down without padding. FALSE

@@ -9,8 +9,8 @@
 #include <span>
 #include <type_traits>
 
-#include "object.h"
-#include "types.h"
+#include "platform/core/object.h"
+#include "platform/core/types.h"
 
 class CCmdUI;
 

@@ -1,6 +1,6 @@
-#include "cmd_ui.h"
+#include "platform/ui/cmd_ui.h"
 
-#include "cmd_target.h"
+#include "platform/ui/cmd_target.h"
 
 void CCmdUI::Enable(BOOL) {
     m_bEnableChanged = TRUE;

@@ -4,7 +4,7 @@
 // the bars have their own kinds.
 #pragma once
 
-#include "types.h"
+#include "platform/core/types.h"
 
 class CCmdTarget;
 

@@ -1,4 +1,4 @@
-#include "command_line_info.h"
+#include "platform/ui/command_line_info.h"
 
 #include <string_view>
 

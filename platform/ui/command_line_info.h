@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "types.h"
+#include "platform/core/types.h"
 
 class CCommandLineInfo {
 public:

@@ -1,9 +1,9 @@
-#include "control_bar.h"
+#include "platform/ui/control_bar.h"
 
 #include <QToolBar>
 
-#include "frame_wnd.h"
-#include "internal/control_bar_widget.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/internal/control_bar_widget.h"
 
 CControlBar::CControlBar() : m_pWidget(std::make_unique<ControlBarWidget>()) {}
 

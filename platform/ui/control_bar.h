@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "object.h"
-#include "types.h"
-#include "window_styles.h"
+#include "platform/core/object.h"
+#include "platform/core/types.h"
+#include "platform/ui/window_styles.h"
 
 class CFrameWnd;
 class CWnd;

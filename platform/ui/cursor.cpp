@@ -1,4 +1,4 @@
-#include "cursor.h"
+#include "platform/ui/cursor.h"
 
 #include <algorithm>
 #include <optional>
@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QRect>
 
-#include "internal/client_widget.h"
-#include "internal/pointer.h"
+#include "platform/ui/internal/client_widget.h"
+#include "platform/ui/internal/pointer.h"
 
 namespace {
 

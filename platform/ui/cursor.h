@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "types.h"
+#include "platform/core/types.h"
 
 using HCURSOR = struct HCURSOR__*;
 using HINSTANCE = struct HINSTANCE__*;

@@ -1,4 +1,4 @@
-#include "data_exchange.h"
+#include "platform/ui/data_exchange.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -8,9 +8,9 @@
 #include <climits>
 #include <cstdint>
 
-#include "dialog.h"
-#include "internal/dialog_window.h"
-#include "message_box.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/internal/dialog_window.h"
+#include "platform/ui/message_box.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // a failed check tells the user, returns the focus to the control and ends the exchange.
 #pragma once
 
-#include "types.h"
+#include "platform/core/types.h"
 
 class CDialog;
 

@@ -1,11 +1,11 @@
-#include "dc.h"
+#include "platform/ui/dc.h"
 
 #include <climits>
 
 #include <QImage>
 #include <QString>
 
-#include "internal/device_context.h"
+#include "platform/ui/internal/device_context.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "dialog.h"
+#include "platform/ui/dialog.h"
 
 #include <QApplication>
 
-#include "data_exchange.h"
-#include "internal/dialog_window.h"
-#include "internal/window_widget.h"
-#include "resource_table.h"
-#include "win_app.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/internal/dialog_window.h"
+#include "platform/ui/internal/window_widget.h"
+#include "platform/ui/resource_table.h"
+#include "platform/ui/win_app.h"
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}

@@ -7,9 +7,9 @@
 // that identifier in decimal ("1000"), so that tests can find it.
 #pragma once
 
-#include "dialog_template.h"
-#include "types.h"
-#include "wnd.h"
+#include "platform/ui/dialog_template.h"
+#include "platform/core/types.h"
+#include "platform/ui/wnd.h"
 
 class CDataExchange;
 class DialogWindow;

@@ -4,8 +4,8 @@
 
 #include <span>
 
-#include "types.h"
-#include "window_styles.h"
+#include "platform/core/types.h"
+#include "platform/ui/window_styles.h"
 
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;

@@ -1,10 +1,10 @@
-#include "doc_template.h"
+#include "platform/ui/doc_template.h"
 
-#include "document.h"
-#include "frame_wnd.h"
-#include "framework_ids.h"
-#include "message_box.h"
-#include "string_table.h"
+#include "platform/ui/document.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/framework_ids.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/string_table.h"
 
 CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
                            const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass)

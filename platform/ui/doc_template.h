@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "cmd_target.h"
-#include "types.h"
+#include "platform/ui/cmd_target.h"
+#include "platform/core/types.h"
 
 class CDocument;
 class CFrameWnd;

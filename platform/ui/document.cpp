@@ -1,4 +1,4 @@
-#include "document.h"
+#include "platform/ui/document.h"
 
 #include <unistd.h>
 
@@ -7,16 +7,16 @@
 #include <filesystem>
 #include <new>
 
-#include "archive.h"
-#include "doc_template.h"
-#include "file.h"
-#include "frame_wnd.h"
-#include "framework_ids.h"
-#include "memory_exception.h"
-#include "message_box.h"
-#include "string_table.h"
-#include "view.h"
-#include "win_app.h"
+#include "platform/core/archive.h"
+#include "platform/ui/doc_template.h"
+#include "platform/core/file.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/framework_ids.h"
+#include "platform/core/memory_exception.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/string_table.h"
+#include "platform/ui/view.h"
+#include "platform/ui/win_app.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "cmd_target.h"
-#include "types.h"
+#include "platform/ui/cmd_target.h"
+#include "platform/core/types.h"
 
 class CDocTemplate;
 class CView;

@@ -1,12 +1,12 @@
-#include "file_dialog.h"
+#include "platform/ui/file_dialog.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
 
-#include "dialog_template.h"
-#include "internal/window_widget.h"
-#include "win_app.h"
+#include "platform/ui/dialog_template.h"
+#include "platform/ui/internal/window_widget.h"
+#include "platform/ui/win_app.h"
 
 namespace {
 

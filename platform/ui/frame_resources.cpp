@@ -1,4 +1,4 @@
-#include "frame_resources.h"
+#include "platform/ui/frame_resources.h"
 
 #include <map>
 

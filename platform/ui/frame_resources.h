@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "types.h"
+#include "platform/core/types.h"
 
 // A menu item that starts disabled.
 constexpr UINT MF_GRAYED = 0x0001;

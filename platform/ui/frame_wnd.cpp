@@ -1,4 +1,4 @@
-#include "frame_wnd.h"
+#include "platform/ui/frame_wnd.h"
 
 #include <algorithm>
 
@@ -8,22 +8,22 @@
 #include <QScreen>
 #include <QToolBar>
 
-#include "cmd_ui.h"
-#include "control_bar.h"
-#include "document.h"
-#include "frame_resources.h"
-#include "internal/client_widget.h"
-#include "internal/control_bar_widget.h"
-#include "internal/drop_files.h"
-#include "internal/frame_host.h"
-#include "internal/menu_items.h"
-#include "internal/window_widget.h"
-#include "key_state.h"
-#include "resource_table.h"
-#include "status_bar.h"
-#include "string_table.h"
-#include "view.h"
-#include "win_app.h"
+#include "platform/ui/cmd_ui.h"
+#include "platform/ui/control_bar.h"
+#include "platform/ui/document.h"
+#include "platform/ui/frame_resources.h"
+#include "platform/ui/internal/client_widget.h"
+#include "platform/ui/internal/control_bar_widget.h"
+#include "platform/ui/internal/drop_files.h"
+#include "platform/ui/internal/frame_host.h"
+#include "platform/ui/internal/menu_items.h"
+#include "platform/ui/internal/window_widget.h"
+#include "platform/ui/key_state.h"
+#include "platform/ui/resource_table.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/string_table.h"
+#include "platform/ui/view.h"
+#include "platform/ui/win_app.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "cmd_target.h"
-#include "framework_ids.h"
-#include "wnd.h"
+#include "platform/ui/cmd_target.h"
+#include "platform/ui/framework_ids.h"
+#include "platform/ui/wnd.h"
 
 class CControlBar;
 class CDocTemplate;

@@ -2,7 +2,7 @@
 // strings it loads from the program's string table, and the child windows of a frame.
 #pragma once
 
-#include "types.h"
+#include "platform/core/types.h"
 
 // Commands.
 constexpr UINT ID_SEPARATOR = 0;  // a separator in a toolbar, the message pane of a status bar

@@ -1,4 +1,4 @@
-#include "gdi.h"
+#include "platform/ui/gdi.h"
 
 BOOL CBrush::CreateSolidBrush(COLORREF color) {
     m_color = color;

@@ -1,7 +1,7 @@
 // Solid brushes: a colour that device contexts fill rectangles with.
 #pragma once
 
-#include "types.h"
+#include "platform/core/types.h"
 
 using HBRUSH = struct HBRUSH__*;
 

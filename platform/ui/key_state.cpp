@@ -1,8 +1,8 @@
-#include "key_state.h"
+#include "platform/ui/key_state.h"
 
 #include <QGuiApplication>
 
-#include "internal/test_seams.h"
+#include "platform/ui/internal/test_seams.h"
 
 #ifdef KORVEL_HAVE_X11
 #include <X11/XKBlib.h>

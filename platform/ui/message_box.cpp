@@ -1,11 +1,11 @@
-#include "message_box.h"
+#include "platform/ui/message_box.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <optional>
 #include <string>
 
-#include "dialog_template.h"
+#include "platform/ui/dialog_template.h"
 
 namespace {
 

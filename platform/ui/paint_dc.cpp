@@ -1,7 +1,7 @@
-#include "paint_dc.h"
+#include "platform/ui/paint_dc.h"
 
-#include "internal/window_widget.h"
-#include "wnd.h"
+#include "platform/ui/internal/window_widget.h"
+#include "platform/ui/wnd.h"
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {
     if (pWnd != nullptr && pWnd->m_hWnd != nullptr) {

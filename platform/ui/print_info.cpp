@@ -1,6 +1,6 @@
-#include "print_info.h"
+#include "platform/ui/print_info.h"
 
-#include "internal/print_job.h"
+#include "platform/ui/internal/print_job.h"
 
 CPrintInfo::CPrintInfo() : m_pJob(std::make_unique<PrintJob>()) {}
 

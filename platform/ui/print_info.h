@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "types.h"
+#include "platform/core/types.h"
 
 class PrintJob;
 

@@ -1,4 +1,4 @@
-#include "recent_file_list.h"
+#include "platform/ui/recent_file_list.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,10 +6,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "cmd_ui.h"
-#include "framework_ids.h"
-#include "internal/menu_items.h"
-#include "win_app.h"
+#include "platform/ui/cmd_ui.h"
+#include "platform/ui/framework_ids.h"
+#include "platform/ui/internal/menu_items.h"
+#include "platform/ui/win_app.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "resource_table.h"
+#include "platform/ui/resource_table.h"
 
 #include <map>
 

@@ -2,7 +2,7 @@
 // uses, and the codes of the scroll messages that the user's actions on a bar send.
 #pragma once
 
-#include "types.h"
+#include "platform/core/types.h"
 
 struct SCROLLINFO {
     UINT cbSize;

@@ -1,8 +1,8 @@
-#include "single_doc_template.h"
+#include "platform/ui/single_doc_template.h"
 
-#include "document.h"
-#include "frame_wnd.h"
-#include "win_app.h"
+#include "platform/ui/document.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/win_app.h"
 
 CSingleDocTemplate::~CSingleDocTemplate() {
     delete m_pOnlyDoc;

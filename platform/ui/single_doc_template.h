@@ -2,7 +2,7 @@
 // document, one frame and one view for the whole run, reused by New and Open.
 #pragma once
 
-#include "doc_template.h"
+#include "platform/ui/doc_template.h"
 
 class CSingleDocTemplate : public CDocTemplate {
 public:

@@ -1,14 +1,14 @@
-#include "status_bar.h"
+#include "platform/ui/status_bar.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStatusBar>
 
-#include "cmd_ui.h"
-#include "frame_wnd.h"
-#include "internal/control_bar_widget.h"
-#include "internal/frame_host.h"
-#include "string_table.h"
+#include "platform/ui/cmd_ui.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/internal/control_bar_widget.h"
+#include "platform/ui/internal/frame_host.h"
+#include "platform/ui/string_table.h"
 
 // The update of one indicator pane: enabling shows its text.
 class StatusCmdUI : public CCmdUI {

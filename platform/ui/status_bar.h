@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "control_bar.h"
-#include "framework_ids.h"
+#include "platform/ui/control_bar.h"
+#include "platform/ui/framework_ids.h"
 
 class CStatusBar : public CControlBar {
 public:

@@ -1,4 +1,4 @@
-#include "string_table.h"
+#include "platform/ui/string_table.h"
 
 #include <map>
 

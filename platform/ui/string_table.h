@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "types.h"
+#include "platform/core/types.h"
 
 struct StringResource {
     UINT nID;

@@ -1,15 +1,15 @@
-#include "tool_bar.h"
+#include "platform/ui/tool_bar.h"
 
 #include <QAction>
 #include <QPixmap>
 #include <QToolBar>
 
-#include "cmd_ui.h"
-#include "frame_resources.h"
-#include "frame_wnd.h"
-#include "internal/control_bar_widget.h"
-#include "internal/frame_host.h"
-#include "string_table.h"
+#include "platform/ui/cmd_ui.h"
+#include "platform/ui/frame_resources.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/internal/control_bar_widget.h"
+#include "platform/ui/internal/frame_host.h"
+#include "platform/ui/string_table.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // CBRS_FLYBY the status bar shows the prompt while the mouse is over the button.
 #pragma once
 
-#include "control_bar.h"
-#include "framework_ids.h"
+#include "platform/ui/control_bar.h"
+#include "platform/ui/framework_ids.h"
 
 class CToolBar : public CControlBar {
 public:

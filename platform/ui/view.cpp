@@ -1,14 +1,14 @@
-#include "view.h"
+#include "platform/ui/view.h"
 
-#include "dc.h"
-#include "document.h"
-#include "frame_wnd.h"
-#include "framework_ids.h"
-#include "internal/print_job.h"
-#include "internal/window_widget.h"
-#include "message_box.h"
-#include "paint_dc.h"
-#include "string_table.h"
+#include "platform/ui/dc.h"
+#include "platform/ui/document.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/framework_ids.h"
+#include "platform/ui/internal/print_job.h"
+#include "platform/ui/internal/window_widget.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/paint_dc.h"
+#include "platform/ui/string_table.h"
 
 CView::~CView() {
     if (m_pDocument != nullptr) {

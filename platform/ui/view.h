@@ -4,9 +4,9 @@
 // OnPrint (which draws with OnDraw) between OnBeginPrinting and OnEndPrinting.
 #pragma once
 
-#include "cmd_target.h"
-#include "print_info.h"
-#include "wnd.h"
+#include "platform/ui/cmd_target.h"
+#include "platform/ui/print_info.h"
+#include "platform/ui/wnd.h"
 
 class CDC;
 class CDocument;

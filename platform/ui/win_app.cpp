@@ -1,23 +1,23 @@
-#include "win_app.h"
+#include "platform/ui/win_app.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QSettings>
 #include <QString>
 
-#include "cmd_ui.h"
-#include "command_line_info.h"
-#include "dialog_template.h"
-#include "doc_template.h"
-#include "document.h"
-#include "file_dialog.h"
-#include "frame_wnd.h"
-#include "framework_ids.h"
-#include "internal/window_widget.h"
-#include "message_box.h"
-#include "recent_file_list.h"
-#include "string_table.h"
-#include "view.h"
+#include "platform/ui/cmd_ui.h"
+#include "platform/ui/command_line_info.h"
+#include "platform/ui/dialog_template.h"
+#include "platform/ui/doc_template.h"
+#include "platform/ui/document.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/framework_ids.h"
+#include "platform/ui/internal/window_widget.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/recent_file_list.h"
+#include "platform/ui/string_table.h"
+#include "platform/ui/view.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Window style bits, for windows and for the controls of dialog templates.
 #pragma once
 
-#include "types.h"
+#include "platform/core/types.h"
 
 constexpr DWORD WS_CHILD = 0x40000000;
 constexpr DWORD WS_VISIBLE = 0x10000000;

@@ -1,13 +1,13 @@
-#include "wnd.h"
+#include "platform/ui/wnd.h"
 
 #include <algorithm>
 
-#include "dc.h"
-#include "internal/client_widget.h"
-#include "internal/pointer.h"
-#include "internal/window_scroll_bar.h"
-#include "internal/window_widget.h"
-#include "paint_dc.h"
+#include "platform/ui/dc.h"
+#include "platform/ui/internal/client_widget.h"
+#include "platform/ui/internal/pointer.h"
+#include "platform/ui/internal/window_scroll_bar.h"
+#include "platform/ui/internal/window_widget.h"
+#include "platform/ui/paint_dc.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 // updating and sizing do nothing, and GetSafeHwnd() is null.
 #pragma once
 
-#include "cmd_target.h"
-#include "rect.h"
-#include "scroll_info.h"
-#include "types.h"
-#include "window_styles.h"
+#include "platform/ui/cmd_target.h"
+#include "platform/core/rect.h"
+#include "platform/ui/scroll_info.h"
+#include "platform/core/types.h"
+#include "platform/ui/window_styles.h"
 
 class CDC;
 class CScrollBar;

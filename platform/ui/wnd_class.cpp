@@ -1,4 +1,4 @@
-#include "wnd_class.h"
+#include "platform/ui/wnd_class.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -6,8 +6,8 @@
 #include <deque>
 #include <string>
 
-#include "internal/pointer.h"
-#include "internal/window_class.h"
+#include "platform/ui/internal/pointer.h"
+#include "platform/ui/internal/window_class.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "file.h"
-#include "png_encoder.h"
-#include "rgb_image.h"
+#include "platform/core/file.h"
+#include "picture/png_encoder.h"
+#include "picture/rgb_image.h"
 
-#include "korvel.xpm"
+#include "res/korvel.xpm"
 
 namespace {
 

@@ -13,16 +13,16 @@
 #include <QMessageBox>
 #include <QSettings>
 
-#include "app_fixture.h"
-#include "child_process.h"
-#include "dialog_driver.h"
-#include "failing_allocator.h"
-#include "file_bytes.h"
-#include "framework_ids.h"
-#include "grid_test_util.h"
-#include "recent_file_list.h"
-#include "resource.h"
-#include "surface.h"
+#include "tests/app/app_fixture.h"
+#include "tests/support/child_process.h"
+#include "tests/dialogs/dialog_driver.h"
+#include "tests/support/failing_allocator.h"
+#include "tests/support/file_bytes.h"
+#include "platform/ui/framework_ids.h"
+#include "tests/grid/grid_test_util.h"
+#include "platform/ui/recent_file_list.h"
+#include "res/resource.h"
+#include "platform/ui/testing/surface.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app_fixture.h"
+#include "tests/app/app_fixture.h"
 
 #include <cstring>
 #include <fstream>
@@ -17,13 +17,13 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "client_widget.h"
-#include "dialog_driver.h"
-#include "file_bytes.h"
-#include "framework_ids.h"
-#include "grid_test_util.h"
-#include "print_to_file.h"
-#include "window_widget.h"
+#include "platform/ui/internal/client_widget.h"
+#include "tests/dialogs/dialog_driver.h"
+#include "tests/support/file_bytes.h"
+#include "platform/ui/framework_ids.h"
+#include "tests/grid/grid_test_util.h"
+#include "platform/ui/testing/print_to_file.h"
+#include "platform/ui/internal/window_widget.h"
 
 bool operator==(const MapState& a, const MapState& b) {
     return a.map.cx == b.map.cx && a.map.cy == b.map.cy && a.cell.cx == b.cell.cx &&

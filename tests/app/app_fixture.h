@@ -20,10 +20,10 @@
 
 #include <gtest/gtest.h>
 
-#include "korvel_app.h"
-#include "korvel_doc.h"
-#include "korvel_view.h"
-#include "main_frame.h"
+#include "app/korvel_app.h"
+#include "app/korvel_doc.h"
+#include "app/korvel_view.h"
+#include "app/main_frame.h"
 
 struct MapState {
     SIZE map, cell, border;

@@ -3,11 +3,11 @@
 
 #include <QPrintDialog>
 
-#include "app_fixture.h"
-#include "framework_ids.h"
-#include "print_to_file.h"
-#include "printed_page.h"
-#include "resource.h"
+#include "tests/app/app_fixture.h"
+#include "platform/ui/framework_ids.h"
+#include "platform/ui/testing/print_to_file.h"
+#include "tests/app/printed_page.h"
+#include "res/resource.h"
 
 namespace {
 

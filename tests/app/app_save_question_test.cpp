@@ -11,11 +11,11 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "app_fixture.h"
-#include "dialog_driver.h"
-#include "framework_ids.h"
-#include "recent_file_list.h"
-#include "resource.h"
+#include "tests/app/app_fixture.h"
+#include "tests/dialogs/dialog_driver.h"
+#include "platform/ui/framework_ids.h"
+#include "platform/ui/recent_file_list.h"
+#include "res/resource.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app_fixture.h"
-#include "framework_ids.h"
-#include "resource.h"
-#include "status_bar_panes.h"
-#include "window_widget.h"
+#include "tests/app/app_fixture.h"
+#include "platform/ui/framework_ids.h"
+#include "res/resource.h"
+#include "platform/ui/testing/status_bar_panes.h"
+#include "platform/ui/internal/window_widget.h"
 
 namespace {
 

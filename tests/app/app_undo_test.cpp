@@ -8,16 +8,16 @@
 #include <QApplication>
 #include <QImage>
 
-#include "app_fixture.h"
-#include "client_widget.h"
-#include "cmd_ui.h"
-#include "dialog_driver.h"
-#include "dialog_template.h"
-#include "failing_allocator.h"
-#include "framework_ids.h"
-#include "resource.h"
-#include "soak_checks.h"
-#include "window_widget.h"
+#include "tests/app/app_fixture.h"
+#include "platform/ui/internal/client_widget.h"
+#include "platform/ui/cmd_ui.h"
+#include "tests/dialogs/dialog_driver.h"
+#include "platform/ui/dialog_template.h"
+#include "tests/support/failing_allocator.h"
+#include "platform/ui/framework_ids.h"
+#include "res/resource.h"
+#include "tests/soak/soak_checks.h"
+#include "platform/ui/internal/window_widget.h"
 
 namespace {
 

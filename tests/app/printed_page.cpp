@@ -1,4 +1,4 @@
-#include "printed_page.h"
+#include "tests/app/printed_page.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "grid_map.h"
-#include "map_picture.h"
-#include "png_file.h"
+#include "map/grid_map.h"
+#include "map/map_picture.h"
+#include "tests/support/png_file.h"
 
 RgbImage RasterisePdfPage(const std::string& pdf, int dpi) {
     const std::string prefix = pdf + ".page";

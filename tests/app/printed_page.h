@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "rgb_image.h"
-#include "types.h"
+#include "picture/rgb_image.h"
+#include "platform/core/types.h"
 
 class CGridMap;
 

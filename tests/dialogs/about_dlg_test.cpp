@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "about_dlg.h"
-#include "dialog_driver.h"
+#include "app/about_dlg.h"
+#include "tests/dialogs/dialog_driver.h"
 
 namespace {
 

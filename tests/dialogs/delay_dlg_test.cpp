@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "delay_dlg.h"
-#include "dialog_driver.h"
-#include "resource.h"
+#include "app/delay_dlg.h"
+#include "tests/dialogs/dialog_driver.h"
+#include "res/resource.h"
 
 namespace {
 

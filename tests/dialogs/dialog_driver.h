@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "dialog.h"
+#include "platform/ui/dialog.h"
 
 // Runs the dialog modally; drive acts on it once it is shown and active and must close it.
 int RunModal(CDialog& dlg, const std::function<void(QDialog&)>& drive);

@@ -10,11 +10,11 @@
 #include <cmath>
 #include <optional>
 
-#include "about_dlg.h"
-#include "delay_dlg.h"
-#include "dialog_driver.h"
-#include "resource.h"
-#include "sizes_dlg.h"
+#include "app/about_dlg.h"
+#include "app/delay_dlg.h"
+#include "tests/dialogs/dialog_driver.h"
+#include "res/resource.h"
+#include "app/sizes_dlg.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "data_exchange.h"
+#include "platform/ui/data_exchange.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "dib.h"
-#include "grid_map.h"
-#include "grid_test_util.h"
+#include "platform/core/dib.h"
+#include "map/grid_map.h"
+#include "tests/grid/grid_test_util.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "archive.h"
-#include "grid_map.h"
-#include "grid_test_util.h"
+#include "platform/core/archive.h"
+#include "map/grid_map.h"
+#include "tests/grid/grid_test_util.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "grid_map.h"
-#include "grid_test_util.h"
+#include "map/grid_map.h"
+#include "tests/grid/grid_test_util.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "grid_test_util.h"
+#include "tests/grid/grid_test_util.h"
 
-#include "dib.h"
+#include "platform/core/dib.h"
 
 void DrawMap(CGridMap& grid, const std::vector<std::string>& rows) {
     const TestMap map = ParseMap(rows);

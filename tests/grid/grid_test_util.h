@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "grid_map.h"
-#include "map_file.h"
-#include "map_state.h"
-#include "test_map.h"
+#include "map/grid_map.h"
+#include "tests/map_files/map_file.h"
+#include "tests/map_files/map_state.h"
+#include "tests/support/test_map.h"
 
 // A map drawn as text (see ParseMap). Builds a map of that size with pitch 8 x 8
 // and gaps 1 x 1, sets every cell and places the points.

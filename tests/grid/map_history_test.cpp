@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "grid_map.h"
-#include "grid_test_util.h"
-#include "map_history.h"
+#include "map/grid_map.h"
+#include "tests/grid/grid_test_util.h"
+#include "map/map_history.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "grid_mouse_event.h"
+#include "tests/grid_window/grid_mouse_event.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "client_widget.h"
-#include "window_widget.h"
+#include "platform/ui/internal/client_widget.h"
+#include "platform/ui/internal/window_widget.h"
 
 void SendMouse(const CGrid& grid, QEvent::Type type, QPoint pos, Qt::MouseButton button,
                Qt::MouseButtons buttons) {

@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QPoint>
 
-#include "grid.h"
+#include "grid/grid.h"
 
 void SendMouse(const CGrid& grid, QEvent::Type type, QPoint pos, Qt::MouseButton button,
                Qt::MouseButtons buttons);

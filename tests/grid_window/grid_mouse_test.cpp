@@ -6,11 +6,11 @@
 #include <QApplication>
 #include <QCursor>
 
-#include "client_dc.h"
-#include "client_widget.h"
-#include "grid_test_util.h"
-#include "grid_window_fixture.h"
-#include "window_widget.h"
+#include "platform/ui/client_dc.h"
+#include "platform/ui/internal/client_widget.h"
+#include "tests/grid/grid_test_util.h"
+#include "tests/grid_window/grid_window_fixture.h"
+#include "platform/ui/internal/window_widget.h"
 
 namespace {
 

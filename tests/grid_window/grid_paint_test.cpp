@@ -3,12 +3,12 @@
 
 #include <QApplication>
 
-#include "archive.h"
-#include "client_dc.h"
-#include "grid_test_util.h"
-#include "grid_window_fixture.h"
-#include "surface.h"
-#include "window_widget.h"
+#include "platform/core/archive.h"
+#include "platform/ui/client_dc.h"
+#include "tests/grid/grid_test_util.h"
+#include "tests/grid_window/grid_window_fixture.h"
+#include "platform/ui/testing/surface.h"
+#include "platform/ui/internal/window_widget.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QWheelEvent>
 
-#include "archive.h"
-#include "client_widget.h"
-#include "grid_test_util.h"
-#include "grid_window_fixture.h"
-#include "window_scroll_bar.h"
-#include "window_widget.h"
+#include "platform/core/archive.h"
+#include "platform/ui/internal/client_widget.h"
+#include "tests/grid/grid_test_util.h"
+#include "tests/grid_window/grid_window_fixture.h"
+#include "platform/ui/internal/window_scroll_bar.h"
+#include "platform/ui/internal/window_widget.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "client_dc.h"
-#include "grid_test_util.h"
-#include "grid_window_fixture.h"
-#include "key_state_override.h"
-#include "sleep.h"
-#include "surface.h"
-#include "wnd_class.h"
+#include "platform/ui/client_dc.h"
+#include "tests/grid/grid_test_util.h"
+#include "tests/grid_window/grid_window_fixture.h"
+#include "platform/ui/testing/key_state_override.h"
+#include "platform/core/sleep.h"
+#include "platform/ui/testing/surface.h"
+#include "platform/ui/wnd_class.h"
 
 namespace {
 

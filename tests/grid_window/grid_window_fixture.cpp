@@ -1,4 +1,4 @@
-#include "grid_window_fixture.h"
+#include "tests/grid_window/grid_window_fixture.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -6,12 +6,12 @@
 #include <QScreen>
 #include <QTest>
 
-#include "client_dc.h"
-#include "client_widget.h"
-#include "cursor.h"
-#include "grid_mouse_event.h"
-#include "surface.h"
-#include "window_widget.h"
+#include "platform/ui/client_dc.h"
+#include "platform/ui/internal/client_widget.h"
+#include "platform/ui/cursor.h"
+#include "tests/grid_window/grid_mouse_event.h"
+#include "platform/ui/testing/surface.h"
+#include "platform/ui/internal/window_widget.h"
 
 void PrintTo(const Rgb& c, std::ostream* os) {
     *os << "rgb(" << c.r << "," << c.g << "," << c.b << ")";

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "grid.h"
+#include "grid/grid.h"
 
 struct Rgb {
     int r, g, b;

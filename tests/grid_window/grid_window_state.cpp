@@ -1,4 +1,4 @@
-#include "grid_window_state.h"
+#include "tests/grid_window/grid_window_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The map window's own state beside its map's, for tests that check what an action keeps.
 #pragma once
 
-#include "grid.h"
-#include "grid_test_util.h"
+#include "grid/grid.h"
+#include "tests/grid/grid_test_util.h"
 
 struct GridWindowState : GridState {
     int scrollX, scrollY;

@@ -1,7 +1,7 @@
-#include "map_file.h"
+#include "tests/map_files/map_file.h"
 
-#include "archive.h"
-#include "file.h"
+#include "platform/core/archive.h"
+#include "platform/core/file.h"
 
 std::vector<BYTE> RingCells(int cols, int rows) {
     return RingCells(cols, rows, POINT{1, 1}, POINT{cols - 2, rows - 2});

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "grid_map.h"
+#include "map/grid_map.h"
 
 struct MapHeader {
     int cols, rows, cellWidth, cellHeight, borderX, borderY;

@@ -1,6 +1,6 @@
-#include "map_state.h"
+#include "tests/map_files/map_state.h"
 
-#include "dib.h"
+#include "platform/core/dib.h"
 
 std::vector<BYTE> Cells(const CGridMap& grid) {
     return {grid.m_pCells, grid.m_pCells + size_t(grid.m_nCols) * grid.m_nRows};

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "grid_map.h"
+#include "map/grid_map.h"
 
 struct GridState {
     std::vector<BYTE> cells;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "archive.h"
-#include "file.h"
+#include "platform/core/archive.h"
+#include "platform/core/file.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "dib.h"
+#include "platform/core/dib.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
-#include "file.h"
-#include "file_bytes.h"
+#include "tests/support/child_process.h"
+#include "platform/core/file.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "line_dda.h"
+#include "platform/core/line_dda.h"
 
 namespace {
 

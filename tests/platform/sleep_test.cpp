@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sleep.h"
+#include "platform/core/sleep.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <ostream>
 #include <vector>
 
-#include "archive.h"
-#include "child_process.h"
-#include "failing_allocator.h"
-#include "file.h"
-#include "grid_test_util.h"
-#include "memory_exception.h"
+#include "platform/core/archive.h"
+#include "tests/support/child_process.h"
+#include "tests/support/failing_allocator.h"
+#include "platform/core/file.h"
+#include "tests/grid/grid_test_util.h"
+#include "platform/core/memory_exception.h"
 
 namespace {
 

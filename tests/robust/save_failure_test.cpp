@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "archive.h"
-#include "child_process.h"
-#include "file.h"
-#include "file_bytes.h"
-#include "grid_test_util.h"
+#include "platform/core/archive.h"
+#include "tests/support/child_process.h"
+#include "platform/core/file.h"
+#include "tests/support/file_bytes.h"
+#include "tests/grid/grid_test_util.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "grid_soak.h"
+#include "tests/soak/grid_soak.h"
 
 #include <signal.h>
 #include <stdlib.h>
@@ -16,12 +16,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "client_widget.h"
-#include "dialog_driver.h"
-#include "grid_mouse_event.h"
-#include "resource.h"
-#include "soak_checks.h"
-#include "window_widget.h"
+#include "platform/ui/internal/client_widget.h"
+#include "tests/dialogs/dialog_driver.h"
+#include "tests/grid_window/grid_mouse_event.h"
+#include "res/resource.h"
+#include "tests/soak/soak_checks.h"
+#include "platform/ui/internal/window_widget.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <QPoint>
 #include <QRect>
 
-#include "app_fixture.h"
-#include "grid_test_util.h"
-#include "grid_window_state.h"
+#include "tests/app/app_fixture.h"
+#include "tests/grid/grid_test_util.h"
+#include "tests/grid_window/grid_window_state.h"
 
 class GridSoak : public AppTest {
 protected:

@@ -11,15 +11,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "dialog_driver.h"
-#include "file.h"
-#include "file_bytes.h"
-#include "framework_ids.h"
-#include "grid_soak.h"
-#include "map_drawing.h"
-#include "resource.h"
-#include "sizes_dlg.h"
-#include "soak_state.h"
+#include "tests/dialogs/dialog_driver.h"
+#include "platform/core/file.h"
+#include "tests/support/file_bytes.h"
+#include "platform/ui/framework_ids.h"
+#include "tests/soak/grid_soak.h"
+#include "map/map_drawing.h"
+#include "res/resource.h"
+#include "app/sizes_dlg.h"
+#include "tests/soak/soak_state.h"
 
 void GridSoak::Run() {
     const GridWindowState before = Snapshot(Grid());

@@ -1,12 +1,12 @@
-#include "soak_checks.h"
+#include "tests/soak/soak_checks.h"
 
 #include <algorithm>
 #include <sstream>
 #include <vector>
 
-#include "dib.h"
-#include "window_scroll_bar.h"
-#include "window_widget.h"
+#include "platform/core/dib.h"
+#include "platform/ui/internal/window_scroll_bar.h"
+#include "platform/ui/internal/window_widget.h"
 
 namespace {
 

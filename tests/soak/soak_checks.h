@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-#include "grid.h"
+#include "grid/grid.h"
 
 // The wall ring, both points in the interior, map, engine and bitmap of one size, the scroll
 // position within its range and held by both bars, no drag left on, a path within the map.

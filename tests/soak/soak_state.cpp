@@ -1,4 +1,4 @@
-#include "soak_state.h"
+#include "tests/soak/soak_state.h"
 
 #include <algorithm>
 #include <sstream>

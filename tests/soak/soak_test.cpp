@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "grid_soak.h"
+#include "tests/soak/grid_soak.h"
 
 namespace {
 

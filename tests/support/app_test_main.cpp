@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #ifdef KORVEL_TEST_PROGRAM_RESOURCES
-#include "message_box.h"
-#include "resources.h"
+#include "platform/ui/message_box.h"
+#include "res/resources.h"
 #endif
 
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "types.h"
+#include "platform/core/types.h"
 
 // Every byte of the file; throws std::runtime_error when it cannot be read.
 std::vector<BYTE> ReadFileBytes(const std::string& path);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "rgb_image.h"
+#include "picture/rgb_image.h"
 
 // The picture as 8-bit RGB; throws std::runtime_error when it is not a PNG file libpng reads.
 RgbImage ReadPngFile(const std::string& path);

@@ -1,8 +1,8 @@
-#include "test_map.h"
+#include "tests/support/test_map.h"
 
 #include <deque>
 
-#include "cell_codes.h"
+#include "wave/cell_codes.h"
 
 TestMap ParseMap(const std::vector<std::string>& rows) {
     TestMap map;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "types.h"
+#include "platform/core/types.h"
 
 struct TestMap {
     int cols = 0;

@@ -1,4 +1,4 @@
-#include "text_grid.h"
+#include "tests/support/text_grid.h"
 
 std::string TextGridMap(const std::vector<std::string>& rows, const std::string& eol) {
     const size_t width = rows.empty() ? 0 : rows.front().size();

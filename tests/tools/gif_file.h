@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "rgb_image.h"
-#include "types.h"
+#include "picture/rgb_image.h"
+#include "platform/core/types.h"
 
 struct GifFileFrame {
     RECT rect{};

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "gif_file.h"
-#include "grid_map.h"
-#include "map_picture.h"
-#include "png_file.h"
-#include "rect.h"
-#include "solver_fixture.h"
+#include "tests/tools/gif_file.h"
+#include "map/grid_map.h"
+#include "map/map_picture.h"
+#include "tests/support/png_file.h"
+#include "platform/core/rect.h"
+#include "tests/tools/solver_fixture.h"
 
 namespace fs = std::filesystem;
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "file_bytes.h"
-#include "grid_map.h"
-#include "map_picture.h"
-#include "png_file.h"
-#include "solver_fixture.h"
+#include "tests/support/file_bytes.h"
+#include "map/grid_map.h"
+#include "map/map_picture.h"
+#include "tests/support/png_file.h"
+#include "tests/tools/solver_fixture.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "file_bytes.h"
-#include "grid_map.h"
-#include "solver_fixture.h"
+#include "tests/support/file_bytes.h"
+#include "map/grid_map.h"
+#include "tests/tools/solver_fixture.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "solver_fixture.h"
+#include "tests/tools/solver_fixture.h"
 
 #include <sys/wait.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "file_bytes.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
 

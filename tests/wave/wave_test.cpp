@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "cell_codes.h"
-#include "test_map.h"
-#include "wave.h"
+#include "wave/cell_codes.h"
+#include "tests/support/test_map.h"
+#include "wave/wave.h"
 
 namespace {
 

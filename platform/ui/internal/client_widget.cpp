@@ -1,4 +1,4 @@
-#include "client_widget.h"
+#include "platform/ui/internal/client_widget.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -7,9 +7,9 @@
 #include <QPointer>
 #include <QWheelEvent>
 
-#include "pointer.h"
-#include "sleep.h"
-#include "window_widget.h"
+#include "platform/ui/internal/pointer.h"
+#include "platform/core/sleep.h"
+#include "platform/ui/internal/window_widget.h"
 
 namespace {
 

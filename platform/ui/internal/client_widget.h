@@ -11,8 +11,8 @@
 #include <QRegion>
 #include <QWidget>
 
-#include "rect.h"
-#include "types.h"
+#include "platform/core/rect.h"
+#include "platform/core/types.h"
 
 class CWnd;
 class QSinglePointEvent;

@@ -1,4 +1,4 @@
-#include "device_context.h"
+#include "platform/ui/internal/device_context.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,8 +9,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-#include "client_widget.h"
-#include "dib.h"
+#include "platform/ui/internal/client_widget.h"
+#include "platform/core/dib.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QRgb>
 #include <QString>
 
-#include "types.h"
+#include "platform/core/types.h"
 
 class ClientWidget;
 class QPainter;

@@ -1,4 +1,4 @@
-#include "dialog_window.h"
+#include "platform/ui/internal/dialog_window.h"
 
 #include <qdrawutil.h>
 #include <QAbstractItemView>
@@ -15,8 +15,8 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "dialog.h"
-#include "resource_table.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/resource_table.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QList>
 
-#include "dialog_template.h"
+#include "platform/ui/dialog_template.h"
 
 class CDialog;
 

@@ -1,4 +1,4 @@
-#include "drop_files.h"
+#include "platform/ui/internal/drop_files.h"
 
 #include <algorithm>
 #include <cstring>

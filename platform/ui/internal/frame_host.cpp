@@ -1,4 +1,4 @@
-#include "frame_host.h"
+#include "platform/ui/internal/frame_host.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -10,8 +10,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "frame_wnd.h"
-#include "menu_items.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/internal/menu_items.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <QMainWindow>
 
-#include "frame_resources.h"
+#include "platform/ui/frame_resources.h"
 
 class CFrameWnd;
 class QMenuBar;

@@ -1,11 +1,11 @@
-#include "menu_items.h"
+#include "platform/ui/internal/menu_items.h"
 
 #include <QActionGroup>
 #include <QVariant>
 
-#include "frame_host.h"
-#include "frame_resources.h"
-#include "string_table.h"
+#include "platform/ui/internal/frame_host.h"
+#include "platform/ui/frame_resources.h"
+#include "platform/ui/string_table.h"
 
 namespace {
 

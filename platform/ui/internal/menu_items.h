@@ -7,8 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "cmd_ui.h"
-#include "types.h"
+#include "platform/ui/cmd_ui.h"
+#include "platform/core/types.h"
 
 class CCmdTarget;
 

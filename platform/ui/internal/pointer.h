@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <Qt>
 
-#include "cursor.h"
+#include "platform/ui/cursor.h"
 
 class ClientWidget;
 

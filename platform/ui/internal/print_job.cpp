@@ -1,9 +1,9 @@
-#include "print_job.h"
+#include "platform/ui/internal/print_job.h"
 
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
-#include "test_seams.h"
+#include "platform/ui/internal/test_seams.h"
 
 PrintJob::PrintJob() : m_dc(nullptr) {
     if (!PrintOutputFile().isEmpty()) {

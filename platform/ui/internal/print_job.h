@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "device_context.h"
+#include "platform/ui/internal/device_context.h"
 
 class QWidget;
 

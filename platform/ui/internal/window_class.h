@@ -1,7 +1,7 @@
 // The attributes of a registered window class, as the window widgets read them.
 #pragma once
 
-#include "wnd_class.h"
+#include "platform/ui/wnd_class.h"
 
 struct WindowClass {
     UINT style;

@@ -1,4 +1,4 @@
-#include "window_scroll_bar.h"
+#include "platform/ui/internal/window_scroll_bar.h"
 
 #include <algorithm>
 #include <climits>
@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include "window_widget.h"
+#include "platform/ui/internal/window_widget.h"
 
 WindowScrollBar::WindowScrollBar(int nBar, bool bShown, WindowWidget* owner)
     : QScrollBar(nBar == SB_HORZ ? Qt::Horizontal : Qt::Vertical, owner),

@@ -5,7 +5,7 @@
 
 #include <QScrollBar>
 
-#include "scroll_info.h"
+#include "platform/ui/scroll_info.h"
 
 class WindowWidget;
 

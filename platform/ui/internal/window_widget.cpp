@@ -1,4 +1,4 @@
-#include "window_widget.h"
+#include "platform/ui/internal/window_widget.h"
 
 #include <algorithm>
 
@@ -10,11 +10,11 @@
 #include <QStyle>
 #include <QWheelEvent>
 
-#include "client_widget.h"
-#include "dc.h"
-#include "drop_files.h"
-#include "paint_dc.h"
-#include "window_scroll_bar.h"
+#include "platform/ui/internal/client_widget.h"
+#include "platform/ui/dc.h"
+#include "platform/ui/internal/drop_files.h"
+#include "platform/ui/paint_dc.h"
+#include "platform/ui/internal/window_scroll_bar.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QRegion>
 #include <QWidget>
 
-#include "device_context.h"
-#include "window_class.h"
-#include "wnd.h"
+#include "platform/ui/internal/device_context.h"
+#include "platform/ui/internal/window_class.h"
+#include "platform/ui/wnd.h"
 
 class ClientWidget;
 class WindowScrollBar;

@@ -1,4 +1,4 @@
-#include "key_state_override.h"
+#include "platform/ui/testing/key_state_override.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 // For tests: what GetAsyncKeyState reports, decided by the test instead of the window system.
 #pragma once
 
-#include "internal/test_seams.h"
-#include "key_state.h"
+#include "platform/ui/internal/test_seams.h"
+#include "platform/ui/key_state.h"
 
 // From now on GetAsyncKeyState asks the query, for every key; an empty query gives the window
 // system back.

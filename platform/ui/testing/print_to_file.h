@@ -1,7 +1,7 @@
 // For tests: printing without a printer.
 #pragma once
 
-#include "types.h"
+#include "platform/core/types.h"
 
 // Sends every print job to this PDF file instead of a printer; null or empty goes back to the
 // printers.

@@ -1,8 +1,8 @@
-#include "status_bar_panes.h"
+#include "platform/ui/testing/status_bar_panes.h"
 
 #include <QStatusBar>
 
-#include "internal/control_bar_widget.h"
+#include "platform/ui/internal/control_bar_widget.h"
 
 std::string GetPaneText(const CStatusBar& bar, int nIndex) {
     if (nIndex < 0 || nIndex >= int(bar.m_panes.size())) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "status_bar.h"
+#include "platform/ui/status_bar.h"
 
 // The text the pane shows now: for the message pane the prompt on show, else the idle message;
 // for an indicator its text, or nothing while it is disabled.

@@ -1,8 +1,8 @@
-#include "surface.h"
+#include "platform/ui/testing/surface.h"
 
-#include "internal/client_widget.h"
-#include "internal/window_widget.h"
-#include "wnd.h"
+#include "platform/ui/internal/client_widget.h"
+#include "platform/ui/internal/window_widget.h"
+#include "platform/ui/wnd.h"
 
 COLORREF GetSurfacePixel(const CWnd* pWnd, int x, int y) {
     if (pWnd == nullptr || pWnd->m_hWnd == nullptr) {

@@ -2,7 +2,7 @@
 // screen shows of its client area.
 #pragma once
 
-#include "types.h"
+#include "platform/core/types.h"
 
 class CWnd;
 

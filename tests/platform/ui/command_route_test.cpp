@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "cmd_ui.h"
-#include "document.h"
-#include "frame_resources.h"
-#include "frame_wnd.h"
-#include "internal/frame_host.h"
-#include "view.h"
-#include "win_app.h"
+#include "platform/ui/cmd_ui.h"
+#include "platform/ui/document.h"
+#include "platform/ui/frame_resources.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/internal/frame_host.h"
+#include "platform/ui/view.h"
+#include "platform/ui/win_app.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <QStyle>
 
-#include "client_dc.h"
-#include "surface.h"
-#include "window_fixture.h"
-#include "window_widget.h"
-#include "wnd_class.h"
+#include "platform/ui/client_dc.h"
+#include "platform/ui/testing/surface.h"
+#include "tests/platform/ui/window_fixture.h"
+#include "platform/ui/internal/window_widget.h"
+#include "platform/ui/wnd_class.h"
 
 using testing::ElementsAre;
 

@@ -9,11 +9,11 @@
 #include <QFontMetrics>
 #include <QImage>
 
-#include "client_dc.h"
-#include "dib.h"
-#include "sleep.h"
-#include "window_fixture.h"
-#include "wnd_class.h"
+#include "platform/ui/client_dc.h"
+#include "platform/core/dib.h"
+#include "platform/core/sleep.h"
+#include "tests/platform/ui/window_fixture.h"
+#include "platform/ui/wnd_class.h"
 
 namespace {
 

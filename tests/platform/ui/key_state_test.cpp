@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "key_state_override.h"
+#include "platform/ui/testing/key_state_override.h"
 
 // On the offscreen screen there is no X server to ask: no key is held down.
 TEST(AsyncKeyStateTest, WithoutAKeyboardToAskNoKeyIsDown) {

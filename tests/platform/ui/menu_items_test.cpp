@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "frame_resources.h"
-#include "internal/menu_items.h"
-#include "string_table.h"
+#include "platform/ui/frame_resources.h"
+#include "platform/ui/internal/menu_items.h"
+#include "platform/ui/string_table.h"
 
 namespace {
 

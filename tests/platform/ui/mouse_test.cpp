@@ -6,11 +6,11 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include "cursor.h"
-#include "window_fixture.h"
-#include "window_scroll_bar.h"
-#include "window_widget.h"
-#include "wnd_class.h"
+#include "platform/ui/cursor.h"
+#include "tests/platform/ui/window_fixture.h"
+#include "platform/ui/internal/window_scroll_bar.h"
+#include "platform/ui/internal/window_widget.h"
+#include "platform/ui/wnd_class.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "client_dc.h"
-#include "window_fixture.h"
-#include "wnd_class.h"
+#include "platform/ui/client_dc.h"
+#include "tests/platform/ui/window_fixture.h"
+#include "platform/ui/wnd_class.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -7,9 +7,9 @@
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 
-#include "window_fixture.h"
-#include "window_scroll_bar.h"
-#include "window_widget.h"
+#include "tests/platform/ui/window_fixture.h"
+#include "platform/ui/internal/window_scroll_bar.h"
+#include "platform/ui/internal/window_widget.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "command_line_info.h"
-#include "recent_file_list.h"
-#include "string_table.h"
-#include "win_app.h"
+#include "platform/ui/command_line_info.h"
+#include "platform/ui/recent_file_list.h"
+#include "platform/ui/string_table.h"
+#include "platform/ui/win_app.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "window_fixture.h"
+#include "tests/platform/ui/window_fixture.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <QTest>
 
-#include "client_widget.h"
-#include "surface.h"
-#include "window_widget.h"
+#include "platform/ui/internal/client_widget.h"
+#include "platform/ui/testing/surface.h"
+#include "platform/ui/internal/window_widget.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "paint_dc.h"
-#include "wnd.h"
+#include "platform/ui/paint_dc.h"
+#include "platform/ui/wnd.h"
 
 inline bool operator==(const CRect& a, const CRect& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
