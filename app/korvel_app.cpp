@@ -1,13 +1,13 @@
 #include "app/korvel_app.h"
 
 #include "app/about_dlg.h"
-#include "platform/ui/command_line_info.h"
-#include "platform/ui/framework_ids.h"
 #include "app/korvel_doc.h"
 #include "app/korvel_view.h"
 #include "app/main_frame.h"
-#include "res/resource.h"
+#include "platform/ui/command_line_info.h"
+#include "platform/ui/framework_ids.h"
 #include "platform/ui/single_doc_template.h"
+#include "res/resource.h"
 
 CKorvelApp theApp;
 

@@ -1,7 +1,7 @@
 #include "app/korvel_doc.h"
 
-#include "platform/core/archive.h"
 #include "app/korvel_view.h"
+#include "platform/core/archive.h"
 
 IMPLEMENT_DYNCREATE(CKorvelDoc, 1)
 

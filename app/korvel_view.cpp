@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/clipboard.h"
-#include "platform/ui/cmd_ui.h"
-#include "platform/ui/dc.h"
 #include "app/delay_dlg.h"
-#include "platform/ui/document.h"
-#include "platform/ui/frame_wnd.h"
-#include "platform/ui/framework_ids.h"
+#include "app/run_outcome.h"
+#include "app/sizes_dlg.h"
 #include "grid/grid_notify.h"
 #include "map/map_picture.h"
 #include "platform/core/memory_exception.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/cmd_ui.h"
+#include "platform/ui/dc.h"
+#include "platform/ui/document.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/framework_ids.h"
 #include "platform/ui/message_box.h"
-#include "res/resource.h"
-#include "app/run_outcome.h"
-#include "app/sizes_dlg.h"
 #include "platform/ui/string_table.h"
+#include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CKorvelView, 1)
 

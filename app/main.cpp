@@ -3,11 +3,11 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/ui/command_line_info.h"
 #include "app/korvel_app.h"
+#include "platform/ui/command_line_info.h"
+#include "platform/ui/win_app.h"
 #include "res/resources.h"
 #include "version.h"
-#include "platform/ui/win_app.h"
 
 namespace {
 

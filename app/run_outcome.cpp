@@ -1,8 +1,8 @@
 #include "app/run_outcome.h"
 
-#include "wave/cell_codes.h"
-#include "res/resource.h"
 #include "platform/ui/string_table.h"
+#include "res/resource.h"
+#include "wave/cell_codes.h"
 
 std::string RunOutcomeText(int nPathLength, BOOL bStopped) {
     if (bStopped) {

@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "map/cell_sizes.h"
-#include "platform/ui/dialog.h"
 #include "platform/core/rect.h"
+#include "platform/ui/dialog.h"
 #include "res/resource.h"
 
 class CSizesDlg : public CDialog {

@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <QTest>
 
-#include "platform/ui/internal/client_widget.h"
 #include "platform/core/rect.h"
+#include "platform/ui/internal/client_widget.h"
 #include "platform/ui/internal/window_widget.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "bench/bench_map.h"
-#include "wave/cell_codes.h"
 #include "bench/comparisons.h"
-#include "platform/core/dib.h"
 #include "grid/grid.h"
+#include "platform/core/dib.h"
+#include "wave/cell_codes.h"
 
 namespace {
 

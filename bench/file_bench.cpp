@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/archive.h"
-#include "wave/cell_codes.h"
 #include "bench/comparisons.h"
-#include "platform/core/file.h"
 #include "grid/grid.h"
+#include "platform/core/archive.h"
+#include "platform/core/file.h"
 #include "tests/map_files/map_file.h"
+#include "wave/cell_codes.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "wave/cell_codes.h"
 #include "bench/comparisons.h"
-#include "platform/core/dib.h"
 #include "map/grid_map.h"
+#include "platform/core/dib.h"
+#include "wave/cell_codes.h"
 
 namespace {
 

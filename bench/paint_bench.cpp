@@ -12,11 +12,11 @@
 
 #include "bench/bench_map.h"
 #include "bench/bench_window.h"
-#include "platform/ui/client_dc.h"
 #include "bench/comparisons.h"
-#include "platform/core/dib.h"
-#include "grid/grid.h"
 #include "bench/image_widget.h"
+#include "grid/grid.h"
+#include "platform/core/dib.h"
+#include "platform/ui/client_dc.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/archive.h"
 #include "bench/bench_map.h"
 #include "bench/comparisons.h"
-#include "platform/core/file.h"
-#include "map/grid_map.h"
 #include "bench/process_run.h"
+#include "map/grid_map.h"
+#include "platform/core/archive.h"
+#include "platform/core/file.h"
 
 namespace fs = std::filesystem;
 

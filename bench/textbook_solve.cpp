@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "wave/cell_codes.h"
 #include "bench/textbook_search.h"
+#include "wave/cell_codes.h"
 
 namespace {
 

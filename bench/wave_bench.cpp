@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "bench/bench_map.h"
-#include "wave/cell_codes.h"
 #include "bench/comparisons.h"
 #include "bench/textbook_search.h"
+#include "wave/cell_codes.h"
 #include "wave/wave.h"
 
 namespace {

@@ -10,15 +10,15 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/core/archive.h"
-#include "platform/core/dib.h"
 #include "fuzz/fuzz_io.h"
 #include "map/grid_map.h"
-#include "tests/map_files/map_file.h"
 #include "map/map_picture.h"
-#include "tests/map_files/map_state.h"
-#include "platform/core/memory_exception.h"
 #include "picture/png_encoder.h"
+#include "platform/core/archive.h"
+#include "platform/core/dib.h"
+#include "platform/core/memory_exception.h"
+#include "tests/map_files/map_file.h"
+#include "tests/map_files/map_state.h"
 
 namespace {
 

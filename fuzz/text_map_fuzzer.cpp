@@ -7,11 +7,11 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/core/archive.h"
-#include "map/cell_sizes.h"
-#include "platform/core/dib.h"
 #include "fuzz/fuzz_io.h"
+#include "map/cell_sizes.h"
 #include "map/grid_map.h"
+#include "platform/core/archive.h"
+#include "platform/core/dib.h"
 #include "tests/map_files/map_file.h"
 
 namespace {

@@ -4,9 +4,9 @@
 // takes mouse edits.
 #pragma once
 
-#include "platform/ui/gdi.h"
 #include "map/grid_map.h"
 #include "platform/core/types.h"
+#include "platform/ui/gdi.h"
 #include "platform/ui/wnd.h"
 
 class CArchive;

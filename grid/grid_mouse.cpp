@@ -1,8 +1,8 @@
-#include "wave/cell_line.h"
-#include "platform/ui/client_dc.h"
-#include "platform/ui/cursor.h"
 #include "grid/grid.h"
 #include "grid/grid_notify.h"
+#include "platform/ui/client_dc.h"
+#include "platform/ui/cursor.h"
+#include "wave/cell_line.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/ui/client_dc.h"
 #include "grid/grid.h"
 #include "grid/grid_notify.h"
-#include "platform/ui/key_state.h"
 #include "map/map_picture.h"
-#include "platform/ui/paint_dc.h"
 #include "platform/core/rect.h"
 #include "platform/core/sleep.h"
+#include "platform/ui/client_dc.h"
+#include "platform/ui/key_state.h"
+#include "platform/ui/paint_dc.h"
 #include "platform/ui/wnd_class.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <new>
 
-#include "platform/core/dib.h"
 #include "map/grid_map.h"
+#include "platform/core/dib.h"
 
 namespace {
 

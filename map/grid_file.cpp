@@ -1,10 +1,10 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/core/archive.h"
-#include "platform/core/dib.h"
 #include "map/grid_map.h"
 #include "map/text_map.h"
+#include "platform/core/archive.h"
+#include "platform/core/dib.h"
 
 namespace {
 

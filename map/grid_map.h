@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "wave/cell_codes.h"
 #include "platform/core/types.h"
+#include "wave/cell_codes.h"
 #include "wave/wave.h"
 
 class CArchive;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/dib.h"
 #include "map/grid_map.h"
+#include "platform/core/dib.h"
 #include "platform/core/rect.h"
 
 std::vector<RECT> PathOverlay(const CGridMap& map) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "map/cell_sizes.h"
 #include "platform/core/archive.h"
 #include "wave/cell_codes.h"
-#include "map/cell_sizes.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "res/resources.h"
 
+#include "platform/ui/resource_table.h"
 #include "res/dialogs.h"
 #include "res/resource.h"
-#include "platform/ui/resource_table.h"
 #include "res/shell_resources.h"
 
 #include "res/korvel.xpm"

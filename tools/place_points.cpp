@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "wave/cell_codes.h"
 #include "map/grid_map.h"
+#include "wave/cell_codes.h"
 
 namespace {
 

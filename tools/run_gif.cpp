@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "wave/cell_codes.h"
-#include "picture/gif_encoder.h"
 #include "map/map_picture.h"
+#include "picture/gif_encoder.h"
 #include "platform/core/rect.h"
 #include "tools/run_frames.h"
 #include "tools/run_recorder.h"
+#include "wave/cell_codes.h"
 
 namespace {
 

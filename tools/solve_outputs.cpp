@@ -8,11 +8,11 @@
 #include <new>
 #include <vector>
 
-#include "platform/core/archive.h"
-#include "platform/core/file.h"
 #include "map/grid_map.h"
 #include "map/map_picture.h"
 #include "picture/png_encoder.h"
+#include "platform/core/archive.h"
+#include "platform/core/file.h"
 #include "tools/run_frames.h"
 #include "tools/run_gif.h"
 #include "tools/run_recorder.h"

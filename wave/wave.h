@@ -11,8 +11,8 @@
 // A diagonal move is open when at least one of the two orthogonal sides sharing its corner is.
 #pragma once
 
-#include "wave/cell_codes.h"
 #include "platform/core/types.h"
+#include "wave/cell_codes.h"
 
 // The per-wave callback; a nonzero result stops the run after the wave just spread.
 using WAVEPROC = int (*)(void* context);

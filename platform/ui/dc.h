@@ -6,9 +6,9 @@
 // the paint ends.
 #pragma once
 
-#include "platform/ui/gdi.h"
 #include "platform/core/rect.h"
 #include "platform/core/types.h"
+#include "platform/ui/gdi.h"
 
 // GetDeviceCaps: the width and height of the drawing area in device pixels (a printer's
 // printable area), and the device's pixels per logical inch across and down.

@@ -7,8 +7,8 @@
 // that identifier in decimal ("1000"), so that tests can find it.
 #pragma once
 
-#include "platform/ui/dialog_template.h"
 #include "platform/core/types.h"
+#include "platform/ui/dialog_template.h"
 #include "platform/ui/wnd.h"
 
 class CDataExchange;

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/ui/cmd_target.h"
 #include "platform/core/types.h"
+#include "platform/ui/cmd_target.h"
 
 class CDocument;
 class CFrameWnd;

@@ -8,11 +8,11 @@
 #include <new>
 
 #include "platform/core/archive.h"
-#include "platform/ui/doc_template.h"
 #include "platform/core/file.h"
+#include "platform/core/memory_exception.h"
+#include "platform/ui/doc_template.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/framework_ids.h"
-#include "platform/core/memory_exception.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/string_table.h"
 #include "platform/ui/view.h"

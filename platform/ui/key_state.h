@@ -1,8 +1,8 @@
 // The state of the keyboard: the lock keys, and whether a key is held down right now.
 #pragma once
 
-#include "platform/ui/frame_resources.h"
 #include "platform/core/types.h"
+#include "platform/ui/frame_resources.h"
 
 using SHORT = short;
 

@@ -1,8 +1,8 @@
 // The framework's message box, captioned with the application's name.
 #pragma once
 
-#include "platform/ui/dialog_template.h"
 #include "platform/core/types.h"
+#include "platform/ui/dialog_template.h"
 
 // The buttons.
 constexpr UINT MB_OK = 0x0000;

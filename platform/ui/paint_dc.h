@@ -2,8 +2,8 @@
 // (erasing it first when that was asked for) and ends painting when it goes.
 #pragma once
 
-#include "platform/ui/dc.h"
 #include "platform/core/types.h"
+#include "platform/ui/dc.h"
 
 class CWnd;
 

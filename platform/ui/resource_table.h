@@ -2,8 +2,8 @@
 // at start-up, before the first dialog or window is made.
 #pragma once
 
-#include "platform/ui/dialog_template.h"
 #include "platform/core/types.h"
+#include "platform/ui/dialog_template.h"
 
 // The template must outlive every dialog made from it.
 void AfxRegisterDialogTemplate(const DialogTemplate& dialogTemplate);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/cmd_target.h"
 #include "platform/core/types.h"
+#include "platform/ui/cmd_target.h"
 
 class CCommandLineInfo;
 class CDocTemplate;

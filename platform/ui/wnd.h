@@ -4,10 +4,10 @@
 // updating and sizing do nothing, and GetSafeHwnd() is null.
 #pragma once
 
-#include "platform/ui/cmd_target.h"
 #include "platform/core/rect.h"
-#include "platform/ui/scroll_info.h"
 #include "platform/core/types.h"
+#include "platform/ui/cmd_target.h"
+#include "platform/ui/scroll_info.h"
 #include "platform/ui/window_styles.h"
 
 class CDC;

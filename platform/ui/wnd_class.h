@@ -2,9 +2,9 @@
 // class name share.
 #pragma once
 
+#include "platform/core/types.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/gdi.h"
-#include "platform/core/types.h"
 
 using HICON = struct HICON__*;
 

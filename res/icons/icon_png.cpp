@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/file.h"
 #include "picture/png_encoder.h"
 #include "picture/rgb_image.h"
+#include "platform/core/file.h"
 
 #include "res/korvel.xpm"
 

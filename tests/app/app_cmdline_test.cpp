@@ -8,12 +8,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-#include "tests/app/app_fixture.h"
-#include "tests/dialogs/dialog_driver.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/testing/print_to_file.h"
-#include "tests/app/printed_page.h"
 #include "res/resource.h"
+#include "tests/app/app_fixture.h"
+#include "tests/app/printed_page.h"
+#include "tests/dialogs/dialog_driver.h"
 
 namespace {
 

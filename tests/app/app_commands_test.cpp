@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/ui/framework_ids.h"
+#include "platform/ui/testing/surface.h"
+#include "res/resource.h"
 #include "tests/app/app_fixture.h"
 #include "tests/dialogs/dialog_driver.h"
 #include "tests/support/failing_allocator.h"
-#include "platform/ui/framework_ids.h"
-#include "res/resource.h"
-#include "platform/ui/testing/surface.h"
 
 namespace {
 

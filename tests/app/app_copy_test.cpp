@@ -3,9 +3,9 @@
 #include <QClipboard>
 #include <QImage>
 
-#include "tests/app/app_fixture.h"
 #include "map/map_picture.h"
 #include "res/resource.h"
+#include "tests/app/app_fixture.h"
 
 namespace {
 

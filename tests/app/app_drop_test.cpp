@@ -7,9 +7,9 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "platform/ui/recent_file_list.h"
 #include "tests/app/app_fixture.h"
 #include "tests/dialogs/dialog_driver.h"
-#include "platform/ui/recent_file_list.h"
 
 namespace {
 

@@ -13,16 +13,16 @@
 #include <QMessageBox>
 #include <QSettings>
 
+#include "platform/ui/framework_ids.h"
+#include "platform/ui/recent_file_list.h"
+#include "platform/ui/testing/surface.h"
+#include "res/resource.h"
 #include "tests/app/app_fixture.h"
-#include "tests/support/child_process.h"
 #include "tests/dialogs/dialog_driver.h"
+#include "tests/grid/grid_test_util.h"
+#include "tests/support/child_process.h"
 #include "tests/support/failing_allocator.h"
 #include "tests/support/file_bytes.h"
-#include "platform/ui/framework_ids.h"
-#include "tests/grid/grid_test_util.h"
-#include "platform/ui/recent_file_list.h"
-#include "res/resource.h"
-#include "platform/ui/testing/surface.h"
 
 namespace {
 

@@ -17,13 +17,13 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "platform/ui/internal/client_widget.h"
-#include "tests/dialogs/dialog_driver.h"
-#include "tests/support/file_bytes.h"
 #include "platform/ui/framework_ids.h"
-#include "tests/grid/grid_test_util.h"
-#include "platform/ui/testing/print_to_file.h"
+#include "platform/ui/internal/client_widget.h"
 #include "platform/ui/internal/window_widget.h"
+#include "platform/ui/testing/print_to_file.h"
+#include "tests/dialogs/dialog_driver.h"
+#include "tests/grid/grid_test_util.h"
+#include "tests/support/file_bytes.h"
 
 bool operator==(const MapState& a, const MapState& b) {
     return a.map.cx == b.map.cx && a.map.cy == b.map.cy && a.cell.cx == b.cell.cx &&

@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QKeySequence>
 
-#include "tests/app/app_fixture.h"
 #include "platform/ui/framework_ids.h"
 #include "res/resource.h"
+#include "tests/app/app_fixture.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <QPrintDialog>
 
-#include "tests/app/app_fixture.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/testing/print_to_file.h"
-#include "tests/app/printed_page.h"
 #include "res/resource.h"
+#include "tests/app/app_fixture.h"
+#include "tests/app/printed_page.h"
 
 namespace {
 

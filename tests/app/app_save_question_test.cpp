@@ -11,11 +11,11 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "tests/app/app_fixture.h"
-#include "tests/dialogs/dialog_driver.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/recent_file_list.h"
 #include "res/resource.h"
+#include "tests/app/app_fixture.h"
+#include "tests/dialogs/dialog_driver.h"
 
 namespace {
 

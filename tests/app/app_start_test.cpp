@@ -6,11 +6,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "tests/app/app_fixture.h"
 #include "platform/ui/framework_ids.h"
-#include "res/resource.h"
-#include "platform/ui/testing/status_bar_panes.h"
 #include "platform/ui/internal/window_widget.h"
+#include "platform/ui/testing/status_bar_panes.h"
+#include "res/resource.h"
+#include "tests/app/app_fixture.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <QApplication>
 #include <QImage>
 
-#include "tests/app/app_fixture.h"
-#include "platform/ui/internal/client_widget.h"
 #include "platform/ui/cmd_ui.h"
-#include "tests/dialogs/dialog_driver.h"
 #include "platform/ui/dialog_template.h"
-#include "tests/support/failing_allocator.h"
 #include "platform/ui/framework_ids.h"
-#include "res/resource.h"
-#include "tests/soak/soak_checks.h"
+#include "platform/ui/internal/client_widget.h"
 #include "platform/ui/internal/window_widget.h"
+#include "res/resource.h"
+#include "tests/app/app_fixture.h"
+#include "tests/dialogs/dialog_driver.h"
+#include "tests/soak/soak_checks.h"
+#include "tests/support/failing_allocator.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/delay_dlg.h"
-#include "tests/dialogs/dialog_driver.h"
 #include "res/resource.h"
+#include "tests/dialogs/dialog_driver.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 
 #include "app/about_dlg.h"
 #include "app/delay_dlg.h"
-#include "tests/dialogs/dialog_driver.h"
-#include "res/resource.h"
 #include "app/sizes_dlg.h"
+#include "res/resource.h"
+#include "tests/dialogs/dialog_driver.h"
 
 namespace {
 

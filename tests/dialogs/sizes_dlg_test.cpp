@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/dialogs/dialog_driver.h"
-#include "res/resource.h"
 #include "app/sizes_dlg.h"
+#include "res/resource.h"
+#include "tests/dialogs/dialog_driver.h"
 
 bool operator==(const CSize& a, const CSize& b) {
     return a.cx == b.cx && a.cy == b.cy;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/dib.h"
 #include "map/grid_map.h"
+#include "platform/core/dib.h"
 #include "tests/grid/grid_test_util.h"
 
 namespace {

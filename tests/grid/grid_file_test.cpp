@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/archive.h"
 #include "map/grid_map.h"
+#include "platform/core/archive.h"
 #include "tests/grid/grid_test_util.h"
 
 namespace {

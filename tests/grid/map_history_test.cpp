@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "map/grid_map.h"
-#include "tests/grid/grid_test_util.h"
 #include "map/map_history.h"
+#include "tests/grid/grid_test_util.h"
 
 namespace {
 

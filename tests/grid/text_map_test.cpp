@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/archive.h"
-#include "wave/cell_codes.h"
 #include "map/grid_map.h"
+#include "map/text_map.h"
+#include "platform/core/archive.h"
 #include "tests/grid/grid_test_util.h"
 #include "tests/support/text_grid.h"
-#include "map/text_map.h"
+#include "wave/cell_codes.h"
 
 namespace {
 

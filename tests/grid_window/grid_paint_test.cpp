@@ -5,10 +5,10 @@
 
 #include "platform/core/archive.h"
 #include "platform/ui/client_dc.h"
+#include "platform/ui/internal/window_widget.h"
+#include "platform/ui/testing/surface.h"
 #include "tests/grid/grid_test_util.h"
 #include "tests/grid_window/grid_window_fixture.h"
-#include "platform/ui/testing/surface.h"
-#include "platform/ui/internal/window_widget.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "platform/core/archive.h"
 #include "platform/ui/internal/client_widget.h"
-#include "tests/grid/grid_test_util.h"
-#include "tests/grid_window/grid_window_fixture.h"
 #include "platform/ui/internal/window_scroll_bar.h"
 #include "platform/ui/internal/window_widget.h"
+#include "tests/grid/grid_test_util.h"
+#include "tests/grid_window/grid_window_fixture.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "platform/ui/client_dc.h"
-#include "tests/grid/grid_test_util.h"
-#include "tests/grid_window/grid_window_fixture.h"
-#include "platform/ui/testing/key_state_override.h"
 #include "platform/core/sleep.h"
+#include "platform/ui/client_dc.h"
+#include "platform/ui/testing/key_state_override.h"
 #include "platform/ui/testing/surface.h"
 #include "platform/ui/wnd_class.h"
+#include "tests/grid/grid_test_util.h"
+#include "tests/grid_window/grid_window_fixture.h"
 
 namespace {
 

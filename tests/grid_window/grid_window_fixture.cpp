@@ -7,11 +7,11 @@
 #include <QTest>
 
 #include "platform/ui/client_dc.h"
-#include "platform/ui/internal/client_widget.h"
 #include "platform/ui/cursor.h"
-#include "tests/grid_window/grid_mouse_event.h"
-#include "platform/ui/testing/surface.h"
+#include "platform/ui/internal/client_widget.h"
 #include "platform/ui/internal/window_widget.h"
+#include "platform/ui/testing/surface.h"
+#include "tests/grid_window/grid_mouse_event.h"
 
 void PrintTo(const Rgb& c, std::ostream* os) {
     *os << "rgb(" << c.r << "," << c.g << "," << c.b << ")";

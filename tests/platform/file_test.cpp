@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/child_process.h"
 #include "platform/core/file.h"
+#include "tests/support/child_process.h"
 #include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;

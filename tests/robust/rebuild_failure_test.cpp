@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "platform/core/archive.h"
+#include "platform/core/file.h"
+#include "platform/core/memory_exception.h"
+#include "tests/grid/grid_test_util.h"
 #include "tests/support/child_process.h"
 #include "tests/support/failing_allocator.h"
-#include "platform/core/file.h"
-#include "tests/grid/grid_test_util.h"
-#include "platform/core/memory_exception.h"
 
 namespace {
 

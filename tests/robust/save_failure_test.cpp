@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "platform/core/archive.h"
-#include "tests/support/child_process.h"
 #include "platform/core/file.h"
-#include "tests/support/file_bytes.h"
 #include "tests/grid/grid_test_util.h"
+#include "tests/support/child_process.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
 

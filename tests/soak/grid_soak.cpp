@@ -17,11 +17,11 @@
 #include <QPushButton>
 
 #include "platform/ui/internal/client_widget.h"
+#include "platform/ui/internal/window_widget.h"
+#include "res/resource.h"
 #include "tests/dialogs/dialog_driver.h"
 #include "tests/grid_window/grid_mouse_event.h"
-#include "res/resource.h"
 #include "tests/soak/soak_checks.h"
-#include "platform/ui/internal/window_widget.h"
 
 namespace {
 

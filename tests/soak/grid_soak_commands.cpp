@@ -11,15 +11,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "tests/dialogs/dialog_driver.h"
-#include "platform/core/file.h"
-#include "tests/support/file_bytes.h"
-#include "platform/ui/framework_ids.h"
-#include "tests/soak/grid_soak.h"
-#include "map/map_drawing.h"
-#include "res/resource.h"
 #include "app/sizes_dlg.h"
+#include "map/map_drawing.h"
+#include "platform/core/file.h"
+#include "platform/ui/framework_ids.h"
+#include "res/resource.h"
+#include "tests/dialogs/dialog_driver.h"
+#include "tests/soak/grid_soak.h"
 #include "tests/soak/soak_state.h"
+#include "tests/support/file_bytes.h"
 
 void GridSoak::Run() {
     const GridWindowState before = Snapshot(Grid());

@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include "wave/cell_line.h"
 #include "platform/ui/internal/client_widget.h"
-#include "tests/soak/grid_soak.h"
-#include "res/resource.h"
-#include "tests/soak/soak_state.h"
 #include "platform/ui/internal/window_widget.h"
+#include "res/resource.h"
+#include "tests/soak/grid_soak.h"
+#include "tests/soak/soak_state.h"
+#include "wave/cell_line.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <QScrollBar>
 
-#include "tests/soak/grid_soak.h"
 #include "platform/ui/internal/window_scroll_bar.h"
 #include "platform/ui/internal/window_widget.h"
+#include "tests/soak/grid_soak.h"
 
 void GridSoak::ScrollMessage() {
     const SIZE client = ClientSize();

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/tools/gif_file.h"
 #include "map/grid_map.h"
 #include "map/map_picture.h"
-#include "tests/support/png_file.h"
 #include "platform/core/rect.h"
+#include "tests/support/png_file.h"
+#include "tests/tools/gif_file.h"
 #include "tests/tools/solver_fixture.h"
 
 namespace fs = std::filesystem;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/file_bytes.h"
 #include "map/grid_map.h"
 #include "map/map_picture.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/png_file.h"
 #include "tests/tools/solver_fixture.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/file_bytes.h"
 #include "map/grid_map.h"
+#include "tests/support/file_bytes.h"
 #include "tests/tools/solver_fixture.h"
 
 namespace fs = std::filesystem;

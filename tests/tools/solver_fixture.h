@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/file_bytes.h"
 #include "map/grid_map.h"
-#include "tests/grid/grid_test_util.h"
-#include "tests/support/test_map.h"
 #include "platform/core/types.h"
+#include "tests/grid/grid_test_util.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/test_map.h"
 
 inline bool operator==(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "wave/cell_line.h"
 #include "tests/support/test_map.h"
+#include "wave/cell_line.h"
 
 namespace {
 

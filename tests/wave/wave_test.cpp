@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "wave/cell_codes.h"
 #include "tests/support/test_map.h"
+#include "wave/cell_codes.h"
 #include "wave/wave.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QWheelEvent>
 
-#include "platform/ui/internal/pointer.h"
 #include "platform/core/sleep.h"
+#include "platform/ui/internal/pointer.h"
 #include "platform/ui/internal/window_widget.h"
 
 namespace {

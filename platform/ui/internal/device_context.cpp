@@ -9,8 +9,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-#include "platform/ui/internal/client_widget.h"
 #include "platform/core/dib.h"
+#include "platform/ui/internal/client_widget.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QActionGroup>
 #include <QVariant>
 
-#include "platform/ui/internal/frame_host.h"
 #include "platform/ui/frame_resources.h"
+#include "platform/ui/internal/frame_host.h"
 #include "platform/ui/string_table.h"
 
 namespace {

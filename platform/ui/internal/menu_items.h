@@ -7,8 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/ui/cmd_ui.h"
 #include "platform/core/types.h"
+#include "platform/ui/cmd_ui.h"
 
 class CCmdTarget;
 

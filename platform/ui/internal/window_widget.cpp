@@ -10,11 +10,11 @@
 #include <QStyle>
 #include <QWheelEvent>
 
-#include "platform/ui/internal/client_widget.h"
 #include "platform/ui/dc.h"
+#include "platform/ui/internal/client_widget.h"
 #include "platform/ui/internal/drop_files.h"
-#include "platform/ui/paint_dc.h"
 #include "platform/ui/internal/window_scroll_bar.h"
+#include "platform/ui/paint_dc.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <QStyle>
 
 #include "platform/ui/client_dc.h"
-#include "platform/ui/testing/surface.h"
-#include "tests/platform/ui/window_fixture.h"
 #include "platform/ui/internal/window_widget.h"
+#include "platform/ui/testing/surface.h"
 #include "platform/ui/wnd_class.h"
+#include "tests/platform/ui/window_fixture.h"
 
 using testing::ElementsAre;
 

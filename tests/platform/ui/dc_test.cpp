@@ -9,11 +9,11 @@
 #include <QFontMetrics>
 #include <QImage>
 
-#include "platform/ui/client_dc.h"
 #include "platform/core/dib.h"
 #include "platform/core/sleep.h"
-#include "tests/platform/ui/window_fixture.h"
+#include "platform/ui/client_dc.h"
 #include "platform/ui/wnd_class.h"
+#include "tests/platform/ui/window_fixture.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "platform/ui/document.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/framework_ids.h"
+#include "platform/ui/internal/window_widget.h"
 #include "platform/ui/single_doc_template.h"
 #include "platform/ui/string_table.h"
 #include "platform/ui/view.h"
 #include "platform/ui/win_app.h"
-#include "platform/ui/internal/window_widget.h"
 
 namespace {
 

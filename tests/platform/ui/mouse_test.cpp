@@ -7,10 +7,10 @@
 #include <QWindow>
 
 #include "platform/ui/cursor.h"
-#include "tests/platform/ui/window_fixture.h"
 #include "platform/ui/internal/window_scroll_bar.h"
 #include "platform/ui/internal/window_widget.h"
 #include "platform/ui/wnd_class.h"
+#include "tests/platform/ui/window_fixture.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -1,8 +1,8 @@
 #include <QApplication>
 
 #include "platform/ui/client_dc.h"
-#include "tests/platform/ui/window_fixture.h"
 #include "platform/ui/wnd_class.h"
+#include "tests/platform/ui/window_fixture.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

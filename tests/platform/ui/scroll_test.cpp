@@ -7,9 +7,9 @@
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 
-#include "tests/platform/ui/window_fixture.h"
 #include "platform/ui/internal/window_scroll_bar.h"
 #include "platform/ui/internal/window_widget.h"
+#include "tests/platform/ui/window_fixture.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

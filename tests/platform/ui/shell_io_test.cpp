@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/internal/drop_files.h"
+#include "platform/ui/internal/window_widget.h"
 #include "platform/ui/message_box.h"
 #include "tests/platform/ui/window_fixture.h"
-#include "platform/ui/internal/window_widget.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "platform/ui/internal/client_widget.h"
-#include "platform/ui/testing/surface.h"
 #include "platform/ui/internal/window_widget.h"
+#include "platform/ui/testing/surface.h"
 
 namespace {
 
