@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr char kUsage[] =
+constexpr char USAGE[] =
     "usage: korvel [MAP.map]\n"
     "       korvel -p MAP.map\n"
     "\n"
@@ -22,7 +22,7 @@ constexpr char kUsage[] =
     "--version    show the version and end\n";
 
 void PrintUsage() {
-    std::fputs(kUsage, stdout);
+    std::fputs(USAGE, stdout);
 }
 
 void PrintVersion() {
@@ -34,7 +34,7 @@ struct Answer {
     std::string_view arg;
     void (*print)();
 };
-constexpr Answer kAnswers[] = {
+constexpr Answer ANSWERS[] = {
     {"-h", PrintUsage},
     {"--help", PrintUsage},
     {"--version", PrintVersion},
@@ -45,7 +45,7 @@ constexpr Answer kAnswers[] = {
 // program is to start.
 std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
-        for (const Answer& answer : kAnswers) {
+        for (const Answer& answer : ANSWERS) {
             if (argv[i] == answer.arg) {
                 answer.print();
                 return 0;
@@ -71,7 +71,7 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
         return std::nullopt;
     }
     std::fputs(error, stderr);
-    std::fputs(kUsage, stderr);
+    std::fputs(USAGE, stderr);
     return 1;
 }
 

@@ -6,7 +6,7 @@ IMPLEMENT_DYNCREATE(CMainFrame, 1)
 
 namespace {
 
-constexpr UINT kIndicators[] = {
+constexpr UINT INDICATORS[] = {
     ID_SEPARATOR,
     ID_INDICATOR_CAPS,
     ID_INDICATOR_NUM,
@@ -28,7 +28,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         return -1;
     }
     if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
-        !m_wndStatusBar.SetIndicators(kIndicators, int(std::size(kIndicators)))) {
+        !m_wndStatusBar.SetIndicators(INDICATORS, int(std::size(INDICATORS)))) {
         return -1;
     }
 

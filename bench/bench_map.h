@@ -19,7 +19,7 @@ struct BenchMap {
 };
 
 // The seed of the maze that the benchmarks run on.
-constexpr unsigned kMazeSeed = 20240601u;
+constexpr unsigned MAZE_SEED = 20240601u;
 
 // A map with the wall ring and nothing else inside.
 BenchMap MakeOpenMap(const std::string& name, int cols, int rows, POINT start, POINT end);

@@ -14,9 +14,9 @@
 namespace {
 
 // The largest map the Sizes dialog offers: 128 x 128 cells of 16 pixels with 1-pixel gaps.
-constexpr int kCells = 128;
-constexpr int kPitch = 16;
-constexpr int kGap = 1;
+constexpr int CELLS = 128;
+constexpr int PITCH = 16;
+constexpr int GAP = 1;
 
 size_t BitmapBytes(const CGrid& grid) {
     return size_t(DibStride(grid.m_nBitmapWidth, 8)) * grid.m_nBitmapHeight;
@@ -48,9 +48,9 @@ bool CheckBitmap(const CGrid& grid, std::string& why) {
 void RegisterBitmapBenchmarks(BenchSummary& summary) {
     // A map with waves in it, so that the blocks hold many different codes.
     const BenchMap map =
-        MakeOpenMap("open128", kCells, kCells, POINT{kCells - 2, kCells - 2}, POINT{1, 1});
+        MakeOpenMap("open128", CELLS, CELLS, POINT{CELLS - 2, CELLS - 2}, POINT{1, 1});
     auto grid = std::make_shared<CGrid>();
-    grid->Init(kCells, kCells, kPitch, kPitch, kGap, kGap);
+    grid->Init(CELLS, CELLS, PITCH, PITCH, GAP, GAP);
     std::memcpy(grid->m_pCells, map.cells.data(), map.Size());
     grid->m_ptStart = map.start;
     grid->m_ptEnd = map.end;

@@ -17,24 +17,24 @@
 namespace {
 
 // The largest map file the reader accepts: 4096 x 4096 cells of 1 pixel, no gaps.
-constexpr int kSide = 4096;
+constexpr int SIDE = 4096;
 
 // A map of that size with walls, free cells and wave numbers spread over it.
 std::shared_ptr<CGrid> MakeSource() {
     auto grid = std::make_shared<CGrid>();
-    grid->Init(kSide, kSide, 1, 1, 0, 0);
-    for (int y = 1; y < kSide - 1; ++y) {
-        for (int x = 1; x < kSide - 1; ++x) {
+    grid->Init(SIDE, SIDE, 1, 1, 0, 0);
+    for (int y = 1; y < SIDE - 1; ++y) {
+        for (int x = 1; x < SIDE - 1; ++x) {
             const unsigned v = unsigned(x) * 7u + unsigned(y) * 13u + unsigned(x ^ y);
-            grid->m_pCells[size_t(y) * kSide + x] = v % 5 == 0   ? CELL_WALL
-                                                    : v % 3 == 0 ? BYTE(1 + v % MAX_WAVE)
-                                                                 : CELL_FREE;
+            grid->m_pCells[size_t(y) * SIDE + x] = v % 5 == 0   ? CELL_WALL
+                                                   : v % 3 == 0 ? BYTE(1 + v % MAX_WAVE)
+                                                                : CELL_FREE;
         }
     }
     grid->m_ptEnd = POINT{1, 1};
-    grid->m_ptStart = POINT{kSide - 2, kSide - 2};
-    grid->m_pCells[kSide + 1] = CELL_END;
-    grid->m_pCells[size_t(kSide - 2) * kSide + kSide - 2] = CELL_START;
+    grid->m_ptStart = POINT{SIDE - 2, SIDE - 2};
+    grid->m_pCells[SIDE + 1] = CELL_END;
+    grid->m_pCells[size_t(SIDE - 2) * SIDE + SIDE - 2] = CELL_START;
     grid->UpdateBitmap();
     return grid;
 }
@@ -201,7 +201,7 @@ void RegisterFileBenchmarks(BenchSummary& summary, const std::string& directory)
 
     const auto fresh = std::make_shared<FreshCopy>();
     Register("file/read/fread+fresh-picture",
-             [fresh, input] { fresh->Read(input, size_t(kSide) * kSide); });
+             [fresh, input] { fresh->Read(input, size_t(SIDE) * SIDE); });
 
     using Goal = BenchSummary::Goal;
     summary.AddRatio("file write CFile / fwrite", "file/write/CArchive+CFile", "file/write/fwrite",
@@ -219,7 +219,7 @@ void RegisterFileBenchmarks(BenchSummary& summary, const std::string& directory)
     summary.AddRatio("file read CFile / fread+picture", "file/read/CArchive+CFile",
                      "file/read/fread+fresh-picture", Goal::atMost, 1.5);
     summary.AddTable([bytes](const BenchSummary& s, std::FILE* out) {
-        std::fprintf(out, "Map file of %dx%d cells, %zu bytes (ms)\n", kSide, kSide, bytes->size());
+        std::fprintf(out, "Map file of %dx%d cells, %zu bytes (ms)\n", SIDE, SIDE, bytes->size());
         for (const char* name :
              {"file/write/CArchive+CFile", "file/write/CArchive+CMemFile+WriteWholeFile",
               "file/write/fwrite", "file/write/fwrite+fsync", "file/read/CArchive+CFile",

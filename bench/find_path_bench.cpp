@@ -16,8 +16,8 @@
 namespace {
 
 // The largest pitch the Sizes dialog offers, so the bitmap steps are at their largest.
-constexpr int kPitch = 16;
-constexpr int kGap = 1;
+constexpr int PITCH = 16;
+constexpr int GAP = 1;
 
 struct PathCase {
     BenchMap map;
@@ -32,7 +32,7 @@ struct PathCase {
     int lastWave = 0;  // cells of the wave that met the start
 };
 
-std::unique_ptr<CGrid> MakeGrid(const BenchMap& map, int pitch = kPitch, int gap = kGap) {
+std::unique_ptr<CGrid> MakeGrid(const BenchMap& map, int pitch = PITCH, int gap = GAP) {
     auto grid = std::make_unique<CGrid>();
     grid->Init(map.cols, map.rows, pitch, pitch, gap, gap);
     std::memcpy(grid->m_pCells, map.cells.data(), map.Size());
@@ -194,7 +194,7 @@ void PrintSteps(const PathCase& c, const BenchSummary& s, std::FILE* out) {
     const double bitmap = s.Nanoseconds(Name(c, "bitmap"));
 
     std::fprintf(out, "FindPath steps on %s (%dx%d cells, pitch %d, gap %d): result %d, %d cells\n",
-                 c.map.name.c_str(), c.map.cols, c.map.rows, kPitch, kGap, c.result, c.labelled);
+                 c.map.name.c_str(), c.map.cols, c.map.rows, PITCH, GAP, c.result, c.labelled);
     auto line = [&](const char* step, double ns) {
         std::fprintf(out, "  %-42s %9.1f us %6.1f %%\n", step, ns * us, 100.0 * ns / total);
     };
@@ -225,7 +225,7 @@ void RegisterFindPathBenchmarks(BenchSummary& summary) {
     std::vector<std::shared_ptr<PathCase>> cases;
     for (BenchMap& map : std::vector<BenchMap>{
              MakeOpenMap("open128", 128, 128, POINT{126, 126}, POINT{1, 1}),
-             MakeMaze("maze127", 127, 127, kMazeSeed),
+             MakeMaze("maze127", 127, 127, MAZE_SEED),
              MakeHTree("htree128", 128, 128),
          }) {
         auto c = std::make_shared<PathCase>();

@@ -15,7 +15,7 @@ namespace {
 
 // The largest map there is: 4096 x 4096 cells of 1 pixel, open, the points in opposite
 // corners, so that the run stops at the wave limit.
-constexpr int kSide = 4096;
+constexpr int SIDE = 4096;
 
 // A map with no window that rebuilds its bitmap as soon as its cells change, after the erase
 // and after the run, as FindPath did before the rebuild was left to whoever reads the bitmap.
@@ -50,8 +50,8 @@ struct Maps {
 // A run on each map gives the same cells and result, and the lazy map's bitmap, once read, is
 // the eager one's; the erase without branches gives what the erase with them gives.
 bool Check(Maps& m, std::string& why) {
-    m.eager.Init(kSide, kSide, 1, 1, 0, 0);
-    m.lazy.Init(kSide, kSide, 1, 1, 0, 0);
+    m.eager.Init(SIDE, SIDE, 1, 1, 0, 0);
+    m.lazy.Init(SIDE, SIDE, 1, 1, 0, 0);
     m.eager.FindPath();
     m.lazy.FindPath();
     const size_t cells = Cells(m.lazy);
@@ -147,7 +147,7 @@ void RegisterHeadlessBenchmarks(BenchSummary& summary) {
         std::fprintf(out,
                      "A run with no window, open %dx%d map of 1-pixel cells (result %d), and "
                      "the erase of its waves (ms)\n",
-                     kSide, kSide, result);
+                     SIDE, SIDE, result);
         for (const char* name : names) {
             const double ns = s.Nanoseconds(name);
             if (ns < 0) {

@@ -22,14 +22,14 @@ namespace {
 
 // The largest map the Sizes dialog offers, at its largest pitch: 2048 x 2048 pixels, seen
 // through a client area of 1024 x 768.
-constexpr int kCells = 128;
-constexpr int kPitch = 16;
-constexpr int kGap = 1;
-constexpr int kClientWidth = 1024;
-constexpr int kClientHeight = 768;
-constexpr QRgb kSmear = 0xFFC81E5A;
-constexpr QRgb kPathColour = 0xFFFF00FF;
-constexpr QRgb kBackground = 0xFFFFFFFF;
+constexpr int CELLS = 128;
+constexpr int PITCH = 16;
+constexpr int GAP = 1;
+constexpr int CLIENT_WIDTH = 1024;
+constexpr int CLIENT_HEIGHT = 768;
+constexpr QRgb SMEAR = 0xFFC81E5A;
+constexpr QRgb PATH_COLOUR = 0xFFFF00FF;
+constexpr QRgb BACKGROUND = 0xFFFFFFFF;
 
 struct PaintCase {
     std::string name;   // in benchmark names
@@ -57,7 +57,7 @@ QImage ExpectedPicture(const CGrid& grid, int cw, int ch) {
             const int bx = x + grid.m_nScrollX;
             const int by = y + grid.m_nScrollY;
             if (bx >= grid.m_nBitmapWidth || by >= grid.m_nBitmapHeight) {
-                line[x] = kBackground;
+                line[x] = BACKGROUND;
                 continue;
             }
             const RGBQUAD c = grid.m_pPalette[grid.m_pBits[size_t(by) * stride + size_t(bx)]];
@@ -70,7 +70,7 @@ QImage ExpectedPicture(const CGrid& grid, int cw, int ch) {
             const int left = grid.m_path[i].x * grid.m_nCellWidth - grid.m_nScrollX;
             const int top = grid.m_path[i].y * grid.m_nCellHeight - grid.m_nScrollY;
             painter.fillRect(left, top, grid.m_nCellWidth - grid.m_nBorderX,
-                             grid.m_nCellHeight - grid.m_nBorderY, QColor::fromRgb(kPathColour));
+                             grid.m_nCellHeight - grid.m_nBorderY, QColor::fromRgb(PATH_COLOUR));
         }
     }
     return picture;
@@ -107,7 +107,7 @@ void PaintWhole(CGrid& grid) {
 // Qt widget with the picture it must show. Both sides paint over a smeared client area once,
 // and what reaches the screen is compared with the picture.
 bool Prepare(PaintCase& c, const BenchMap& map, std::string& why) {
-    if (!c.window.Create(map.cols, map.rows, kPitch, kGap, kClientWidth, kClientHeight, why)) {
+    if (!c.window.Create(map.cols, map.rows, PITCH, GAP, CLIENT_WIDTH, CLIENT_HEIGHT, why)) {
         return false;
     }
     CGrid& grid = c.window.Grid();
@@ -121,15 +121,15 @@ bool Prepare(PaintCase& c, const BenchMap& map, std::string& why) {
         return false;
     }
     c.window.ScrollBy(c.cellsX, c.cellsY);
-    if (grid.m_nScrollX != c.cellsX * kPitch || grid.m_nScrollY != c.cellsY * kPitch) {
+    if (grid.m_nScrollX != c.cellsX * PITCH || grid.m_nScrollY != c.cellsY * PITCH) {
         why = "the window does not scroll to the position";
         return false;
     }
-    c.picture = ExpectedPicture(grid, kClientWidth, kClientHeight);
+    c.picture = ExpectedPicture(grid, CLIENT_WIDTH, CLIENT_HEIGHT);
     int pathPixels = 0;
-    for (int y = 0; y < kClientHeight; ++y) {
-        for (int x = 0; x < kClientWidth; ++x) {
-            pathPixels += c.picture.pixel(x, y) == kPathColour;
+    for (int y = 0; y < CLIENT_HEIGHT; ++y) {
+        for (int x = 0; x < CLIENT_WIDTH; ++x) {
+            pathPixels += c.picture.pixel(x, y) == PATH_COLOUR;
         }
     }
     if (pathPixels == 0) {
@@ -138,8 +138,8 @@ bool Prepare(PaintCase& c, const BenchMap& map, std::string& why) {
     }
     {
         CClientDC dc(&grid);
-        CBrush smear(RGB(qRed(kSmear), qGreen(kSmear), qBlue(kSmear)));
-        const RECT all{0, 0, kClientWidth, kClientHeight};
+        CBrush smear(RGB(qRed(SMEAR), qGreen(SMEAR), qBlue(SMEAR)));
+        const RECT all{0, 0, CLIENT_WIDTH, CLIENT_HEIGHT};
         dc.FillRect(&all, &smear);
     }
     PaintWhole(grid);
@@ -200,17 +200,17 @@ void RegisterCase(const std::shared_ptr<PaintCase>& c) {
 
 void RegisterPaintBenchmarks(BenchSummary& summary) {
     const BenchMap map =
-        MakeOpenMap("open128", kCells, kCells, POINT{kCells - 2, kCells - 2}, POINT{1, 1});
+        MakeOpenMap("open128", CELLS, CELLS, POINT{CELLS - 2, CELLS - 2}, POINT{1, 1});
     std::vector<std::shared_ptr<PaintCase>> cases;
     // The top-left corner, and the middle of the scroll range in whole cells.
-    const int middleX = (kCells * kPitch - kClientWidth) / 2 / kPitch;
-    const int middleY = (kCells * kPitch - kClientHeight) / 2 / kPitch;
+    const int middleX = (CELLS * PITCH - CLIENT_WIDTH) / 2 / PITCH;
+    const int middleY = (CELLS * PITCH - CLIENT_HEIGHT) / 2 / PITCH;
     for (const auto& [cx, cy] : std::vector<std::pair<int, int>>{{0, 0}, {middleX, middleY}}) {
         auto c = std::make_shared<PaintCase>();
         char text[32];
-        std::snprintf(text, sizeof text, "scroll-%d-%d", cx * kPitch, cy * kPitch);
+        std::snprintf(text, sizeof text, "scroll-%d-%d", cx * PITCH, cy * PITCH);
         c->name = text;
-        std::snprintf(text, sizeof text, "(%d,%d)", cx * kPitch, cy * kPitch);
+        std::snprintf(text, sizeof text, "(%d,%d)", cx * PITCH, cy * PITCH);
         c->title = text;
         c->cellsX = cx;
         c->cellsY = cy;
@@ -226,7 +226,7 @@ void RegisterPaintBenchmarks(BenchSummary& summary) {
     }
 
     // A QPainter on a plain image, for information: the drawing alone, with no widget.
-    auto target = std::make_shared<QImage>(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    auto target = std::make_shared<QImage>(CLIENT_WIDTH, CLIENT_HEIGHT, QImage::Format_RGB32);
     if (!cases.empty()) {
         const QImage picture = cases.front()->picture;
         benchmark::RegisterBenchmark("paint/QImage-drawImage",
@@ -241,8 +241,8 @@ void RegisterPaintBenchmarks(BenchSummary& summary) {
         std::fprintf(out,
                      "Full paint of the map window, client area %dx%d, map %dx%d cells of %d "
                      "pixels (%dx%d), path shown (us)\n",
-                     kClientWidth, kClientHeight, kCells, kCells, kPitch, kCells * kPitch,
-                     kCells * kPitch);
+                     CLIENT_WIDTH, CLIENT_HEIGHT, CELLS, CELLS, PITCH, CELLS * PITCH,
+                     CELLS * PITCH);
         std::fprintf(out, "  %-16s %9s %9s   %18s %15s\n", "scroll", "OnPaint", "Qt",
                      "SetDIBitsToDevice", "surface repaint");
         for (const auto& c : cases) {

@@ -85,7 +85,7 @@ int GifFrameCount(const std::string& path) {
 void RegisterWholeRuns(BenchSummary& summary, const std::string& directory) {
     auto cases = std::make_shared<std::vector<SolveCase>>();
     cases->push_back({MakeOpenMap("open128", 128, 128, {126, 126}, {1, 1}), 8, 1, "", ""});
-    cases->push_back({MakeRandomMap("random512", 512, 512, 30, kMazeSeed), 2, 0, "", ""});
+    cases->push_back({MakeRandomMap("random512", 512, 512, 30, MAZE_SEED), 2, 0, "", ""});
     cases->push_back({MakeOpenMap("open2048", 2048, 2048, {2046, 2046}, {1, 1}), 1, 0, "", ""});
     cases->push_back({MakeOpenMap("open4096", 4096, 4096, {4094, 4094}, {1, 1}), 1, 0, "", ""});
 

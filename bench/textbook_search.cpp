@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kMoves[8][2] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+constexpr int MOVES[8][2] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 
 }  // namespace
 
@@ -32,7 +32,7 @@ int TextbookSearch::Run(const BYTE* map, POINT start, POINT end, int limit) {
         }
         const int x = cell % m_nCols;
         const int y = cell / m_nCols;
-        for (const auto& move : kMoves) {
+        for (const auto& move : MOVES) {
             const int nx = x + move[0];
             const int ny = y + move[1];
             if (nx < 0 || ny < 0 || nx >= m_nCols || ny >= m_nRows) {
@@ -68,8 +68,8 @@ std::vector<POINT> TextbookSearch::Path(const BYTE* map, POINT start, int result
         int best = distance;
         bool sideOpen[4] = {};
         for (int j = 0; j < 8; ++j) {
-            const int nx = x + kMoves[j][0];
-            const int ny = y + kMoves[j][1];
+            const int nx = x + MOVES[j][0];
+            const int ny = y + MOVES[j][1];
             if (nx < 0 || ny < 0 || nx >= m_nCols || ny >= m_nRows) {
                 continue;
             }
@@ -81,8 +81,8 @@ std::vector<POINT> TextbookSearch::Path(const BYTE* map, POINT start, int result
                 }
             } else {
                 // Diagonals 4..7 have the sides up/left, up/right, left/down, right/down.
-                static constexpr int kSides[4][2] = {{0, 1}, {0, 2}, {1, 3}, {2, 3}};
-                if (!sideOpen[kSides[j - 4][0]] && !sideOpen[kSides[j - 4][1]]) {
+                static constexpr int SIDES[4][2] = {{0, 1}, {0, 2}, {1, 3}, {2, 3}};
+                if (!sideOpen[SIDES[j - 4][0]] && !sideOpen[SIDES[j - 4][1]]) {
                     continue;
                 }
             }

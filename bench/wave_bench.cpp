@@ -97,7 +97,7 @@ void RegisterWaveBenchmarks(BenchSummary& summary) {
     std::vector<std::shared_ptr<WaveCase>> cases;
     for (BenchMap& map : std::vector<BenchMap>{
              MakeOpenMap("open128", 128, 128, POINT{126, 126}, POINT{1, 1}),
-             MakeMaze("maze127", 127, 127, kMazeSeed),
+             MakeMaze("maze127", 127, 127, MAZE_SEED),
              MakeHTree("htree128", 128, 128),
              MakeOpenMap("open2048", 2048, 2048, POINT{1, 1}, POINT{1024, 1024}),
          }) {

@@ -17,11 +17,11 @@ namespace {
 
 // The largest map the Sizes dialog offers at the pitch that shows all of it in a client area of
 // 1024 x 768 (768 x 768 pixels), so that every cell of a wave is painted and reaches the screen.
-constexpr int kCells = 128;
-constexpr int kPitch = 6;
-constexpr int kGap = 1;
-constexpr int kClientWidth = 1024;
-constexpr int kClientHeight = 768;
+constexpr int CELLS = 128;
+constexpr int PITCH = 6;
+constexpr int GAP = 1;
+constexpr int CLIENT_WIDTH = 1024;
+constexpr int CLIENT_HEIGHT = 768;
 
 struct WavePaintCase {
     BenchMap map;
@@ -56,7 +56,7 @@ bool SameColour(QRgb pixel, COLORREF colour) {
 // number, and paints it once with no delay: every pixel of every cell of the wave must show
 // the wave's grey, the caption must be in the corner and the screen must show the surface.
 bool Prepare(WavePaintCase& c, std::string& why) {
-    if (!c.window.Create(kCells, kCells, kPitch, kGap, kClientWidth, kClientHeight, why)) {
+    if (!c.window.Create(CELLS, CELLS, PITCH, GAP, CLIENT_WIDTH, CLIENT_HEIGHT, why)) {
         return false;
     }
     CGrid& grid = c.window.Grid();
@@ -102,10 +102,10 @@ bool Prepare(WavePaintCase& c, std::string& why) {
     };
     int captionWidth = 0;
     int captionHeight = 0;
-    while (captionWidth < kClientWidth && inCaption(captionWidth, 0)) {
+    while (captionWidth < CLIENT_WIDTH && inCaption(captionWidth, 0)) {
         ++captionWidth;
     }
-    while (captionHeight < kClientHeight && inCaption(0, captionHeight)) {
+    while (captionHeight < CLIENT_HEIGHT && inCaption(0, captionHeight)) {
         ++captionHeight;
     }
     bool black = false;
@@ -145,9 +145,9 @@ bool Prepare(WavePaintCase& c, std::string& why) {
 void RegisterWavePaintBenchmarks(BenchSummary& summary) {
     std::vector<std::shared_ptr<WavePaintCase>> cases;
     for (BenchMap& map : std::vector<BenchMap>{
-             MakeOpenMap("open128", kCells, kCells, POINT{kCells - 2, kCells - 2},
-                         POINT{kCells / 2 - 1, kCells / 2 - 1}),
-             MakeHTree("htree128", kCells, kCells),
+             MakeOpenMap("open128", CELLS, CELLS, POINT{CELLS - 2, CELLS - 2},
+                         POINT{CELLS / 2 - 1, CELLS / 2 - 1}),
+             MakeHTree("htree128", CELLS, CELLS),
          }) {
         auto c = std::make_shared<WavePaintCase>();
         c->map = std::move(map);
@@ -175,7 +175,7 @@ void RegisterWavePaintBenchmarks(BenchSummary& summary) {
         std::fprintf(out,
                      "Per-wave painting, WaveCallback with no delay, map %dx%d cells of %d pixels "
                      "in a client area of %dx%d\n",
-                     kCells, kCells, kPitch, kClientWidth, kClientHeight);
+                     CELLS, CELLS, PITCH, CLIENT_WIDTH, CLIENT_HEIGHT);
         for (const auto& c : cases) {
             if (!s.Ran({Name(*c)})) {
                 std::fprintf(out, "  %s: not run\n", c->map.name.c_str());

@@ -206,8 +206,8 @@ void CheckPicture(const CGridMap& grid) {
 
     std::vector<BYTE> png;
     Require(EncodePng(picture, png), "the picture encodes");
-    static const BYTE kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    Require(png.size() > 33 && std::memcmp(png.data(), kSignature, 8) == 0 &&
+    static const BYTE SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Require(png.size() > 33 && std::memcmp(png.data(), SIGNATURE, 8) == 0 &&
                 std::memcmp(png.data() + 12, "IHDR", 4) == 0,
             "a PNG file that begins with its header");
     Require(BigEndian(png.data() + 16) == std::uint32_t(picture.width) &&

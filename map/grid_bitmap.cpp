@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kColors = 256;
+constexpr int COLORS = 256;
 
 // Writes n bytes of value with a few wide stores; for lengths that are not a multiple of the
 // store width the last store overlaps the one before. Nothing outside the n bytes is touched.
@@ -38,7 +38,7 @@ inline void FillRun(BYTE* dst, BYTE value, int n) {
 }  // namespace
 
 BITMAPINFO* CGridMap::NewBitmapInfo(int nWidth, int nHeight) {
-    BYTE* block = new (std::nothrow) BYTE[sizeof(BITMAPINFOHEADER) + kColors * sizeof(RGBQUAD)];
+    BYTE* block = new (std::nothrow) BYTE[sizeof(BITMAPINFOHEADER) + COLORS * sizeof(RGBQUAD)];
     if (block == nullptr) {
         return nullptr;
     }
@@ -51,11 +51,11 @@ BITMAPINFO* CGridMap::NewBitmapInfo(int nWidth, int nHeight) {
     h.biPlanes = 1;
     h.biBitCount = 8;
     h.biCompression = BI_RGB;
-    h.biClrUsed = kColors;
-    h.biClrImportant = kColors;
+    h.biClrUsed = COLORS;
+    h.biClrImportant = COLORS;
 
     auto* palette = reinterpret_cast<RGBQUAD*>(block + sizeof(BITMAPINFOHEADER));
-    for (int i = 0; i < kColors; ++i) {
+    for (int i = 0; i < COLORS; ++i) {
         const BYTE grey = BYTE(i + 1);
         palette[i] = RGBQUAD{grey, grey, grey, 0};
     }

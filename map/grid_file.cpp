@@ -10,11 +10,11 @@ namespace {
 
 // Bounds of what a map file may ask for: generous beside the 128 x 128 cells at 16 pixels
 // that the program itself offers, and small enough that nothing overflows or fails to allocate.
-constexpr long long kMaxSide = 4096;         // cells
-constexpr long long kMaxPitch = 256;         // pixels
-constexpr long long kMaxGap = 256;           // pixels
-constexpr long long kMaxBitmapSide = 16384;  // pixels
-constexpr long long kMaxBitmapBytes = 64 << 20;
+constexpr long long MAX_SIDE = 4096;          // cells
+constexpr long long MAX_PITCH = 256;          // pixels
+constexpr long long MAX_GAP = 256;            // pixels
+constexpr long long MAX_BITMAP_SIDE = 16384;  // pixels
+constexpr long long MAX_BITMAP_BYTES = 64 << 20;
 
 struct MapHeader {
     int cols, rows, cellWidth, cellHeight, borderX, borderY;
@@ -26,22 +26,22 @@ bool IsInterior(const MapHeader& h, POINT p) {
 }
 
 bool HasAcceptableGeometry(const MapHeader& h) {
-    if (h.cols < 3 || h.rows < 3 || h.cols > kMaxSide || h.rows > kMaxSide) {
+    if (h.cols < 3 || h.rows < 3 || h.cols > MAX_SIDE || h.rows > MAX_SIDE) {
         return false;
     }
     if (h.cellWidth < 1 || h.cellHeight < 1) {
         return false;
     }
-    if (h.cellWidth > kMaxPitch || h.cellHeight > kMaxPitch) {
+    if (h.cellWidth > MAX_PITCH || h.cellHeight > MAX_PITCH) {
         return false;
     }
-    if (h.borderX < 0 || h.borderY < 0 || h.borderX > kMaxGap || h.borderY > kMaxGap) {
+    if (h.borderX < 0 || h.borderY < 0 || h.borderX > MAX_GAP || h.borderY > MAX_GAP) {
         return false;
     }
     const long long width = (long long)h.cols * h.cellWidth;
     const long long height = (long long)h.rows * h.cellHeight;
-    return width <= kMaxBitmapSide && height <= kMaxBitmapSide &&
-           DibStride(LONG(width), 8) * height <= kMaxBitmapBytes;
+    return width <= MAX_BITMAP_SIDE && height <= MAX_BITMAP_SIDE &&
+           DibStride(LONG(width), 8) * height <= MAX_BITMAP_BYTES;
 }
 
 // True when every ring cell among the first count cells (a short section covers fewer) is a wall.

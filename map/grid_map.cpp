@@ -177,7 +177,7 @@ inline BYTE WithoutWave(BYTE code) {
 
 // Cells erased a block at a time: a loop of a fixed count, which GCC turns into vector code at
 // -O2 as well as at -O3.
-constexpr size_t kEraseBlock = 64;
+constexpr size_t ERASE_BLOCK = 64;
 
 }  // namespace
 
@@ -185,8 +185,8 @@ void CGridMap::EraseWaves() {
     const size_t cells = static_cast<size_t>(m_nCols) * m_nRows;
     BYTE* const p = m_pCells;
     size_t i = 0;
-    for (; i + kEraseBlock <= cells; i += kEraseBlock) {
-        for (size_t k = 0; k < kEraseBlock; ++k) {
+    for (; i + ERASE_BLOCK <= cells; i += ERASE_BLOCK) {
+        for (size_t k = 0; k < ERASE_BLOCK; ++k) {
             p[i + k] = WithoutWave(p[i + k]);
         }
     }

@@ -29,7 +29,7 @@ BOOL CMapHistory::Record(const MapDrawing& drawing) {
     m_undo.push_back(Between(m_drawing, drawing));
     m_nBytes += m_undo.back().Bytes();
     m_drawing = drawing;
-    while (!m_undo.empty() && (m_undo.size() > kMaxChanges || m_nBytes > kMaxBytes)) {
+    while (!m_undo.empty() && (m_undo.size() > MAX_CHANGES || m_nBytes > MAX_BYTES)) {
         m_nBytes -= m_undo.front().Bytes();
         m_undo.pop_front();
     }

@@ -2,7 +2,7 @@
 // and each change it records keeps only what the change altered: the geometry and the points
 // before and after, and either the cells that changed with their codes before and after or,
 // when that would take more room (or the map size changed), the whole cell map before and after.
-// The history is bounded: at most kMaxChanges changes holding at most kMaxBytes together;
+// The history is bounded: at most MAX_CHANGES changes holding at most MAX_BYTES together;
 // recording a change beyond either limit lets the oldest changes go.
 #pragma once
 
@@ -15,8 +15,8 @@
 
 class CMapHistory {
 public:
-    static constexpr size_t kMaxChanges = 1000;
-    static constexpr size_t kMaxBytes = size_t(64) << 20;
+    static constexpr size_t MAX_CHANGES = 1000;
+    static constexpr size_t MAX_BYTES = size_t(64) << 20;
 
     // Forgets every change; the drawing is where the next change starts.
     void Reset(const MapDrawing& drawing);
@@ -36,7 +36,7 @@ public:
 
     size_t GetUndoCount() const { return m_undo.size(); }
     size_t GetRedoCount() const { return m_redo.size(); }
-    // What the recorded changes hold, in bytes, as counted against kMaxBytes.
+    // What the recorded changes hold, in bytes, as counted against MAX_BYTES.
     size_t GetSize() const { return m_nBytes; }
 
 private:

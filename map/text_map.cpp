@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr size_t kBlock = 64 * 1024;
+constexpr size_t BLOCK = 64 * 1024;
 // A header line longer than this is not one of the four.
-constexpr size_t kMaxHeaderLine = 64;
+constexpr size_t MAX_HEADER_LINE = 64;
 
 [[noreturn]] void Refuse() {
     throw CArchiveException(CArchiveException::generic);
@@ -28,7 +28,7 @@ public:
     // tells how many there are.
     const BYTE* Peek(size_t n, size_t* pAvailable) {
         if (m_end - m_pos < n && !m_bEnded) {
-            m_buffer.resize(std::max(m_buffer.size(), std::max(n, kBlock)));
+            m_buffer.resize(std::max(m_buffer.size(), std::max(n, BLOCK)));
             std::memmove(m_buffer.data(), m_buffer.data() + m_pos, m_end - m_pos);
             m_end -= m_pos;
             m_pos = 0;
@@ -57,12 +57,12 @@ bool IsBlank(char c) {
 }
 
 // The next line without its line end ("\n" or "\r\n"); refused when it has no line end or
-// more than kMaxHeaderLine characters.
+// more than MAX_HEADER_LINE characters.
 std::string HeaderLine(TextSource& source) {
     size_t available = 0;
-    const BYTE* p = source.Peek(kMaxHeaderLine + 2, &available);
+    const BYTE* p = source.Peek(MAX_HEADER_LINE + 2, &available);
     const BYTE* newline =
-        static_cast<const BYTE*>(std::memchr(p, '\n', std::min(available, kMaxHeaderLine + 2)));
+        static_cast<const BYTE*>(std::memchr(p, '\n', std::min(available, MAX_HEADER_LINE + 2)));
     if (newline == nullptr) {
         Refuse();
     }
@@ -71,7 +71,7 @@ std::string HeaderLine(TextSource& source) {
     if (length > 0 && p[length - 1] == '\r') {
         --length;
     }
-    if (length > kMaxHeaderLine) {
+    if (length > MAX_HEADER_LINE) {
         Refuse();
     }
     return std::string(reinterpret_cast<const char*>(p), length);
@@ -152,7 +152,7 @@ void ReadRow(TextSource& source, int width, bool bLast, BYTE* out) {
 void ExpectOnlyLineEnds(TextSource& source) {
     for (;;) {
         size_t available = 0;
-        const BYTE* p = source.Peek(kBlock, &available);
+        const BYTE* p = source.Peek(BLOCK, &available);
         if (available == 0) {
             return;
         }

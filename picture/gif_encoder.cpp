@@ -24,11 +24,11 @@ ColorMapObject* MakeColorMap(const GifPalette& palette) {
 
 // The application extension that makes viewers loop the animation forever.
 bool PutLoopExtension(GifFileType* gif) {
-    static const GifByteType kName[] = "NETSCAPE2.0";
-    static const GifByteType kLoopForever[] = {1, 0, 0};
+    static const GifByteType NAME[] = "NETSCAPE2.0";
+    static const GifByteType LOOP_FOREVER[] = {1, 0, 0};
     return EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
-           EGifPutExtensionBlock(gif, 11, kName) == GIF_OK &&
-           EGifPutExtensionBlock(gif, 3, kLoopForever) == GIF_OK &&
+           EGifPutExtensionBlock(gif, 11, NAME) == GIF_OK &&
+           EGifPutExtensionBlock(gif, 3, LOOP_FOREVER) == GIF_OK &&
            EGifPutExtensionTrailer(gif) == GIF_OK;
 }
 
@@ -108,10 +108,10 @@ BOOL GifEncoder::Finish(std::vector<BYTE>& gif) {
         return FALSE;
     }
     // giflib does not report a failure to write the trailer byte, so it is looked for.
-    constexpr BYTE kTrailer = 0x3B;
+    constexpr BYTE TRAILER = 0x3B;
     const bool closed = EGifCloseFile(m_pGif, nullptr) == GIF_OK;
     m_pGif = nullptr;
-    if (!closed || m_bFailed || m_data.empty() || m_data.back() != kTrailer) {
+    if (!closed || m_bFailed || m_data.empty() || m_data.back() != TRAILER) {
         m_data.clear();
         return FALSE;
     }

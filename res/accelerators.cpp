@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr ACCEL kMainFrame[] = {
+constexpr ACCEL MAIN_FRAME[] = {
     {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},
     {FVIRTKEY | FCONTROL, 'O', ID_FILE_OPEN},
     {FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE},
@@ -25,4 +25,4 @@ constexpr ACCEL kMainFrame[] = {
 
 }  // namespace
 
-const AcceleratorTemplate g_accelMainFrame{IDR_MAINFRAME, kMainFrame};
+const AcceleratorTemplate g_accelMainFrame{IDR_MAINFRAME, MAIN_FRAME};

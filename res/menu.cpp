@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr MenuItemTemplate kFile[] = {
+constexpr MenuItemTemplate FILE_MENU[] = {
     {"&Open...\tCtrl+O", ID_FILE_OPEN},
     {"&Save\tCtrl+S", ID_FILE_SAVE},
     {"Save &As...", ID_FILE_SAVE_AS},
@@ -14,34 +14,34 @@ constexpr MenuItemTemplate kFile[] = {
     {"E&xit", ID_APP_EXIT},
 };
 
-constexpr MenuItemTemplate kView[] = {
+constexpr MenuItemTemplate VIEW_MENU[] = {
     {"&Toolbar", ID_VIEW_TOOLBAR},
     {"&Status Bar", ID_VIEW_STATUS_BAR},
 };
 
-constexpr MenuItemTemplate kPoint[] = {
+constexpr MenuItemTemplate POINT_MENU[] = {
     {"Начальная", ID_POINT_START},
     {"Конечная", ID_POINT_END},
     {"Проходимя", ID_POINT_PASSABLE},
     {"Непроходимая", ID_POINT_WALL},
 };
 
-constexpr MenuItemTemplate kPath[] = {
+constexpr MenuItemTemplate PATH_MENU[] = {
     {"Запуск", ID_PATH_RUN},
     {"Размеры", ID_PATH_SIZES},
     {"Показать/Скрыть путь", ID_PATH_SHOWHIDE},
     {"Стереть волны", ID_PATH_ERASE_WAVES},
     {"Очистить все", ID_PATH_CLEAR_ALL},
     {"Задержка", ID_PATH_DELAY},
-    {"Точка", 0, 0, kPoint},
+    {"Точка", 0, 0, POINT_MENU},
 };
 
-constexpr MenuItemTemplate kMainFrame[] = {
-    {"&File", 0, 0, kFile},
-    {"&View", 0, 0, kView},
-    {"Путь", 0, 0, kPath},
+constexpr MenuItemTemplate MAIN_FRAME[] = {
+    {"&File", 0, 0, FILE_MENU},
+    {"&View", 0, 0, VIEW_MENU},
+    {"Путь", 0, 0, PATH_MENU},
 };
 
 }  // namespace
 
-const MenuTemplate g_menuMainFrame{IDR_MAINFRAME, kMainFrame};
+const MenuTemplate g_menuMainFrame{IDR_MAINFRAME, MAIN_FRAME};

@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr LPCTSTR kOpenThisDocument = "Open this document";
+constexpr LPCTSTR OPEN_THIS_DOCUMENT = "Open this document";
 
-constexpr StringResource kStrings[] = {
+constexpr StringResource STRINGS[] = {
     {IDR_MAINFRAME,
      "Korvel Programm\n\nKorv\nMap Files(*.map)\n.map\nKorvel.Document\nKorv Document"},
     {AFX_IDS_APP_TITLE, "Korvel"},
@@ -34,22 +34,22 @@ constexpr StringResource kStrings[] = {
     {ID_FILE_OPEN, "Open an existing document\nOpen"},
     {ID_FILE_SAVE, "Save the active document\nSave"},
     {ID_FILE_SAVE_AS, "Save the active document with a new name\nSave As"},
-    {ID_FILE_MRU_FILE1 + 0, kOpenThisDocument},
-    {ID_FILE_MRU_FILE1 + 1, kOpenThisDocument},
-    {ID_FILE_MRU_FILE1 + 2, kOpenThisDocument},
-    {ID_FILE_MRU_FILE1 + 3, kOpenThisDocument},
-    {ID_FILE_MRU_FILE1 + 4, kOpenThisDocument},
-    {ID_FILE_MRU_FILE1 + 5, kOpenThisDocument},
-    {ID_FILE_MRU_FILE1 + 6, kOpenThisDocument},
-    {ID_FILE_MRU_FILE1 + 7, kOpenThisDocument},
-    {ID_FILE_MRU_FILE1 + 8, kOpenThisDocument},
-    {ID_FILE_MRU_FILE1 + 9, kOpenThisDocument},
-    {ID_FILE_MRU_FILE1 + 10, kOpenThisDocument},
-    {ID_FILE_MRU_FILE1 + 11, kOpenThisDocument},
-    {ID_FILE_MRU_FILE1 + 12, kOpenThisDocument},
-    {ID_FILE_MRU_FILE1 + 13, kOpenThisDocument},
-    {ID_FILE_MRU_FILE1 + 14, kOpenThisDocument},
-    {ID_FILE_MRU_FILE16, kOpenThisDocument},
+    {ID_FILE_MRU_FILE1 + 0, OPEN_THIS_DOCUMENT},
+    {ID_FILE_MRU_FILE1 + 1, OPEN_THIS_DOCUMENT},
+    {ID_FILE_MRU_FILE1 + 2, OPEN_THIS_DOCUMENT},
+    {ID_FILE_MRU_FILE1 + 3, OPEN_THIS_DOCUMENT},
+    {ID_FILE_MRU_FILE1 + 4, OPEN_THIS_DOCUMENT},
+    {ID_FILE_MRU_FILE1 + 5, OPEN_THIS_DOCUMENT},
+    {ID_FILE_MRU_FILE1 + 6, OPEN_THIS_DOCUMENT},
+    {ID_FILE_MRU_FILE1 + 7, OPEN_THIS_DOCUMENT},
+    {ID_FILE_MRU_FILE1 + 8, OPEN_THIS_DOCUMENT},
+    {ID_FILE_MRU_FILE1 + 9, OPEN_THIS_DOCUMENT},
+    {ID_FILE_MRU_FILE1 + 10, OPEN_THIS_DOCUMENT},
+    {ID_FILE_MRU_FILE1 + 11, OPEN_THIS_DOCUMENT},
+    {ID_FILE_MRU_FILE1 + 12, OPEN_THIS_DOCUMENT},
+    {ID_FILE_MRU_FILE1 + 13, OPEN_THIS_DOCUMENT},
+    {ID_FILE_MRU_FILE1 + 14, OPEN_THIS_DOCUMENT},
+    {ID_FILE_MRU_FILE16, OPEN_THIS_DOCUMENT},
     {ID_APP_EXIT, "Quit the application; prompts to save documents\nExit"},
     {ID_VIEW_TOOLBAR, "Show or hide the toolbar\nToggle ToolBar"},
     {ID_VIEW_STATUS_BAR, "Show or hide the status bar\nToggle StatusBar"},
@@ -77,4 +77,4 @@ constexpr StringResource kStrings[] = {
 
 }  // namespace
 
-const std::span<const StringResource> g_stringTable{kStrings};
+const std::span<const StringResource> g_stringTable{STRINGS};

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr UINT kButtons[] = {
+constexpr UINT BUTTONS[] = {
     ID_FILE_OPEN,        ID_FILE_SAVE,   ID_SEPARATOR,  ID_PATH_SIZES,
     ID_SEPARATOR,        ID_PATH_RUN,    ID_PATH_DELAY, ID_PATH_SHOWHIDE,
     ID_PATH_ERASE_WAVES, ID_SEPARATOR,   ID_POINT_WALL, ID_POINT_PASSABLE,
@@ -15,4 +15,4 @@ constexpr UINT kButtons[] = {
 
 }  // namespace
 
-const ToolBarTemplate g_toolBarMainFrame{IDR_MAINFRAME, 16, 15, toolbar_xpm, kButtons};
+const ToolBarTemplate g_toolBarMainFrame{IDR_MAINFRAME, 16, 15, toolbar_xpm, BUTTONS};

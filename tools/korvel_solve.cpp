@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int kExitRun = 0;
-constexpr int kExitUsage = 1;
-constexpr int kExitFile = 2;
+constexpr int EXIT_RUN = 0;
+constexpr int EXIT_USAGE = 1;
+constexpr int EXIT_FILE = 2;
 
 void PrintLines(const CGridMap& map) {
     std::printf("result: %d\npath:", map.m_nPathLength);
@@ -65,21 +65,21 @@ void Solve(const std::string& file, const SolveOptions& options) {
 int SolveReporting(const std::string& file, const SolveOptions& options) {
     std::string failedFile = file;
     std::string reason;
-    int status = kExitFile;
+    int status = EXIT_FILE;
     try {
         Solve(file, options);
-        return kExitRun;
+        return EXIT_RUN;
     } catch (const FileFailure& e) {
         failedFile = e.Path();
         reason = e.what();
     } catch (const PointError& e) {
         reason = e.what();
-        status = kExitUsage;
+        status = EXIT_USAGE;
     } catch (const std::bad_alloc&) {
         reason = "out of memory";
     }
     std::fprintf(stderr, "korvel-solve: %s: %s\n", failedFile.c_str(), reason.c_str());
-    if (status == kExitUsage) {
+    if (status == EXIT_USAGE) {
         PrintUsage(stderr);
     }
     if (options.json) {
@@ -98,7 +98,7 @@ int FinishOutput(int status) {
     if (std::fclose(stdout) != 0 || failed) {
         std::fprintf(stderr, "korvel-solve: standard output: %s\n",
                      std::strerror(failed ? error : errno));
-        return kExitFile;
+        return EXIT_FILE;
     }
     return status;
 }
@@ -108,31 +108,31 @@ int Main(int argc, char** argv) {
     // what is printed.
     if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) {
         std::fprintf(stderr, "korvel-solve: standard output: %s\n", std::strerror(errno));
-        return kExitFile;
+        return EXIT_FILE;
     }
     SolveOptions options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
         std::fprintf(stderr, "korvel-solve: %s\n", error.c_str());
         PrintUsage(stderr);
-        return kExitUsage;
+        return EXIT_USAGE;
     }
     if (options.help) {
         PrintUsage(stdout);
-        return FinishOutput(kExitRun);
+        return FinishOutput(EXIT_RUN);
     }
     if (options.version) {
         std::printf("korvel %s\n", KORVEL_VERSION);
-        return FinishOutput(kExitRun);
+        return FinishOutput(EXIT_RUN);
     }
     bool refused = false;
     bool misused = false;
     for (const std::string& file : options.maps) {
         const int status = SolveReporting(file, options);
-        refused |= status == kExitFile;
-        misused |= status == kExitUsage;
+        refused |= status == EXIT_FILE;
+        misused |= status == EXIT_USAGE;
     }
-    return FinishOutput(refused ? kExitFile : misused ? kExitUsage : kExitRun);
+    return FinishOutput(refused ? EXIT_FILE : misused ? EXIT_USAGE : EXIT_RUN);
 }
 
 }  // namespace
@@ -142,6 +142,6 @@ int main(int argc, char** argv) {
         return Main(argc, argv);
     } catch (const std::bad_alloc&) {
         std::fprintf(stderr, "korvel-solve: out of memory\n");
-        return kExitFile;
+        return EXIT_FILE;
     }
 }

@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr int kLastFrameDelay = 200;  // hundredths: the finished run is held for two seconds
+constexpr int LAST_FRAME_DELAY = 200;  // hundredths: the finished run is held for two seconds
 // Index 0 is the end point's code, which neither a wave nor the path ever takes, so a frame after
 // the first can mark the pixels it leaves unchanged with it.
-constexpr BYTE kTransparent = CELL_END;
+constexpr BYTE TRANSPARENT = CELL_END;
 
 GifPalette PaletteOf(const RGBQUAD* colors) {
     GifPalette palette;
@@ -28,19 +28,19 @@ GifPalette PaletteOf(const RGBQUAD* colors) {
 // run of fewer than 252 waves uses. A run of all 252 waves leaves no entry unused; the last
 // frame then shows the path's colour only on the path's own pixels, the others being
 // transparent.
-constexpr BYTE kPathIndex = MAX_WAVE;
+constexpr BYTE PATH_INDEX = MAX_WAVE;
 
 // The indices of the changed rectangle: each pixel that changed keeps its index (on the last
 // frame, the path's), the others become transparent.
 std::vector<BYTE> ChangedPixels(const RunFrame& frame, int width) {
     const RECT& rc = frame.changed;
     const size_t stride = size_t(rc.right - rc.left);
-    std::vector<BYTE> pixels(stride * size_t(rc.bottom - rc.top), kTransparent);
+    std::vector<BYTE> pixels(stride * size_t(rc.bottom - rc.top), TRANSPARENT);
     if (frame.kind == RunFrame::last) {
         for (const RECT& block : *frame.path) {
             for (LONG y = block.top; y < block.bottom; ++y) {
                 BYTE* row = pixels.data() + size_t(y - rc.top) * stride;
-                std::fill(row + (block.left - rc.left), row + (block.right - rc.left), kPathIndex);
+                std::fill(row + (block.left - rc.left), row + (block.right - rc.left), PATH_INDEX);
             }
         }
         return pixels;
@@ -63,7 +63,7 @@ BOOL EncodeRunGif(const RunRecorder& run, int delayMs, std::vector<BYTE>& gif) {
     const int width = run.m_nBitmapWidth;
     const GifPalette palette = PaletteOf(run.m_pPalette);
     GifPalette lastPalette = palette;
-    lastPalette[kPathIndex] =
+    lastPalette[PATH_INDEX] =
         GifColor{GetRValue(PATH_COLOR), GetGValue(PATH_COLOR), GetBValue(PATH_COLOR)};
     const int delay = (delayMs + 9) / 10;
 
@@ -74,7 +74,7 @@ BOOL EncodeRunGif(const RunRecorder& run, int delayMs, std::vector<BYTE>& gif) {
             return;
         }
         GifFrame out;
-        out.delay = frame.kind == RunFrame::last ? kLastFrameDelay : delay;
+        out.delay = frame.kind == RunFrame::last ? LAST_FRAME_DELAY : delay;
         std::vector<BYTE> pixels;
         if (frame.kind == RunFrame::first) {
             out.rect = frame.changed;
@@ -82,15 +82,15 @@ BOOL EncodeRunGif(const RunRecorder& run, int delayMs, std::vector<BYTE>& gif) {
             out.stride = size_t(width);
         } else if (IsRectEmpty(&frame.changed)) {
             // A frame must hold a pixel: one transparent pixel shows nothing new.
-            pixels.assign(1, kTransparent);
+            pixels.assign(1, TRANSPARENT);
             out.rect = RECT{0, 0, 1, 1};
             out.stride = 1;
-            out.transparent = kTransparent;
+            out.transparent = TRANSPARENT;
         } else {
             pixels = ChangedPixels(frame, width);
             out.rect = frame.changed;
             out.stride = size_t(frame.changed.right - frame.changed.left);
-            out.transparent = kTransparent;
+            out.transparent = TRANSPARENT;
             if (frame.kind == RunFrame::last) {
                 out.palette = &lastPalette;
             }

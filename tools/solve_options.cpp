@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr long kMaxDelayMs = 655350;  // a GIF frame shows for at most 65535 hundredths
+constexpr long MAX_DELAY_MS = 655350;  // a GIF frame shows for at most 65535 hundredths
 
 bool ParseNumber(const char*& text, long& value) {
     if (!(*text >= '0' && *text <= '9') && *text != '-') {
@@ -35,7 +35,7 @@ bool ParseCell(const char* text, POINT& cell) {
 
 bool ParseDelay(const char* text, int& delayMs) {
     long value = 0;
-    if (*text == '-' || !ParseNumber(text, value) || *text != '\0' || value > kMaxDelayMs) {
+    if (*text == '-' || !ParseNumber(text, value) || *text != '\0' || value > MAX_DELAY_MS) {
         return false;
     }
     delayMs = int(value);

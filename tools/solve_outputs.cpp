@@ -105,12 +105,12 @@ void StoreFrames(const RunRecorder& run, const std::string& directory) {
     }
     int number = 0;
     PlayRun(run, [&](const RunFrame& frame) {
-        static const std::vector<RECT> kNoPath;
+        static const std::vector<RECT> NO_PATH;
         char name[32];
         std::snprintf(name, sizeof name, "/%04d.png", number++);
         StorePng(ComposePixels(frame.pixels, size_t(run.m_nBitmapWidth), run.m_nBitmapWidth,
                                run.m_nBitmapHeight, run.m_pPalette,
-                               frame.kind == RunFrame::last ? *frame.path : kNoPath),
+                               frame.kind == RunFrame::last ? *frame.path : NO_PATH),
                  directory + name);
     });
 }

@@ -21,8 +21,8 @@ CWave::CWave(int nCols, int nRows)
     // leaves the square of (2 x MAX_WAVE + 1)^2 cells around it. The smaller of the two bounds
     // can never overflow (and the first front holds the end cell alone).
     const size_t interior = size_t(std::max(nCols - 2, 0)) * size_t(std::max(nRows - 2, 0));
-    constexpr size_t kReach = 2 * size_t(MAX_WAVE) + 1;
-    const size_t capacity = std::max<size_t>(1, std::min(interior, kReach * kReach));
+    constexpr size_t REACH = 2 * size_t(MAX_WAVE) + 1;
+    const size_t capacity = std::max<size_t>(1, std::min(interior, REACH * REACH));
     // Held until all three exist, so that a failed allocation gives back the ones made before.
     std::unique_ptr<BYTE[]> map(new BYTE[static_cast<size_t>(nCols) * nRows]);
     std::unique_ptr<BYTE*[]> front(new BYTE*[capacity]);

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr char kParseInt[] = "Please enter an integer.";
-constexpr char kParseIntRange[] = "Please enter an integer between %1 and %2.";
+constexpr char PARSE_INT[] = "Please enter an integer.";
+constexpr char PARSE_INT_RANGE[] = "Please enter an integer between %1 and %2.";
 
 template <typename T>
 T* ControlOf(CDataExchange* pDX, int nIDC) {
@@ -77,7 +77,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
     if (!pDX->m_bSaveAndValidate) {
         pEdit->setText(QString::number(value));
     } else if (!AfxParseInt(pEdit->text().toUtf8().constData(), value)) {
-        AfxMessageBox(kParseInt);
+        AfxMessageBox(PARSE_INT);
         pDX->Fail();
     }
 }
@@ -86,7 +86,7 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
     if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal)) {
         return;
     }
-    const QString prompt = QString::fromUtf8(kParseIntRange).arg(minVal).arg(maxVal);
+    const QString prompt = QString::fromUtf8(PARSE_INT_RANGE).arg(minVal).arg(maxVal);
     AfxMessageBox(prompt.toUtf8().constData(), MB_ICONEXCLAMATION);
     pDX->Fail();
 }
@@ -105,10 +105,10 @@ BOOL AfxParseInt(LPCTSTR lpszText, int& nValue) {
         return FALSE;
     }
     // The magnitude stops growing one past INT_MAX, enough for either bound.
-    constexpr std::int64_t kLimit = std::int64_t(INT_MAX) + 1;
+    constexpr std::int64_t LIMIT = std::int64_t(INT_MAX) + 1;
     std::int64_t magnitude = 0;
     for (; IsDigit(*p); ++p) {
-        magnitude = std::min(magnitude * 10 + (*p - '0'), kLimit);
+        magnitude = std::min(magnitude * 10 + (*p - '0'), LIMIT);
     }
     if (magnitude == 0 && chFirst != '0') {
         return FALSE;

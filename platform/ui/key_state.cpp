@@ -48,10 +48,10 @@ SHORT GetKeyState(int nVirtKey) {
         return 0;
     }
     // The indicators' names are looked up once; the program has one display.
-    static const char* const kNames[] = {"Caps Lock", "Num Lock", "Scroll Lock"};
+    static const char* const NAMES[] = {"Caps Lock", "Num Lock", "Scroll Lock"};
     static Atom names[3] = {None, None, None};
     if (names[nLock] == None) {
-        names[nLock] = XInternAtom(display, kNames[nLock], True);
+        names[nLock] = XInternAtom(display, NAMES[nLock], True);
     }
     Bool on = False;
     if (names[nLock] == None ||
@@ -66,9 +66,9 @@ SHORT GetKeyState(int nVirtKey) {
 }
 
 SHORT GetAsyncKeyState(int vKey) {
-    constexpr SHORT kDown = SHORT(0x8000);
+    constexpr SHORT DOWN = SHORT(0x8000);
     if (const KeyDownQuery& query = AsyncKeyDownQuery()) {
-        return query(vKey) ? kDown : 0;
+        return query(vKey) ? DOWN : 0;
     }
 #ifdef KORVEL_HAVE_X11
     if (vKey != VK_ESCAPE) {
@@ -85,7 +85,7 @@ SHORT GetAsyncKeyState(int vKey) {
     if (code == 0 || !XQueryKeymap(display, keys)) {
         return 0;
     }
-    return (keys[code / 8] & (1 << (code % 8))) != 0 ? kDown : 0;
+    return (keys[code / 8] & (1 << (code % 8))) != 0 ? DOWN : 0;
 #else
     (void)vKey;
     return 0;

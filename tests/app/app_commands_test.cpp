@@ -17,9 +17,9 @@
 
 namespace {
 
-const QStringList kPath = {"Путь"};
-const QStringList kPoint = {"Путь", "Точка"};
-constexpr COLORREF kMagenta = RGB(255, 0, 255);
+const QStringList PATH = {"Путь"};
+const QStringList POINT_MENU = {"Путь", "Точка"};
+constexpr COLORREF MAGENTA = RGB(255, 0, 255);
 
 using AppCommandTest = AppTest;
 
@@ -47,12 +47,12 @@ TEST_P(AppPointTest, OnlyTheChosenDrawingCodeIsMarkedInTheMenuAndOnTheToolbar) {
     if (GetParam().bToolbar) {
         Click(GetParam().nID);
     } else {
-        Choose(kPoint, GetParam().nID);
+        Choose(POINT_MENU, GetParam().nID);
     }
     EXPECT_EQ(Grid().GetBrush(), GetParam().code);
 
     Idle();
-    Glance(kPoint);
+    Glance(POINT_MENU);
     for (const UINT nID : {ID_POINT_START, ID_POINT_END, ID_POINT_PASSABLE, ID_POINT_WALL}) {
         const bool bMarked = nID == GetParam().nID;
         EXPECT_EQ(ToolButton(nID)->isChecked(), bMarked) << "button " << nID;
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AppCommandTest, AtStartTheWallCodeIsMarkedAndItsButtonPressed) {
     ASSERT_TRUE(Start());
     Idle();
-    Glance(kPoint);
+    Glance(POINT_MENU);
     EXPECT_TRUE(ToolButton(ID_POINT_WALL)->isChecked());
     EXPECT_TRUE(MenuItem(ID_POINT_WALL)->isChecked());
     EXPECT_FALSE(ToolButton(ID_POINT_START)->isChecked());
@@ -86,26 +86,26 @@ TEST_F(AppCommandTest, AtStartTheWallCodeIsMarkedAndItsButtonPressed) {
 TEST_F(AppCommandTest, RunShowsThePathAndShowHideAndEraseAndClearActOnIt) {
     ASSERT_TRUE(Start());
     Grid().m_nDelay = 0;
-    Choose(kPath, ID_PATH_RUN);
+    Choose(PATH, ID_PATH_RUN);
     // The default map is open: the path runs straight along the diagonal.
     EXPECT_EQ(Grid().m_nPathLength, 29);
     EXPECT_TRUE(Grid().m_bShowPath);
-    EXPECT_EQ(CellColor(Grid(), 15, 15), kMagenta);
+    EXPECT_EQ(CellColor(Grid(), 15, 15), MAGENTA);
     EXPECT_EQ(Grid().m_pCells[15 * 32 + 20], 19);  // its wave number stays in the map
 
     Click(ID_PATH_SHOWHIDE);
     EXPECT_FALSE(Grid().m_bShowPath);
-    EXPECT_NE(CellColor(Grid(), 15, 15), kMagenta);
-    Choose(kPath, ID_PATH_SHOWHIDE);
+    EXPECT_NE(CellColor(Grid(), 15, 15), MAGENTA);
+    Choose(PATH, ID_PATH_SHOWHIDE);
     EXPECT_TRUE(Grid().m_bShowPath);
-    EXPECT_EQ(CellColor(Grid(), 15, 15), kMagenta);
+    EXPECT_EQ(CellColor(Grid(), 15, 15), MAGENTA);
 
     Click(ID_PATH_ERASE_WAVES);
     EXPECT_EQ(Grid().m_pCells[15 * 32 + 20], CELL_FREE);
     EXPECT_EQ(Grid().m_nPathLength, 29);
 
     Grid().SetCell(10, 12, CELL_WALL);
-    Choose(kPath, ID_PATH_CLEAR_ALL);
+    Choose(PATH, ID_PATH_CLEAR_ALL);
     EXPECT_EQ(Grid().m_pCells[12 * 32 + 10], CELL_FREE);
     EXPECT_FALSE(Grid().m_bShowPath);
     EXPECT_EQ(Grid().m_nPathLength, 0);
@@ -116,16 +116,16 @@ TEST_F(AppCommandTest, TheRunButtonRunsTheSearch) {
     Grid().m_nDelay = 0;
     Click(ID_PATH_RUN);
     EXPECT_EQ(Grid().m_nPathLength, 29);
-    EXPECT_EQ(CellColor(Grid(), 2, 2), kMagenta);
+    EXPECT_EQ(CellColor(Grid(), 2, 2), MAGENTA);
 }
 
 TEST_F(AppCommandTest, SizesWithANewMapSizeRebuildsTheMapEmpty) {
     ASSERT_TRUE(Start());
     Grid().m_nDelay = 0;
     Grid().SetCell(4, 4, CELL_WALL);
-    Choose(kPath, ID_PATH_RUN);
+    Choose(PATH, ID_PATH_RUN);
     AnswerSizes({{IDC_MAP_WIDTH, "64"}, {IDC_MAP_HEIGHT, "48"}, {IDC_CELL_WIDTH, "5"}}, IDOK);
-    Choose(kPath, ID_PATH_SIZES);
+    Choose(PATH, ID_PATH_SIZES);
 
     ExpectGeometry(Map(), {64, 48}, {5, 8}, {1, 1}, {1, 1}, {62, 46});
     EXPECT_EQ(Grid().m_pCells[4 * 64 + 4], CELL_FREE);
@@ -137,7 +137,7 @@ TEST_F(AppCommandTest, SizesWithOnlyANewPitchKeepsCellsPointsAndPath) {
     ASSERT_TRUE(Start());
     Grid().m_nDelay = 0;
     Grid().SetCell(4, 9, CELL_WALL);
-    Choose(kPath, ID_PATH_RUN);
+    Choose(PATH, ID_PATH_RUN);
     const MapState before = Map();
     const int nPath = Grid().m_nPathLength;
 
@@ -154,7 +154,7 @@ TEST_F(AppCommandTest, SizesWithOnlyANewPitchKeepsCellsPointsAndPath) {
     EXPECT_EQ(after, before);
     EXPECT_EQ(Grid().m_nPathLength, nPath);
     EXPECT_TRUE(Grid().m_bShowPath);
-    EXPECT_EQ(GetSurfacePixel(&Grid(), 10 * 4 + 1, 10 * 6 + 1), kMagenta);
+    EXPECT_EQ(GetSurfacePixel(&Grid(), 10 * 4 + 1, 10 * 6 + 1), MAGENTA);
 }
 
 TEST_F(AppCommandTest, SizesCancelledLeavesTheMap) {
@@ -162,7 +162,7 @@ TEST_F(AppCommandTest, SizesCancelledLeavesTheMap) {
     Grid().SetCell(7, 7, CELL_WALL);
     const MapState before = Map();
     AnswerSizes({{IDC_MAP_WIDTH, "128"}, {IDC_CELL_WIDTH, "1"}}, IDCANCEL);
-    Choose(kPath, ID_PATH_SIZES);
+    Choose(PATH, ID_PATH_SIZES);
     EXPECT_EQ(Map(), before);
 }
 
@@ -185,18 +185,18 @@ TEST_P(AppSizesMemoryTest, SaysMemoryIsShortAndKeepsTheMapAndPath) {
     Grid().Init(128, 128, 8, 8, 1, 1);
     Grid().m_nDelay = 0;
     Grid().SetCell(9, 4, CELL_WALL);
-    Choose(kPath, ID_PATH_RUN);
+    Choose(PATH, ID_PATH_RUN);
     Settle();
     const MapState before = Map();
     const int nPath = Grid().m_nPathLength;
     ASSERT_GT(nPath, 0);
-    ASSERT_EQ(CellColor(Grid(), 5, 5), kMagenta);
+    ASSERT_EQ(CellColor(Grid(), 5, 5), MAGENTA);
 
     MessageBoxWatch watch;
     AnswerSizes(GetParam().picks, IDOK);
     {
         const FailingAllocations failing(0, 3 << 20);
-        Choose(kPath, ID_PATH_SIZES);
+        Choose(PATH, ID_PATH_SIZES);
         EXPECT_TRUE(failing.Failed());
     }
     EXPECT_TRUE(watch.Seen().bShown);
@@ -205,7 +205,7 @@ TEST_P(AppSizesMemoryTest, SaysMemoryIsShortAndKeepsTheMapAndPath) {
     EXPECT_TRUE(Grid().m_bShowPath);
     EXPECT_EQ(Grid().m_nPathLength, nPath);
     Settle();
-    EXPECT_EQ(CellColor(Grid(), 5, 5), kMagenta);
+    EXPECT_EQ(CellColor(Grid(), 5, 5), MAGENTA);
 
     Click(ID_PATH_RUN);
     EXPECT_EQ(Grid().m_nPathLength, nPath);
@@ -237,7 +237,7 @@ TEST_F(AppCommandTest, DelaySetsThePauseBetweenWavesAndCancelKeepsIt) {
     ASSERT_TRUE(Start());
     QString shown;
     AnswerDelay("250", IDOK, &shown);
-    Choose(kPath, ID_PATH_DELAY);
+    Choose(PATH, ID_PATH_DELAY);
     EXPECT_EQ(shown, "33");
     EXPECT_EQ(Grid().m_nDelay, 250);
 

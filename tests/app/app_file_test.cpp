@@ -26,8 +26,8 @@
 
 namespace {
 
-const QStringList kFile = {"&File"};
-const QStringList kFilters = {"Map Files(*.map)", "All Files (*.*)"};
+const QStringList FILE_MENU = {"&File"};
+const QStringList FILTERS = {"Map Files(*.map)", "All Files (*.*)"};
 
 using AppFileTest = AppTest;
 
@@ -42,9 +42,9 @@ TEST_F(AppFileTest, SaveAsThenOpenGivesBackTheSameMap) {
 
     FileDialogSeen seen;
     AnswerFileDialog(TempPath("first"), &seen);
-    Choose(kFile, ID_FILE_SAVE_AS);
+    Choose(FILE_MENU, ID_FILE_SAVE_AS);
     EXPECT_EQ(seen.title, "Save As");
-    EXPECT_EQ(seen.filters, kFilters);
+    EXPECT_EQ(seen.filters, FILTERS);
     EXPECT_EQ(seen.name, "Untitled.map");
     const std::string path = TempPath("first.map");
     EXPECT_EQ(ReadBytes(path).size(), 40u + 48 * 64);
@@ -55,7 +55,7 @@ TEST_F(AppFileTest, SaveAsThenOpenGivesBackTheSameMap) {
     Grid().Init(16, 16, 4, 4, 0, 0);
     OpenFile(path, &seen);
     EXPECT_EQ(seen.title, "Open");
-    EXPECT_EQ(seen.filters, kFilters);
+    EXPECT_EQ(seen.filters, FILTERS);
     EXPECT_EQ(Map(), saved);
     // The view's first update repaints the map window with the map just read.
     Settle();
@@ -73,7 +73,7 @@ TEST_F(AppFileTest, SaveAsThenOpenGivesBackTheSameMap) {
 TEST_F(AppFileTest, SaveAsKeepsAnExtensionThatIsGiven) {
     ASSERT_TRUE(Start());
     AnswerFileDialog(TempPath("plan.v2"));
-    Choose(kFile, ID_FILE_SAVE_AS);
+    Choose(FILE_MENU, ID_FILE_SAVE_AS);
     EXPECT_EQ(ReadBytes(TempPath("plan.v2")).size(), 1064u);
     EXPECT_EQ(Caption(), "plan.v2 - Korvel Programm");
 }
@@ -121,12 +121,12 @@ TEST_F(AppFileTest, ARecentFileThatCannotBeOpenedLeavesTheList) {
     ASSERT_TRUE(Start());
     OpenFile(path);
     ASSERT_TRUE(QFile::remove(QString::fromStdString(path)));
-    Glance(kFile);
+    Glance(FILE_MENU);
     MessageBoxWatch watch;
     MenuItem(ID_FILE_MRU_FILE1)->trigger();
     Settle();
     EXPECT_TRUE(watch.Seen().text.startsWith("vanishing.map\nCannot find this file."));
-    Glance(kFile);
+    Glance(FILE_MENU);
     QAction* item = MenuItem(ID_FILE_MRU_FILE1);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "Recent File");
@@ -144,8 +144,8 @@ TEST_F(AppFileTest, FiveFilesOpenedInTurnLeaveTheLastFourNewestFirst) {
     }
     const std::vector<std::string> newest = {paths[4], paths[3], paths[2], paths[1]};
 
-    Glance(kFile);
-    const QList<QAction*> items = Menu(kFile)->actions();
+    Glance(FILE_MENU);
+    const QList<QAction*> items = Menu(FILE_MENU)->actions();
     ASSERT_EQ(items.size(), 10);
     for (int i = 0; i < 4; ++i) {
         QAction* item = items[4 + i];
@@ -170,10 +170,10 @@ TEST_F(AppFileTest, FiveFilesOpenedInTurnLeaveTheLastFourNewestFirst) {
     items[6]->trigger();
     Settle();
     EXPECT_EQ(Caption(), "c.map - Korvel Programm");
-    Glance(kFile);
-    EXPECT_EQ(Menu(kFile)->actions()[4]->text(),
+    Glance(FILE_MENU);
+    EXPECT_EQ(Menu(FILE_MENU)->actions()[4]->text(),
               "&1 " + QString::fromStdString(AbbreviatePath(paths[2], 30)));
-    EXPECT_EQ(Menu(kFile)->actions()[5]->text(),
+    EXPECT_EQ(Menu(FILE_MENU)->actions()[5]->text(),
               "&2 " + QString::fromStdString(AbbreviatePath(paths[4], 30)));
 }
 
@@ -185,7 +185,7 @@ TEST_F(AppFileTest, TheRecentFileListOutlivesTheProgram) {
     m_bStarted = false;
 
     ASSERT_TRUE(Start());
-    Glance(kFile);
+    Glance(FILE_MENU);
     QAction* item = MenuItem(ID_FILE_MRU_FILE1);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "&1 " + QString::fromStdString(AbbreviatePath(path, 30)));
@@ -289,7 +289,7 @@ TEST_F(AppFileTest, ATextGridMapOpensUnderItsNameAndSaveAsksForANewOne) {
     EXPECT_EQ(ReadBytes(text), original);
 
     // The text map, opened again from the recent files, has no file again.
-    Glance(kFile);
+    Glance(FILE_MENU);
     MenuItem(ID_FILE_MRU_FILE1 + 1)->trigger();
     Settle();
     EXPECT_EQ(Caption(), "rooms.map - Korvel Programm");
@@ -401,7 +401,7 @@ TEST_F(AppSaveFailureTest, ASaveIntoAReadOnlyDirectoryLeavesTheOldFile) {
         },
         true);
     chmod(dir.c_str(), 0755);
-    EXPECT_EQ(result, 0) << (result == kChildKeptRoot ? "the child could not give up root" : "");
+    EXPECT_EQ(result, 0) << (result == CHILD_KEPT_ROOT ? "the child could not give up root" : "");
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files), QStringList({"map.map"}));
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kDpi = 100;
+constexpr int DPI = 100;
 
 struct PrintCase {
     const char* name;
@@ -40,9 +40,9 @@ TEST_P(AppPrintTest, CtrlPPrintsTheWholeMapWithItsPathScaledToThePage) {
     AfxSetPrintToFile(pdf.c_str());
     WhenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
     Press(Qt::Key_P, Qt::ControlModifier);
-    const RgbImage page = RasterisePdfPage(pdf, kDpi);
+    const RgbImage page = RasterisePdfPage(pdf, DPI);
     ASSERT_GT(page.width, 0);
-    ExpectPageShowsMap(page, Grid(), PrintableArea(kDpi));
+    ExpectPageShowsMap(page, Grid(), PrintableArea(DPI));
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, AppPrintTest,
@@ -65,7 +65,7 @@ TEST_F(AppPrintPageTest, AHiddenPathIsNotPrinted) {
     AfxSetPrintToFile(pdf.c_str());
     WhenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
     Press(Qt::Key_P, Qt::ControlModifier);
-    ExpectPageShowsMap(RasterisePdfPage(pdf, kDpi), Grid(), PrintableArea(kDpi));
+    ExpectPageShowsMap(RasterisePdfPage(pdf, DPI), Grid(), PrintableArea(DPI));
 }
 
 }  // namespace

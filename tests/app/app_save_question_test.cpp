@@ -19,14 +19,14 @@
 
 namespace {
 
-const QStringList kFile = {"&File"};
+const QStringList FILE_MENU = {"&File"};
 
 struct Way {
     const char* name;
     bool bOpens;  // opens another map; otherwise the program ends
 };
 
-const Way kWays[] = {
+const Way WAYS[] = {
     {"OpenMenu", true}, {"OpenButton", true}, {"RecentFile", true},
     {"Drop", true},     {"Exit", false},      {"CloseBox", false},
 };
@@ -39,13 +39,13 @@ struct Case {
 };
 
 std::string Name(const testing::TestParamInfo<Case>& info) {
-    static const char* const kAnswers[] = {"Yes", "YesSaveAs", "YesFails", "No", "Cancel"};
-    return std::string(info.param.way.name) + "_" + kAnswers[int(info.param.answer)];
+    static const char* const ANSWERS[] = {"Yes", "YesSaveAs", "YesFails", "No", "Cancel"};
+    return std::string(info.param.way.name) + "_" + ANSWERS[int(info.param.answer)];
 }
 
 std::vector<Case> AllCases() {
     std::vector<Case> cases;
-    for (const Way& way : kWays) {
+    for (const Way& way : WAYS) {
         for (Answer a :
              {Answer::Yes, Answer::YesSaveAs, Answer::YesFails, Answer::No, Answer::Cancel}) {
             cases.push_back({way, a});
@@ -78,12 +78,12 @@ protected:
             AnswerFileDialog(m_other);
             Click(ID_FILE_OPEN);
         } else if (name == "RecentFile") {
-            Choose(kFile, theApp.m_pRecentFileList->GetCount() == 1 ? ID_FILE_MRU_FILE1
-                                                                    : ID_FILE_MRU_FILE1 + 1);
+            Choose(FILE_MENU, theApp.m_pRecentFileList->GetCount() == 1 ? ID_FILE_MRU_FILE1
+                                                                        : ID_FILE_MRU_FILE1 + 1);
         } else if (name == "Drop") {
             EXPECT_TRUE(Drop({m_other}));
         } else if (name == "Exit") {
-            Choose(kFile, ID_APP_EXIT);
+            Choose(FILE_MENU, ID_APP_EXIT);
         } else {
             FrameWidget()->close();
         }
@@ -204,7 +204,7 @@ TEST_P(AppNoQuestionTest, ARunAloneChangesNothingToSave) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, AppNoQuestionTest, testing::ValuesIn(kWays),
+INSTANTIATE_TEST_SUITE_P(Ways, AppNoQuestionTest, testing::ValuesIn(WAYS),
                          [](const testing::TestParamInfo<Way>& info) {
                              return std::string(info.param.name);
                          });
@@ -220,7 +220,7 @@ TEST_F(AppSaveQuestionTest, SaveClearsTheMarkAndNewKeepsIt) {
     EXPECT_EQ(Doc()->GetTitle(), "Untitled");
     QString question;
     AnswerMessageBox(QMessageBox::Cancel, &question);
-    Choose(kFile, ID_APP_EXIT);
+    Choose(FILE_MENU, ID_APP_EXIT);
     EXPECT_EQ(question, "Save changes to Untitled?");
     EXPECT_FALSE(Gone());
 }

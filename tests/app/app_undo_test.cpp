@@ -21,7 +21,7 @@
 
 namespace {
 
-const QStringList kPath = {"Путь"};
+const QStringList PATH = {"Путь"};
 
 // The scroll bars of the map window: range, page and position of each.
 struct Bars {
@@ -84,7 +84,7 @@ void PrintTo(const EditCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-const EditCase kEdits[] = {
+const EditCase EDITS[] = {
     {"Line",
      [](const AppUndoTest& t) {
          t.Click(ID_POINT_WALL);
@@ -100,7 +100,7 @@ const EditCase kEdits[] = {
          t.Click(ID_POINT_END);
          t.Stroke({1, 1}, {9, 3});
      }},
-    {"ClearAll", [](const AppUndoTest& t) { t.Choose(kPath, ID_PATH_CLEAR_ALL); }},
+    {"ClearAll", [](const AppUndoTest& t) { t.Choose(PATH, ID_PATH_CLEAR_ALL); }},
     {"Rebuild",
      [](const AppUndoTest& t) {
          AnswerSizes({{IDC_MAP_WIDTH, "128"}, {IDC_MAP_HEIGHT, "96"}}, IDOK);
@@ -121,7 +121,7 @@ TEST_P(AppUndoEditTest, UndoShowsTheDrawingBeforeTheEditAndRedoTheOneAfter) {
     FrameWidget()->resize(500, 400);
     Settle();
     DrawSomething();
-    Choose(kPath, ID_PATH_ERASE_WAVES);
+    Choose(PATH, ID_PATH_ERASE_WAVES);
     const MapState before = Map();
     const Bars barsBefore = ScrollBars();
 
@@ -161,7 +161,7 @@ TEST_P(AppUndoEditTest, UndoShowsTheDrawingBeforeTheEditAndRedoTheOneAfter) {
         << "the run on the undone map left other waves";
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, AppUndoEditTest, testing::ValuesIn(kEdits),
+INSTANTIATE_TEST_SUITE_P(Edits, AppUndoEditTest, testing::ValuesIn(EDITS),
                          [](const testing::TestParamInfo<EditCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -191,7 +191,7 @@ TEST_F(AppUndoTest, ARunAndErasingTheWavesAreNotEdits) {
     ASSERT_TRUE(Start());
     Grid().m_nDelay = 0;
     Click(ID_PATH_RUN);
-    Choose(kPath, ID_PATH_ERASE_WAVES);
+    Choose(PATH, ID_PATH_ERASE_WAVES);
     Click(ID_PATH_SHOWHIDE);
     EXPECT_FALSE(View()->m_history.CanUndo());
     EXPECT_FALSE(Doc()->IsModified());

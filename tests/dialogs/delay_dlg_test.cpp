@@ -12,8 +12,8 @@
 
 namespace {
 
-const QString kIntegerMessage = "Please enter an integer.";
-const QString kRangeMessage = "Please enter an integer between 0 and 1000.";
+const QString INTEGER_MESSAGE = "Please enter an integer.";
+const QString RANGE_MESSAGE = "Please enter an integer between 0 and 1000.";
 
 // Opens the Delay dialog on 33 ms, as the view does with the default delay.
 class DelayDlgTest : public testing::Test {
@@ -133,22 +133,22 @@ TEST_P(DelayInputTest, OkAcceptsOrKeepsTheDialogOpen) {
     EXPECT_EQ(m_dlg.m_nDelay, 250);
 }
 
-const DelayCase kDelayCases[] = {
+const DelayCase DELAY_CASES[] = {
     {"Thousand", "1000", 1000, {}},
     {"Zero", "0", 0, {}},
     {"ZeroWithBlanks", " 0 ", 0, {}},
     {"PlusFive", "+5", 5, {}},
-    {"ThousandAndOne", "1001", std::nullopt, kRangeMessage},
-    {"MinusOne", "-1", std::nullopt, kRangeMessage},
-    {"Huge", "99999999999", std::nullopt, kRangeMessage},
-    {"Empty", "", std::nullopt, kIntegerMessage},
-    {"Letters", "abc", std::nullopt, kIntegerMessage},
-    {"DigitsThenLetter", "12a", std::nullopt, kIntegerMessage},
-    {"MinusZero", "-0", std::nullopt, kIntegerMessage},
-    {"TwoNumbers", "1 2", std::nullopt, kIntegerMessage},
+    {"ThousandAndOne", "1001", std::nullopt, RANGE_MESSAGE},
+    {"MinusOne", "-1", std::nullopt, RANGE_MESSAGE},
+    {"Huge", "99999999999", std::nullopt, RANGE_MESSAGE},
+    {"Empty", "", std::nullopt, INTEGER_MESSAGE},
+    {"Letters", "abc", std::nullopt, INTEGER_MESSAGE},
+    {"DigitsThenLetter", "12a", std::nullopt, INTEGER_MESSAGE},
+    {"MinusZero", "-0", std::nullopt, INTEGER_MESSAGE},
+    {"TwoNumbers", "1 2", std::nullopt, INTEGER_MESSAGE},
 };
 
-INSTANTIATE_TEST_SUITE_P(Inputs, DelayInputTest, testing::ValuesIn(kDelayCases),
+INSTANTIATE_TEST_SUITE_P(Inputs, DelayInputTest, testing::ValuesIn(DELAY_CASES),
                          [](const testing::TestParamInfo<DelayCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -166,7 +166,7 @@ TEST_F(DelayDlgTest, EnterOnARefusedTextKeepsTheFocusAndEscCancels) {
         QTest::keyClick(pEdit, Qt::Key_Escape);
     });
     EXPECT_EQ(nResult, IDCANCEL);
-    EXPECT_EQ(watch.Seen().text, kIntegerMessage);
+    EXPECT_EQ(watch.Seen().text, INTEGER_MESSAGE);
     EXPECT_EQ(focus, QString::number(IDC_DELAY));
     EXPECT_EQ(selected, "12a");
 }

@@ -33,7 +33,7 @@ TEST_P(ParseIntTest, ReadsOrRefuses) {
     }
 }
 
-const ParseCase kCases[] = {
+const ParseCase CASES[] = {
     {"Plain", "1000", 1000},
     {"Zero", "0", 0},
     {"ZeroWithBlanks", " 0 ", 0},
@@ -66,7 +66,7 @@ const ParseCase kCases[] = {
      std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, ParseIntTest, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Texts, ParseIntTest, testing::ValuesIn(CASES),
                          [](const testing::TestParamInfo<ParseCase>& info) {
                              return std::string(info.param.name);
                          });

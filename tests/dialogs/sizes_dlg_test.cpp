@@ -27,9 +27,9 @@ struct Geometry {
     CSize map, cell, border;
 };
 
-const Geometry kDefault{{32, 32}, {8, 8}, {1, 1}};
+const Geometry DEFAULT{{32, 32}, {8, 8}, {1, 1}};
 
-const int kComboIds[] = {IDC_MAP_WIDTH, IDC_MAP_HEIGHT, IDC_CELL_WIDTH, IDC_CELL_HEIGHT,
+const int COMBO_IDS[] = {IDC_MAP_WIDTH, IDC_MAP_HEIGHT, IDC_CELL_WIDTH, IDC_CELL_HEIGHT,
                          IDC_BORDER};
 
 // A Sizes dialog given the sizes as the view gives them from the map.
@@ -41,10 +41,10 @@ protected:
         m_dlg.m_sizeBorder = g.border;
     }
 
-    // The texts the five combo boxes show, in the order of kComboIds.
+    // The texts the five combo boxes show, in the order of COMBO_IDS.
     static std::vector<QString> Shown(QDialog& dlg) {
         std::vector<QString> shown;
-        for (int nID : kComboIds) {
+        for (int nID : COMBO_IDS) {
             shown.push_back(Control<QComboBox>(dlg, nID)->currentText());
         }
         return shown;
@@ -93,9 +93,9 @@ TEST(SizesDlgConstruction, ListPositionsStartAtMinusOne) {
 TEST_F(SizesDlgTest, ListsShowTheTablesInOrderAndTakeNoTyping) {
     std::vector<std::vector<QString>> lists;
     std::vector<bool> editable;
-    Give(kDefault);
+    Give(DEFAULT);
     RunModal(m_dlg, [&](QDialog& dlg) {
-        for (int nID : kComboIds) {
+        for (int nID : COMBO_IDS) {
             auto* pCombo = Control<QComboBox>(dlg, nID);
             std::vector<QString> items;
             for (int i = 0; i < pCombo->count(); ++i) {
@@ -113,7 +113,7 @@ TEST_F(SizesDlgTest, ListsShowTheTablesInOrderAndTakeNoTyping) {
         }
         return items;
     };
-    ASSERT_EQ(lists.size(), std::size(kComboIds));
+    ASSERT_EQ(lists.size(), std::size(COMBO_IDS));
     EXPECT_EQ(lists[0], texts(CSizesDlg::s_mapSizes));
     EXPECT_EQ(lists[1], texts(CSizesDlg::s_mapSizes));
     EXPECT_EQ(lists[2], texts(CSizesDlg::s_cellSizes));
@@ -154,8 +154,8 @@ TEST_P(SizesOpenTest, OpensOnTheGivenSizesAndOkReportsTheDifference) {
     ExpectReported(c.bSizeChanged, c.bGeometryChanged, c.after);
 }
 
-const OpenCase kOpenCases[] = {
-    {"DefaultMap", kDefault, {"32", "32", "8", "8", "1"}, FALSE, FALSE, kDefault},
+const OpenCase OPEN_CASES[] = {
+    {"DefaultMap", DEFAULT, {"32", "32", "8", "8", "1"}, FALSE, FALSE, DEFAULT},
     {"TwentyWide",
      {{20, 32}, {8, 8}, {1, 1}},
      {"16", "32", "8", "8", "1"},
@@ -182,7 +182,7 @@ const OpenCase kOpenCases[] = {
      {{128, 128}, {16, 16}, {3, 3}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Given, SizesOpenTest, testing::ValuesIn(kOpenCases),
+INSTANTIATE_TEST_SUITE_P(Given, SizesOpenTest, testing::ValuesIn(OPEN_CASES),
                          [](const testing::TestParamInfo<OpenCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -216,16 +216,16 @@ TEST_P(SizesChangeTest, OkReportsTheKindOfChange) {
     ExpectReported(c.bSizeChanged, c.bGeometryChanged, c.after);
 }
 
-const ChangeCase kChangeCases[] = {
+const ChangeCase CHANGE_CASES[] = {
     {"NewBorderOnlyIsAGeometryChange",
-     kDefault,
+     DEFAULT,
      IDC_BORDER,
      "2",
      FALSE,
      TRUE,
      {{32, 32}, {8, 8}, {2, 2}}},
     {"NewHeightOnlyIsASizeChange",
-     kDefault,
+     DEFAULT,
      IDC_MAP_HEIGHT,
      "48",
      TRUE,
@@ -240,13 +240,13 @@ const ChangeCase kChangeCases[] = {
      {{32, 48}, {8, 8}, {1, 1}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(OneList, SizesChangeTest, testing::ValuesIn(kChangeCases),
+INSTANTIATE_TEST_SUITE_P(OneList, SizesChangeTest, testing::ValuesIn(CHANGE_CASES),
                          [](const testing::TestParamInfo<ChangeCase>& info) {
                              return std::string(info.param.name);
                          });
 
 TEST_F(SizesDlgTest, EveryListIsReadBackIntoItsOwnValue) {
-    Give(kDefault);
+    Give(DEFAULT);
     RunModal(m_dlg, [](QDialog& dlg) {
         SelectEntry(Control<QComboBox>(dlg, IDC_MAP_WIDTH), "64");
         SelectEntry(Control<QComboBox>(dlg, IDC_MAP_HEIGHT), "112");
@@ -266,7 +266,7 @@ TEST_F(SizesDlgTest, EveryListIsReadBackIntoItsOwnValue) {
 }
 
 TEST_F(SizesDlgTest, AnEntryPickedFromTheOpenedListWithTheMouseIsTaken) {
-    Give(kDefault);
+    Give(DEFAULT);
     bool bPopupShown = false;
     RunModal(m_dlg, [&](QDialog& dlg) {
         auto* pCombo = Control<QComboBox>(dlg, IDC_CELL_WIDTH);
@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, SizesCancelTest,
                          });
 
 TEST_F(SizesDlgTest, TabFollowsTheTemplateFromTheFirstList) {
-    Give(kDefault);
+    Give(DEFAULT);
     std::vector<QString> order;
     RunModal(m_dlg, [&](QDialog& dlg) {
         order.push_back(FocusName());
@@ -345,7 +345,7 @@ TEST_F(SizesDlgTest, TabFollowsTheTemplateFromTheFirstList) {
 
 // Each label's mnemonic focuses the list after it; the two labels of a letter take turns.
 TEST_F(SizesDlgTest, AltWithALabelLetterFocusesItsList) {
-    Give(kDefault);
+    Give(DEFAULT);
     std::vector<QString> heights, widths;
     QString border;
     RunModal(m_dlg, [&](QDialog& dlg) {

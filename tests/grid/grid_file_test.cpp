@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr MapHeader kDefault{32, 32, 8, 8, 1, 1, 1, 1, 30, 30};
+constexpr MapHeader DEFAULT{32, 32, 8, 8, 1, 1, 1, 1, 30, 30};
 
 std::vector<BYTE> Cut(std::vector<BYTE> bytes, size_t size) {
     bytes.resize(size);
@@ -194,16 +194,16 @@ TEST_P(GridRefusedFile, ThrowsAndLeavesTheMapAsItWas) {
     EXPECT_EQ(m_grid.m_nPathLength, 0);
 }
 
-const std::vector<BYTE> kDefaultFile = MapFile(kDefault);
+const std::vector<BYTE> DEFAULT_FILE = MapFile(DEFAULT);
 
 INSTANTIATE_TEST_SUITE_P(
     CutShort, GridRefusedFile,
     testing::Values(RefusedFile{"Empty", {}, true},
-                    RefusedFile{"ThreeBytes", Cut(kDefaultFile, 3), true},
-                    RefusedFile{"SizesOnly", Cut(kDefaultFile, 24), true},
-                    RefusedFile{"EndXOnly", Cut(kDefaultFile, 28), true},
-                    RefusedFile{"StartXOnly", Cut(kDefaultFile, 36), true},
-                    RefusedFile{"ThirtyNineBytes", Cut(kDefaultFile, 39), true}),
+                    RefusedFile{"ThreeBytes", Cut(DEFAULT_FILE, 3), true},
+                    RefusedFile{"SizesOnly", Cut(DEFAULT_FILE, 24), true},
+                    RefusedFile{"EndXOnly", Cut(DEFAULT_FILE, 28), true},
+                    RefusedFile{"StartXOnly", Cut(DEFAULT_FILE, 36), true},
+                    RefusedFile{"ThirtyNineBytes", Cut(DEFAULT_FILE, 39), true}),
     [](const testing::TestParamInfo<RefusedFile>& info) { return std::string(info.param.name); });
 
 RefusedFile Refused(const char* name, MapHeader h) {
@@ -242,21 +242,20 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused("StartFarAway", {32, 32, 8, 8, 1, 1, 1, 1, INT_MAX, 4})),
     [](const testing::TestParamInfo<RefusedFile>& info) { return std::string(info.param.name); });
 
-const std::vector<BYTE> kRing = RingCells(32, 32);
+const std::vector<BYTE> RING = RingCells(32, 32);
 
 INSTANTIATE_TEST_SUITE_P(
     Ring, GridRefusedFile,
-    testing::Values(RefusedFile{"FreeCellInTheTopRow",
-                                MapFile(kDefault, WithCell(kRing, 32, 9, 0, CELL_FREE)), false},
-                    RefusedFile{"EndCodeInTheLeftColumn",
-                                MapFile(kDefault, WithCell(kRing, 32, 0, 12, CELL_END)), false},
-                    RefusedFile{"WaveInTheRightColumn",
-                                MapFile(kDefault, WithCell(kRing, 32, 31, 30, 7)), false},
-                    RefusedFile{"FreeCornerAtTheBottom",
-                                MapFile(kDefault, WithCell(kRing, 32, 31, 31, CELL_FREE)), false},
-                    RefusedFile{"FreeRingCellInAShortSection",
-                                MapFile(kDefault, Cut(WithCell(kRing, 32, 31, 1, CELL_FREE), 70)),
-                                false}),
+    testing::Values(
+        RefusedFile{"FreeCellInTheTopRow", MapFile(DEFAULT, WithCell(RING, 32, 9, 0, CELL_FREE)),
+                    false},
+        RefusedFile{"EndCodeInTheLeftColumn", MapFile(DEFAULT, WithCell(RING, 32, 0, 12, CELL_END)),
+                    false},
+        RefusedFile{"WaveInTheRightColumn", MapFile(DEFAULT, WithCell(RING, 32, 31, 30, 7)), false},
+        RefusedFile{"FreeCornerAtTheBottom",
+                    MapFile(DEFAULT, WithCell(RING, 32, 31, 31, CELL_FREE)), false},
+        RefusedFile{"FreeRingCellInAShortSection",
+                    MapFile(DEFAULT, Cut(WithCell(RING, 32, 31, 1, CELL_FREE), 70)), false}),
     [](const testing::TestParamInfo<RefusedFile>& info) { return std::string(info.param.name); });
 
 struct AcceptedFile {
@@ -290,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GridLoad, ShortSectionWithoutTheRingsLaterCellsIsAccepted) {
     CGridMap grid;
     const std::vector<BYTE> cells = Cut(RingCells(32, 32), 32 + 5);
-    Load(grid, MapFile(kDefault, cells));
+    Load(grid, MapFile(DEFAULT, cells));
     EXPECT_EQ(Cells(grid), RingCells(32, 32));
 }
 

@@ -89,7 +89,7 @@ TEST(GridConstruction, StartsWithNoMap) {
     EXPECT_TRUE(grid.m_bShowPath);
 }
 
-const std::vector<std::string> kWalledRoom = {
+const std::vector<std::string> WALLED_ROOM = {
     "########",  //
     "#E.....#",  //
     "#.###..#",  //
@@ -100,7 +100,7 @@ const std::vector<std::string> kWalledRoom = {
 
 TEST(GridClear, WavesOnlyTurnsWaveNumbersBackToFree) {
     CGridMap grid;
-    DrawMap(grid, kWalledRoom);
+    DrawMap(grid, WALLED_ROOM);
     grid.FindPath();
     const std::vector<BYTE> afterRun = Cells(grid);
     const std::vector<POINT> path(grid.m_path, grid.m_path + grid.m_nPathLength);
@@ -139,7 +139,7 @@ TEST(GridClear, WavesOnlyErasesEveryWaveNumberAndNoOtherCode) {
 
 TEST(GridClear, EverythingGivesAFreshMapAndForgetsThePath) {
     CGridMap grid;
-    DrawMap(grid, kWalledRoom);
+    DrawMap(grid, WALLED_ROOM);
     grid.FindPath();
 
     grid.Clear(TRUE);
@@ -166,7 +166,7 @@ class GridRefusedGeometry : public testing::TestWithParam<GeometryCase> {};
 
 TEST_P(GridRefusedGeometry, ChangesNothing) {
     CGridMap grid;
-    DrawMap(grid, kWalledRoom);
+    DrawMap(grid, WALLED_ROOM);
     grid.FindPath();
     const GridState before = Snapshot(grid);
     const GeometryCase& c = GetParam();
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Gaps, GridRefusedGeometry,
 
 TEST(GridSetCellGeometry, KeepsCellsPointsAndPathAndRebuildsTheBitmap) {
     CGridMap grid;
-    DrawMap(grid, kWalledRoom);
+    DrawMap(grid, WALLED_ROOM);
     grid.SetCell(1, 1, CELL_FREE);
     grid.SetCell(3, 3, CELL_END);
     grid.m_ptEnd = POINT{3, 3};

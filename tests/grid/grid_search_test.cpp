@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"AcrossTheMap", {4, 4}, {1, 2}, {{2, 2}, {3, 3}, {4, 4}}}),
     [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
-const std::vector<std::string> kNoRoute = {
+const std::vector<std::string> NO_ROUTE = {
     "#######",  //
     "#E..#.#",  //
     "#...#S#",  //
@@ -75,7 +75,7 @@ const std::vector<std::string> kNoRoute = {
 
 TEST(GridFindPath, NoRouteKeepsThePathAndLeavesTheWaves) {
     CGridMap grid;
-    DrawMap(grid, kNoRoute);
+    DrawMap(grid, NO_ROUTE);
     const std::vector<POINT> marked = ExpectNoRouteKeepsThePath(grid);
     EXPECT_EQ(CellAt(grid, 3, 2), 2);
     EXPECT_EQ(CellAt(grid, 5, 1), CELL_FREE);

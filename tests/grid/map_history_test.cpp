@@ -63,7 +63,7 @@ MapDrawing Repitch(const MapDrawing& d) {
     return e;
 }
 
-const EditCase kEdits[] = {
+const EditCase EDITS[] = {
     {"Line", DrawLine},   {"PointMove", MovePoint}, {"ClearAll", ClearAll},
     {"Rebuild", Rebuild}, {"Repitch", Repitch},
 };
@@ -95,7 +95,7 @@ TEST_P(MapHistoryEdit, UndoGivesTheDrawingBeforeAndRedoTheOneAfter) {
     EXPECT_FALSE(history.CanRedo());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MapHistoryEdit, testing::ValuesIn(kEdits),
+INSTANTIATE_TEST_SUITE_P(Kinds, MapHistoryEdit, testing::ValuesIn(EDITS),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MapHistory, ADrawingLikeTheLastOneIsNoChange) {
@@ -176,7 +176,7 @@ TEST(MapHistory, KeepsAtMostTheLimitOfChangesDroppingTheOldest) {
     std::vector<MapDrawing> drawings{Fresh(40, 40)};
     CMapHistory history;
     history.Reset(drawings[0]);
-    const size_t nChanges = CMapHistory::kMaxChanges + 5;
+    const size_t nChanges = CMapHistory::MAX_CHANGES + 5;
     for (size_t i = 1; i <= nChanges; ++i) {
         // Each change moves one wall along the interior.
         MapDrawing next = Fresh(40, 40);
@@ -184,12 +184,12 @@ TEST(MapHistory, KeepsAtMostTheLimitOfChangesDroppingTheOldest) {
         drawings.push_back(next);
         ASSERT_TRUE(history.Record(next)) << i;
     }
-    EXPECT_EQ(history.GetUndoCount(), CMapHistory::kMaxChanges);
+    EXPECT_EQ(history.GetUndoCount(), CMapHistory::MAX_CHANGES);
     MapDrawing reached;
     while (history.CanUndo()) {
         reached = history.Undo();
     }
-    EXPECT_EQ(reached, drawings[nChanges - CMapHistory::kMaxChanges]);
+    EXPECT_EQ(reached, drawings[nChanges - CMapHistory::MAX_CHANGES]);
 }
 
 TEST(MapHistory, HoldsAtMostTheByteLimitDroppingTheOldest) {
@@ -202,7 +202,7 @@ TEST(MapHistory, HoldsAtMostTheByteLimitDroppingTheOldest) {
         std::fill(drawings.back().cells.begin() + 2048 + 1, drawings.back().cells.end() - 2049,
                   i % 2 == 1 ? CELL_WALL : CELL_FREE);
         ASSERT_TRUE(history.Record(drawings.back()));
-        EXPECT_LE(history.GetSize(), CMapHistory::kMaxBytes) << i;
+        EXPECT_LE(history.GetSize(), CMapHistory::MAX_BYTES) << i;
     }
     const size_t kept = history.GetUndoCount();
     EXPECT_LT(kept, 10u);

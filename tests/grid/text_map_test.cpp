@@ -162,7 +162,7 @@ TEST_P(TextMapDamaged, IsRefusedAndLeavesTheMapAsItWas) {
     EXPECT_FALSE(grid.LastReadWasText());
 }
 
-const std::string kHead = "type octile\nheight 2\nwidth 3\nmap\n";
+const std::string HEAD = "type octile\nheight 2\nwidth 3\nmap\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TextMapDamaged,
@@ -181,14 +181,14 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"HeightOverflows", "type octile\nheight 4294967298\nwidth 3\nmap\n...\n...\n"},
         DamagedCase{"WidthNegative", "type octile\nheight 2\nwidth -3\nmap\n...\n...\n"},
         DamagedCase{"WidthNotANumber", "type octile\nheight 2\nwidth 3a\nmap\n...\n...\n"},
-        DamagedCase{"FewerRows", kHead + "...\n"}, DamagedCase{"NoRows", kHead},
-        DamagedCase{"ShorterRow", kHead + "..\n...\n"},
-        DamagedCase{"LastRowShorter", kHead + "...\n.."},
-        DamagedCase{"LongerRow", kHead + "....\n...\n"},
-        DamagedCase{"MoreRows", kHead + "...\n...\n...\n"},
-        DamagedCase{"LoneCarriageReturn", kHead + "...\r...\n"},
-        DamagedCase{"OnePassableCell", kHead + "@@@\n@.@\n"},
-        DamagedCase{"NoPassableCell", kHead + "@@@\nTTT\n"},
+        DamagedCase{"FewerRows", HEAD + "...\n"}, DamagedCase{"NoRows", HEAD},
+        DamagedCase{"ShorterRow", HEAD + "..\n...\n"},
+        DamagedCase{"LastRowShorter", HEAD + "...\n.."},
+        DamagedCase{"LongerRow", HEAD + "....\n...\n"},
+        DamagedCase{"MoreRows", HEAD + "...\n...\n...\n"},
+        DamagedCase{"LoneCarriageReturn", HEAD + "...\r...\n"},
+        DamagedCase{"OnePassableCell", HEAD + "@@@\n@.@\n"},
+        DamagedCase{"NoPassableCell", HEAD + "@@@\nTTT\n"},
         DamagedCase{"BinaryAfterTheTag", std::string("type\0\0\0\0\x10\0\0\0", 12)}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 

@@ -51,9 +51,9 @@ protected:
     void ExpectShade(const CellShade& s, const char* when) {
         Rgb want = CodeColour(CellAt(m_grid, s.cell.x, s.cell.y));
         if (s.shade == Shade::Light) {
-            want = kLineEndColour;
+            want = LINE_END_COLOUR;
         } else if (s.shade == Shade::Dark) {
-            want = kLineColour;
+            want = LINE_COLOUR;
         }
         EXPECT_EQ(CellColour(s.cell.x, s.cell.y), want)
             << when << ": cell " << s.cell.x << "," << s.cell.y;
@@ -315,7 +315,7 @@ TEST_F(GridMouseTest, AGapPixelBelongsToTheCellOnItsLeftAndAbove) {
     EXPECT_EQ(CellAt(m_grid, 5, 3), CELL_WALL);
     EXPECT_EQ(CellAt(m_grid, 6, 3), CELL_FREE);
     EXPECT_EQ(CellAt(m_grid, 5, 4), CELL_FREE);
-    EXPECT_EQ(Pixel(5 * 8 + 7, 3 * 8 + 3), kGapColour);
+    EXPECT_EQ(Pixel(5 * 8 + 7, 3 * 8 + 3), GAP_COLOUR);
 }
 
 TEST_F(GridMouseTest, MovesWithinOneCellPaintTheSamePreviewAndChangeNoCell) {
@@ -384,16 +384,16 @@ TEST_F(GridMouseTest, ScrolledMapIsHitAndPaintedAtItsScrolledPlaces) {
     EXPECT_TRUE(m_grid.CellFromPoint(0, 0, cell));
     EXPECT_EQ(cell, (POINT{10, 5}));
     Press(QPoint(3, 3));
-    EXPECT_EQ(Pixel(0, 0), kLineEndColour);
-    EXPECT_EQ(Pixel(6, 6), kLineEndColour);
-    EXPECT_EQ(Pixel(7, 7), kGapColour);
+    EXPECT_EQ(Pixel(0, 0), LINE_END_COLOUR);
+    EXPECT_EQ(Pixel(6, 6), LINE_END_COLOUR);
+    EXPECT_EQ(Pixel(7, 7), GAP_COLOUR);
 
     QWidget* client = m_grid.m_hWnd->client();
     Move(QPoint(-30, 500));
     EXPECT_EQ(m_grid.m_ptCurrent, (POINT{10, 23}));
     EXPECT_EQ(QCursor::pos(), client->mapToGlobal(QPoint(0, 149)));
-    EXPECT_EQ(Pixel(0, 23 * 8 - 40), kLineEndColour);
-    EXPECT_EQ(Pixel(0, 20 * 8 - 40), kLineColour);
+    EXPECT_EQ(Pixel(0, 23 * 8 - 40), LINE_END_COLOUR);
+    EXPECT_EQ(Pixel(0, 20 * 8 - 40), LINE_COLOUR);
     Release(QPoint(-30, 500));
     for (int y = 5; y <= 23; ++y) {
         EXPECT_EQ(CellAt(m_grid, 10, y), CELL_WALL) << y;
@@ -407,17 +407,17 @@ TEST_F(GridMouseTest, ScrolledMapIsHitAndPaintedAtItsScrolledPlaces) {
 TEST_F(GridMouseTest, ARepaintDuringADragShowsTheMapWithoutThePreview) {
     Press(CellPoint(5, 5));
     Move(CellPoint(8, 5));
-    ASSERT_EQ(CellColour(6, 5), kLineColour);
+    ASSERT_EQ(CellColour(6, 5), LINE_COLOUR);
     PaintAll();
     ExpectSurfaceShowsMap();
     Move(CellPoint(9, 5));
-    EXPECT_EQ(CellColour(5, 5), kFreeColour);
-    EXPECT_EQ(CellColour(6, 5), kLineColour);
-    EXPECT_EQ(CellColour(8, 5), kLineColour);
-    EXPECT_EQ(CellColour(9, 5), kLineEndColour);
+    EXPECT_EQ(CellColour(5, 5), FREE_COLOUR);
+    EXPECT_EQ(CellColour(6, 5), LINE_COLOUR);
+    EXPECT_EQ(CellColour(8, 5), LINE_COLOUR);
+    EXPECT_EQ(CellColour(9, 5), LINE_END_COLOUR);
     Release(CellPoint(9, 5));
     for (int x = 5; x <= 9; ++x) {
-        EXPECT_EQ(CellColour(x, 5), kWallColour) << x;
+        EXPECT_EQ(CellColour(x, 5), WALL_COLOUR) << x;
     }
 }
 
@@ -427,10 +427,10 @@ TEST_F(GridMouseTest, CommitPaintsOnlyItsCellsAndKeepsThePath) {
     m_grid.m_nDelay = 0;
     m_grid.FindPath();
     QApplication::processEvents();
-    ASSERT_EQ(CellColour(10, 10), kPathColour);
+    ASSERT_EQ(CellColour(10, 10), PATH_COLOUR);
     {
         CClientDC dc(&m_grid);
-        CBrush smear(RGB(kSmearColour.r, kSmearColour.g, kSmearColour.b));
+        CBrush smear(RGB(SMEAR_COLOUR.r, SMEAR_COLOUR.g, SMEAR_COLOUR.b));
         RECT rc;
         m_grid.GetCellRect(20, 3, &rc);
         dc.FillRect(&rc, &smear);
@@ -439,14 +439,14 @@ TEST_F(GridMouseTest, CommitPaintsOnlyItsCellsAndKeepsThePath) {
     Move(CellPoint(11, 9));
     Release(CellPoint(11, 9));
     QApplication::processEvents();
-    EXPECT_EQ(CellColour(20, 3), kSmearColour);
-    EXPECT_EQ(CellColour(10, 10), kWallColour);
+    EXPECT_EQ(CellColour(20, 3), SMEAR_COLOUR);
+    EXPECT_EQ(CellColour(10, 10), WALL_COLOUR);
     EXPECT_EQ(CellAt(m_grid, 10, 10), CELL_WALL);
     EXPECT_TRUE(m_grid.m_bShowPath);
     EXPECT_EQ(m_grid.m_nPathLength, 29);
     PaintAll();
-    EXPECT_EQ(CellColour(10, 10), kPathColour);
-    EXPECT_EQ(CellColour(9, 11), kWallColour);
+    EXPECT_EQ(CellColour(10, 10), PATH_COLOUR);
+    EXPECT_EQ(CellColour(9, 11), WALL_COLOUR);
 }
 
 // The window resized while the button is held (by the window system, the mouse being taken):

@@ -16,18 +16,18 @@ namespace {
 // outside the blocks, magenta on the cells that the path overlay covers, else its cell's code.
 Rgb Expected(const CGrid& g, int px, int py) {
     if (px >= g.m_nBitmapWidth || py >= g.m_nBitmapHeight) {
-        return kBackgroundColour;
+        return BACKGROUND_COLOUR;
     }
     const int x = px / g.m_nCellWidth;
     const int y = py / g.m_nCellHeight;
     if (px % g.m_nCellWidth >= g.m_nCellWidth - g.m_nBorderX ||
         py % g.m_nCellHeight >= g.m_nCellHeight - g.m_nBorderY) {
-        return kGapColour;
+        return GAP_COLOUR;
     }
     if (g.m_bShowPath) {
         for (int i = 0; i < g.m_nPathLength - 1; ++i) {
             if (g.m_path[i].x == x && g.m_path[i].y == y) {
-                return kPathColour;
+                return PATH_COLOUR;
             }
         }
     }
@@ -66,7 +66,7 @@ protected:
             for (int x = 0; x < m_grid.m_nCols; ++x) {
                 RECT rc;
                 m_grid.GetCellRect(x, y, &rc);
-                count += Pixel(rc.left, rc.top) == kPathColour ? 1 : 0;
+                count += Pixel(rc.left, rc.top) == PATH_COLOUR ? 1 : 0;
             }
         }
         return count;
@@ -200,10 +200,10 @@ TEST_P(GridPathOverlay, RunOfNStepsPaintsNMinusOneCellsMagentaAndKeepsBothPoints
 
     EXPECT_EQ(CountPathCells(), c.steps - 1);
     for (int i = 0; i < c.steps - 1; ++i) {
-        EXPECT_EQ(CellColour(m_grid.m_path[i].x, m_grid.m_path[i].y), kPathColour) << i;
+        EXPECT_EQ(CellColour(m_grid.m_path[i].x, m_grid.m_path[i].y), PATH_COLOUR) << i;
     }
-    EXPECT_EQ(CellColour(m_grid.m_ptStart.x, m_grid.m_ptStart.y), kStartColour);
-    EXPECT_EQ(CellColour(m_grid.m_ptEnd.x, m_grid.m_ptEnd.y), kEndColour);
+    EXPECT_EQ(CellColour(m_grid.m_ptStart.x, m_grid.m_ptStart.y), START_COLOUR);
+    EXPECT_EQ(CellColour(m_grid.m_ptEnd.x, m_grid.m_ptEnd.y), END_COLOUR);
     ExpectWindowShowsMap();
 }
 
@@ -227,10 +227,10 @@ TEST_F(GridPathOverlay, DefaultMapRunPaintsTheDiagonal) {
     QApplication::processEvents();
     EXPECT_EQ(CountPathCells(), 28);
     for (int i = 2; i < 30; ++i) {
-        EXPECT_EQ(CellColour(i, i), kPathColour) << i;
+        EXPECT_EQ(CellColour(i, i), PATH_COLOUR) << i;
     }
-    EXPECT_EQ(CellColour(30, 30), kStartColour);
-    EXPECT_EQ(CellColour(1, 1), kEndColour);
+    EXPECT_EQ(CellColour(30, 30), START_COLOUR);
+    EXPECT_EQ(CellColour(1, 1), END_COLOUR);
 }
 
 struct FailedRunCase {
@@ -257,10 +257,10 @@ TEST_P(GridFailedRun, DrawsNoOverlayEvenWhenThePathIsShown) {
     m_grid.FindPath();
     ASSERT_EQ(m_grid.m_nPathLength, c.result);
     QApplication::processEvents();
-    EXPECT_FALSE(AnyPixelIs(kPathColour));
+    EXPECT_FALSE(AnyPixelIs(PATH_COLOUR));
     m_grid.ShowPath(TRUE);
     QApplication::processEvents();
-    EXPECT_FALSE(AnyPixelIs(kPathColour));
+    EXPECT_FALSE(AnyPixelIs(PATH_COLOUR));
     ExpectWindowShowsMap();
 }
 
@@ -274,7 +274,7 @@ TEST_F(GridPaintTest, HidingThePathShowsThePathCellsInTheirWaveGreys) {
     m_grid.m_nDelay = 0;
     m_grid.FindPath();
     QApplication::processEvents();
-    ASSERT_EQ(CellColour(5, 5), kPathColour);
+    ASSERT_EQ(CellColour(5, 5), PATH_COLOUR);
     m_grid.ShowPath(FALSE);
     QApplication::processEvents();
     EXPECT_EQ(CountPathCells(), 0);
@@ -288,7 +288,7 @@ TEST_F(GridPaintTest, ARefusedFileTakesTheForgottenPathOffTheScreen) {
     m_grid.m_nDelay = 0;
     m_grid.FindPath();
     QApplication::processEvents();
-    ASSERT_EQ(CellColour(5, 5), kPathColour);
+    ASSERT_EQ(CellColour(5, 5), PATH_COLOUR);
     EXPECT_THROW(Load(m_grid, MapFile(MapHeader{16, 16, 0, 4, 1, 1, 1, 1, 14, 14})),
                  CArchiveException);
     EXPECT_FALSE(m_grid.m_bShowPath);
@@ -305,7 +305,7 @@ TEST_F(GridPaintTest, WithoutABitmapThePaintLeavesTheWindowAlone) {
     QApplication::processEvents();
     {
         CClientDC dc(&bare);
-        CBrush brush(RGB(kSmearColour.r, kSmearColour.g, kSmearColour.b));
+        CBrush brush(RGB(SMEAR_COLOUR.r, SMEAR_COLOUR.g, SMEAR_COLOUR.b));
         dc.FillRect(CRect(0, 0, 120, 100), &brush);
     }
     bare.Invalidate(TRUE);
@@ -314,7 +314,7 @@ TEST_F(GridPaintTest, WithoutABitmapThePaintLeavesTheWindowAlone) {
     bare.GetClientRect(&client);
     for (int y = 0; y < client.bottom; y += 5) {
         for (int x = 0; x < client.right; x += 5) {
-            ASSERT_EQ(ToRgb(GetSurfacePixel(&bare, x, y)), kSmearColour) << x << "," << y;
+            ASSERT_EQ(ToRgb(GetSurfacePixel(&bare, x, y)), SMEAR_COLOUR) << x << "," << y;
         }
     }
 }

@@ -61,7 +61,7 @@ protected:
     // Whether the message loop repaints the window: the smear over it is gone.
     bool Repainted() {
         QApplication::processEvents();
-        return !(Pixel(2, 2) == kSmearColour);
+        return !(Pixel(2, 2) == SMEAR_COLOUR);
     }
 
     int m_nBar = SB_HORZ;
@@ -112,7 +112,7 @@ std::string CaseName(const testing::TestParamInfo<std::tuple<Axis, Case>>& info)
     return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
 }
 
-const Axis kAxes[] = {{"Horizontal", SB_HORZ}, {"Vertical", SB_VERT}};
+const Axis AXES[] = {{"Horizontal", SB_HORZ}, {"Vertical", SB_VERT}};
 
 }  // namespace
 
@@ -155,7 +155,7 @@ TEST_P(GridScrollResize, GrowingTheClientKeepsAFittingPositionAndResetsAnotherTo
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GridScrollResize,
-                         testing::Combine(testing::ValuesIn(kAxes),
+                         testing::Combine(testing::ValuesIn(AXES),
                                           testing::Values(ResizeCase{"Client150", 150, 100},
                                                           ResizeCase{"Client155", 155, 100},
                                                           ResizeCase{"Client156", 156, 100},
@@ -183,7 +183,7 @@ TEST_P(GridScrollMove, MovesThePositionWithinTheBarAndRepaints) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, GridScrollMove,
-    testing::Combine(testing::ValuesIn(kAxes),
+    testing::Combine(testing::ValuesIn(AXES),
                      testing::Values(MoveCase{"LineDown", SB_LINEDOWN, 40, 48},
                                      MoveCase{"LineUp", SB_LINEUP, 40, 32},
                                      MoveCase{"LineUpAtTheStart", SB_LINEUP, 0, 0},
@@ -264,7 +264,7 @@ TEST_P(GridScrollTest, NewMapLoadAndNewPitchPutThePositionBackToZero) {
     EXPECT_EQ(Bar().nMax, 575);
 }
 
-INSTANTIATE_TEST_SUITE_P(Axes, GridScrollTest, testing::ValuesIn(kAxes),
+INSTANTIATE_TEST_SUITE_P(Axes, GridScrollTest, testing::ValuesIn(AXES),
                          [](const testing::TestParamInfo<Axis>& info) {
                              return std::string(info.param.name);
                          });

@@ -53,14 +53,14 @@ protected:
         std::snprintf(text, sizeof text, "волна %d", wave);
         {
             CClientDC dc(&m_reference);
-            CBrush smear(RGB(kSmearColour.r, kSmearColour.g, kSmearColour.b));
+            CBrush smear(RGB(SMEAR_COLOUR.r, SMEAR_COLOUR.g, SMEAR_COLOUR.b));
             dc.FillRect(CRect(0, 0, 200, 40), &smear);
             dc.TextOut(0, 0, text, static_cast<int>(std::strlen(text)));
         }
         QRect box;
         for (int y = 0; y < 40; ++y) {
             for (int x = 0; x < 200; ++x) {
-                if (!(ToRgb(GetSurfacePixel(&m_reference, x, y)) == kSmearColour)) {
+                if (!(ToRgb(GetSurfacePixel(&m_reference, x, y)) == SMEAR_COLOUR)) {
                     box |= QRect(x, y, 1, 1);
                 }
             }
@@ -173,8 +173,8 @@ TEST_F(GridWaveTest, TheLastCaptionStaysUntilTheWindowIsRepainted) {
     EXPECT_EQ(Pixel(box.left(), box.top()), caption.front());
     EXPECT_EQ(Pixel(box.right(), box.bottom()), caption.back());
     QApplication::processEvents();
-    EXPECT_EQ(CellColour(0, 0), kWallColour);
-    EXPECT_EQ(CellColour(1, 1), kEndColour);
+    EXPECT_EQ(CellColour(0, 0), WALL_COLOUR);
+    EXPECT_EQ(CellColour(1, 1), END_COLOUR);
     EXPECT_EQ(CellColour(2, 1), CodeColour(1));
 }
 
@@ -187,9 +187,9 @@ TEST_F(GridWaveTest, ARunBeginsOnTheMapWithoutTheLastRunsWaves) {
     bool first = true;
     m_observeExtra = [this, &first](const QImage& screen) {
         if (first) {
-            EXPECT_EQ(CellColourOn(screen, 20, 10), kFreeColour);
-            EXPECT_EQ(CellColourOn(screen, 30, 29), kFreeColour);
-            EXPECT_EQ(CellColourOn(screen, 30, 30), kStartColour);
+            EXPECT_EQ(CellColourOn(screen, 20, 10), FREE_COLOUR);
+            EXPECT_EQ(CellColourOn(screen, 30, 29), FREE_COLOUR);
+            EXPECT_EQ(CellColourOn(screen, 30, 30), START_COLOUR);
             first = false;
         }
     };

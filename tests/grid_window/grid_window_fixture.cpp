@@ -24,11 +24,11 @@ Rgb ToRgb(COLORREF c) {
 Rgb CodeColour(BYTE code) {
     switch (code) {
         case CELL_START:
-            return kStartColour;
+            return START_COLOUR;
         case CELL_FREE:
-            return kFreeColour;
+            return FREE_COLOUR;
         case CELL_WALL:
-            return kWallColour;
+            return WALL_COLOUR;
         default:
             return Rgb{code + 1, code + 1, code + 1};
     }
@@ -73,7 +73,7 @@ void GridWindowTest::PaintAll() {
 
 void GridWindowTest::Smear() {
     CClientDC dc(&m_grid);
-    CBrush brush(RGB(kSmearColour.r, kSmearColour.g, kSmearColour.b));
+    CBrush brush(RGB(SMEAR_COLOUR.r, SMEAR_COLOUR.g, SMEAR_COLOUR.b));
     const SIZE client = ClientSize();
     const RECT all{0, 0, client.cx, client.cy};
     dc.FillRect(&all, &brush);

@@ -22,17 +22,17 @@ Rgb ToRgb(COLORREF c);
 // The colour of a cell code in the map's colour table, written out apart from the program.
 Rgb CodeColour(BYTE code);
 
-inline const Rgb kStartColour{0, 255, 255};
-inline const Rgb kEndColour{1, 1, 1};
-inline const Rgb kFreeColour{128, 255, 128};
-inline const Rgb kWallColour{255, 128, 128};
-inline const Rgb kGapColour{129, 129, 129};
-inline const Rgb kPathColour{255, 0, 255};
-inline const Rgb kLineColour{0, 0, 255};
-inline const Rgb kLineEndColour{128, 192, 255};
-inline const Rgb kBackgroundColour{255, 255, 255};
+inline const Rgb START_COLOUR{0, 255, 255};
+inline const Rgb END_COLOUR{1, 1, 1};
+inline const Rgb FREE_COLOUR{128, 255, 128};
+inline const Rgb WALL_COLOUR{255, 128, 128};
+inline const Rgb GAP_COLOUR{129, 129, 129};
+inline const Rgb PATH_COLOUR{255, 0, 255};
+inline const Rgb LINE_COLOUR{0, 0, 255};
+inline const Rgb LINE_END_COLOUR{128, 192, 255};
+inline const Rgb BACKGROUND_COLOUR{255, 255, 255};
 // A colour that no painting of the map uses, laid over the window to see what a paint reaches.
-inline const Rgb kSmearColour{200, 30, 90};
+inline const Rgb SMEAR_COLOUR{200, 30, 90};
 
 class GridWindowTest : public testing::Test {
 protected:
@@ -44,7 +44,7 @@ protected:
     SIZE ClientSize() const;
     // Invalidates the whole window and paints it at once.
     void PaintAll();
-    // Covers the client area with kSmearColour through a client device context.
+    // Covers the client area with SMEAR_COLOUR through a client device context.
     void Smear();
 
     // Client pixel (x, y) of the surface.

@@ -42,12 +42,12 @@ mode_t Mode(const fs::path& path) {
     return st.st_mode;
 }
 
-constexpr int kNoException = 0;
-constexpr int kOtherException = 1;
-constexpr int kCauseBase = 10;
+constexpr int NO_EXCEPTION = 0;
+constexpr int OTHER_EXCEPTION = 1;
+constexpr int CAUSE_BASE = 10;
 
 // Runs body in a child process (as an ordinary user when the tests run as root, so that
-// permissions apply) and returns its result: kNoException, kOtherException, or kCauseBase plus
+// permissions apply) and returns its result: NO_EXCEPTION, OTHER_EXCEPTION, or CAUSE_BASE plus
 // the cause of the CFileException it threw.
 int CauseInChild(const std::function<void()>& body, bool unprivileged) {
     return InChild(
@@ -55,11 +55,11 @@ int CauseInChild(const std::function<void()>& body, bool unprivileged) {
             try {
                 body();
             } catch (const CFileException& e) {
-                return kCauseBase + e.m_cause;
+                return CAUSE_BASE + e.m_cause;
             } catch (...) {
-                return kOtherException;
+                return OTHER_EXCEPTION;
             }
-            return kNoException;
+            return NO_EXCEPTION;
         },
         unprivileged);
 }
@@ -259,15 +259,15 @@ TEST_P(FailedWriteTest, LeavesTheOldFile) {
         c.unprivileged);
 
     if (c.cause < 0) {
-        EXPECT_GE(result, kCauseBase);
+        EXPECT_GE(result, CAUSE_BASE);
     } else {
-        EXPECT_EQ(result, kCauseBase + c.cause);
+        EXPECT_EQ(result, CAUSE_BASE + c.cause);
     }
     EXPECT_EQ(Slurp(path), Bytes("old content"));
     EXPECT_EQ(DirectoryEntries(dir), std::vector<std::string>{"old.map"});
 }
 
-const FailedWriteCase kFailedWriteCases[] = {
+const FailedWriteCase FAILED_WRITE_CASES[] = {
     {"InADirectoryWithoutWritePermission", "locked", fs::perms(0555), fs::perms(0666), true, false,
      CFileException::accessDenied},
     {"OverAReadOnlyFile", "open", fs::perms(0777), fs::perms(0444), true, false,
@@ -275,7 +275,7 @@ const FailedWriteCase kFailedWriteCases[] = {
     {"ThatFailsWhileWriting", "", fs::perms(0755), fs::perms(0644), false, true, -1},
 };
 
-INSTANTIATE_TEST_SUITE_P(WriteWholeFile, FailedWriteTest, testing::ValuesIn(kFailedWriteCases),
+INSTANTIATE_TEST_SUITE_P(WriteWholeFile, FailedWriteTest, testing::ValuesIn(FAILED_WRITE_CASES),
                          [](const testing::TestParamInfo<FailedWriteCase>& info) {
                              return std::string(info.param.name);
                          });

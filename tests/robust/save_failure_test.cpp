@@ -26,10 +26,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSaved = 0;
-constexpr int kOtherException = 1;
-constexpr int kChecksFailed = 2;
-constexpr int kCauseBase = 10;
+constexpr int SAVED = 0;
+constexpr int OTHER_EXCEPTION = 1;
+constexpr int CHECKS_FAILED = 2;
+constexpr int CAUSE_BASE = 10;
 
 // The program's store path: the map into memory, then the memory onto the file.
 void SaveMap(CGridMap& grid, const std::string& path) {
@@ -166,13 +166,13 @@ TEST_P(SaveFailure, ReportsTheErrorAndChangesNeitherTheMapNorTheOldFile) {
                 ::setrlimit(RLIMIT_FSIZE, &limit);
             }
             const GridState before = Snapshot(m_grid);
-            int saved = kSaved;
+            int saved = SAVED;
             try {
                 SaveMap(m_grid, path);
             } catch (const CFileException& e) {
-                saved = kCauseBase + e.m_cause;
+                saved = CAUSE_BASE + e.m_cause;
             } catch (...) {
-                saved = kOtherException;
+                saved = OTHER_EXCEPTION;
             }
             ExpectSameGridState(before, Snapshot(m_grid));
             if (c.place == Place::FillsUp) {
@@ -187,11 +187,11 @@ TEST_P(SaveFailure, ReportsTheErrorAndChangesNeitherTheMapNorTheOldFile) {
             EXPECT_EQ(Cells(reread), before.cells);
             EXPECT_EQ(reread.m_ptStart, before.start);
             EXPECT_EQ(reread.m_ptEnd, before.end);
-            return testing::Test::HasFailure() ? kChecksFailed : saved;
+            return testing::Test::HasFailure() ? CHECKS_FAILED : saved;
         },
         c.unprivileged);
 
-    EXPECT_EQ(result, kCauseBase + c.cause);
+    EXPECT_EQ(result, CAUSE_BASE + c.cause);
     if (!m_oldFile.empty()) {
         EXPECT_TRUE(Slurp(m_oldFile) == oldBytes) << "the old map file changed";
     }

@@ -73,12 +73,12 @@ TEST_P(ShortSection, ReadsAndRunsSafely) {
 }
 
 // Sections of a 10 x 8 map, whose default start (8, 6) none of them reaches.
-constexpr const char* kTwoRows =
+constexpr const char* TWO_ROWS =
     "##########"
     "#........#";
 // The end point at (1, 5) reaches the start point (8, 3) only up the right-hand column, past
 // the second start cell.
-constexpr const char* kColumnPastStray =
+constexpr const char* COLUMN_PAST_STRAY =
     "##########"
     "########.#"
     "########.#"
@@ -91,12 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
     StrayStart, ShortSection,
     testing::Values(
         // The start point is met before the waves come near the second start cell.
-        ShortSectionCase{"StrayFartherThanStart", 10, 8, {1, 1}, {3, 1}, 2, kTwoRows},
+        ShortSectionCase{"StrayFartherThanStart", 10, 8, {1, 1}, {3, 1}, 2, TWO_ROWS},
         // The waves stop at the second start cell long before they reach the start point.
-        ShortSectionCase{"StrayNearerThanStart", 10, 8, {6, 5}, {1, 1}, 0, kTwoRows},
+        ShortSectionCase{"StrayNearerThanStart", 10, 8, {6, 5}, {1, 1}, 0, TWO_ROWS},
         // The waves stop at the second start cell after reaching a neighbour of the start
         // point: tracing back from there does not lead to the end point.
-        ShortSectionCase{"StrayStopsWavesBesideStart", 10, 8, {1, 5}, {8, 3}, 0, kColumnPastStray}),
+        ShortSectionCase{
+            "StrayStopsWavesBesideStart", 10, 8, {1, 5}, {8, 3}, 0, COLUMN_PAST_STRAY}),
     [](const testing::TestParamInfo<ShortSectionCase>& info) { return info.param.name; });
 
 }  // namespace

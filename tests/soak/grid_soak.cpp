@@ -36,7 +36,7 @@ void OnFatalSignal(int sig) {
     ::raise(sig);
 }
 
-constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int FATAL_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 std::string Reproduce(unsigned seed, long index) {
     std::ostringstream out;
@@ -148,9 +148,9 @@ void GridSoak::RunSoak(unsigned seed, long count) {
     }
     struct sigaction handler {};
     handler.sa_handler = &OnFatalSignal;
-    struct sigaction previous[std::size(kFatalSignals)];
-    for (size_t i = 0; i < std::size(kFatalSignals); ++i) {
-        ::sigaction(kFatalSignals[i], &handler, &previous[i]);
+    struct sigaction previous[std::size(FATAL_SIGNALS)];
+    for (size_t i = 0; i < std::size(FATAL_SIGNALS); ++i) {
+        ::sigaction(FATAL_SIGNALS[i], &handler, &previous[i]);
     }
 
     std::vector<long> done(std::size(s_actions), 0);
@@ -189,8 +189,8 @@ void GridSoak::RunSoak(unsigned seed, long count) {
         ++done[a];
     }
 
-    for (size_t i = 0; i < std::size(kFatalSignals); ++i) {
-        ::sigaction(kFatalSignals[i], &previous[i], nullptr);
+    for (size_t i = 0; i < std::size(FATAL_SIGNALS); ++i) {
+        ::sigaction(FATAL_SIGNALS[i], &previous[i], nullptr);
     }
     std::cout << "soak, seed " << seed << ":";
     for (size_t a = 0; a < std::size(s_actions); ++a) {

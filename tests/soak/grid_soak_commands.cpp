@@ -201,9 +201,9 @@ void GridSoak::Sizes() {
 }
 
 void GridSoak::ApplySizes(bool bNewMap) {
-    constexpr int kMapSizes = int(std::size(CSizesDlg::s_mapSizes));
-    constexpr int kCellSizes = int(std::size(CSizesDlg::s_cellSizes));
-    constexpr int kBorders = int(std::size(CSizesDlg::s_borderSizes));
+    constexpr int MAP_SIZES = int(std::size(CSizesDlg::s_mapSizes));
+    constexpr int CELL_SIZE_TEXTS = int(std::size(CSizesDlg::s_cellSizes));
+    constexpr int BORDERS = int(std::size(CSizesDlg::s_borderSizes));
     SIZE sizeMap, sizeCell, sizeBorder;
     Grid().GetGeometry(sizeMap, sizeCell, sizeBorder);
 
@@ -217,16 +217,16 @@ void GridSoak::ApplySizes(bool bNewMap) {
         const int oldWidth = width;
         const int oldHeight = height;
         while (width == oldWidth && height == oldHeight) {
-            width = SmallIndex(kMapSizes);
-            height = SmallIndex(kMapSizes);
+            width = SmallIndex(MAP_SIZES);
+            height = SmallIndex(MAP_SIZES);
         }
     } else {
-        width = Chance(25) ? SmallIndex(kMapSizes) : width;
-        height = Chance(25) ? SmallIndex(kMapSizes) : height;
+        width = Chance(25) ? SmallIndex(MAP_SIZES) : width;
+        height = Chance(25) ? SmallIndex(MAP_SIZES) : height;
     }
-    cellWidth = Chance(30) ? Uniform(0, kCellSizes - 1) : cellWidth;
-    cellHeight = Chance(30) ? Uniform(0, kCellSizes - 1) : cellHeight;
-    border = Chance(30) ? Uniform(0, kBorders - 1) : border;
+    cellWidth = Chance(30) ? Uniform(0, CELL_SIZE_TEXTS - 1) : cellWidth;
+    cellHeight = Chance(30) ? Uniform(0, CELL_SIZE_TEXTS - 1) : cellHeight;
+    border = Chance(30) ? Uniform(0, BORDERS - 1) : border;
     const bool ok = bNewMap || !Chance(10);
 
     const int cols = CSizesDlg::s_mapSizes[width];

@@ -23,7 +23,7 @@ QRect VisibleInterior(const CGrid& grid, SIZE client) {
 }
 
 // The four drawing codes of the point commands.
-constexpr BYTE kCodes[] = {CELL_WALL, CELL_FREE, CELL_START, CELL_END};
+constexpr BYTE CODES[] = {CELL_WALL, CELL_FREE, CELL_START, CELL_END};
 
 // The point command that selects the drawing code.
 UINT PointCommand(BYTE code) {
@@ -183,7 +183,7 @@ void GridSoak::PointDrag() {
 // The button is held while a command builds another map (its key or menu reaches the frame
 // during the drag): the release must not commit the old drag onto the new map.
 void GridSoak::StrokeInterruptedByANewMap() {
-    SelectCode(kCodes[Uniform(0, 3)]);
+    SelectCode(CODES[Uniform(0, 3)]);
     Stroke s;
     if (!BeginStroke(s)) {
         return;
@@ -213,10 +213,10 @@ void GridSoak::StrokeInterruptedByANewMap() {
 // commits onto the map as the command left it. A resize that changes the map window's size
 // ends the drag instead, as a new map does, and the release commits nothing.
 void GridSoak::StrokeAcrossACommand() {
-    static constexpr void (GridSoak::*kCommands[])() = {&GridSoak::Run, &GridSoak::EraseWaves,
-                                                        &GridSoak::ClearAll,
-                                                        &GridSoak::ShowHidePath, &GridSoak::Resize};
-    const BYTE code = kCodes[Uniform(0, 3)];
+    static constexpr void (GridSoak::*COMMANDS[])() = {&GridSoak::Run, &GridSoak::EraseWaves,
+                                                       &GridSoak::ClearAll, &GridSoak::ShowHidePath,
+                                                       &GridSoak::Resize};
+    const BYTE code = CODES[Uniform(0, 3)];
     SelectCode(code);
     Stroke s;
     if (!BeginStroke(s)) {
@@ -227,7 +227,7 @@ void GridSoak::StrokeAcrossACommand() {
     }
     RECT window;
     Grid().GetWindowRect(&window);
-    (this->*kCommands[Uniform(0, int(std::size(kCommands)) - 1)])();
+    (this->*COMMANDS[Uniform(0, int(std::size(COMMANDS)) - 1)])();
     RECT now;
     Grid().GetWindowRect(&now);
     if (now.right - now.left != window.right - window.left ||

@@ -52,10 +52,10 @@ void GridSoak::ScrollMessage() {
     int expected = si.nPos;
     const int way = Uniform(0, 9);
     if (way < 6) {
-        static constexpr UINT kAbove8[] = {9, 12, 0xFFFF};
+        static constexpr UINT ABOVE8[] = {9, 12, 0xFFFF};
         UINT code = UINT(Uniform(0, 9));
         if (code == 9) {
-            code = kAbove8[Uniform(0, 2)];
+            code = ABOVE8[Uniform(0, 2)];
         }
         const bool thumb = code == SB_THUMBTRACK || code == SB_THUMBPOSITION;
         const UINT nPos = thumb ? UINT(si.nPos) & 0xFFFF : 0;
@@ -65,7 +65,7 @@ void GridSoak::ScrollMessage() {
             m_bScreenExact = true;
         }
     } else if (way < 8) {
-        static constexpr std::pair<QAbstractSlider::SliderAction, UINT> kActions[] = {
+        static constexpr std::pair<QAbstractSlider::SliderAction, UINT> ACTIONS[] = {
             {QAbstractSlider::SliderSingleStepSub, SB_LINEUP},
             {QAbstractSlider::SliderSingleStepAdd, SB_LINEDOWN},
             {QAbstractSlider::SliderPageStepSub, SB_PAGEUP},
@@ -73,7 +73,7 @@ void GridSoak::ScrollMessage() {
             {QAbstractSlider::SliderToMinimum, SB_TOP},
             {QAbstractSlider::SliderToMaximum, SB_BOTTOM},
         };
-        const auto& [action, code] = kActions[Uniform(0, 5)];
+        const auto& [action, code] = ACTIONS[Uniform(0, 5)];
         bar->triggerAction(action);
         expected = std::clamp(moved(code), 0, largest);
         m_bScreenExact = true;

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr QRgb kPathColour = qRgb(255, 0, 255);
-constexpr QRgb kBackgroundColour = qRgb(255, 255, 255);
+constexpr QRgb PATH_COLOUR = qRgb(255, 0, 255);
+constexpr QRgb BACKGROUND_COLOUR = qRgb(255, 255, 255);
 
 bool IsInterior(const CGrid& grid, POINT p) {
     return p.x >= 1 && p.x <= grid.m_nCols - 2 && p.y >= 1 && p.y <= grid.m_nRows - 2;
@@ -204,14 +204,14 @@ std::string ScreenMismatch(const CGrid& grid, const QImage& surface) {
         const int by = y + grid.m_nScrollY;
         for (int x = 0; x < surface.width(); ++x) {
             const int bx = x + grid.m_nScrollX;
-            QRgb expected = kBackgroundColour;
+            QRgb expected = BACKGROUND_COLOUR;
             if (bx < grid.m_nBitmapWidth && by < grid.m_nBitmapHeight) {
                 const int cx = bx / grid.m_nCellWidth;
                 const int cy = by / grid.m_nCellHeight;
                 const bool block =
                     bx % grid.m_nCellWidth < blockWidth && by % grid.m_nCellHeight < blockHeight;
                 expected = block && onPath[size_t(cy) * grid.m_nCols + cx]
-                               ? kPathColour
+                               ? PATH_COLOUR
                                : palette[grid.m_pBits[size_t(by) * stride + bx]];
             }
             if ((line[x] & 0xFFFFFF) != (expected & 0xFFFFFF)) {

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr unsigned kSeed = 20240611;
-constexpr long kActions = 3000;
+constexpr unsigned SEED = 20240611;
+constexpr long ACTIONS = 3000;
 
 long FromEnvironment(const char* name, long fallback) {
     const char* text = std::getenv(name);
@@ -21,8 +21,7 @@ long FromEnvironment(const char* name, long fallback) {
 }
 
 TEST_F(GridSoak, RandomActionsKeepTheMapRulesAndTheBitmapAndScreenShowTheMap) {
-    RunSoak(unsigned(FromEnvironment("SOAK_SEED", kSeed)),
-            FromEnvironment("SOAK_ACTIONS", kActions));
+    RunSoak(unsigned(FromEnvironment("SOAK_SEED", SEED)), FromEnvironment("SOAK_ACTIONS", ACTIONS));
 }
 
 }  // namespace

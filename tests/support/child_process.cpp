@@ -7,16 +7,15 @@
 
 namespace {
 
-constexpr uid_t kNobody = 65534;
+constexpr uid_t NOBODY = 65534;
 
 }  // namespace
 
 int InChild(const std::function<int()>& body, bool unprivileged) {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (unprivileged && ::geteuid() == 0 &&
-            (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
-            ::_exit(kChildKeptRoot);
+        if (unprivileged && ::geteuid() == 0 && (::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0)) {
+            ::_exit(CHILD_KEPT_ROOT);
         }
         const int result = body();
         std::fflush(nullptr);

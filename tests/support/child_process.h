@@ -6,9 +6,9 @@
 #include <functional>
 
 // The exit status of a child that could not give up root.
-constexpr int kChildKeptRoot = 255;
+constexpr int CHILD_KEPT_ROOT = 255;
 
-// Runs body in a child process and returns the value it returned (0 to 254), kChildKeptRoot,
+// Runs body in a child process and returns the value it returned (0 to 254), CHILD_KEPT_ROOT,
 // or -1 when the child did not exit normally. What the child printed is flushed before it
 // exits. With unprivileged, a child of root first becomes nobody.
 int InChild(const std::function<int()>& body, bool unprivileged);

@@ -15,14 +15,14 @@ bool PatternIsPassable(int x, int y) {
 }
 
 std::vector<std::string> PatternRows(int width, int height) {
-    static const std::string kWalls = "@OTW#x";
-    static const std::string kPassable = ".GS";
+    static const std::string WALLS = "@OTW#x";
+    static const std::string PASSABLE = ".GS";
     std::vector<std::string> rows(size_t(height), std::string(size_t(width), ' '));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const size_t turn = size_t(x + y);
             rows[size_t(y)][size_t(x)] =
-                PatternIsPassable(x, y) ? kPassable[turn % 3] : kWalls[turn % kWalls.size()];
+                PatternIsPassable(x, y) ? PASSABLE[turn % 3] : WALLS[turn % WALLS.size()];
         }
     }
     return rows;

@@ -17,15 +17,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kPitch = 6;
-constexpr int kGap = 1;
+constexpr int PITCH = 6;
+constexpr int GAP = 1;
 
 bool SameImage(const RgbImage& a, const RgbImage& b) {
     return a.width == b.width && a.height == b.height && a.rgb == b.rgb;
 }
 
 bool InBlock(int px, int py) {
-    return px % kPitch < kPitch - kGap && py % kPitch < kPitch - kGap;
+    return px % PITCH < PITCH - GAP && py % PITCH < PITCH - GAP;
 }
 
 void AddToBounds(RECT& bounds, const RECT& rc) {
@@ -43,7 +43,7 @@ protected:
     // run from another end point still in its cells.
     std::string StoreMapWithOldWaves(bool walledIn) {
         CGridMap grid;
-        grid.Init(30, 20, kPitch, kPitch, kGap, kGap);
+        grid.Init(30, 20, PITCH, PITCH, GAP, GAP);
         for (int y = 1; y < 15; ++y) {
             grid.SetCell(12, y, CELL_WALL);
         }
@@ -84,8 +84,8 @@ TEST_F(KorvelSolveGif, PlaysTheRunAsTheWindowShowsIt) {
 
     ASSERT_EQ(gif.frames.size(), waves.size() + 2);
     EXPECT_TRUE(gif.loops);
-    EXPECT_EQ(gif.width, 30 * kPitch);
-    EXPECT_EQ(gif.height, 20 * kPitch);
+    EXPECT_EQ(gif.width, 30 * PITCH);
+    EXPECT_EQ(gif.height, 20 * PITCH);
     for (int i = 0; i < 256; ++i) {
         EXPECT_EQ(gif.palette[i], after.GetCodeColor(BYTE(i))) << i;
     }
@@ -122,8 +122,7 @@ TEST_F(KorvelSolveGif, PlaysTheRunAsTheWindowShowsIt) {
             for (LONG px = frame.rect.left; px < frame.rect.right; ++px) {
                 const BYTE index =
                     frame.pixels[(py - frame.rect.top) * width + px - frame.rect.left];
-                const bool labelled =
-                    InBlock(px, py) && CellAt(after, px / kPitch, py / kPitch) == w;
+                const bool labelled = InBlock(px, py) && CellAt(after, px / PITCH, py / PITCH) == w;
                 ASSERT_EQ(index != frame.transparent, labelled)
                     << "wave " << w << " " << px << "," << py;
                 if (labelled) {
@@ -132,7 +131,7 @@ TEST_F(KorvelSolveGif, PlaysTheRunAsTheWindowShowsIt) {
                 }
             }
         }
-        EXPECT_EQ(opaque, waves[w - 1] * (kPitch - kGap) * (kPitch - kGap)) << "wave " << w;
+        EXPECT_EQ(opaque, waves[w - 1] * (PITCH - GAP) * (PITCH - GAP)) << "wave " << w;
     }
 
     // The last frame: the path's blocks in magenta, through an entry no wave of the run uses.

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr POINT kUntouched{99, 99};
+constexpr POINT UNTOUCHED{99, 99};
 
 struct WaveRecord {
     int wave;
@@ -20,7 +20,7 @@ struct WaveRecord {
 
 struct RunOutcome {
     int result = 0;
-    std::vector<POINT> steps;  // the whole steps array, kUntouched where not written
+    std::vector<POINT> steps;  // the whole steps array, UNTOUCHED where not written
     std::vector<WaveRecord> waves;
     std::vector<BYTE> map;  // the engine's map after the run
     BOOL stopped = FALSE;
@@ -49,7 +49,7 @@ RunOutcome RunOn(const TestMap& map, POINT start, POINT end, BYTE limit = MAX_WA
     CWave engine(map.cols, map.rows);
     std::copy(map.cells.begin(), map.cells.end(), engine.m_pMap);
     RunOutcome out;
-    out.steps.assign(limit, kUntouched);
+    out.steps.assign(limit, UNTOUCHED);
     Recorder recorder{&engine, &out.waves, stopAt};
     out.result =
         engine.Run(out.steps.data(), limit, start.x, start.y, end.x, end.y, &RecordWave, &recorder);
@@ -106,7 +106,7 @@ void ExpectRunMatchesDistances(const TestMap& map) {
     }
     if (out.result <= 0) {
         EXPECT_EQ(Written(out).size(), 0u);
-        EXPECT_EQ(out.steps, std::vector<POINT>(MAX_WAVE, kUntouched));
+        EXPECT_EQ(out.steps, std::vector<POINT>(MAX_WAVE, UNTOUCHED));
         return;
     }
     ASSERT_EQ(int(out.waves.size()), out.result);
@@ -239,7 +239,7 @@ TEST(Wave, StartOnTheEndLeavesOnlyTheEndCode) {
     EXPECT_EQ(out.map[2 * 6 + 2], CELL_END);
     EXPECT_EQ(std::count(out.map.begin(), out.map.end(), CELL_START), 0);
     EXPECT_EQ(out.waves.back().cells.size(), 0u);
-    EXPECT_EQ(out.steps, std::vector<POINT>(MAX_WAVE, kUntouched));
+    EXPECT_EQ(out.steps, std::vector<POINT>(MAX_WAVE, UNTOUCHED));
 }
 
 TEST(Wave, StartCellHoldingAWallIsFoundAsUsual) {
@@ -288,7 +288,7 @@ TEST_P(WaveCorridor, StopsAtTheWaveLimit) {
         EXPECT_EQ(Written(out), std::vector<POINT>(c.result, POINT{-1, 0}));
         return;
     }
-    EXPECT_EQ(out.steps, std::vector<POINT>(c.limit, kUntouched));
+    EXPECT_EQ(out.steps, std::vector<POINT>(c.limit, UNTOUCHED));
     for (int k = 1; k <= c.limit; ++k) {
         EXPECT_EQ(out.map[map.cols + 1 + k], k) << "cell " << 1 + k;
     }
@@ -331,7 +331,7 @@ TEST_P(WaveStop, EndsTheRunAfterTheWaveThatAskedForIt) {
         EXPECT_EQ(Written(out), std::vector<POINT>(c.result, POINT{-1, 0}));
         return;
     }
-    EXPECT_EQ(out.steps, std::vector<POINT>(MAX_WAVE, kUntouched));
+    EXPECT_EQ(out.steps, std::vector<POINT>(MAX_WAVE, UNTOUCHED));
     for (int k = 1; k < c.steps; ++k) {
         EXPECT_EQ(out.map[map.cols + 1 + k], k <= waves ? BYTE(k) : CELL_FREE) << "cell " << 1 + k;
     }
@@ -427,7 +427,7 @@ TEST(Wave, SecondStartCellMetFirstWithNothingToTraceGivesNoRoute) {
     const RunOutcome out = RunOn(map);
     EXPECT_EQ(out.result, 0);
     EXPECT_EQ(out.waves.size(), 1u);
-    EXPECT_EQ(out.steps, std::vector<POINT>(MAX_WAVE, kUntouched));
+    EXPECT_EQ(out.steps, std::vector<POINT>(MAX_WAVE, UNTOUCHED));
 }
 
 // The start position lies one cell beyond the last wave: following the wave numbers down
@@ -437,7 +437,7 @@ TEST(Wave, SecondStartCellMetFirstWithATraceShortOfTheEndGivesNoRoute) {
     const RunOutcome out = RunOn(map);
     EXPECT_EQ(out.result, 0);
     EXPECT_EQ(out.waves.size(), 2u);
-    EXPECT_EQ(out.steps, std::vector<POINT>(MAX_WAVE, kUntouched));
+    EXPECT_EQ(out.steps, std::vector<POINT>(MAX_WAVE, UNTOUCHED));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ constexpr UINT ID_APP_ONLY = 40004;     // application
 constexpr UINT ID_NOBODY = 40005;       // nobody
 constexpr UINT ID_DISABLED = 40006;     // view, but the document's update handler disables it
 constexpr UINT ID_RANGE_FIRST = 40010;  // 40010 to 40012: the frame, told which
-constexpr UINT kMenuID = 900;
+constexpr UINT MENU_ID = 900;
 
 std::vector<std::string> g_log;
 
@@ -130,7 +130,7 @@ BOOL RouteFrame::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {
            CFrameWnd::OnCommandTable(nID, nCode, pCmdUI);
 }
 
-constexpr MenuItemTemplate kPopup[] = {
+constexpr MenuItemTemplate POPUP[] = {
     {"All", ID_ALL},
     {"Not view", ID_NOT_VIEW},
     {nullptr, 0},
@@ -139,15 +139,15 @@ constexpr MenuItemTemplate kPopup[] = {
     {"Disabled", ID_DISABLED},
     {"Range", ID_RANGE_FIRST + 1, MF_GRAYED},
 };
-constexpr MenuItemTemplate kBar[] = {{"&Commands", 0, 0, kPopup}};
-const MenuTemplate kMenu{kMenuID, kBar};
+constexpr MenuItemTemplate BAR[] = {{"&Commands", 0, 0, POPUP}};
+const MenuTemplate MENU{MENU_ID, BAR};
 
 class CommandRouteTest : public testing::Test {
 protected:
     void SetUp() override {
-        AfxRegisterMenu(kMenu);
+        AfxRegisterMenu(MENU);
         CCreateContext context{RUNTIME_CLASS(RouteView), &m_doc, nullptr};
-        ASSERT_TRUE(m_frame.LoadFrame(kMenuID, WS_OVERLAPPEDWINDOW, nullptr, &context));
+        ASSERT_TRUE(m_frame.LoadFrame(MENU_ID, WS_OVERLAPPEDWINDOW, nullptr, &context));
         g_log.clear();
     }
 
@@ -223,9 +223,9 @@ TEST_F(CommandRouteTest, OutsideHandlersThereIsNoCurrentCommand) {
 // window with the same identifier: each goes to its own handler.
 class NotifiedParent : public CCmdTarget {
 public:
-    static constexpr UINT kChild = 4096;
-    static constexpr UINT kOther = 4097;  // a child that only notifies
-    static constexpr int kChanged = 1;
+    static constexpr UINT CHILD = 4096;
+    static constexpr UINT OTHER = 4097;  // a child that only notifies
+    static constexpr int CHANGED = 1;
 
     void OnCommand() { g_log.push_back("command"); }
     void OnChildChanged() { g_log.push_back("changed"); }
@@ -238,9 +238,9 @@ private:
 };
 
 const CmdEntry<NotifiedParent> NotifiedParent::s_commands[] = {
-    {NotifiedParent::kChanged, NotifiedParent::kChild, &NotifiedParent::OnChildChanged},
-    {NotifiedParent::kChild, &NotifiedParent::OnCommand},
-    {NotifiedParent::kChanged, NotifiedParent::kOther, &NotifiedParent::OnChildChanged},
+    {NotifiedParent::CHANGED, NotifiedParent::CHILD, &NotifiedParent::OnChildChanged},
+    {NotifiedParent::CHILD, &NotifiedParent::OnCommand},
+    {NotifiedParent::CHANGED, NotifiedParent::OTHER, &NotifiedParent::OnChildChanged},
 };
 
 BOOL NotifiedParent::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {
@@ -251,15 +251,15 @@ BOOL NotifiedParent::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {
 TEST(CommandNotification, GoesToTheHandlerOfItsCodeAndNeverToTheCommandsHandler) {
     NotifiedParent parent;
     g_log.clear();
-    EXPECT_TRUE(parent.OnCmdMsg(NotifiedParent::kChild, NotifiedParent::kChanged, nullptr));
-    EXPECT_TRUE(parent.OnCmdMsg(NotifiedParent::kChild, CN_COMMAND, nullptr));
-    EXPECT_FALSE(parent.OnCmdMsg(NotifiedParent::kChild, NotifiedParent::kChanged + 1, nullptr));
+    EXPECT_TRUE(parent.OnCmdMsg(NotifiedParent::CHILD, NotifiedParent::CHANGED, nullptr));
+    EXPECT_TRUE(parent.OnCmdMsg(NotifiedParent::CHILD, CN_COMMAND, nullptr));
+    EXPECT_FALSE(parent.OnCmdMsg(NotifiedParent::CHILD, NotifiedParent::CHANGED + 1, nullptr));
     EXPECT_EQ(g_log, (std::vector<std::string>{"changed", "command"}));
     // A notification handler is no command handler.
     g_log.clear();
-    EXPECT_FALSE(parent.OnCmdMsg(NotifiedParent::kOther, CN_COMMAND, nullptr));
-    EXPECT_FALSE(parent.OnCmdMsg(NotifiedParent::kOther, CN_FIND_HANDLER, nullptr));
-    EXPECT_TRUE(parent.OnCmdMsg(NotifiedParent::kChild, CN_FIND_HANDLER, nullptr));
+    EXPECT_FALSE(parent.OnCmdMsg(NotifiedParent::OTHER, CN_COMMAND, nullptr));
+    EXPECT_FALSE(parent.OnCmdMsg(NotifiedParent::OTHER, CN_FIND_HANDLER, nullptr));
+    EXPECT_TRUE(parent.OnCmdMsg(NotifiedParent::CHILD, CN_FIND_HANDLER, nullptr));
     EXPECT_TRUE(g_log.empty());
 }
 

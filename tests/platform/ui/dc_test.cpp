@@ -17,8 +17,8 @@
 
 namespace {
 
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
+const QColor RED(255, 0, 0);
+const QColor GREEN(0, 255, 0);
 
 class DcTest : public WindowTest {
 protected:
@@ -42,7 +42,7 @@ protected:
         CRect bounds(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
         for (int y = 0; y < 80; ++y) {
             for (int x = 0; x < 120; ++x) {
-                if (SurfaceColor(m_wnd, x, y) != kRed) {
+                if (SurfaceColor(m_wnd, x, y) != RED) {
                     bounds = CRect(std::min<int>(bounds.left, x), std::min<int>(bounds.top, y),
                                    std::max<int>(bounds.right, x + 1),
                                    std::max<int>(bounds.bottom, y + 1));
@@ -122,8 +122,8 @@ TEST_P(FillRectTest, FillsExactlyTheRectangleLessTheOrigin) {
     }
     EXPECT_EQ(ChangedBounds(), c.changed);
     if (!IsRectEmpty(&c.changed)) {
-        EXPECT_EQ(SurfaceColor(m_wnd, c.changed.left, c.changed.top), kGreen);
-        EXPECT_EQ(SurfaceColor(m_wnd, c.changed.right - 1, c.changed.bottom - 1), kGreen);
+        EXPECT_EQ(SurfaceColor(m_wnd, c.changed.left, c.changed.top), GREEN);
+        EXPECT_EQ(SurfaceColor(m_wnd, c.changed.right - 1, c.changed.bottom - 1), GREEN);
     }
 }
 
@@ -152,17 +152,17 @@ TEST_F(DcTest, FillRectWithABrushThatDoesNotExistDrawsNothing) {
 // A run draws between waves with the message loop stopped. What a client context draws is
 // collected and shown in one repaint when the context is released.
 TEST_F(DcTest, ClientDcDrawingReachesTheScreenWhenTheContextIsReleased) {
-    ASSERT_EQ(ScreenPixel(m_wnd, 40, 30), kRed);
+    ASSERT_EQ(ScreenPixel(m_wnd, 40, 30), RED);
     {
         CClientDC dc(&m_wnd);
         CBrush green(RGB(0, 255, 0));
         dc.FillRect(CRect(40, 30, 48, 38), &green);
         dc.TextOut(0, 0, "x", 1);
-        EXPECT_EQ(ScreenPixel(m_wnd, 40, 30), kRed);
+        EXPECT_EQ(ScreenPixel(m_wnd, 40, 30), RED);
     }
-    EXPECT_EQ(ScreenPixel(m_wnd, 40, 30), kGreen);
-    EXPECT_EQ(ScreenPixel(m_wnd, 47, 37), kGreen);
-    EXPECT_EQ(ScreenPixel(m_wnd, 48, 37), kRed);
+    EXPECT_EQ(ScreenPixel(m_wnd, 40, 30), GREEN);
+    EXPECT_EQ(ScreenPixel(m_wnd, 47, 37), GREEN);
+    EXPECT_EQ(ScreenPixel(m_wnd, 48, 37), RED);
     EXPECT_EQ(ScreenPixel(m_wnd, 0, 0), QColor(255, 255, 255));
 }
 
@@ -197,7 +197,7 @@ TEST_F(DcTest, PendingDrawingIsOnTheScreenBeforeTheThreadSleeps) {
         Sleep(0);
     }
     SetSleepHook(s_replacedHook);
-    EXPECT_EQ(s_seenAtSleep, (std::vector<QColor>{kGreen, QColor(0, 0, 255)}));
+    EXPECT_EQ(s_seenAtSleep, (std::vector<QColor>{GREEN, QColor(0, 0, 255)}));
 }
 
 TEST_F(DcTest, DrawingOnAnotherWindowFirstShowsWhatThisOneDrew) {
@@ -209,9 +209,9 @@ TEST_F(DcTest, DrawingOnAnotherWindowFirstShowsWhatThisOneDrew) {
     CClientDC otherDc(&other);
     CBrush green(RGB(0, 255, 0));
     dc.FillRect(CRect(40, 30, 48, 38), &green);
-    EXPECT_EQ(ScreenPixel(m_wnd, 40, 30), kRed);
+    EXPECT_EQ(ScreenPixel(m_wnd, 40, 30), RED);
     otherDc.FillRect(CRect(0, 0, 10, 10), &green);
-    EXPECT_EQ(ScreenPixel(m_wnd, 40, 30), kGreen);
+    EXPECT_EQ(ScreenPixel(m_wnd, 40, 30), GREEN);
 }
 
 TEST_F(DcTest, DrawingOnAHiddenWindowIsShownWhenItAppears) {
@@ -222,10 +222,10 @@ TEST_F(DcTest, DrawingOnAHiddenWindowIsShownWhenItAppears) {
         CBrush green(RGB(0, 255, 0));
         dc.FillRect(CRect(0, 0, 50, 50), &green);
     }
-    EXPECT_EQ(SurfaceColor(hidden, 10, 10), kGreen);
+    EXPECT_EQ(SurfaceColor(hidden, 10, 10), GREEN);
     hidden.ShowWindow(SW_SHOW);
     QApplication::processEvents();
-    EXPECT_EQ(ScreenPixel(hidden, 10, 10), kGreen);
+    EXPECT_EQ(ScreenPixel(hidden, 10, 10), GREEN);
 }
 
 TEST_F(DcTest, TextIsBlackOnAnOpaqueWhiteBoxInTheDefaultFont) {
@@ -427,7 +427,7 @@ TEST_F(DcTest, RepeatedDibLinesShowTheirOwnPixels) {
     for (int y = 0; y < 80; ++y) {
         for (int x = 0; x < 120; ++x) {
             const bool painted = inside(first, x, y) || inside(second, x, y);
-            const QColor expected = painted ? TestDib::Color(BlockValue(x, y)) : kRed;
+            const QColor expected = painted ? TestDib::Color(BlockValue(x, y)) : RED;
             wrong += SurfaceColor(m_wnd, x, y) != expected;
         }
     }

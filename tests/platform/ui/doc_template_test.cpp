@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr UINT kResourceID = 902;
-constexpr StringResource kStrings[] = {
-    {kResourceID, "Test Frame\n\nTest\nTest Files(*.tst)\n.tst\nTest.Document\nTest Document"},
+constexpr UINT RESOURCE_ID = 902;
+constexpr StringResource STRINGS[] = {
+    {RESOURCE_ID, "Test Frame\n\nTest\nTest Files(*.tst)\n.tst\nTest.Document\nTest Document"},
     {AFX_IDS_UNTITLED, "Untitled"},
     {AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
     {AFX_IDP_FAILED_INVALID_PATH, "%1\nCannot find this file."},
@@ -91,7 +91,7 @@ bool AnyWindowShown() {
 class DocTemplateTest : public testing::Test {
 protected:
     void SetUp() override {
-        AfxRegisterStrings(kStrings);
+        AfxRegisterStrings(STRINGS);
         AfxWinInit(&m_app, {});
     }
     void TearDown() override { m_app.ExitInstance(); }
@@ -100,7 +100,7 @@ protected:
 };
 
 TEST_F(DocTemplateTest, NewTwiceReusesTheDocumentFrameAndViewAndUpdatesTheViewEachTime) {
-    auto* pTemplate = new CSingleDocTemplate(kResourceID, RUNTIME_CLASS(TestDoc),
+    auto* pTemplate = new CSingleDocTemplate(RESOURCE_ID, RUNTIME_CLASS(TestDoc),
                                              RUNTIME_CLASS(TestFrame), RUNTIME_CLASS(TestView));
     m_app.AddDocTemplate(pTemplate);
     CDocument* pDoc = pTemplate->OpenDocumentFile(nullptr);
@@ -124,7 +124,7 @@ TEST_F(DocTemplateTest, NewTwiceReusesTheDocumentFrameAndViewAndUpdatesTheViewEa
 }
 
 TEST_F(DocTemplateTest, AFailedOpenLeavesTheDocumentsTitleAndPath) {
-    auto* pTemplate = new CSingleDocTemplate(kResourceID, RUNTIME_CLASS(TestDoc),
+    auto* pTemplate = new CSingleDocTemplate(RESOURCE_ID, RUNTIME_CLASS(TestDoc),
                                              RUNTIME_CLASS(TestFrame), RUNTIME_CLASS(TestView));
     m_app.AddDocTemplate(pTemplate);
     CDocument* pDoc = pTemplate->OpenDocumentFile(nullptr);
@@ -143,7 +143,7 @@ TEST_F(DocTemplateTest, AFailedOpenLeavesTheDocumentsTitleAndPath) {
 }
 
 TEST_F(DocTemplateTest, AFrameThatCannotBeMadeIsReportedAndLeavesNothing) {
-    auto* pTemplate = new CSingleDocTemplate(kResourceID, RUNTIME_CLASS(TestDoc),
+    auto* pTemplate = new CSingleDocTemplate(RESOURCE_ID, RUNTIME_CLASS(TestDoc),
                                              RUNTIME_CLASS(FailingFrame), RUNTIME_CLASS(TestView));
     m_app.AddDocTemplate(pTemplate);
     QString* text = WatchMessageBox();

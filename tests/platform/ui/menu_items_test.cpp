@@ -14,24 +14,24 @@
 
 namespace {
 
-constexpr UINT kMenuID = 901;
+constexpr UINT MENU_ID = 901;
 constexpr UINT ID_ONE = 41001;
 constexpr UINT ID_TWO = 41002;
 constexpr UINT ID_DEEP = 41003;
 
-constexpr MenuItemTemplate kInner[] = {{"&Deep", ID_DEEP}};
-constexpr MenuItemTemplate kFirst[] = {
-    {"&One\tCtrl+1", ID_ONE}, {nullptr, 0}, {"T&wo", ID_TWO, MF_GRAYED}, {"Inner", 0, 0, kInner}};
-constexpr MenuItemTemplate kBar[] = {{"&First", 0, 0, kFirst}, {"&Second", 0, 0, kInner}};
-const MenuTemplate kMenu{kMenuID, kBar};
-constexpr StringResource kStrings[] = {{ID_ONE, "The first command\nOne"}};
+constexpr MenuItemTemplate INNER[] = {{"&Deep", ID_DEEP}};
+constexpr MenuItemTemplate FIRST[] = {
+    {"&One\tCtrl+1", ID_ONE}, {nullptr, 0}, {"T&wo", ID_TWO, MF_GRAYED}, {"Inner", 0, 0, INNER}};
+constexpr MenuItemTemplate BAR[] = {{"&First", 0, 0, FIRST}, {"&Second", 0, 0, INNER}};
+const MenuTemplate MENU{MENU_ID, BAR};
+constexpr StringResource STRINGS[] = {{ID_ONE, "The first command\nOne"}};
 
 class MenuItemsTest : public testing::Test {
 protected:
     void SetUp() override {
-        AfxRegisterMenu(kMenu);
-        AfxRegisterStrings(kStrings);
-        m_bar.reset(LoadMenuBar(kMenuID));
+        AfxRegisterMenu(MENU);
+        AfxRegisterStrings(STRINGS);
+        m_bar.reset(LoadMenuBar(MENU_ID));
         ASSERT_NE(m_bar, nullptr);
         ASSERT_EQ(m_bar->actions().size(), 2);
         m_pFirst = m_bar->actions()[0]->menu();

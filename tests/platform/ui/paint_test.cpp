@@ -9,9 +9,9 @@ using testing::IsEmpty;
 
 namespace {
 
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kWhite(255, 255, 255);
+const QColor RED(255, 0, 0);
+const QColor BLUE(0, 0, 255);
+const QColor WHITE(255, 255, 255);
 
 class PaintTest : public WindowTest {
 protected:
@@ -79,14 +79,14 @@ TEST_F(PaintTest, PaintingIsClippedToTheInvalidRegion) {
     CRect part(20, 10, 30, 40);
     wnd.InvalidateRect(&part, FALSE);
     wnd.UpdateWindow();
-    EXPECT_EQ(SurfaceColor(wnd, 20, 10), kRed);
-    EXPECT_EQ(SurfaceColor(wnd, 29, 39), kRed);
-    EXPECT_EQ(SurfaceColor(wnd, 19, 10), kBlue);
-    EXPECT_EQ(SurfaceColor(wnd, 30, 10), kBlue);
-    EXPECT_EQ(SurfaceColor(wnd, 20, 40), kBlue);
+    EXPECT_EQ(SurfaceColor(wnd, 20, 10), RED);
+    EXPECT_EQ(SurfaceColor(wnd, 29, 39), RED);
+    EXPECT_EQ(SurfaceColor(wnd, 19, 10), BLUE);
+    EXPECT_EQ(SurfaceColor(wnd, 30, 10), BLUE);
+    EXPECT_EQ(SurfaceColor(wnd, 20, 40), BLUE);
     // What the paint drew is on the screen when UpdateWindow returns.
-    EXPECT_EQ(ScreenPixel(wnd, 25, 25), kRed);
-    EXPECT_EQ(ScreenPixel(wnd, 50, 25), kBlue);
+    EXPECT_EQ(ScreenPixel(wnd, 25, 25), RED);
+    EXPECT_EQ(ScreenPixel(wnd, 50, 25), BLUE);
 }
 
 TEST_F(PaintTest, ErasingFillsWithTheDefaultBackground) {
@@ -96,8 +96,8 @@ TEST_F(PaintTest, ErasingFillsWithTheDefaultBackground) {
     CRect part(0, 0, 50, 60);
     wnd.InvalidateRect(&part, TRUE);
     wnd.UpdateWindow();
-    EXPECT_EQ(SurfaceColor(wnd, 10, 10), kWhite);
-    EXPECT_EQ(SurfaceColor(wnd, 60, 10), kBlue);
+    EXPECT_EQ(SurfaceColor(wnd, 10, 10), WHITE);
+    EXPECT_EQ(SurfaceColor(wnd, 60, 10), BLUE);
 }
 
 TEST_F(PaintTest, ErasingAClassWithoutBackgroundPaintsNothing) {
@@ -111,8 +111,8 @@ TEST_F(PaintTest, ErasingAClassWithoutBackgroundPaintsNothing) {
     wnd.UpdateWindow();
     EXPECT_THAT(wnd.TakeLog(), ElementsAre("erase", "paint 0,0,100,60"));
     EXPECT_TRUE(erase);
-    EXPECT_EQ(SurfaceColor(wnd, 10, 10), kBlue);
-    EXPECT_EQ(ScreenPixel(wnd, 10, 10), kBlue);
+    EXPECT_EQ(SurfaceColor(wnd, 10, 10), BLUE);
+    EXPECT_EQ(ScreenPixel(wnd, 10, 10), BLUE);
 }
 
 TEST_F(PaintTest, InvalidatingTheParentInvalidatesTheChildBeneath) {

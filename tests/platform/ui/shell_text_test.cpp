@@ -14,13 +14,13 @@
 
 namespace {
 
-constexpr StringResource kStrings[] = {
+constexpr StringResource STRINGS[] = {
     {50001, "Title\n\nType\nFiles(*.x)\n.x\nId\nName"},
     {50002, "%1 twice: %1."},
 };
 
 TEST(StringTableTest, FieldsOfADocumentStringAndMessageArguments) {
-    AfxRegisterStrings(kStrings);
+    AfxRegisterStrings(STRINGS);
     const std::string doc = AfxLoadString(50001);
     std::string field;
     EXPECT_TRUE(AfxExtractSubString(field, doc.c_str(), 0));
