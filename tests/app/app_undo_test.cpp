@@ -16,8 +16,8 @@
 #include "res/resource.h"
 #include "tests/app/app_fixture.h"
 #include "tests/dialogs/dialog_driver.h"
-#include "tests/soak/soak_checks.h"
 #include "tests/support/failing_allocator.h"
+#include "tests/support/soak_checks.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "res/resource.h"
 #include "tests/dialogs/dialog_driver.h"
 #include "tests/grid_window/grid_mouse_event.h"
-#include "tests/soak/soak_checks.h"
+#include "tests/support/soak_checks.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/soak/soak_checks.h"
+#include "tests/support/soak_checks.h"
 
 #include <algorithm>
 #include <sstream>
