@@ -52,8 +52,27 @@ constexpr DialogControl DELAY[] = {
     {C::PushButton, IDCANCEL, "Cancel", 129, 24, 50, 14, BUTTON},
 };
 
+constexpr DialogControl MAZE[] = {
+    {C::Label, IDC_STATIC, "&Зерно:", 10, 10, 52, 8},
+    {C::Edit, IDC_SEED, nullptr, 10, 20, 90, 14, EDIT},
+    {C::PushButton, IDOK, "OK", 129, 7, 50, 14, DEF_BUTTON},
+    {C::PushButton, IDCANCEL, "Cancel", 129, 24, 50, 14, BUTTON},
+};
+
+constexpr DialogControl RANDOM_WALLS[] = {
+    {C::Label, IDC_STATIC, "&Зерно:", 10, 10, 52, 8},
+    {C::Edit, IDC_SEED, nullptr, 10, 20, 90, 14, EDIT},
+    {C::Label, IDC_STATIC, "&Плотность стен (%):", 10, 40, 90, 8},
+    {C::Edit, IDC_DENSITY, nullptr, 10, 50, 90, 14, EDIT},
+    {C::PushButton, IDOK, "OK", 129, 7, 50, 14, DEF_BUTTON},
+    {C::PushButton, IDCANCEL, "Cancel", 129, 24, 50, 14, BUTTON},
+};
+
 }  // namespace
 
 const DialogTemplate g_dlgAboutBox{IDD_ABOUTBOX, "About Korvel", 217, 101, FONT, POINTS, ABOUT_BOX};
 const DialogTemplate g_dlgSizes{IDD_SIZES, "Размеры", 162, 124, FONT, POINTS, SIZES};
 const DialogTemplate g_dlgDelay{IDD_DELAY, "Введите задержку:", 186, 95, FONT, POINTS, DELAY};
+const DialogTemplate g_dlgMaze{IDD_MAZE, "Лабиринт", 186, 44, FONT, POINTS, MAZE};
+const DialogTemplate g_dlgRandomWalls{IDD_RANDOM_WALLS, "Случайные стены", 186, 74, FONT,
+                                      POINTS,           RANDOM_WALLS};
