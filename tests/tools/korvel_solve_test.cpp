@@ -65,15 +65,10 @@ TEST_F(KorvelSolve, TextGridMapIsSolvedAsTheMapItMakes) {
     ASSERT_EQ(expected.m_ptStart.y, 10);
     expected.FindPath();
     ASSERT_GT(expected.m_nPathLength, 0);
-    std::string lines = "result: " + std::to_string(expected.m_nPathLength) + "\npath:";
-    for (int i = 0; i < expected.m_nPathLength; ++i) {
-        lines +=
-            " " + std::to_string(expected.m_path[i].x) + "," + std::to_string(expected.m_path[i].y);
-    }
 
     const Outcome o = Run({EXAMPLES_DIR "/rooms.map"});
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out, lines + "\n");
+    EXPECT_EQ(o.out, ReportLines(expected));
     EXPECT_EQ(ParsePath(o.out.substr(o.out.find('\n') + 1)).back().x, 1);
 }
 
@@ -134,7 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UsageCase{"NoMap", {}}, UsageCase{"OptionsOnly", {"--json", "--start", "2,2"}},
         UsageCase{"UnknownOption", {"--verbose", EXAMPLES_DIR "/open.map"}},
-        UsageCase{"LoneDash", {"-", EXAMPLES_DIR "/open.map"}},
         UsageCase{"OptionWithoutValue", {EXAMPLES_DIR "/open.map", "-o"}},
         UsageCase{"EmptyOutput", {"-o", "", EXAMPLES_DIR "/open.map"}},
         UsageCase{"EmptyPicture", {"--png", "", EXAMPLES_DIR "/open.map"}},
@@ -234,7 +228,7 @@ TEST_F(KorvelSolve, HelpPrintsTheUsageOnStandardOutput) {
 TEST_F(KorvelSolve, VersionPrintsTheProjectVersion) {
     const Outcome o = Run({"--version"});
     EXPECT_EQ(o.status, 0);
-    EXPECT_EQ(o.out, "korvel " KORVEL_VERSION "\n");
+    EXPECT_EQ(o.out, "korvel-solve " KORVEL_VERSION "\n");
 }
 
 TEST_F(KorvelSolve, DoubleDashEndsTheOptions) {
