@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "map/grid_map.h"
@@ -82,6 +83,35 @@ TEST_F(KorvelSolve, MapWithNoRoutePrintsZeroAndAnEmptyPath) {
     const Outcome o = Run({(m_dir / "split.map").string()});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.out, "result: 0\npath:\n");
+}
+
+// A stored map may hold both points on one cell: with no point given on the command line it runs
+// as stored, and the run finds no path.
+TEST_F(KorvelSolve, StoredMapWithBothPointsOnOneCellRuns) {
+    CGridMap grid;
+    grid.Init(16, 16, 8, 8, 1, 1);
+    grid.SetCell(grid.m_ptStart.x, grid.m_ptStart.y, CELL_FREE);
+    grid.m_ptStart = grid.m_ptEnd;
+    const std::string map = StoreMapFile(grid, "one-cell.map");
+    grid.FindPath();
+
+    const Outcome o = Run({map});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, ReportLines(grid));
+    EXPECT_EQ(o.out, "result: 0\npath:\n");
+    // Either point moved away leaves the other on the cell with its own code.
+    for (const auto& [option, movedCode, staying, stayingCode] :
+         {std::tuple{"--end", CELL_END, grid.m_ptStart, CELL_START},
+          {"--start", CELL_START, grid.m_ptEnd, CELL_END}}) {
+        const fs::path out = m_dir / "out.map";
+        const Outcome moved = Run({option, "5,5", "-o", out.string(), map});
+        EXPECT_EQ(moved.status, 0) << moved.err;
+        EXPECT_EQ(moved.out.rfind("result: 4\n", 0), 0u) << moved.out;
+        CGridMap written;
+        LoadFile(written, out);
+        EXPECT_EQ(CellAt(written, staying.x, staying.y), stayingCode) << option;
+        EXPECT_EQ(CellAt(written, 5, 5), movedCode) << option;
+    }
 }
 
 TEST_F(KorvelSolve, DamagedFileExitsWithTwoAndSaysWhy) {
