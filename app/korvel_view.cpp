@@ -11,7 +11,6 @@
 #include "app/seed_dlg.h"
 #include "app/sizes_dlg.h"
 #include "grid/grid_notify.h"
-#include "map/map_generator.h"
 #include "map/map_picture.h"
 #include "platform/core/memory_exception.h"
 #include "platform/ui/clipboard.h"

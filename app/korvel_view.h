@@ -9,6 +9,7 @@
 #pragma once
 
 #include "grid/grid.h"
+#include "map/map_generator.h"
 #include "map/map_history.h"
 #include "platform/ui/view.h"
 
@@ -67,7 +68,8 @@ public:
 
     CGrid m_grid;
     CMapHistory m_history;
-    int m_nWallDensity = 30;  // the density the Random Walls dialog offers: the last one taken
+    int m_nWallDensity =
+        DEFAULT_WALL_DENSITY;  // the density the Random Walls dialog offers: the last one taken
 
 protected:
     BOOL OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) override;

@@ -19,6 +19,8 @@ constexpr int GENERATED_MIN_SIDE = 5;
 constexpr int GENERATED_MAX_SIDE = 4096;
 // The share of the interior that random walls may cover, in percent.
 constexpr int MAX_WALL_DENSITY = 90;
+// The density offered when none was chosen.
+constexpr int DEFAULT_WALL_DENSITY = 30;
 // Seeds are 0 to SEED_COUNT - 1; the seed after the last one is 0.
 constexpr std::uint32_t SEED_COUNT = 1000000000;
 

@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "tools/new_map.h"
 #include "tools/place_points.h"
 #include "tools/run_recorder.h"
 #include "tools/solve_json.h"
@@ -41,20 +44,30 @@ void WriteOutputs(RunRecorder& run, const SolveOptions& options) {
     }
 }
 
-// How a file is named on standard error: "-" is standard input there.
-std::string ShownName(const std::string& path) {
+// How a file is named on standard error: "-" is standard input there, and the map --new makes
+// has no file.
+std::string ShownName(const std::string& path, const SolveOptions& options) {
+    if (path.empty() && !options.newKind.empty()) {
+        return "--new " + options.newKind;
+    }
     return path == STANDARD_STREAM ? "standard input" : path;
 }
 
-// Reads, solves and prints one map and writes what was asked; throws on any failure.
+// Reads (or with --new makes), solves and prints one map and writes what was asked; throws on
+// any failure.
 void Solve(const std::string& file, const SolveOptions& options) {
     RunRecorder run(options.RecordsFrames());
-    LoadMap(run, file);
+    std::optional<std::uint32_t> seed;
+    if (options.newKind.empty()) {
+        LoadMap(run, file);
+    } else {
+        seed = MakeNewMap(run, options);
+    }
     PlacePoints(run, options.start, options.end);
     run.FindPath();
     // An output sent to standard output has it to itself.
     if (options.json && !options.WritesStandardOutput()) {
-        std::printf("%s\n", RunJson(file, run).c_str());
+        std::printf("%s\n", RunJson(file, run, seed).c_str());
     } else if (!options.WritesStandardOutput()) {
         PrintLines(run);
     }
@@ -79,7 +92,8 @@ int SolveReporting(const std::string& file, const SolveOptions& options) {
     } catch (const std::bad_alloc&) {
         reason = "out of memory";
     }
-    std::fprintf(stderr, "korvel-solve: %s: %s\n", ShownName(failedFile).c_str(), reason.c_str());
+    std::fprintf(stderr, "korvel-solve: %s: %s\n", ShownName(failedFile, options).c_str(),
+                 reason.c_str());
     if (status == EXIT_USAGE) {
         PrintUsage(stderr);
     }
@@ -128,7 +142,10 @@ int Main(int argc, char** argv) {
     }
     bool refused = false;
     bool misused = false;
-    for (const std::string& file : options.maps) {
+    // The map --new makes stands in for the files.
+    const std::vector<std::string> maps =
+        options.newKind.empty() ? options.maps : std::vector<std::string>{std::string()};
+    for (const std::string& file : maps) {
         const int status = SolveReporting(file, options);
         refused |= status == EXIT_FILE;
         misused |= status == EXIT_USAGE;

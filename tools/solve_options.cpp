@@ -8,12 +8,16 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "map/grid_map.h"
+#include "map/map_generator.h"
+#include "map/text_map.h"
 #include "tools/solve_output_table.h"
 
 namespace {
 
 constexpr int DEFAULT_DELAY_MS = 33;   // as the window's default delay
 constexpr long MAX_DELAY_MS = 655350;  // a GIF frame shows for at most 65535 hundredths
+constexpr long MAX_NEW_PITCH = 256;    // the largest pitch a map file may have
 
 // What getopt_long returns for options with no letter: a setting's row after the letters, an
 // output's row after the settings.
@@ -60,6 +64,34 @@ bool ParseDelay(const char* text, std::optional<int>& delayMs, std::string& erro
     return true;
 }
 
+// A whole number from low to high and nothing else, or false with the reason in error.
+bool ParseBounded(const char* option, const char* text, long low, long high, long& value,
+                  std::string& error) {
+    const char* rest = text;
+    if (!ParseNumber(rest, value) || *rest != '\0' || value < low || value > high) {
+        error = std::string(option) + " takes a whole number from " + std::to_string(low) + " to " +
+                std::to_string(high) + ", not '" + text + "'";
+        return false;
+    }
+    return true;
+}
+
+// "COLSxROWS", each side GENERATED_MIN_SIDE to GENERATED_MAX_SIDE.
+bool ParseSize(const char* text, std::optional<SIZE>& size, std::string& error) {
+    const char* rest = text;
+    long cols = 0;
+    long rows = 0;
+    if (!ParseNumber(rest, cols) || *rest++ != 'x' || !ParseNumber(rest, rows) || *rest != '\0' ||
+        cols < GENERATED_MIN_SIDE || cols > GENERATED_MAX_SIDE || rows < GENERATED_MIN_SIDE ||
+        rows > GENERATED_MAX_SIDE) {
+        error = "--size takes COLSxROWS, each from " + std::to_string(GENERATED_MIN_SIDE) + " to " +
+                std::to_string(GENERATED_MAX_SIDE) + ", not '" + text + "'";
+        return false;
+    }
+    size = SIZE{LONG(cols), LONG(rows)};
+    return true;
+}
+
 // An option that is no output: it sets what the run or the report reads.
 struct SolveSetting {
     const char* option;    // "--start", or "-x" for a setting with a letter only
@@ -68,7 +100,7 @@ struct SolveSetting {
     const char* usage;
 };
 
-const std::array<SolveSetting, 4> SOLVE_SETTINGS{{
+const std::array<SolveSetting, 9> SOLVE_SETTINGS{{
     {"--start", "X,Y",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseCell("--start", value, options.start, error);
@@ -87,6 +119,51 @@ const std::array<SolveSetting, 4> SOLVE_SETTINGS{{
          return ParseDelay(value, options.delayMs, error);
      },
      "show each frame of the GIF for MS milliseconds (default 33)"},
+    {"--new", "maze|random",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         if (std::strcmp(value, "maze") != 0 && std::strcmp(value, "random") != 0) {
+             error = "--new takes maze or random, not '" + std::string(value) + "'";
+             return false;
+         }
+         options.newKind = value;
+         return true;
+     },
+     "make the map instead of reading one: a maze, or random walls"},
+    {"--size", "COLSxROWS",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         return ParseSize(value, options.newSize, error);
+     },
+     "the new map's size, each side 5 to 4096 cells"},
+    {"--seed", "N",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         long seed = 0;
+         if (!ParseBounded("--seed", value, 0, long(SEED_COUNT) - 1, seed, error)) {
+             return false;
+         }
+         options.seed = std::uint32_t(seed);
+         return true;
+     },
+     "make the new map from seed N (default: a new one)"},
+    {"--density", "P",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         long density = 0;
+         if (!ParseBounded("--density", value, 0, MAX_WALL_DENSITY, density, error)) {
+             return false;
+         }
+         options.density = int(density);
+         return true;
+     },
+     "walls on P percent of the random map's interior (default 30)"},
+    {"--pitch", "P",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         long pitch = 0;
+         if (!ParseBounded("--pitch", value, 1, MAX_NEW_PITCH, pitch, error)) {
+             return false;
+         }
+         options.pitch = int(pitch);
+         return true;
+     },
+     "the new map's cell pitch in pixels (default: as for a text map)"},
 }};
 
 bool HasLetter(const char* option) {
@@ -202,8 +279,44 @@ bool SetOption(int code, const char* value, SolveOptions& options, std::string& 
     return true;
 }
 
+// --new and the options that go with it.
+bool CheckNewMap(const SolveOptions& options, std::string& error) {
+    if (options.newKind.empty()) {
+        if (options.newSize || options.seed || options.density || options.pitch) {
+            error = "--size, --seed, --density and --pitch need --new";
+            return false;
+        }
+        return true;
+    }
+    if (!options.maps.empty()) {
+        error = "--new makes the map: no map file goes with it";
+        return false;
+    }
+    if (!options.newSize) {
+        error = "--new needs --size COLSxROWS";
+        return false;
+    }
+    if (options.density && options.newKind != "random") {
+        error = "--density needs --new random";
+        return false;
+    }
+    if (options.pitch) {
+        const int gap = TextMapGap(*options.pitch);
+        if (!CGridMap::IsAcceptableGeometry(options.newSize->cx, options.newSize->cy,
+                                            *options.pitch, *options.pitch, gap, gap)) {
+            error = "--pitch " + std::to_string(*options.pitch) +
+                    " makes the picture of the new map larger than a map may have";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CheckCombination(const SolveOptions& options, std::string& error) {
-    if (options.maps.empty()) {
+    if (!CheckNewMap(options, error)) {
+        return false;
+    }
+    if (options.maps.empty() && options.newKind.empty()) {
         error = "no map file given";
         return false;
     }
@@ -241,7 +354,7 @@ bool CheckCombination(const SolveOptions& options, std::string& error) {
 void PrintOption(std::FILE* out, const std::string& option, const char* argument,
                  const char* usage) {
     const std::string form = argument ? option + " " + argument : option;
-    std::fprintf(out, "  %-14s %s\n", form.c_str(), usage);
+    std::fprintf(out, "  %-17s %s\n", form.c_str(), usage);
 }
 
 }  // namespace
@@ -295,6 +408,8 @@ void PrintUsage(std::FILE* out) {
     std::fputs(
         "usage: korvel-solve [OPTION]... MAP.map\n"
         "       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...\n"
+        "       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]\n"
+        "                    [--pitch P] [OPTION]...\n"
         "Runs the wave search on the map and prints its result and path. A map named - is\n"
         "read from standard input; an output named - goes to standard output, which then\n"
         "carries no result.\n",

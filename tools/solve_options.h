@@ -2,6 +2,7 @@
 // to write.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -21,6 +22,13 @@ struct SolveOptions {
     std::optional<POINT> start;
     std::optional<POINT> end;
     std::optional<int> delayMs;  // --delay: how long each frame of the animation shows
+    // --new: "maze" or "random", a map made instead of read, with --size, --seed, --density and
+    // --pitch; empty when the maps are read from files.
+    std::string newKind;
+    std::optional<SIZE> newSize;
+    std::optional<std::uint32_t> seed;
+    std::optional<int> density;
+    std::optional<int> pitch;
     bool json = false;
     bool help = false;
     bool version = false;
