@@ -68,6 +68,7 @@ const GridSoak::Action GridSoak::s_actions[] = {
     {"erase waves", 4, &GridSoak::EraseWaves},
     {"clear all", 2, &GridSoak::ClearAll},
     {"sizes", 4, &GridSoak::Sizes},
+    {"maze or random walls", 2, &GridSoak::Generate},
     {"save and reload", 3, &GridSoak::SaveAndReload},
     {"failed save", 1, &GridSoak::FailedSave},
     {"scroll", 18, &GridSoak::ScrollMessage},

@@ -1,10 +1,10 @@
 // GridSoak: the whole program, its map window driven by a long random sequence of the user's
 // actions (mouse strokes through the map window's client widget, the map commands through the
-// frame to the view, the Sizes dialog, saving and reloading through the document, scrolling,
-// sizing the main window, undo and redo), each followed by the checks of soak_checks.h. The
-// sequence comes from a seeded generator: a seed and an action count reproduce it exactly. The
-// actions are split by kind: the mouse (grid_soak_mouse.cpp), the commands and files
-// (grid_soak_commands.cpp), the scroll bars and the window's size (grid_soak_window.cpp).
+// frame to the view, the Sizes dialog, the map generators, saving and reloading through the
+// document, scrolling, sizing the main window, undo and redo), each followed by the checks of
+// soak_checks.h. The sequence comes from a seeded generator: a seed and an action count reproduce
+// it exactly. The actions are split by kind: the mouse (grid_soak_mouse.cpp), the commands and
+// files (grid_soak_commands.cpp), the scroll bars and the window's size (grid_soak_window.cpp).
 #pragma once
 
 #include <random>
@@ -59,6 +59,9 @@ private:
     void EraseWaves();
     void ClearAll();
     void Sizes();
+    // "Лабиринт..." or "Случайные стены..." with a seed and density of the soak's choice, or
+    // cancelled.
+    void Generate();
     void SaveAndReload();
     void FailedSave();
     void ScrollMessage();

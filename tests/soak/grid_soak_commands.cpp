@@ -8,11 +8,13 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "app/sizes_dlg.h"
 #include "map/map_drawing.h"
+#include "map/map_generator.h"
 #include "platform/core/file.h"
 #include "platform/ui/framework_ids.h"
 #include "res/resource.h"
@@ -193,6 +195,38 @@ void GridSoak::ClearAll() {
     ExpectPathForgotten(after);
     EXPECT_EQ(after.scrollX, before.scrollX);
     EXPECT_EQ(after.scrollY, before.scrollY);
+    m_bScreenExact = true;
+}
+
+void GridSoak::Generate() {
+    const bool maze = Chance(50);
+    const int seed = Uniform(0, int(SEED_COUNT - 1));
+    const int density = Uniform(0, MAX_WALL_DENSITY);
+    const bool ok = !Chance(10);
+    const GridWindowState before = Snapshot(Grid());
+    WhenModal<QDialog>([=](QDialog* dlg) {
+        TypeText(Control<QLineEdit>(*dlg, IDC_SEED), QString::number(seed));
+        if (!maze) {
+            TypeText(Control<QLineEdit>(*dlg, IDC_DENSITY), QString::number(density));
+        }
+        Control<QPushButton>(*dlg, ok ? IDOK : IDCANCEL)->click();
+    });
+    Command(maze ? ID_PATH_MAZE : ID_PATH_RANDOM_WALLS);
+
+    const GridWindowState after = Snapshot(Grid());
+    ExpectGeometry(after, before.cols, before.rows, before.cellWidth, before.cellHeight,
+                   before.borderX);
+    if (!ok) {
+        EXPECT_EQ(FirstDifference(after.cells, before.cells, after.cols), "");
+        return;
+    }
+    const GeneratedMap made =
+        maze ? GenerateMaze(before.cols, before.rows, std::uint32_t(seed))
+             : GenerateRandomWalls(before.cols, before.rows, density, std::uint32_t(seed));
+    EXPECT_EQ(FirstDifference(after.cells, made.cells, after.cols), "");
+    EXPECT_EQ(after.start, made.start);
+    EXPECT_EQ(after.end, made.end);
+    ExpectPathForgotten(after);
     m_bScreenExact = true;
 }
 
