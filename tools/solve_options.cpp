@@ -65,14 +65,17 @@ bool ParseDelay(const char* text, std::optional<int>& delayMs, std::string& erro
 }
 
 // A whole number from low to high and nothing else, or false with the reason in error.
-bool ParseBounded(const char* option, const char* text, long low, long high, long& value,
-                  std::string& error) {
+template <typename T>
+bool ParseBounded(const char* option, const char* text, long low, long high,
+                  std::optional<T>& value, std::string& error) {
     const char* rest = text;
-    if (!ParseNumber(rest, value) || *rest != '\0' || value < low || value > high) {
+    long number = 0;
+    if (!ParseNumber(rest, number) || *rest != '\0' || number < low || number > high) {
         error = std::string(option) + " takes a whole number from " + std::to_string(low) + " to " +
                 std::to_string(high) + ", not '" + text + "'";
         return false;
     }
+    value = T(number);
     return true;
 }
 
@@ -136,32 +139,17 @@ const std::array<SolveSetting, 9> SOLVE_SETTINGS{{
      "the new map's size, each side 5 to 4096 cells"},
     {"--seed", "N",
      [](const char* value, SolveOptions& options, std::string& error) {
-         long seed = 0;
-         if (!ParseBounded("--seed", value, 0, long(SEED_COUNT) - 1, seed, error)) {
-             return false;
-         }
-         options.seed = std::uint32_t(seed);
-         return true;
+         return ParseBounded("--seed", value, 0, long(SEED_COUNT) - 1, options.seed, error);
      },
      "make the new map from seed N (default: a new one)"},
     {"--density", "P",
      [](const char* value, SolveOptions& options, std::string& error) {
-         long density = 0;
-         if (!ParseBounded("--density", value, 0, MAX_WALL_DENSITY, density, error)) {
-             return false;
-         }
-         options.density = int(density);
-         return true;
+         return ParseBounded("--density", value, 0, MAX_WALL_DENSITY, options.density, error);
      },
      "walls on P percent of the random map's interior (default 30)"},
     {"--pitch", "P",
      [](const char* value, SolveOptions& options, std::string& error) {
-         long pitch = 0;
-         if (!ParseBounded("--pitch", value, 1, MAX_NEW_PITCH, pitch, error)) {
-             return false;
-         }
-         options.pitch = int(pitch);
-         return true;
+         return ParseBounded("--pitch", value, 1, MAX_NEW_PITCH, options.pitch, error);
      },
      "the new map's cell pitch in pixels (default: as for a text map)"},
 }};
