@@ -36,19 +36,6 @@ std::string TextbookName(const std::string& map) {
     return "solve/" + map + "/textbook";
 }
 
-// Writes the map as the program saves it, at the pitch and gaps given.
-void WriteMapFile(const BenchMap& map, int pitch, int gap, const std::string& path) {
-    CGridMap grid;
-    grid.Init(map.cols, map.rows, pitch, pitch, gap, gap);
-    std::copy(map.cells.begin(), map.cells.end(), grid.m_pCells);
-    grid.m_ptStart = map.start;
-    grid.m_ptEnd = map.end;
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    grid.Serialize(ar);
-    WriteWholeFile(path, file.Data());
-}
-
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
