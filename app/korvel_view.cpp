@@ -208,6 +208,9 @@ void CKorvelView::OnUpdatePointWall(CCmdUI* pCmdUI) {
 }
 
 void CKorvelView::OnPathMaze() {
+    if (!CanGenerate()) {
+        return;
+    }
     CSeedDlg dlg;
     dlg.m_nSeed = int(NewSeed());
     if (dlg.DoModal() == IDOK) {
@@ -217,6 +220,9 @@ void CKorvelView::OnPathMaze() {
 }
 
 void CKorvelView::OnPathRandomWalls() {
+    if (!CanGenerate()) {
+        return;
+    }
     CRandomWallsDlg dlg;
     dlg.m_nSeed = int(NewSeed());
     dlg.m_nDensity = m_nWallDensity;
@@ -232,7 +238,12 @@ void CKorvelView::OnPathRandomWalls() {
 }
 
 void CKorvelView::OnUpdatePathGenerate(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_grid.m_nCols >= GENERATED_MIN_SIDE && m_grid.m_nRows >= GENERATED_MIN_SIDE);
+    pCmdUI->Enable(CanGenerate());
+}
+
+BOOL CKorvelView::CanGenerate() const {
+    return m_grid.m_nCols >= GENERATED_MIN_SIDE && m_grid.m_nRows >= GENERATED_MIN_SIDE ? TRUE
+                                                                                        : FALSE;
 }
 
 template <typename Generate>

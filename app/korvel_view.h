@@ -80,6 +80,8 @@ private:
     // Records the drawing as an edit when it differs from the one seen last, and marks the
     // document modified then.
     void RecordEdit();
+    // TRUE when the map is large enough for the generators.
+    BOOL CanGenerate() const;
     // Makes the generated map the drawing at the current pitch, as one edit, and names its seed
     // in the status bar with the string nIDMade; when memory runs out on the way the map stays
     // as it was and the user is told.

@@ -1,6 +1,8 @@
 // "Лабиринт..." and "Случайные стены...": the dialogs, the map they make at the map's size and
 // pitch, the seed in the status bar, and when they are offered.
+#include <QApplication>
 #include <QString>
+#include <QTimer>
 
 #include "map/map_generator.h"
 #include "platform/ui/dialog_template.h"
@@ -116,6 +118,20 @@ TEST_F(AppGenerateTest, AMapSmallerThanFiveCellsASideOffersNeither) {
     Glance(PATH);
     EXPECT_FALSE(MenuItem(ID_PATH_MAZE)->isEnabled());
     EXPECT_FALSE(MenuItem(ID_PATH_RANDOM_WALLS)->isEnabled());
+    // Sent all the same, the commands open no dialog and leave the map alone.
+    const MapState before = Map();
+    bool bDialog = false;
+    QTimer::singleShot(0, [&bDialog] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            bDialog = true;
+            modal->close();
+        }
+    });
+    Frame()->OnCommand(ID_PATH_RANDOM_WALLS);
+    Frame()->OnCommand(ID_PATH_MAZE);
+    Settle();
+    EXPECT_FALSE(bDialog);
+    EXPECT_EQ(Map(), before);
 
     const std::string large = WriteMap("large.map", 5, 5, 8, 8, 1, 1, {1, 1}, {3, 3});
     OpenFile(large);
