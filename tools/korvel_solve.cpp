@@ -98,9 +98,10 @@ int SolveReporting(const std::string& file, const SolveOptions& options) {
         PrintUsage(stderr);
     }
     if (options.json && !options.WritesStandardOutput()) {
-        std::printf(
-            "%s\n",
-            ErrorJson(file, failedFile == file ? reason : failedFile + ": " + reason).c_str());
+        std::printf("%s\n",
+                    ErrorJson(file, failedFile == file ? reason : failedFile + ": " + reason,
+                              !options.newKind.empty())
+                        .c_str());
     }
     return status;
 }

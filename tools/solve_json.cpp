@@ -41,6 +41,9 @@ std::string RunJson(const std::string& file, const RunRecorder& run,
     return Dump(object);
 }
 
-std::string ErrorJson(const std::string& file, const std::string& error) {
-    return Dump(nlohmann::ordered_json{{"file", file}, {"error", error}});
+std::string ErrorJson(const std::string& file, const std::string& error, bool bMade) {
+    nlohmann::ordered_json object;
+    object["file"] = bMade ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(file);
+    object["error"] = error;
+    return Dump(object);
 }

@@ -13,5 +13,6 @@ class RunRecorder;
 std::string RunJson(const std::string& file, const RunRecorder& run,
                     std::optional<std::uint32_t> seed = std::nullopt);
 
-// A map that was refused: its file and the reason.
-std::string ErrorJson(const std::string& file, const std::string& error);
+// A map that was refused or could not be run: its file and the reason; the file is null for a
+// map that was to be made rather than read (bMade).
+std::string ErrorJson(const std::string& file, const std::string& error, bool bMade = false);
