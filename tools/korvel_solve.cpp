@@ -122,7 +122,7 @@ int Main(int argc, char** argv) {
         return FinishOutput(EXIT_RUN);
     }
     if (options.version) {
-        std::printf("korvel %s\n", KORVEL_VERSION);
+        std::fputs(KORVEL_VERSION_TEXT, stdout);
         return FinishOutput(EXIT_RUN);
     }
     bool refused = false;
