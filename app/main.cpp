@@ -26,7 +26,7 @@ void PrintUsage() {
 }
 
 void PrintVersion() {
-    std::fputs(KORVEL_VERSION_TEXT, stdout);
+    std::fputs("korvel " KORVEL_VERSION "\n" KORVEL_LICENSE_TEXT, stdout);
 }
 
 // The arguments that the program answers on the spot, without a window: each ends it with 0.
