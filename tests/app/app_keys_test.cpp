@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QKeySequence>
-#include <QTextBrowser>
 
 #include "platform/ui/framework_ids.h"
 #include "res/resource.h"
@@ -115,16 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"ShiftF6", Qt::Key_F6, Qt::ShiftModifier}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
-// The help window that is shown, or null.
-QTextBrowser* HelpWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* browser = qobject_cast<QTextBrowser*>(widget); browser && browser->isVisible()) {
-            return browser;
-        }
-    }
-    return nullptr;
-}
-
 // The keys a desktop user expects beyond the accelerator table of old, each sending its
 // command: what the command does is seen.
 struct CommandKeyCase {
@@ -155,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](AppTest& app) { EXPECT_EQ(app.Grid().m_nPathLength, 19); }},
                     CommandKeyCase{"F1ShowsTheHelp", Qt::Key_F1, Qt::NoModifier,
                                    [](AppTest&) {
-                                       QTextBrowser* help = HelpWindow();
+                                       QTextBrowser* help = ShownHelpWindow();
                                        ASSERT_NE(help, nullptr);
                                        EXPECT_EQ(help->windowTitle(), "Korvel Help");
                                        EXPECT_TRUE(help->toPlainText().contains(

@@ -3,11 +3,9 @@
 #include <ostream>
 
 #include <QAccessible>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
-#include <QTextBrowser>
 #include <QToolButton>
 
 #include "platform/ui/framework_ids.h"
@@ -156,12 +154,7 @@ TEST_F(AppWindowTest, TheHelpListsEveryCommandWithItsKeys) {
     ASSERT_TRUE(Start());
     Choose({"&Help"}, ID_HELP_FINDER);
     Settle();
-    QTextBrowser* help = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* browser = qobject_cast<QTextBrowser*>(widget); browser && browser->isVisible()) {
-            help = browser;
-        }
-    }
+    QTextBrowser* help = ShownHelpWindow();
     ASSERT_NE(help, nullptr);
     const QString page = help->toPlainText();
     for (QAction* action : MenuBar()->actions()) {
