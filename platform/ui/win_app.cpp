@@ -28,10 +28,11 @@ namespace {
 
 CWinApp* g_pApp = nullptr;
 
-// Whether the arguments ask Qt for a platform (-platform NAME).
+// Whether the arguments ask Qt for a platform or a display (-platform NAME, -display NAME).
 bool NamesPlatform(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform") {
+        const std::string_view arg = argv[i];
+        if (arg == "-platform" || arg == "--platform" || arg == "-display" || arg == "--display") {
             return true;
         }
     }
