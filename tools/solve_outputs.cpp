@@ -44,7 +44,7 @@ std::string Describe(const std::string& path, CFileException::Cause cause) {
 
 void Write(const std::string& path, const std::vector<BYTE>& data) {
     try {
-        WriteWholeFile(path, data);
+        WriteFileOrDevice(path, data);
     } catch (const CFileException& e) {
         throw FileFailure(path, Describe(path, e.m_cause));
     }

@@ -217,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
         SaveFailureCase{"ReadOnlyOldFile", Place::ReadOnlyFile, CFileException::accessDenied, true},
         SaveFailureCase{"DirectoryThatVanished", Place::VanishedDirectory,
                         CFileException::fileNotFound, true},
-        SaveFailureCase{"FullDevice", Place::FullDevice, CFileException::diskFull, true},
+        // No regular file: refused before anything is written.
+        SaveFailureCase{"FullDevice", Place::FullDevice, CFileException::notRegularFile, true},
         SaveFailureCase{"FileFillsUpWhileWritten", Place::FillsUp, CFileException::genericException,
                         false}),
     [](const testing::TestParamInfo<SaveFailureCase>& info) {
