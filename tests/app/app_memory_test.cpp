@@ -6,12 +6,9 @@
 #include <functional>
 #include <string>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QMessageBox>
 #include <QPrintDialog>
-#include <QTimer>
 
 #include "platform/ui/testing/print_to_file.h"
 #include "res/resource.h"
@@ -41,33 +38,6 @@ struct MemoryCase {
 void PrintTo(const MemoryCase& c, std::ostream* os) {
     *os << c.name;
 }
-
-// Answers every message box while it lives, the save question with Yes and any other with
-// Enter, and keeps their texts.
-class MessageBoxes {
-public:
-    MessageBoxes() {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (pBox == nullptr || !pBox->isVisible()) {
-                return;
-            }
-            m_texts.push_back(pBox->text().toStdString());
-            if (QAbstractButton* yes = pBox->button(QMessageBox::Yes)) {
-                yes->click();
-            } else {
-                pBox->done(0);
-            }
-        });
-        m_timer.start();
-    }
-    const std::vector<std::string>& Texts() const { return m_texts; }
-
-private:
-    QTimer m_timer;
-    std::vector<std::string> m_texts;
-};
 
 class AppMemoryTest : public AppTest, public testing::WithParamInterface<MemoryCase> {
 public:
