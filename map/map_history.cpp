@@ -48,27 +48,32 @@ BOOL CMapHistory::Record(MapDrawing drawing) {
 }
 
 MapDrawing CMapHistory::PrepareUndo() {
-    MapDrawing drawing = DrawingOn(m_undo.back(), m_undo.back().before);
-    m_redo.reserve(m_redo.size() + 1);
-    return drawing;
+    return Prepare(m_undo.back(), m_undo.back().before, m_redo);
 }
 
 void CMapHistory::Undo(MapDrawing drawing) noexcept {
-    m_drawing = std::move(drawing);
-    m_redo.push_back(std::move(m_undo.back()));
-    m_undo.pop_back();
+    Move(std::move(drawing), m_undo, m_redo);
 }
 
 MapDrawing CMapHistory::PrepareRedo() {
-    MapDrawing drawing = DrawingOn(m_redo.back(), m_redo.back().after);
-    m_undo.reserve(m_undo.size() + 1);
-    return drawing;
+    return Prepare(m_redo.back(), m_redo.back().after, m_undo);
 }
 
 void CMapHistory::Redo(MapDrawing drawing) noexcept {
+    Move(std::move(drawing), m_redo, m_undo);
+}
+
+MapDrawing CMapHistory::Prepare(const Change& change, const Side& side, std::vector<Change>& to) {
+    MapDrawing drawing = DrawingOn(change, side);
+    to.reserve(to.size() + 1);
+    return drawing;
+}
+
+void CMapHistory::Move(MapDrawing drawing, std::vector<Change>& from,
+                       std::vector<Change>& to) noexcept {
     m_drawing = std::move(drawing);
-    m_undo.push_back(std::move(m_redo.back()));
-    m_redo.pop_back();
+    to.push_back(std::move(from.back()));
+    from.pop_back();
 }
 
 CMapHistory::Change CMapHistory::Between(const MapDrawing& from, const MapDrawing& to) {

@@ -64,6 +64,11 @@ private:
     static Change Between(const MapDrawing& from, const MapDrawing& to);
     // The drawing on the given side of a change next to the drawing seen last.
     MapDrawing DrawingOn(const Change& change, const Side& side) const;
+    // That drawing, with room made in the list that the change is to move to.
+    MapDrawing Prepare(const Change& change, const Side& side, std::vector<Change>& to);
+    // The drawing becomes the one seen last and the latest change moves over; it cannot fail
+    // once Prepare made the room.
+    void Move(MapDrawing drawing, std::vector<Change>& from, std::vector<Change>& to) noexcept;
 
     MapDrawing m_drawing;        // the drawing seen last
     std::vector<Change> m_undo;  // the oldest first

@@ -155,8 +155,10 @@ BOOL CDocument::ConfirmOverwrite(const std::string& pathName) const {
     if (m_strPathName.empty() || m_fileStamp.size < 0) {
         return TRUE;
     }
+    // By name: the file system tells no two pipes or devices apart as the same file.
     std::error_code ec;
-    if (!std::filesystem::equivalent(pathName, m_strPathName, ec)) {
+    const std::filesystem::path path = std::filesystem::absolute(pathName, ec);
+    if (ec || path.lexically_normal().string() != m_strPathName) {
         return TRUE;
     }
     const FileStamp now = StampOf(m_strPathName);

@@ -16,23 +16,13 @@
 #include "res/resource.h"
 #include "tests/app/app_fixture.h"
 #include "tests/dialogs/dialog_driver.h"
+#include "tests/support/special_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-enum class Target { PipeWithReader, PipeWithoutReader, Device, LinkToDevice, Directory };
-
-struct SaveTargetCase {
-    const char* name;
-    Target target;
-};
-
-void PrintTo(const SaveTargetCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class AppSaveTargetTest : public AppTest, public testing::WithParamInterface<SaveTargetCase> {
+class AppSaveTargetTest : public AppTest, public testing::WithParamInterface<SpecialFile> {
 public:
     void TearDown() override {
         if (m_reader >= 0) {
@@ -52,27 +42,11 @@ TEST_P(AppSaveTargetTest, IsRefusedAtOnceAndTheMapStaysUnsaved) {
     Stroke({5, 3}, {5, 9});
     ASSERT_TRUE(Doc()->IsModified());
 
-    std::string target = TempPath("target");
-    std::string name = "target";
-    switch (GetParam().target) {
-        case Target::PipeWithReader:
-        case Target::PipeWithoutReader:
-            ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
-            if (GetParam().target == Target::PipeWithReader) {
-                m_reader = ::open(target.c_str(), O_RDONLY | O_NONBLOCK);
-                ASSERT_GE(m_reader, 0);
-            }
-            break;
-        case Target::Device:
-            target = "/dev/null";
-            name = "null";
-            break;
-        case Target::LinkToDevice:
-            fs::create_symlink("/dev/null", target);
-            break;
-        case Target::Directory:
-            fs::create_directory(target);
-            break;
+    const std::string target = MakeSpecialFile(GetParam(), m_dir.path().toStdString(), "target");
+    const std::string name = fs::path(target).filename().string();
+    if (GetParam() == SpecialFile::PipeWithReader) {
+        m_reader = ::open(target.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(m_reader, 0);
     }
     const MapState before = Map();
     MessageBoxWatch watch;
@@ -90,15 +64,30 @@ TEST_P(AppSaveTargetTest, IsRefusedAtOnceAndTheMapStaysUnsaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, AppSaveTargetTest,
-                         testing::Values(SaveTargetCase{"PipeWithReader", Target::PipeWithReader},
-                                         SaveTargetCase{"PipeWithoutReader",
-                                                        Target::PipeWithoutReader},
-                                         SaveTargetCase{"Device", Target::Device},
-                                         SaveTargetCase{"LinkToDevice", Target::LinkToDevice},
-                                         SaveTargetCase{"Directory", Target::Directory}),
-                         [](const testing::TestParamInfo<SaveTargetCase>& info) {
-                             return std::string(info.param.name);
+                         testing::Values(SpecialFile::PipeWithReader,
+                                         SpecialFile::PipeWithoutReader, SpecialFile::Device,
+                                         SpecialFile::LinkToDevice, SpecialFile::Directory),
+                         [](const testing::TestParamInfo<SpecialFile>& info) {
+                             return NameOf(info.param);
                          });
+
+// The map's own file became a pipe while the map was open: Save asks as for any file another
+// program changed, and Yes meets the refusal, at once.
+TEST_F(AppTest, SaveOntoItsOwnFileTurnedIntoAPipeAsksAndThenRefuses) {
+    const std::string path = WriteMap("piped.map", 16, 16, 4, 4, 1, 1, {1, 1}, {14, 14});
+    ASSERT_TRUE(Start({path}));
+    Stroke({5, 3}, {5, 9});
+    ASSERT_TRUE(fs::remove(path));
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    const MessageBoxes boxes;
+    Press(Qt::Key_S, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{
+                                 "piped.map has been changed by another program. Overwrite it?",
+                                 "Cannot save to piped.map: it is not a regular file."}));
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_TRUE(fs::is_fifo(path));
+}
 
 struct ChangedCase {
     const char* name;

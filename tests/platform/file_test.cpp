@@ -18,6 +18,7 @@
 #include "platform/core/file.h"
 #include "tests/support/child_process.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/special_file.h"
 
 namespace fs = std::filesystem;
 
@@ -231,43 +232,26 @@ TEST_F(FileTest, WriteWholeFileOntoADirectoryThrowsAndLeavesIt) {
 // Targets that are no regular file. The window's save (WriteWholeFile) refuses every one at
 // once and leaves it as it was; a command-line tool's (WriteFileOrDevice) writes a pipe or a
 // device directly, fails on a pipe that nobody reads after a short wait, and refuses a folder.
-enum class Target { PipeWithReader, PipeWithoutReader, FullDevice, LinkToNull, Directory };
-
 struct TargetCase {
-    const char* name;
-    Target target;
+    SpecialFile target;
     int wholeFileCause;  // WriteWholeFile's cause
     int deviceCause;     // WriteFileOrDevice's cause; -1: written
 };
 
 void PrintTo(const TargetCase& c, std::ostream* os) {
-    *os << c.name;
+    *os << NameOf(c.target);
 }
 
 class NonRegularTarget : public FileTest, public testing::WithParamInterface<TargetCase> {
 protected:
     // Makes the target and returns its path; a pipe's reader, when it has one, is m_reader.
-    std::string Prepare(Target target) {
-        const fs::path path = m_dir / "target";
-        switch (target) {
-            case Target::PipeWithReader:
-            case Target::PipeWithoutReader:
-                EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
-                if (target == Target::PipeWithReader) {
-                    m_reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
-                    EXPECT_GE(m_reader, 0);
-                }
-                return path;
-            case Target::FullDevice:
-                return "/dev/full";
-            case Target::LinkToNull:
-                fs::create_symlink("/dev/null", path);
-                return path;
-            case Target::Directory:
-                fs::create_directory(path);
-                return path;
+    std::string Prepare(SpecialFile target) {
+        const std::string path = MakeSpecialFile(target, m_dir.string(), "target");
+        if (target == SpecialFile::PipeWithReader) {
+            m_reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+            EXPECT_GE(m_reader, 0);
         }
-        return {};
+        return path;
     }
 
     // What the pipe's reader can read now.
@@ -324,16 +308,15 @@ TEST_P(NonRegularTarget, TheWindowsSaveRefusesItAndAToolWritesOnlyPipesAndDevice
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, NonRegularTarget,
-    testing::Values(
-        TargetCase{"PipeWithReader", Target::PipeWithReader, CFileException::notRegularFile, -1},
-        TargetCase{"PipeWithoutReader", Target::PipeWithoutReader, CFileException::notRegularFile,
-                   CFileException::noReader},
-        TargetCase{"FullDevice", Target::FullDevice, CFileException::notRegularFile,
-                   CFileException::diskFull},
-        TargetCase{"LinkToNull", Target::LinkToNull, CFileException::notRegularFile, -1},
-        TargetCase{"Directory", Target::Directory, CFileException::notRegularFile,
-                   CFileException::notRegularFile}),
-    [](const testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
+    testing::Values(TargetCase{SpecialFile::PipeWithReader, CFileException::notRegularFile, -1},
+                    TargetCase{SpecialFile::PipeWithoutReader, CFileException::notRegularFile,
+                               CFileException::noReader},
+                    TargetCase{SpecialFile::Device, CFileException::notRegularFile,
+                               CFileException::diskFull},
+                    TargetCase{SpecialFile::LinkToDevice, CFileException::notRegularFile, -1},
+                    TargetCase{SpecialFile::Directory, CFileException::notRegularFile,
+                               CFileException::notRegularFile}),
+    [](const testing::TestParamInfo<TargetCase>& info) { return NameOf(info.param.target); });
 
 // A whole-file write that fails over a file that holds "old content": it reports the cause and
 // leaves the old file as it was, with nothing beside it.

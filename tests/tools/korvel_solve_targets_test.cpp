@@ -17,54 +17,36 @@
 #include "map/grid_map.h"
 #include "tests/map_files/map_file.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/special_file.h"
 #include "tests/tools/solver_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-enum class Target { PipeWithReader, PipeWithoutReader, Device, LinkToDevice, Directory };
-
 struct TargetCase {
-    const char* name;
-    Target target;
+    SpecialFile target;
     int status;
     const char* message;  // what standard error says; empty: nothing
 };
 
 void PrintTo(const TargetCase& c, std::ostream* os) {
-    *os << c.name;
+    *os << NameOf(c.target);
 }
 
 class KorvelSolveTarget : public SolverTest, public testing::WithParamInterface<TargetCase> {};
 
 TEST_P(KorvelSolveTarget, PipesAndDevicesAreWrittenDirectlyAndAFolderIsRefused) {
     const TargetCase& c = GetParam();
-    std::string target = (m_dir / "target").string();
+    const std::string target = MakeSpecialFile(c.target, m_dir.string(), "target");
     std::string received;
     std::thread reader;
-    switch (c.target) {
-        case Target::PipeWithReader:
-        case Target::PipeWithoutReader:
-            ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
-            if (c.target == Target::PipeWithReader) {
-                // The reader opens the pipe as a program reading it would, and reads to its end.
-                reader = std::thread([&target, &received] {
-                    std::ifstream in(target, std::ios::binary);
-                    received.assign(std::istreambuf_iterator<char>(in),
-                                    std::istreambuf_iterator<char>());
-                });
-            }
-            break;
-        case Target::Device:
-            target = "/dev/null";
-            break;
-        case Target::LinkToDevice:
-            fs::create_symlink("/dev/null", target);
-            break;
-        case Target::Directory:
-            fs::create_directory(target);
-            break;
+    if (c.target == SpecialFile::PipeWithReader) {
+        // The reader opens the pipe as a program reading it would, and reads to its end.
+        reader = std::thread([&target, &received] {
+            std::ifstream in(target, std::ios::binary);
+            received.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        });
     }
     const Outcome o = Run({"-o", target, EXAMPLES_DIR "/maze.map"});
     if (reader.joinable()) {
@@ -76,7 +58,7 @@ TEST_P(KorvelSolveTarget, PipesAndDevicesAreWrittenDirectlyAndAFolderIsRefused) 
     } else {
         EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
     }
-    if (c.target == Target::PipeWithReader) {
+    if (c.target == SpecialFile::PipeWithReader) {
         CGridMap solved;
         LoadFile(solved, EXAMPLES_DIR "/maze.map");
         solved.FindPath();
@@ -90,23 +72,23 @@ TEST_P(KorvelSolveTarget, PipesAndDevicesAreWrittenDirectlyAndAFolderIsRefused) 
     }
     std::sort(entries.begin(), entries.end());
     const std::vector<std::string> expected =
-        c.target == Target::Device ? std::vector<std::string>{"stderr", "stdout"}
-                                   : std::vector<std::string>{"stderr", "stdout", "target"};
+        c.target == SpecialFile::Device ? std::vector<std::string>{"stderr", "stdout"}
+                                        : std::vector<std::string>{"stderr", "stdout", "target"};
     EXPECT_EQ(entries, expected);
-    if (c.target == Target::LinkToDevice) {
+    if (c.target == SpecialFile::LinkToDevice) {
         EXPECT_TRUE(fs::is_symlink(target));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, KorvelSolveTarget,
-    testing::Values(TargetCase{"PipeWithReader", Target::PipeWithReader, 0, ""},
-                    TargetCase{"PipeWithoutReader", Target::PipeWithoutReader, 2,
-                               "target: nothing reads the pipe"},
-                    TargetCase{"Device", Target::Device, 0, ""},
-                    TargetCase{"LinkToDevice", Target::LinkToDevice, 0, ""},
-                    TargetCase{"Directory", Target::Directory, 2, "target: is a directory"}),
-    [](const testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
+    testing::Values(TargetCase{SpecialFile::PipeWithReader, 0, ""},
+                    TargetCase{SpecialFile::PipeWithoutReader, 2, "target: nothing reads the pipe"},
+                    // Written directly: the device refuses the bytes themselves.
+                    TargetCase{SpecialFile::Device, 2, "/dev/full: disk full"},
+                    TargetCase{SpecialFile::LinkToDevice, 0, ""},
+                    TargetCase{SpecialFile::Directory, 2, "target: is a directory"}),
+    [](const testing::TestParamInfo<TargetCase>& info) { return NameOf(info.param.target); });
 
 size_t LineCount(const std::string& text) {
     return size_t(std::count(text.begin(), text.end(), '\n'));
