@@ -148,7 +148,7 @@ void CGridMap::Serialize(CArchive& ar) {
     Rebuild(std::move(cells), h.cols, h.rows, h.cellWidth, h.cellHeight, h.borderX, h.borderY);
     m_ptEnd = h.end;
     m_ptStart = h.start;
-    UpdateBitmap();
+    MarkBitmapStale();
     m_bReadText = FALSE;
     OnMapRebuilt();
 }
@@ -160,7 +160,7 @@ void CGridMap::LoadTextMap(CArchive& ar) {
             text.gap);
     m_ptEnd = text.end;
     m_ptStart = text.start;
-    UpdateBitmap();
+    MarkBitmapStale();
     m_bReadText = TRUE;
     OnMapRebuilt();
 }
