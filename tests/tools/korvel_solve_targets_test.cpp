@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -164,19 +165,28 @@ TEST_F(KorvelSolveFrames, AFolderWithOtherFilesIsRefusedAndKept) {
     EXPECT_EQ(ReadText(Frames() / "0000.png"), "old");
 }
 
-// A write that fails part way (frames grow from about 1200 to 2000 bytes, and the file size
-// limit of 1536 bytes stops the first that is larger) leaves the old frames and
-// nothing else, and a folder the run made is gone again.
+// A write that fails part way leaves the old frames and nothing else, and a folder the run made
+// is gone again. The frames grow as the waves spread: a file size limit below the largest
+// (in the shell's blocks of 512 bytes) lets the small ones through and stops a later one.
 TEST_F(KorvelSolveFrames, AFailedWriteLeavesNoPartialSet) {
+    ASSERT_EQ(RunFrames().status, 0);
+    std::uintmax_t largest = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Frames())) {
+        largest = std::max(largest, entry.file_size());
+    }
+    fs::remove_all(Frames());
+    ASSERT_GT(largest, 512u);
+    const std::string limit = "trap '' XFSZ; ulimit -f " + std::to_string((largest - 1) / 512);
+
     FillWithOldFrames();
     const std::vector<std::string> before = Names();
-    const Outcome o = RunFrames("trap '' XFSZ; ulimit -f 3");
+    const Outcome o = RunFrames(limit);
     EXPECT_EQ(o.status, 2) << o.err;
     EXPECT_EQ(Names(), before);
     EXPECT_EQ(ReadText(Frames() / "0000.png"), "old");
 
     fs::remove_all(Frames());
-    EXPECT_EQ(RunFrames("trap '' XFSZ; ulimit -f 3").status, 2);
+    EXPECT_EQ(RunFrames(limit).status, 2);
     EXPECT_FALSE(fs::exists(Frames()));
 }
 
