@@ -22,6 +22,13 @@ constexpr UINT IDS_RUN_NO_ROUTE = 201;
 constexpr UINT IDS_RUN_LIMIT = 202;
 constexpr UINT IDS_RUN_STOPPED = 203;
 
+// The help window's headings and texts.
+constexpr UINT IDS_HELP_COMMANDS = 240;
+constexpr UINT IDS_HELP_MAP_WINDOW_TITLE = 241;
+constexpr UINT IDS_HELP_MAP_WINDOW = 242;
+constexpr UINT IDS_HELP_WAVE_TITLE = 243;
+constexpr UINT IDS_HELP_WAVE = 244;
+
 constexpr UINT ID_PATH_SHOWHIDE = 32771;
 constexpr UINT ID_PATH_RUN = 32772;
 constexpr UINT ID_PATH_ERASE_WAVES = 32773;
