@@ -16,6 +16,7 @@
 #include "platform/ui/document.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/framework_ids.h"
+#include "platform/ui/string_table.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CKorvelView, 1)
@@ -203,7 +204,8 @@ void CKorvelView::OnUpdatePointWall(CCmdUI* pCmdUI) {
 }
 
 // The drawing is made and put into the map before the history takes the step, so that memory
-// running out on the way leaves both as they were.
+// running out on the way leaves both as they were. A drawing put back has no waves and no path,
+// so the outcome of a run goes with them.
 void CKorvelView::OnEditUndo() {
     if (m_history.CanUndo() && RunMemoryStep([this] {
             MapDrawing drawing = m_history.PrepareUndo();
@@ -211,6 +213,7 @@ void CKorvelView::OnEditUndo() {
             m_history.Undo(std::move(drawing));
         })) {
         GetDocument()->SetModifiedFlag();
+        ShowIdleMessage();
     }
 }
 
@@ -221,6 +224,7 @@ void CKorvelView::OnEditRedo() {
             m_history.Redo(std::move(drawing));
         })) {
         GetDocument()->SetModifiedFlag();
+        ShowIdleMessage();
     }
 }
 
@@ -248,6 +252,12 @@ void CKorvelView::OnGridEdited() {
 void CKorvelView::OnMapLoaded() {
     m_history.Reset(MapDrawing());
     RunMemoryStep([this] { m_history.Reset(TakeDrawing(m_grid)); });
+}
+
+void CKorvelView::ShowIdleMessage() {
+    if (CFrameWnd* pFrame = GetParentFrame()) {
+        pFrame->SetMessageText(AfxLoadString(AFX_IDS_IDLEMESSAGE).c_str());
+    }
 }
 
 // An edit that the history has no memory for stays on the map, not to be undone, and the
