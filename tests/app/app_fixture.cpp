@@ -5,6 +5,7 @@
 #include <iterator>
 #include <ostream>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -360,6 +361,23 @@ void AnswerGenerator(const QString& seed, const QString& density, int nButton, Q
         }
         Control<QPushButton>(*dlg, nButton)->click();
     });
+}
+
+MessageBoxes::MessageBoxes() {
+    m_timer.setInterval(10);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (pBox == nullptr || !pBox->isVisible()) {
+            return;
+        }
+        m_texts.push_back(pBox->text().toStdString());
+        if (QAbstractButton* yes = pBox->button(QMessageBox::Yes)) {
+            yes->click();
+        } else {
+            pBox->done(0);
+        }
+    });
+    m_timer.start();
 }
 
 void AnswerMessageBox(QMessageBox::StandardButton button, QString* pText) {

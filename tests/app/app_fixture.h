@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -130,6 +131,18 @@ void AnswerSizes(std::vector<std::pair<int, QString>> picks, int nButton);
 // *pShownDensity.
 void AnswerGenerator(const QString& seed, const QString& density, int nButton,
                      QString* pShownSeed = nullptr, QString* pShownDensity = nullptr);
+
+// Answers every message box while it lives, a question with Yes and any other with Enter, and
+// keeps their texts in order.
+class MessageBoxes {
+public:
+    MessageBoxes();
+    const std::vector<std::string>& Texts() const { return m_texts; }
+
+private:
+    QTimer m_timer;
+    std::vector<std::string> m_texts;
+};
 
 // Answers the next message box with the button; its text goes to *pText.
 void AnswerMessageBox(QMessageBox::StandardButton button, QString* pText = nullptr);

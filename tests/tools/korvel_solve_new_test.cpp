@@ -154,17 +154,14 @@ TEST_F(KorvelSolveNewSeed, RandomWallsNameTheSeedTheyTook) {
     EXPECT_EQ(nlohmann::json::parse(o.out)["seed"], GenerateRandomWalls(20, 20, 90, seed).seed);
 }
 
-// An output that cannot be written: the run's line, then the error's, neither with a file.
+// An output that cannot be written: the error's line alone, with no file.
 TEST_F(KorvelSolveNewSeed, AnOutputThatFailsIsReportedWithoutAFile) {
     const std::string missing = (m_dir / "none" / "a.map").string();
     const Outcome o =
         Run({"--new", "maze", "--size", "9x9", "--seed", "1", "--json", "-o", missing});
     EXPECT_EQ(o.status, 2);
     EXPECT_NE(o.err.find("korvel-solve: " + missing + ": the folder"), std::string::npos) << o.err;
-    const size_t lineEnd = o.out.find('\n');
-    ASSERT_NE(lineEnd, std::string::npos) << o.out;
-    EXPECT_EQ(nlohmann::json::parse(o.out.substr(0, lineEnd))["seed"], 1);
-    const nlohmann::json error = nlohmann::json::parse(o.out.substr(lineEnd + 1));
+    const nlohmann::json error = nlohmann::json::parse(o.out);
     EXPECT_TRUE(error["file"].is_null());
     EXPECT_EQ(error["error"].get<std::string>().rfind(missing + ": the folder", 0), 0u);
 }
