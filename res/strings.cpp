@@ -1,39 +1,57 @@
 #include "platform/ui/framework_ids.h"
+#include "platform/ui/translation.h"
 #include "res/resource.h"
 #include "res/shell_resources.h"
 
 namespace {
 
-constexpr LPCTSTR OPEN_THIS_DOCUMENT = "Open this document";
+constexpr LPCTSTR OPEN_THIS_DOCUMENT = AFX_TEXT("StringTable", "Open this document");
 
 constexpr StringResource STRINGS[] = {
     {IDR_MAINFRAME,
-     "Korvel Programm\n\nKorv\nMap Files(*.map)\n.map\nKorvel.Document\nKorv Document"},
-    {AFX_IDS_APP_TITLE, "Korvel"},
-    {AFX_IDS_IDLEMESSAGE, "Ready"},
-    {ID_INDICATOR_CAPS, "CAP"},
-    {ID_INDICATOR_NUM, "NUM"},
-    {ID_INDICATOR_SCRL, "SCRL"},
+     AFX_TEXT("StringTable",
+              "Korvel Programm\n\nKorv\nMap Files(*.map)\n.map\nKorvel.Document\nKorv Document")},
+    {AFX_IDS_APP_TITLE, AFX_TEXT("StringTable", "Korvel")},
+    {AFX_IDS_IDLEMESSAGE, AFX_TEXT("StringTable", "Ready")},
+    {ID_INDICATOR_CAPS, AFX_TEXT("StringTable", "CAP")},
+    {ID_INDICATOR_NUM, AFX_TEXT("StringTable", "NUM")},
+    {ID_INDICATOR_SCRL, AFX_TEXT("StringTable", "SCRL")},
 
-    {ID_PATH_RUN, "Запуск\nЗапуск"},
-    {ID_PATH_SIZES, "Установить размеры карты и ячейки\nРазмеры"},
-    {ID_PATH_SHOWHIDE, "Показать или скрыть путь на карте\nПоказать/Скрыть путь"},
-    {ID_PATH_ERASE_WAVES, "Убрать волны с карты\nСтереть волны"},
-    {ID_PATH_CLEAR_ALL, "Стереть все с карты\nОчистить все"},
-    {ID_PATH_DELAY, "Задержка между волнами (в милисекундах)\nЗадержка"},
-    {ID_POINT_START, "Начальная точка\nНачальная"},
-    {ID_POINT_END, "Конечная точка\nКонечная"},
-    {ID_POINT_PASSABLE, "Проходимая точка\nПроходимая"},
-    {ID_POINT_WALL, "Непроходимая точка\nНепроходимая"},
+    {ID_PATH_RUN, AFX_TEXT("StringTable", "Запуск\nЗапуск")},
+    {ID_PATH_SIZES, AFX_TEXT("StringTable", "Установить размеры карты и ячейки\nРазмеры")},
+    {ID_PATH_SHOWHIDE,
+     AFX_TEXT("StringTable", "Показать или скрыть путь на карте\nПоказать/Скрыть путь")},
+    {ID_PATH_ERASE_WAVES, AFX_TEXT("StringTable", "Убрать волны с карты\nСтереть волны")},
+    {ID_PATH_CLEAR_ALL, AFX_TEXT("StringTable", "Стереть все с карты\nОчистить все")},
+    {ID_PATH_DELAY, AFX_TEXT("StringTable", "Задержка между волнами (в милисекундах)\nЗадержка")},
+    {ID_POINT_START, AFX_TEXT("StringTable", "Начальная точка\nНачальная")},
+    {ID_POINT_END, AFX_TEXT("StringTable", "Конечная точка\nКонечная")},
+    {ID_POINT_PASSABLE, AFX_TEXT("StringTable", "Проходимая точка\nПроходимая")},
+    {ID_POINT_WALL, AFX_TEXT("StringTable", "Непроходимая точка\nНепроходимая")},
 
-    {IDS_RUN_FOUND, "Путь найден, шагов: %1"},
-    {IDS_RUN_NO_ROUTE, "Путь не найден: к начальной точке нет прохода"},
-    {IDS_RUN_LIMIT, "Путь не найден: предел волн (%1) достигнут"},
-    {IDS_RUN_STOPPED, "Поиск остановлен клавишей Esc"},
+    {IDS_RUN_FOUND, AFX_TEXT("StringTable", "Путь найден, шагов: %1")},
+    {IDS_RUN_NO_ROUTE, AFX_TEXT("StringTable", "Путь не найден: к начальной точке нет прохода")},
+    {IDS_RUN_LIMIT, AFX_TEXT("StringTable", "Путь не найден: предел волн (%1) достигнут")},
+    {IDS_RUN_STOPPED, AFX_TEXT("StringTable", "Поиск остановлен клавишей Esc")},
+    {IDS_WAVE_CAPTION, AFX_TEXT("StringTable", "волна %d")},
 
-    {ID_FILE_OPEN, "Open an existing document\nOpen"},
-    {ID_FILE_SAVE, "Save the active document\nSave"},
-    {ID_FILE_SAVE_AS, "Save the active document with a new name\nSave As"},
+    {IDS_USAGE,
+     AFX_TEXT(
+         "StringTable",
+         "usage: korvel [MAP.map]\n"
+         "       korvel -p MAP.map\n"
+         "\n"
+         "Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.\n"
+         "MAP.map      open this map instead of the default map\n"
+         "-p MAP.map   print the map on one page to the default printer and end\n"
+         "-h, --help   show this text and end\n"
+         "--version    show the version and end\n")},
+    {IDS_ONE_MAP_FILE, AFX_TEXT("StringTable", "korvel: only one map file can be given\n")},
+    {IDS_PRINT_NEEDS_MAP, AFX_TEXT("StringTable", "korvel: -p needs the map file to print\n")},
+
+    {ID_FILE_OPEN, AFX_TEXT("StringTable", "Open an existing document\nOpen")},
+    {ID_FILE_SAVE, AFX_TEXT("StringTable", "Save the active document\nSave")},
+    {ID_FILE_SAVE_AS, AFX_TEXT("StringTable", "Save the active document with a new name\nSave As")},
     {ID_FILE_MRU_FILE1 + 0, OPEN_THIS_DOCUMENT},
     {ID_FILE_MRU_FILE1 + 1, OPEN_THIS_DOCUMENT},
     {ID_FILE_MRU_FILE1 + 2, OPEN_THIS_DOCUMENT},
@@ -50,29 +68,39 @@ constexpr StringResource STRINGS[] = {
     {ID_FILE_MRU_FILE1 + 13, OPEN_THIS_DOCUMENT},
     {ID_FILE_MRU_FILE1 + 14, OPEN_THIS_DOCUMENT},
     {ID_FILE_MRU_FILE16, OPEN_THIS_DOCUMENT},
-    {ID_APP_EXIT, "Quit the application; prompts to save documents\nExit"},
-    {ID_VIEW_TOOLBAR, "Show or hide the toolbar\nToggle ToolBar"},
-    {ID_VIEW_STATUS_BAR, "Show or hide the status bar\nToggle StatusBar"},
-    {ID_APP_ABOUT, "Display program information, version number and copyright\nAbout"},
+    {ID_APP_EXIT, AFX_TEXT("StringTable", "Quit the application; prompts to save documents\nExit")},
+    {ID_VIEW_TOOLBAR, AFX_TEXT("StringTable", "Show or hide the toolbar\nToggle ToolBar")},
+    {ID_VIEW_STATUS_BAR, AFX_TEXT("StringTable", "Show or hide the status bar\nToggle StatusBar")},
+    {ID_APP_ABOUT,
+     AFX_TEXT("StringTable", "Display program information, version number and copyright\nAbout")},
 
-    {AFX_IDS_OPENFILE, "Open"},
-    {AFX_IDS_SAVEFILE, "Save As"},
-    {AFX_IDS_ALLFILTER, "All Files (*.*)"},
-    {AFX_IDS_UNTITLED, "Untitled"},
-    {AFX_IDP_FAILED_TO_OPEN_DOC, "Failed to open document."},
-    {AFX_IDP_FAILED_TO_SAVE_DOC, "Failed to save document."},
-    {AFX_IDP_ASK_TO_SAVE, "Save changes to %1?"},
-    {AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
-    {AFX_IDP_FAILED_TO_START_PRINT, "Could not start print job."},
-    {AFX_IDP_FAILED_MEMORY_ALLOC, "Insufficient memory to perform operation."},
-    {AFX_IDP_FAILED_INVALID_FORMAT, "Unexpected file format."},
+    {AFX_IDS_OPENFILE, AFX_TEXT("StringTable", "Open")},
+    {AFX_IDS_SAVEFILE, AFX_TEXT("StringTable", "Save As")},
+    {AFX_IDS_ALLFILTER, AFX_TEXT("StringTable", "All Files (*.*)")},
+    {AFX_IDS_UNTITLED, AFX_TEXT("StringTable", "Untitled")},
+    {AFX_IDP_FAILED_TO_OPEN_DOC, AFX_TEXT("StringTable", "Failed to open document.")},
+    {AFX_IDP_FAILED_TO_SAVE_DOC, AFX_TEXT("StringTable", "Failed to save document.")},
+    {AFX_IDP_ASK_TO_SAVE, AFX_TEXT("StringTable", "Save changes to %1?")},
+    {AFX_IDP_FAILED_TO_CREATE_DOC, AFX_TEXT("StringTable", "Failed to create empty document.")},
+    {AFX_IDP_FAILED_TO_START_PRINT, AFX_TEXT("StringTable", "Could not start print job.")},
+    {AFX_IDP_FAILED_MEMORY_ALLOC,
+     AFX_TEXT("StringTable", "Insufficient memory to perform operation.")},
+    {AFX_IDP_FAILED_INVALID_FORMAT, AFX_TEXT("StringTable", "Unexpected file format.")},
     {AFX_IDP_FAILED_INVALID_PATH,
-     "%1\nCannot find this file.\nVerify that the correct path and file name are given."},
-    {AFX_IDP_FAILED_DISK_FULL, "Destination disk drive is full."},
-    {AFX_IDP_FAILED_ACCESS_READ, "Unable to read from %1, access is denied."},
-    {AFX_IDP_FAILED_ACCESS_WRITE, "Unable to write to %1, it is read-only or access is denied."},
-    {AFX_IDP_FAILED_IO_ERROR_READ, "An unexpected error occurred while reading %1."},
-    {AFX_IDP_FAILED_IO_ERROR_WRITE, "An unexpected error occurred while writing %1."},
+     AFX_TEXT("StringTable",
+              "%1\nCannot find this file.\nVerify that the correct path and file name are given.")},
+    {AFX_IDP_FAILED_DISK_FULL, AFX_TEXT("StringTable", "Destination disk drive is full.")},
+    {AFX_IDP_FAILED_ACCESS_READ,
+     AFX_TEXT("StringTable", "Unable to read from %1, access is denied.")},
+    {AFX_IDP_FAILED_ACCESS_WRITE,
+     AFX_TEXT("StringTable", "Unable to write to %1, it is read-only or access is denied.")},
+    {AFX_IDP_FAILED_IO_ERROR_READ,
+     AFX_TEXT("StringTable", "An unexpected error occurred while reading %1.")},
+    {AFX_IDP_FAILED_IO_ERROR_WRITE,
+     AFX_TEXT("StringTable", "An unexpected error occurred while writing %1.")},
+    {AFX_IDP_PARSE_INT, AFX_TEXT("StringTable", "Please enter an integer.")},
+    {AFX_IDP_PARSE_INT_RANGE,
+     AFX_TEXT("StringTable", "Please enter an integer between %1 and %2.")},
 };
 
 }  // namespace
