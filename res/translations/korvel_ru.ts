@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Путь</source>
-        <translation>&amp;Путь</translation>
+        <translation>П&amp;уть</translation>
     </message>
 </context>
 <context>

@@ -9,12 +9,16 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 
 #include "app/about_dlg.h"
 #include "app/delay_dlg.h"
 #include "app/sizes_dlg.h"
+#include "platform/ui/framework_ids.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/string_table.h"
 #include "platform/ui/translation.h"
 #include "tests/dialogs/dialog_driver.h"
 
@@ -131,5 +135,46 @@ INSTANTIATE_TEST_SUITE_P(DialogsAndLanguages, DialogTextsTest,
                                     (*language ? std::string("_") + language
                                                : std::string("_source"));
                          });
+
+struct QuestionCase {
+    const char* name;
+    const char* language;
+    const char* text;
+    QStringList buttons;  // sorted
+};
+
+void PrintTo(const QuestionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class QuestionTextsTest : public testing::TestWithParam<QuestionCase> {
+protected:
+    void SetUp() override { AfxLoadTranslation("korvel", GetParam().language); }
+    void TearDown() override { AfxLoadTranslation("korvel", ""); }
+};
+
+// The save question: the program's text and Qt's own buttons in one language.
+TEST_P(QuestionTextsTest, TheSaveQuestionAndItsButtonsSpeakTheLanguage) {
+    const QuestionCase& c = GetParam();
+    MessageBoxSeen seen;
+    {
+        MessageBoxWatch watch;
+        AfxMessageBox(AfxFormatString1(AFX_IDP_ASK_TO_SAVE, "maze.map").c_str(),
+                      MB_YESNOCANCEL | MB_ICONQUESTION);
+        seen = watch.Seen();
+    }
+    ASSERT_TRUE(seen.bShown);
+    EXPECT_EQ(seen.text, QString::fromUtf8(c.text));
+    seen.buttons.sort();
+    EXPECT_EQ(seen.buttons, c.buttons);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, QuestionTextsTest,
+    testing::Values(
+        QuestionCase{"source", "", "Save changes to maze.map?", {"&No", "&Yes", "Cancel"}},
+        QuestionCase{"en", "en", "Save changes to maze.map?", {"&No", "&Yes", "Cancel"}},
+        QuestionCase{"ru", "ru", "Сохранить изменения в maze.map?", {"&Да", "&Нет", "Отмена"}}),
+    [](const testing::TestParamInfo<QuestionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
