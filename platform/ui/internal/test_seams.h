@@ -1,6 +1,7 @@
-// The two places where a test may stand in for the outside world: the printer and the keyboard.
-// The product only reads them; the test-support library sets them. Internal to the platform
-// layer.
+// The two places where a test may stand in for the outside world, the printer and the keyboard,
+// and the count of what the layer asks of the window system. The product only reads the first
+// two and adds to the count; the test-support library sets and reads them. Internal to the
+// platform layer.
 #pragma once
 
 #include <functional>
@@ -14,3 +15,11 @@ using KeyDownQuery = std::function<bool(int vKey)>;
 KeyDownQuery& AsyncKeyDownQuery();
 // When not empty, every print job writes this PDF file instead of going to a printer.
 QString& PrintOutputFile();
+
+// What went to the window system, each a round trip to it: key-state queries (answered by the
+// stand-in or the window system) and repaints of drawing onto the screen.
+struct WindowSystemTraffic {
+    int keyStateQueries = 0;
+    int repaints = 0;
+};
+WindowSystemTraffic& Traffic();
