@@ -118,13 +118,24 @@ protected:
     }
 };
 
+// A text of the tables' contexts that the tables no longer hold is one that a refresh of the
+// .ts files (make translations) would drop.
 TEST_P(TranslationTest, EveryMessageOfTheTsFileIsTranslatedAndStillInTheCode) {
+    std::set<std::pair<QString, QString>> tableTexts;
+    for (const auto& [context, source] : TableTexts()) {
+        tableTexts.emplace(QString::fromUtf8(context), QString::fromUtf8(source));
+    }
+    const std::set<QString> tableContexts = {AFX_CONTEXT_MENU, AFX_CONTEXT_STRINGS,
+                                             AFX_CONTEXT_DIALOG};
     const std::vector<Message> messages = ReadTs(TsPath());
     EXPECT_FALSE(messages.empty());
     for (const Message& m : messages) {
         SCOPED_TRACE(m.context.toStdString() + ": " + m.source.toStdString());
         EXPECT_TRUE(m.type.isEmpty()) << "marked " << m.type.toStdString();
         EXPECT_FALSE(m.translation.isEmpty());
+        if (tableContexts.count(m.context) != 0) {
+            EXPECT_EQ(tableTexts.count({m.context, m.source}), 1u) << "not in the tables";
+        }
     }
 }
 
