@@ -76,6 +76,8 @@ protected:
     int OnWave() override;
 
 private:
+    // Names the window for screen readers and describes its map's size and pitch.
+    void Describe();
     // Frees the cursor, releases the mouse capture and ends the drag.
     void EndDrag();
     // Fills the part of the client area that the bitmap does not reach.

@@ -7,6 +7,7 @@
 #include "map/cell_sizes.h"
 #include "platform/ui/translation.h"
 #include "res/resource.h"
+#include "version.h"
 
 namespace {
 
@@ -62,8 +63,9 @@ constexpr DialogControl ABOUT_BOX[] = {
      AFX_TEXT("Dialog", "Визуальное представление волнового алгоритма поиска кратчайшего пути."),
      40, 25, 119, 25},
     {C::PushButton, IDOK, AFX_TEXT("Dialog", "OK"), 178, 7, 32, 14, DEF_BUTTON},
-    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "Волновой алгоритм Ли: поиск пути"), 40, 60, 119, 8},
-    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "Korvel, 2026"), 40, 70, 119, 8},
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "© 2026 Korvel developers, MIT License"), 40, 60, 170,
+     8},
+    {C::Label, IDC_STATIC, KORVEL_HOMEPAGE, 40, 70, 170, 8, SS_NOPREFIX},
 };
 
 constexpr DialogControl SIZES[] = {

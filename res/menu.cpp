@@ -6,13 +6,23 @@
 namespace {
 
 constexpr MenuItemTemplate FILE_MENU[] = {
+    {AFX_TEXT("Menu", "&New\tCtrl+N"), ID_FILE_NEW},
     {AFX_TEXT("Menu", "&Open...\tCtrl+O"), ID_FILE_OPEN},
     {AFX_TEXT("Menu", "&Save\tCtrl+S"), ID_FILE_SAVE},
-    {AFX_TEXT("Menu", "Save &As..."), ID_FILE_SAVE_AS},
+    {AFX_TEXT("Menu", "Save &As...\tCtrl+Shift+S"), ID_FILE_SAVE_AS},
+    {nullptr, 0},
+    {AFX_TEXT("Menu", "&Print...\tCtrl+P"), ID_FILE_PRINT},
     {nullptr, 0},
     {AFX_TEXT("Menu", "Recent File"), ID_FILE_MRU_FILE1, MF_GRAYED},
     {nullptr, 0},
-    {AFX_TEXT("Menu", "E&xit"), ID_APP_EXIT},
+    {AFX_TEXT("Menu", "E&xit\tCtrl+Q"), ID_APP_EXIT},
+};
+
+constexpr MenuItemTemplate EDIT_MENU[] = {
+    {AFX_TEXT("Menu", "&Undo\tCtrl+Z"), ID_EDIT_UNDO},
+    {AFX_TEXT("Menu", "&Redo\tCtrl+Y"), ID_EDIT_REDO},
+    {nullptr, 0},
+    {AFX_TEXT("Menu", "&Copy\tCtrl+C"), ID_EDIT_COPY},
 };
 
 constexpr MenuItemTemplate VIEW_MENU[] = {
@@ -28,7 +38,7 @@ constexpr MenuItemTemplate POINT_MENU[] = {
 };
 
 constexpr MenuItemTemplate PATH_MENU[] = {
-    {AFX_TEXT("Menu", "Запуск"), ID_PATH_RUN},
+    {AFX_TEXT("Menu", "Запуск\tF5"), ID_PATH_RUN},
     {AFX_TEXT("Menu", "Размеры"), ID_PATH_SIZES},
     {AFX_TEXT("Menu", "Показать/Скрыть путь"), ID_PATH_SHOWHIDE},
     {AFX_TEXT("Menu", "Стереть волны"), ID_PATH_ERASE_WAVES},
@@ -37,10 +47,15 @@ constexpr MenuItemTemplate PATH_MENU[] = {
     {AFX_TEXT("Menu", "Точка"), 0, 0, POINT_MENU},
 };
 
+constexpr MenuItemTemplate HELP_MENU[] = {
+    {AFX_TEXT("Menu", "Korvel &Help\tF1"), ID_HELP_FINDER},
+    {AFX_TEXT("Menu", "&About Korvel"), ID_APP_ABOUT},
+};
+
 constexpr MenuItemTemplate MAIN_FRAME[] = {
-    {AFX_TEXT("Menu", "&File"), 0, 0, FILE_MENU},
-    {AFX_TEXT("Menu", "&View"), 0, 0, VIEW_MENU},
-    {AFX_TEXT("Menu", "Путь"), 0, 0, PATH_MENU},
+    {AFX_TEXT("Menu", "&File"), 0, 0, FILE_MENU}, {AFX_TEXT("Menu", "&Edit"), 0, 0, EDIT_MENU},
+    {AFX_TEXT("Menu", "&View"), 0, 0, VIEW_MENU}, {AFX_TEXT("Menu", "Путь"), 0, 0, PATH_MENU},
+    {AFX_TEXT("Menu", "&Help"), 0, 0, HELP_MENU},
 };
 
 }  // namespace

@@ -28,6 +28,13 @@ constexpr UINT IDS_USAGE = 210;
 constexpr UINT IDS_ONE_MAP_FILE = 211;
 constexpr UINT IDS_PRINT_NEEDS_MAP = 212;
 
+// The help window's headings and texts.
+constexpr UINT IDS_HELP_COMMANDS = 240;
+constexpr UINT IDS_HELP_MAP_WINDOW_TITLE = 241;
+constexpr UINT IDS_HELP_MAP_WINDOW = 242;
+constexpr UINT IDS_HELP_WAVE_TITLE = 243;
+constexpr UINT IDS_HELP_WAVE = 244;
+
 constexpr UINT ID_PATH_SHOWHIDE = 32771;
 constexpr UINT ID_PATH_RUN = 32772;
 constexpr UINT ID_PATH_ERASE_WAVES = 32773;

@@ -49,9 +49,49 @@ constexpr StringResource STRINGS[] = {
     {IDS_ONE_MAP_FILE, AFX_TEXT("StringTable", "korvel: only one map file can be given\n")},
     {IDS_PRINT_NEEDS_MAP, AFX_TEXT("StringTable", "korvel: -p needs the map file to print\n")},
 
+    {IDS_HELP_COMMANDS, AFX_TEXT("StringTable", "Commands")},
+    {IDS_HELP_MAP_WINDOW_TITLE, AFX_TEXT("StringTable", "Карта и мышь")},
+    {IDS_HELP_MAP_WINDOW,
+     AFX_TEXT(
+         "StringTable",
+         "Левая кнопка мыши рисует точкой, выбранной в меню «Точка» или на панели инструментов: "
+         "нажмите, проведите и отпустите, и все клетки линии получат эту точку. Начальная и "
+         "конечная точки не рисуются, а переносятся на клетку, где отпущена кнопка.\n"
+         "Колесо мыши прокручивает карту на три клетки, с Shift (или горизонтальное колесо) — в "
+         "сторону. Полосы прокрутки появляются, когда карта не помещается в окне.\n"
+         "Esc, удерживаемая во время поиска, останавливает его после волны на экране; волны, "
+         "разошедшиеся до того, остаются на карте.\n"
+         "Файл карты, брошенный на окно из файлового менеджера, открывается, как при «Open».")},
+    {IDS_HELP_WAVE_TITLE, AFX_TEXT("StringTable", "Как работает волновой поиск")},
+    {IDS_HELP_WAVE,
+     AFX_TEXT(
+         "StringTable",
+         "Волновой алгоритм Ли ищет путь с наименьшим числом шагов между двумя клетками карты. "
+         "Шаг ведёт в одну из восьми соседних клеток, по прямой или по диагонали; стена "
+         "непроходима.\n"
+         "Поиск идёт от конечной точки. Волна 1 — это все проходимые клетки рядом с ней; волна "
+         "N+1 — все ещё не помеченные проходимые клетки рядом с волной N. Каждая клетка получает "
+         "номер волны, которая первой до неё дошла, и этот номер равен числу шагов от неё до "
+         "конечной точки. На карте волны показаны оттенками серого, волна за волной, с задержкой "
+         "из «Задержка».\n"
+         "Как только волна касается начальной точки, путь найден: от начальной точки он идёт на "
+         "каждом шаге в соседнюю клетку с номером на единицу меньше, пока не дойдёт до конечной. "
+         "Путь показан пурпурным цветом. Если волна не находит новых клеток, пути нет; после 252 "
+         "волн поиск прекращается.\n"
+         "Итог поиска появляется в строке состояния: число шагов, «нет прохода», предел волн или "
+         "остановка клавишей Esc.")},
+
+    {ID_FILE_NEW, AFX_TEXT("StringTable", "Start a new document; the map stays as it is\nNew")},
     {ID_FILE_OPEN, AFX_TEXT("StringTable", "Open an existing document\nOpen")},
     {ID_FILE_SAVE, AFX_TEXT("StringTable", "Save the active document\nSave")},
     {ID_FILE_SAVE_AS, AFX_TEXT("StringTable", "Save the active document with a new name\nSave As")},
+    {ID_FILE_PRINT, AFX_TEXT("StringTable", "Print the map on one page\nPrint")},
+    {ID_EDIT_UNDO, AFX_TEXT("StringTable", "Take back the last edit of the drawing\nUndo")},
+    {ID_EDIT_REDO, AFX_TEXT("StringTable", "Bring back the edit taken back last\nRedo")},
+    {ID_EDIT_COPY, AFX_TEXT("StringTable", "Put the map's picture on the clipboard\nCopy")},
+    {ID_HELP_FINDER,
+     AFX_TEXT("StringTable",
+              "Show the keys, the commands and how the wave search works\nKorvel Help")},
     {ID_FILE_MRU_FILE1 + 0, OPEN_THIS_DOCUMENT},
     {ID_FILE_MRU_FILE1 + 1, OPEN_THIS_DOCUMENT},
     {ID_FILE_MRU_FILE1 + 2, OPEN_THIS_DOCUMENT},

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "platform/core/types.h"
 
@@ -34,6 +35,8 @@ constexpr WORD VK_CAPITAL = 0x14;
 constexpr WORD VK_ESCAPE = 0x1B;
 constexpr WORD VK_INSERT = 0x2D;
 constexpr WORD VK_DELETE = 0x2E;
+constexpr WORD VK_F1 = 0x70;
+constexpr WORD VK_F5 = 0x74;
 constexpr WORD VK_F6 = 0x75;
 constexpr WORD VK_NUMLOCK = 0x90;
 constexpr WORD VK_SCROLL = 0x91;
@@ -43,6 +46,9 @@ struct ACCEL {
     WORD key;
     WORD cmd;
 };
+
+// The entry's key as the desktop writes it, "Ctrl+Shift+S".
+std::string AfxAcceleratorText(const ACCEL& accel);
 
 struct AcceleratorTemplate {
     UINT nID;

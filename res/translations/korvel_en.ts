@@ -16,14 +16,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Волновой алгоритм Ли: поиск пути</source>
-        <translation>Lee&apos;s wave algorithm: path search</translation>
-    </message>
-    <message>
-        <source>Korvel, 2026</source>
-        <translation>Korvel, 2026</translation>
-    </message>
-    <message>
         <source>Карта</source>
         <translation>Map</translation>
     </message>
@@ -63,6 +55,10 @@
         <source>Введите задержку:</source>
         <translation>Enter the delay:</translation>
     </message>
+    <message>
+        <source>© 2026 Korvel developers, MIT License</source>
+        <translation>© 2026 Korvel developers, MIT License</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -75,16 +71,8 @@
         <translation>&amp;Save	Ctrl+S</translation>
     </message>
     <message>
-        <source>Save &amp;As...</source>
-        <translation>Save &amp;As...</translation>
-    </message>
-    <message>
         <source>Recent File</source>
         <translation>Recent File</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
@@ -109,10 +97,6 @@
     <message>
         <source>Непроходимая</source>
         <translation>&amp;Wall</translation>
-    </message>
-    <message>
-        <source>Запуск</source>
-        <translation>&amp;Run</translation>
     </message>
     <message>
         <source>Размеры</source>
@@ -149,6 +133,54 @@
     <message>
         <source>Путь</source>
         <translation>&amp;Path</translation>
+    </message>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;New	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...	Ctrl+Shift+S</source>
+        <translation>Save &amp;As...	Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>&amp;Print...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>E&amp;xit	Ctrl+Q</source>
+        <translation>E&amp;xit	Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Undo	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Redo	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Copy	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Запуск	F5</source>
+        <translation>&amp;Run	F5</translation>
+    </message>
+    <message>
+        <source>Korvel &amp;Help	F1</source>
+        <translation>Korvel &amp;Help	F1</translation>
+    </message>
+    <message>
+        <source>&amp;About Korvel</source>
+        <translation>&amp;About Korvel</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
@@ -426,6 +458,74 @@ Verify that the correct path and file name are given.</translation>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Please enter an integer between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Карта и мышь</source>
+        <translation>The map and the mouse</translation>
+    </message>
+    <message>
+        <source>Левая кнопка мыши рисует точкой, выбранной в меню «Точка» или на панели инструментов: нажмите, проведите и отпустите, и все клетки линии получат эту точку. Начальная и конечная точки не рисуются, а переносятся на клетку, где отпущена кнопка.
+Колесо мыши прокручивает карту на три клетки, с Shift (или горизонтальное колесо) — в сторону. Полосы прокрутки появляются, когда карта не помещается в окне.
+Esc, удерживаемая во время поиска, останавливает его после волны на экране; волны, разошедшиеся до того, остаются на карте.
+Файл карты, брошенный на окно из файлового менеджера, открывается, как при «Open».</source>
+        <translation>The left mouse button draws with the point chosen in the Point menu or on the toolbar: press, drag and release, and every cell of the line gets that point. The start and end points are not drawn but moved to the cell where the button is released.
+The mouse wheel scrolls the map three cells at a time, with Shift (or a horizontal wheel) sideways. Scroll bars appear when the map does not fit the window.
+Esc held down during a search stops it after the wave on the screen; the waves spread until then stay on the map.
+A map file dropped on the window from a file manager opens as with Open.</translation>
+    </message>
+    <message>
+        <source>Как работает волновой поиск</source>
+        <translation>How the wave search works</translation>
+    </message>
+    <message>
+        <source>Волновой алгоритм Ли ищет путь с наименьшим числом шагов между двумя клетками карты. Шаг ведёт в одну из восьми соседних клеток, по прямой или по диагонали; стена непроходима.
+Поиск идёт от конечной точки. Волна 1 — это все проходимые клетки рядом с ней; волна N+1 — все ещё не помеченные проходимые клетки рядом с волной N. Каждая клетка получает номер волны, которая первой до неё дошла, и этот номер равен числу шагов от неё до конечной точки. На карте волны показаны оттенками серого, волна за волной, с задержкой из «Задержка».
+Как только волна касается начальной точки, путь найден: от начальной точки он идёт на каждом шаге в соседнюю клетку с номером на единицу меньше, пока не дойдёт до конечной. Путь показан пурпурным цветом. Если волна не находит новых клеток, пути нет; после 252 волн поиск прекращается.
+Итог поиска появляется в строке состояния: число шагов, «нет прохода», предел волн или остановка клавишей Esc.</source>
+        <translation>Lee&apos;s wave algorithm searches for a path of fewest steps between two cells of the map. A step goes to one of the eight neighbouring cells, straight or diagonally; a wall cannot be passed.
+The search starts at the end point. Wave 1 is every passable cell next to it; wave N+1 is every passable cell not yet labelled next to wave N. Each cell gets the number of the wave that reached it first, and that number is its count of steps to the end point. The map shows the waves in shades of grey, wave after wave, with the pause set in Delay.
+As soon as a wave touches the start point the path is found: from the start point it goes at each step to a neighbouring cell whose number is one less, until it reaches the end point. The path is shown in magenta. When a wave finds no new cells there is no path; after 252 waves the search ends.
+The outcome of the search appears in the status bar: the number of steps, no way through, the limit of waves, or stopped with Esc.</translation>
+    </message>
+    <message>
+        <source>Start a new document; the map stays as it is
+New</source>
+        <translation>Start a new document; the map stays as it is
+New</translation>
+    </message>
+    <message>
+        <source>Print the map on one page
+Print</source>
+        <translation>Print the map on one page
+Print</translation>
+    </message>
+    <message>
+        <source>Take back the last edit of the drawing
+Undo</source>
+        <translation>Take back the last edit of the drawing
+Undo</translation>
+    </message>
+    <message>
+        <source>Bring back the edit taken back last
+Redo</source>
+        <translation>Bring back the edit taken back last
+Redo</translation>
+    </message>
+    <message>
+        <source>Put the map&apos;s picture on the clipboard
+Copy</source>
+        <translation>Put the map&apos;s picture on the clipboard
+Copy</translation>
+    </message>
+    <message>
+        <source>Show the keys, the commands and how the wave search works
+Korvel Help</source>
+        <translation>Show the keys, the commands and how the wave search works
+Korvel Help</translation>
     </message>
 </context>
 </TS>

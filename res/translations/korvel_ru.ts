@@ -16,14 +16,6 @@
         <translation>ОК</translation>
     </message>
     <message>
-        <source>Волновой алгоритм Ли: поиск пути</source>
-        <translation>Волновой алгоритм Ли: поиск пути</translation>
-    </message>
-    <message>
-        <source>Korvel, 2026</source>
-        <translation>Korvel, 2026</translation>
-    </message>
-    <message>
         <source>Карта</source>
         <translation>Карта</translation>
     </message>
@@ -63,6 +55,10 @@
         <source>Введите задержку:</source>
         <translation>Введите задержку:</translation>
     </message>
+    <message>
+        <source>© 2026 Korvel developers, MIT License</source>
+        <translation>© 2026 разработчики Korvel, лицензия MIT</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -75,16 +71,8 @@
         <translation>&amp;Сохранить	Ctrl+S</translation>
     </message>
     <message>
-        <source>Save &amp;As...</source>
-        <translation>Сохранить &amp;как...</translation>
-    </message>
-    <message>
         <source>Recent File</source>
         <translation>Последний файл</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
@@ -109,10 +97,6 @@
     <message>
         <source>Непроходимая</source>
         <translation>Н&amp;епроходимая</translation>
-    </message>
-    <message>
-        <source>Запуск</source>
-        <translation>&amp;Запуск</translation>
     </message>
     <message>
         <source>Размеры</source>
@@ -149,6 +133,54 @@
     <message>
         <source>Путь</source>
         <translation>П&amp;уть</translation>
+    </message>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Новый	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...	Ctrl+Shift+S</source>
+        <translation>Сохранить &amp;как...	Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>&amp;Печать...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>E&amp;xit	Ctrl+Q</source>
+        <translation>В&amp;ыход	Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Отменить	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Повторить	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Копировать	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Запуск	F5</source>
+        <translation>&amp;Запуск	F5</translation>
+    </message>
+    <message>
+        <source>Korvel &amp;Help	F1</source>
+        <translation>&amp;Справка Korvel	F1</translation>
+    </message>
+    <message>
+        <source>&amp;About Korvel</source>
+        <translation>&amp;О программе Korvel</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
     </message>
 </context>
 <context>
@@ -426,6 +458,74 @@ Verify that the correct path and file name are given.</source>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Введите целое число от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Команды</translation>
+    </message>
+    <message>
+        <source>Карта и мышь</source>
+        <translation>Карта и мышь</translation>
+    </message>
+    <message>
+        <source>Левая кнопка мыши рисует точкой, выбранной в меню «Точка» или на панели инструментов: нажмите, проведите и отпустите, и все клетки линии получат эту точку. Начальная и конечная точки не рисуются, а переносятся на клетку, где отпущена кнопка.
+Колесо мыши прокручивает карту на три клетки, с Shift (или горизонтальное колесо) — в сторону. Полосы прокрутки появляются, когда карта не помещается в окне.
+Esc, удерживаемая во время поиска, останавливает его после волны на экране; волны, разошедшиеся до того, остаются на карте.
+Файл карты, брошенный на окно из файлового менеджера, открывается, как при «Open».</source>
+        <translation>Левая кнопка мыши рисует точкой, выбранной в меню «Точка» или на панели инструментов: нажмите, проведите и отпустите, и все клетки линии получат эту точку. Начальная и конечная точки не рисуются, а переносятся на клетку, где отпущена кнопка.
+Колесо мыши прокручивает карту на три клетки, с Shift (или горизонтальное колесо) — в сторону. Полосы прокрутки появляются, когда карта не помещается в окне.
+Esc, удерживаемая во время поиска, останавливает его после волны на экране; волны, разошедшиеся до того, остаются на карте.
+Файл карты, брошенный на окно из файлового менеджера, открывается, как при «Открыть».</translation>
+    </message>
+    <message>
+        <source>Как работает волновой поиск</source>
+        <translation>Как работает волновой поиск</translation>
+    </message>
+    <message>
+        <source>Волновой алгоритм Ли ищет путь с наименьшим числом шагов между двумя клетками карты. Шаг ведёт в одну из восьми соседних клеток, по прямой или по диагонали; стена непроходима.
+Поиск идёт от конечной точки. Волна 1 — это все проходимые клетки рядом с ней; волна N+1 — все ещё не помеченные проходимые клетки рядом с волной N. Каждая клетка получает номер волны, которая первой до неё дошла, и этот номер равен числу шагов от неё до конечной точки. На карте волны показаны оттенками серого, волна за волной, с задержкой из «Задержка».
+Как только волна касается начальной точки, путь найден: от начальной точки он идёт на каждом шаге в соседнюю клетку с номером на единицу меньше, пока не дойдёт до конечной. Путь показан пурпурным цветом. Если волна не находит новых клеток, пути нет; после 252 волн поиск прекращается.
+Итог поиска появляется в строке состояния: число шагов, «нет прохода», предел волн или остановка клавишей Esc.</source>
+        <translation>Волновой алгоритм Ли ищет путь с наименьшим числом шагов между двумя клетками карты. Шаг ведёт в одну из восьми соседних клеток, по прямой или по диагонали; стена непроходима.
+Поиск идёт от конечной точки. Волна 1 — это все проходимые клетки рядом с ней; волна N+1 — все ещё не помеченные проходимые клетки рядом с волной N. Каждая клетка получает номер волны, которая первой до неё дошла, и этот номер равен числу шагов от неё до конечной точки. На карте волны показаны оттенками серого, волна за волной, с задержкой из «Задержка».
+Как только волна касается начальной точки, путь найден: от начальной точки он идёт на каждом шаге в соседнюю клетку с номером на единицу меньше, пока не дойдёт до конечной. Путь показан пурпурным цветом. Если волна не находит новых клеток, пути нет; после 252 волн поиск прекращается.
+Итог поиска появляется в строке состояния: число шагов, «нет прохода», предел волн или остановка клавишей Esc.</translation>
+    </message>
+    <message>
+        <source>Start a new document; the map stays as it is
+New</source>
+        <translation>Начать новый документ; карта остаётся как есть
+Новый</translation>
+    </message>
+    <message>
+        <source>Print the map on one page
+Print</source>
+        <translation>Напечатать карту на одной странице
+Печать</translation>
+    </message>
+    <message>
+        <source>Take back the last edit of the drawing
+Undo</source>
+        <translation>Отменить последнюю правку рисунка
+Отменить</translation>
+    </message>
+    <message>
+        <source>Bring back the edit taken back last
+Redo</source>
+        <translation>Вернуть последнюю отменённую правку
+Повторить</translation>
+    </message>
+    <message>
+        <source>Put the map&apos;s picture on the clipboard
+Copy</source>
+        <translation>Поместить изображение карты в буфер обмена
+Копировать</translation>
+    </message>
+    <message>
+        <source>Show the keys, the commands and how the wave search works
+Korvel Help</source>
+        <translation>Показать клавиши, команды и как работает волновой поиск
+Справка Korvel</translation>
     </message>
 </context>
 </TS>

@@ -84,6 +84,11 @@ void PrintTo(const Shape& shape, std::ostream* os) {
     *os << shape.nLineBreaks << " line breaks, key text \"" << shape.keyText.toStdString() << "\"}";
 }
 
+// A web address, the same in every language and so no source string.
+bool IsAddress(const char* text) {
+    return QString::fromUtf8(text).startsWith(QStringLiteral("https://"));
+}
+
 // Every text of the resource tables, as (context, source string).
 std::vector<std::pair<const char*, const char*>> TableTexts() {
     std::vector<std::pair<const char*, const char*>> texts;
@@ -102,7 +107,7 @@ std::vector<std::pair<const char*, const char*>> TableTexts() {
     for (const DialogTemplate* dialog : {&g_dlgAboutBox, &g_dlgSizes, &g_dlgDelay}) {
         texts.emplace_back(AFX_CONTEXT_DIALOG, dialog->lpszCaption);
         for (const DialogControl& control : dialog->controls) {
-            if (control.lpszText != nullptr) {
+            if (control.lpszText != nullptr && !IsAddress(control.lpszText)) {
                 texts.emplace_back(AFX_CONTEXT_DIALOG, control.lpszText);
             }
         }
