@@ -23,10 +23,8 @@ constexpr UINT IDS_RUN_LIMIT = 202;
 constexpr UINT IDS_RUN_STOPPED = 203;
 // The caption the map window writes over its top-left corner after each wave; %d: the wave.
 constexpr UINT IDS_WAVE_CAPTION = 204;
-// korvel's usage and its usage errors on the command line.
+// korvel's usage on the command line.
 constexpr UINT IDS_USAGE = 210;
-constexpr UINT IDS_ONE_MAP_FILE = 211;
-constexpr UINT IDS_PRINT_NEEDS_MAP = 212;
 
 // The help window's headings and texts.
 constexpr UINT IDS_HELP_COMMANDS = 240;

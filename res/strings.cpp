@@ -45,9 +45,8 @@ constexpr StringResource STRINGS[] = {
          "MAP.map      open this map instead of the default map\n"
          "-p MAP.map   print the map on one page to the default printer and end\n"
          "-h, --help   show this text and end\n"
-         "--version    show the version and end\n")},
-    {IDS_ONE_MAP_FILE, AFX_TEXT("StringTable", "korvel: only one map file can be given\n")},
-    {IDS_PRINT_NEEDS_MAP, AFX_TEXT("StringTable", "korvel: -p needs the map file to print\n")},
+         "--version    show the version and end\n"
+         "Qt's own options (-platform NAME, -display DISPLAY ...) are taken as well.\n")},
 
     {IDS_HELP_COMMANDS, AFX_TEXT("StringTable", "Commands")},
     {IDS_HELP_MAP_WINDOW_TITLE, AFX_TEXT("StringTable", "Карта и мышь")},

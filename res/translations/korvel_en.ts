@@ -306,38 +306,6 @@ Wall</translation>
         <translation>wave %d</translation>
     </message>
     <message>
-        <source>usage: korvel [MAP.map]
-       korvel -p MAP.map
-
-Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.
-MAP.map      open this map instead of the default map
--p MAP.map   print the map on one page to the default printer and end
--h, --help   show this text and end
---version    show the version and end
-</source>
-        <translation>usage: korvel [MAP.map]
-       korvel -p MAP.map
-
-Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.
-MAP.map      open this map instead of the default map
--p MAP.map   print the map on one page to the default printer and end
--h, --help   show this text and end
---version    show the version and end
-</translation>
-    </message>
-    <message>
-        <source>korvel: only one map file can be given
-</source>
-        <translation>korvel: only one map file can be given
-</translation>
-    </message>
-    <message>
-        <source>korvel: -p needs the map file to print
-</source>
-        <translation>korvel: -p needs the map file to print
-</translation>
-    </message>
-    <message>
         <source>Open an existing document
 Open</source>
         <translation>Open an existing document
@@ -526,6 +494,28 @@ Copy</translation>
 Korvel Help</source>
         <translation>Show the keys, the commands and how the wave search works
 Korvel Help</translation>
+    </message>
+    <message>
+        <source>usage: korvel [MAP.map]
+       korvel -p MAP.map
+
+Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.
+MAP.map      open this map instead of the default map
+-p MAP.map   print the map on one page to the default printer and end
+-h, --help   show this text and end
+--version    show the version and end
+Qt&apos;s own options (-platform NAME, -display DISPLAY ...) are taken as well.
+</source>
+        <translation>usage: korvel [MAP.map]
+       korvel -p MAP.map
+
+Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.
+MAP.map      open this map instead of the default map
+-p MAP.map   print the map on one page to the default printer and end
+-h, --help   show this text and end
+--version    show the version and end
+Qt&apos;s own options (-platform NAME, -display DISPLAY ...) are taken as well.
+</translation>
     </message>
 </context>
 </TS>

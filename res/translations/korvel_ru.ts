@@ -306,38 +306,6 @@ Korvel.Document
         <translation>волна %d</translation>
     </message>
     <message>
-        <source>usage: korvel [MAP.map]
-       korvel -p MAP.map
-
-Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.
-MAP.map      open this map instead of the default map
--p MAP.map   print the map on one page to the default printer and end
--h, --help   show this text and end
---version    show the version and end
-</source>
-        <translation>использование: korvel [MAP.map]
-               korvel -p MAP.map
-
-Показывает волна за волной, как волновой алгоритм (Ли) находит кратчайший путь на карте из ячеек.
-MAP.map      открыть эту карту вместо карты по умолчанию
--p MAP.map   напечатать карту на одной странице на принтере по умолчанию и завершить работу
--h, --help   показать этот текст и завершить работу
---version    показать версию и завершить работу
-</translation>
-    </message>
-    <message>
-        <source>korvel: only one map file can be given
-</source>
-        <translation>korvel: можно указать только один файл карты
-</translation>
-    </message>
-    <message>
-        <source>korvel: -p needs the map file to print
-</source>
-        <translation>korvel: для -p нужен файл карты, который печатать
-</translation>
-    </message>
-    <message>
         <source>Open an existing document
 Open</source>
         <translation>Открыть существующий документ
@@ -526,6 +494,28 @@ Copy</source>
 Korvel Help</source>
         <translation>Показать клавиши, команды и как работает волновой поиск
 Справка Korvel</translation>
+    </message>
+    <message>
+        <source>usage: korvel [MAP.map]
+       korvel -p MAP.map
+
+Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.
+MAP.map      open this map instead of the default map
+-p MAP.map   print the map on one page to the default printer and end
+-h, --help   show this text and end
+--version    show the version and end
+Qt&apos;s own options (-platform NAME, -display DISPLAY ...) are taken as well.
+</source>
+        <translation>использование: korvel [MAP.map]
+               korvel -p MAP.map
+
+Показывает волна за волной, как волновой алгоритм (Ли) находит кратчайший путь на карте из ячеек.
+MAP.map      открыть эту карту вместо карты по умолчанию
+-p MAP.map   напечатать карту на одной странице на принтере по умолчанию и завершить работу
+-h, --help   показать этот текст и завершить работу
+--version    показать версию и завершить работу
+Параметры самого Qt (-platform ИМЯ, -display ДИСПЛЕЙ ...) тоже принимаются.
+</translation>
     </message>
 </context>
 </TS>
