@@ -9,6 +9,7 @@
 
 #include "grid/grid.h"
 #include "map/map_history.h"
+#include "picture/rgb_image.h"
 #include "platform/ui/view.h"
 
 class CKorvelView : public CView {
@@ -74,7 +75,7 @@ private:
     // Records the drawing as an edit when it differs from the one seen last, and marks the
     // document modified then.
     void RecordEdit();
-    // Puts the drawing that undo or redo gave into the map; when a new geometry finds no memory,
-    // the map stays as it was, the history takes the step back and the user is told. FALSE then.
-    BOOL PutOrStepBack(const MapDrawing& drawing, const MapDrawing& (CMapHistory::*stepBack)());
+
+    // The picture being printed, made as the printing is prepared.
+    RgbImage m_printPicture;
 };

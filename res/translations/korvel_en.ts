@@ -517,5 +517,13 @@ MAP.map      open this map instead of the default map
 Qt&apos;s own options (-platform NAME, -display DISPLAY ...) are taken as well.
 </translation>
     </message>
+    <message>
+        <source>Cannot save to %1: it is not a regular file.</source>
+        <translation>Cannot save to %1: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program. Overwrite it?</source>
+        <translation>%1 has been changed by another program. Overwrite it?</translation>
+    </message>
 </context>
 </TS>

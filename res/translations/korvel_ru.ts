@@ -517,5 +517,13 @@ MAP.map      открыть эту карту вместо карты по ум�
 Параметры самого Qt (-platform ИМЯ, -display ДИСПЛЕЙ ...) тоже принимаются.
 </translation>
     </message>
+    <message>
+        <source>Cannot save to %1: it is not a regular file.</source>
+        <translation>Нельзя сохранить в %1: это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program. Overwrite it?</source>
+        <translation>%1 изменён другой программой. Перезаписать его?</translation>
+    </message>
 </context>
 </TS>
