@@ -5,6 +5,7 @@
 #include "platform/ui/frame_resources.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/string_table.h"
+#include "platform/ui/translation.h"
 #include "res/resource.h"
 
 namespace {
@@ -29,10 +30,11 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
-// A menu text without its mnemonic mark and its key text.
+// A menu text as the menu shows it, translated, without its mnemonic mark and its key text.
 std::string PlainText(LPCTSTR lpszText) {
+    const std::string shown = AfxTranslate(AFX_CONTEXT_MENU, lpszText);
     std::string text;
-    for (const char* p = lpszText; *p != '\0' && *p != '\t'; ++p) {
+    for (const char* p = shown.c_str(); *p != '\0' && *p != '\t'; ++p) {
         if (*p == '&' && *++p == '\0') {
             break;
         }

@@ -59,3 +59,6 @@ constexpr UINT AFX_IDP_FAILED_IO_ERROR_READ = 0xF125;
 constexpr UINT AFX_IDP_FAILED_IO_ERROR_WRITE = 0xF126;
 constexpr UINT AFX_IDP_FAILED_NOT_REGULAR_FILE = 0xF127;
 constexpr UINT AFX_IDP_ASK_TO_OVERWRITE_CHANGED = 0xF128;
+// The validation messages of data exchange; %1 and %2 stand for the bounds of a range.
+constexpr UINT AFX_IDP_PARSE_INT = 0xF110;
+constexpr UINT AFX_IDP_PARSE_INT_RANGE = 0xF111;

@@ -22,6 +22,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/recent_file_list.h"
 #include "platform/ui/string_table.h"
+#include "platform/ui/translation.h"
 #include "platform/ui/view.h"
 
 namespace {
@@ -328,6 +329,7 @@ int AfxWinMain(CWinApp& app, int argc, char* argv[], const CommandLineTexts& tex
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    AfxInstallQtTranslation();
     if (const std::optional<int> status = AnswerCommandLine(QApplication::arguments(), texts)) {
         return *status;
     }

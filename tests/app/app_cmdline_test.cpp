@@ -171,8 +171,9 @@ struct AnsweredCase {
     const char* name;
     QStringList args;
     int exitCode;
-    std::string out;  // how standard output begins; empty: nothing is printed there
-    std::string err;  // how standard error begins; empty: nothing is printed there
+    std::string out;             // how standard output begins; empty: nothing is printed there
+    std::string err;             // how standard error begins; empty: nothing is printed there
+    const char* lang = nullptr;  // the locale (LANG); none: the tests' C language
 };
 
 void PrintTo(const AnsweredCase& c, std::ostream* os) {
@@ -193,6 +194,12 @@ TEST_P(AppAnsweredCommandLineTest, AreAnsweredWithoutAWindow) {
     // Without it Qt warns on standard error.
     const QTemporaryDir runtime;
     environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    if (c.lang != nullptr) {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+            environment.remove(name);
+        }
+        environment.insert("LANG", c.lang);
+    }
     korvel.setProcessEnvironment(environment);
     korvel.start(KORVEL_BINARY, c.args);
     ASSERT_TRUE(korvel.waitForFinished(10000));
@@ -248,7 +255,12 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownOption", {"--bogus", "one.map"}, 1, "", UsageAfter("unknown option --bogus")},
         AnsweredCase{"UnknownLetter", {"-x"}, 1, "", UsageAfter("unknown option -x")},
         AnsweredCase{
-            "NoDisplayForTheWindow", {"one.map"}, 1, "", "korvel: no display to show a window on"}),
+            "NoDisplayForTheWindow", {"one.map"}, 1, "", "korvel: no display to show a window on"},
+        // The usage follows the locale as the windows do.
+        AnsweredCase{"HelpEnglish", {"--help"}, 0, USAGE, "", "en_US.UTF-8"},
+        AnsweredCase{"HelpOtherLocale", {"--help"}, 0, USAGE, "", "de_DE.UTF-8"},
+        AnsweredCase{
+            "HelpRussian", {"--help"}, 0, "использование: korvel [MAP.map]\n", "", "ru_RU.UTF-8"}),
     [](const testing::TestParamInfo<AnsweredCase>& info) { return std::string(info.param.name); });
 
 // Printing from the command line with no default printer says so and ends, without a dialog.
