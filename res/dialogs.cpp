@@ -120,3 +120,6 @@ const DialogTemplate g_dlgMaze{IDD_MAZE, AFX_TEXT("Dialog", "Лабиринт"),
                                MAZE};
 const DialogTemplate g_dlgRandomWalls{
     IDD_RANDOM_WALLS, AFX_TEXT("Dialog", "Случайные стены"), 186, 74, FONT, POINTS, RANDOM_WALLS};
+
+const std::initializer_list<const DialogTemplate*> g_dialogs = {
+    &g_dlgAboutBox, &g_dlgSizes, &g_dlgDelay, &g_dlgMaze, &g_dlgRandomWalls};

@@ -1,5 +1,8 @@
-// The dialog templates of the Sizes dialog, the Delay dialog and the About box.
+// The dialog templates: the About box, the Sizes and Delay dialogs and the two map generators'
+// dialogs, and the list of them all that the program registers.
 #pragma once
+
+#include <initializer_list>
 
 #include "platform/ui/dialog_template.h"
 
@@ -8,3 +11,6 @@ extern const DialogTemplate g_dlgSizes;
 extern const DialogTemplate g_dlgDelay;
 extern const DialogTemplate g_dlgMaze;
 extern const DialogTemplate g_dlgRandomWalls;
+
+// Every dialog template above.
+extern const std::initializer_list<const DialogTemplate*> g_dialogs;

@@ -8,11 +8,9 @@
 #include "res/korvel.xpm"
 
 void RegisterResources() {
-    AfxRegisterDialogTemplate(g_dlgAboutBox);
-    AfxRegisterDialogTemplate(g_dlgSizes);
-    AfxRegisterDialogTemplate(g_dlgDelay);
-    AfxRegisterDialogTemplate(g_dlgMaze);
-    AfxRegisterDialogTemplate(g_dlgRandomWalls);
+    for (const DialogTemplate* dialog : g_dialogs) {
+        AfxRegisterDialogTemplate(*dialog);
+    }
     AfxRegisterIcon(IDR_MAINFRAME, korvel_xpm);
     AfxRegisterStrings(g_stringTable);
     AfxRegisterMenu(g_menuMainFrame);

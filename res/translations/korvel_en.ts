@@ -59,6 +59,22 @@
         <source>© 2026 Korvel developers, MIT License</source>
         <translation>© 2026 Korvel developers, MIT License</translation>
     </message>
+    <message>
+        <source>&amp;Зерно:</source>
+        <translation>&amp;Seed:</translation>
+    </message>
+    <message>
+        <source>&amp;Плотность стен (%):</source>
+        <translation>Wall &amp;density (%):</translation>
+    </message>
+    <message>
+        <source>Лабиринт</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>Случайные стены</source>
+        <translation>Random Walls</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -181,6 +197,14 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Лабиринт...</source>
+        <translation>&amp;Maze...</translation>
+    </message>
+    <message>
+        <source>Случайные стены...</source>
+        <translation>Random &amp;Walls...</translation>
     </message>
 </context>
 <context>
@@ -524,6 +548,26 @@ Qt&apos;s own options (-platform NAME, -display DISPLAY ...) are taken as well.
     <message>
         <source>%1 has been changed by another program. Overwrite it?</source>
         <translation>%1 has been changed by another program. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>Построить лабиринт с одним путём между любыми двумя клетками
+Лабиринт</source>
+        <translation>Make a maze with one route between any two cells
+Maze</translation>
+    </message>
+    <message>
+        <source>Расставить стены в случайных клетках
+Случайные стены</source>
+        <translation>Put walls on random cells
+Random Walls</translation>
+    </message>
+    <message>
+        <source>Лабиринт построен, зерно %1</source>
+        <translation>Maze made, seed %1</translation>
+    </message>
+    <message>
+        <source>Случайные стены расставлены, зерно %1</source>
+        <translation>Random walls placed, seed %1</translation>
     </message>
 </context>
 </TS>

@@ -59,6 +59,22 @@
         <source>© 2026 Korvel developers, MIT License</source>
         <translation>© 2026 разработчики Korvel, лицензия MIT</translation>
     </message>
+    <message>
+        <source>&amp;Зерно:</source>
+        <translation>&amp;Зерно:</translation>
+    </message>
+    <message>
+        <source>&amp;Плотность стен (%):</source>
+        <translation>&amp;Плотность стен (%):</translation>
+    </message>
+    <message>
+        <source>Лабиринт</source>
+        <translation>Лабиринт</translation>
+    </message>
+    <message>
+        <source>Случайные стены</source>
+        <translation>Случайные стены</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -181,6 +197,14 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Лабиринт...</source>
+        <translation>&amp;Лабиринт...</translation>
+    </message>
+    <message>
+        <source>Случайные стены...</source>
+        <translation>Слу&amp;чайные стены...</translation>
     </message>
 </context>
 <context>
@@ -524,6 +548,26 @@ MAP.map      открыть эту карту вместо карты по ум�
     <message>
         <source>%1 has been changed by another program. Overwrite it?</source>
         <translation>%1 изменён другой программой. Перезаписать его?</translation>
+    </message>
+    <message>
+        <source>Построить лабиринт с одним путём между любыми двумя клетками
+Лабиринт</source>
+        <translation>Построить лабиринт с одним путём между любыми двумя клетками
+Лабиринт</translation>
+    </message>
+    <message>
+        <source>Расставить стены в случайных клетках
+Случайные стены</source>
+        <translation>Расставить стены в случайных клетках
+Случайные стены</translation>
+    </message>
+    <message>
+        <source>Лабиринт построен, зерно %1</source>
+        <translation>Лабиринт построен, зерно %1</translation>
+    </message>
+    <message>
+        <source>Случайные стены расставлены, зерно %1</source>
+        <translation>Случайные стены расставлены, зерно %1</translation>
     </message>
 </context>
 </TS>

@@ -104,7 +104,7 @@ std::vector<std::pair<const char*, const char*>> TableTexts() {
         }
     };
     addMenu(addMenu, g_menuMainFrame.items);
-    for (const DialogTemplate* dialog : {&g_dlgAboutBox, &g_dlgSizes, &g_dlgDelay}) {
+    for (const DialogTemplate* dialog : g_dialogs) {
         texts.emplace_back(AFX_CONTEXT_DIALOG, dialog->lpszCaption);
         for (const DialogControl& control : dialog->controls) {
             if (control.lpszText != nullptr && !IsAddress(control.lpszText)) {
