@@ -15,13 +15,22 @@ void CKorvelDoc::Serialize(CArchive& ar) {
     }
 }
 
+void CKorvelDoc::EndStudy() {
+    POSITION pos = GetFirstViewPosition();
+    if (auto* pView = static_cast<CKorvelView*>(GetNextView(pos))) {
+        pView->EndStudy();
+    }
+}
+
 BOOL CKorvelDoc::OnNewDocument() {
+    EndStudy();
     return CDocument::OnNewDocument();
 }
 
 BOOL CKorvelDoc::OnOpenDocument(LPCTSTR lpszPathName) {
     // An empty file is opened without reading: it is no text map.
     m_bForeignFile = FALSE;
+    EndStudy();
     return CDocument::OnOpenDocument(lpszPathName);
 }
 

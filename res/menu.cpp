@@ -17,6 +17,8 @@ constexpr MenuItemTemplate FILE_MENU[] = {
 constexpr MenuItemTemplate VIEW_MENU[] = {
     {"&Toolbar", ID_VIEW_TOOLBAR},
     {"&Status Bar", ID_VIEW_STATUS_BAR},
+    {nullptr, 0},
+    {"&Waves", ID_VIEW_WAVES},
 };
 
 constexpr MenuItemTemplate POINT_MENU[] = {
@@ -34,6 +36,12 @@ constexpr MenuItemTemplate PATH_MENU[] = {
     {"Очистить все", ID_PATH_CLEAR_ALL},
     {"Задержка", ID_PATH_DELAY},
     {"Точка", 0, 0, POINT_MENU},
+    {nullptr, 0},
+    {"Волна назад\tCtrl+Left", ID_PATH_WAVE_BACK},
+    {"Волна вперёд\tCtrl+Right", ID_PATH_WAVE_FORWARD},
+    {"К началу\tCtrl+Home", ID_PATH_STUDY_START},
+    {"К концу\tCtrl+End", ID_PATH_STUDY_END},
+    {"Просмотр\tSpace", ID_PATH_REPLAY},
 };
 
 constexpr MenuItemTemplate MAIN_FRAME[] = {

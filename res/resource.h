@@ -22,6 +22,21 @@ constexpr UINT IDS_RUN_NO_ROUTE = 201;
 constexpr UINT IDS_RUN_LIMIT = 202;
 constexpr UINT IDS_RUN_STOPPED = 203;
 
+// The study of a finished run: the two status-bar panes (their widest texts give their widths)
+// and what they show.
+constexpr UINT ID_INDICATOR_STEP = 210;
+constexpr UINT ID_INDICATOR_CELL = 211;
+constexpr UINT IDS_STEP_WAVE = 212;
+constexpr UINT IDS_STEP_TRACE = 213;
+constexpr UINT IDS_TRACE_WHY = 214;
+constexpr UINT IDS_CELL_WAVE = 215;
+constexpr UINT IDS_CELL_WALL = 216;
+constexpr UINT IDS_CELL_FREE = 217;
+constexpr UINT IDS_CELL_START = 218;
+constexpr UINT IDS_CELL_END = 219;
+constexpr UINT IDS_STEP_WIDEST = 220;
+constexpr UINT IDS_CELL_WIDEST = 221;
+
 constexpr UINT ID_PATH_SHOWHIDE = 32771;
 constexpr UINT ID_PATH_RUN = 32772;
 constexpr UINT ID_PATH_ERASE_WAVES = 32773;
@@ -32,3 +47,10 @@ constexpr UINT ID_POINT_END = 32777;
 constexpr UINT ID_POINT_PASSABLE = 32778;
 constexpr UINT ID_POINT_WALL = 32779;
 constexpr UINT ID_PATH_DELAY = 32789;
+constexpr UINT ID_PATH_WAVE_BACK = 32790;
+constexpr UINT ID_PATH_WAVE_FORWARD = 32791;
+constexpr UINT ID_PATH_STUDY_START = 32792;
+constexpr UINT ID_PATH_STUDY_END = 32793;
+constexpr UINT ID_PATH_REPLAY = 32794;
+constexpr UINT ID_PATH_REPLAY_STOP = 32795;  // Esc: no menu item
+constexpr UINT ID_VIEW_WAVES = 32796;
