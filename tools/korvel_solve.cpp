@@ -14,6 +14,7 @@
 #include "tools/run_recorder.h"
 #include "tools/solve_json.h"
 #include "tools/solve_options.h"
+#include "tools/solve_output_table.h"
 #include "tools/solve_outputs.h"
 #include "version.h"
 
@@ -32,18 +33,17 @@ void PrintLines(const CGridMap& map) {
 }
 
 void WriteOutputs(RunRecorder& run, const SolveOptions& options) {
-    if (!options.outPath.empty()) {
-        StoreMap(run, options.outPath);
+    for (const SolveOutput& output : SolveOutputs()) {
+        const std::string& path = options.*output.path;
+        if (!path.empty()) {
+            output.write(run, options, path);
+        }
     }
-    if (!options.pngPath.empty()) {
-        StorePicture(run, options.pngPath);
-    }
-    if (!options.gifPath.empty()) {
-        StoreGif(run, options.delayMs, options.gifPath);
-    }
-    if (!options.framesDir.empty()) {
-        StoreFrames(run, options.framesDir);
-    }
+}
+
+// How a file is named on standard error: "-" is standard input there.
+std::string ShownName(const std::string& path) {
+    return path == STANDARD_STREAM ? "standard input" : path;
 }
 
 // Reads, solves and prints one map and writes what was asked; throws on any failure.
@@ -52,9 +52,10 @@ void Solve(const std::string& file, const SolveOptions& options) {
     LoadMap(run, file);
     PlacePoints(run, options.start, options.end);
     run.FindPath();
-    if (options.json) {
+    // An output sent to standard output has it to itself.
+    if (options.json && !options.WritesStandardOutput()) {
         std::printf("%s\n", RunJson(file, run).c_str());
-    } else {
+    } else if (!options.WritesStandardOutput()) {
         PrintLines(run);
     }
     WriteOutputs(run, options);
@@ -78,11 +79,11 @@ int SolveReporting(const std::string& file, const SolveOptions& options) {
     } catch (const std::bad_alloc&) {
         reason = "out of memory";
     }
-    std::fprintf(stderr, "korvel-solve: %s: %s\n", failedFile.c_str(), reason.c_str());
+    std::fprintf(stderr, "korvel-solve: %s: %s\n", ShownName(failedFile).c_str(), reason.c_str());
     if (status == EXIT_USAGE) {
         PrintUsage(stderr);
     }
-    if (options.json) {
+    if (options.json && !options.WritesStandardOutput()) {
         std::printf(
             "%s\n",
             ErrorJson(file, failedFile == file ? reason : failedFile + ": " + reason).c_str());
@@ -122,7 +123,7 @@ int Main(int argc, char** argv) {
         return FinishOutput(EXIT_RUN);
     }
     if (options.version) {
-        std::printf("korvel %s\n", KORVEL_VERSION);
+        std::printf("korvel-solve %s\n", KORVEL_VERSION);
         return FinishOutput(EXIT_RUN);
     }
     bool refused = false;
