@@ -37,7 +37,11 @@ RECT CWaveBars::GetBarRect(int k) const {
     const int nRoom = std::max(0, int(client.bottom) - MARGIN);
     // Each wave its share of the width, its height in proportion to its cells.
     const LONG left = LONG(client.right * (k - 1) / nWaves);
-    const LONG right = std::max<LONG>(left + 1, LONG(client.right * k / nWaves));
+    LONG right = std::max<LONG>(left + 1, LONG(client.right * k / nWaves));
+    // Bars wide enough keep a gap between them, so that equal neighbours stay apart.
+    if (right - left >= 3) {
+        --right;
+    }
     const LONG height = LONG((long long)(nRoom)*counts[size_t(k - 1)] / nMost);
     return RECT{left, client.bottom - height, right, client.bottom};
 }
