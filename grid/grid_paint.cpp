@@ -1,6 +1,5 @@
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "grid/grid.h"
 #include "grid/grid_notify.h"
@@ -10,7 +9,9 @@
 #include "platform/ui/client_dc.h"
 #include "platform/ui/key_state.h"
 #include "platform/ui/paint_dc.h"
+#include "platform/ui/string_table.h"
 #include "platform/ui/wnd_class.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -33,11 +34,15 @@ bool PauseUntilStopped(int nDelay) {
     }
 }
 
-// Writes "волна k" over the top-left corner, as each wave of a run leaves it.
+// Writes the caption "волна k" over the top-left corner, as each wave of a run leaves it. The
+// caption's "%d" is the wave's number; the text comes from the string table, translated, so it
+// is filled in here rather than given to printf as a format.
 void WriteWaveCaption(CDC& dc, int nWave) {
-    char caption[32];
-    std::snprintf(caption, sizeof caption, "волна %d", nWave);
-    dc.TextOut(0, 0, caption, static_cast<int>(std::strlen(caption)));
+    std::string caption = AfxLoadString(IDS_WAVE_CAPTION);
+    if (const size_t at = caption.find("%d"); at != std::string::npos) {
+        caption.replace(at, 2, std::to_string(nWave));
+    }
+    dc.TextOut(0, 0, caption.c_str(), static_cast<int>(caption.size()));
 }
 
 }  // namespace

@@ -21,21 +21,27 @@ constexpr UINT IDS_RUN_FOUND = 200;
 constexpr UINT IDS_RUN_NO_ROUTE = 201;
 constexpr UINT IDS_RUN_LIMIT = 202;
 constexpr UINT IDS_RUN_STOPPED = 203;
+// The caption the map window writes over its top-left corner after each wave; %d: the wave.
+constexpr UINT IDS_WAVE_CAPTION = 204;
+// korvel's usage and its usage errors on the command line.
+constexpr UINT IDS_USAGE = 210;
+constexpr UINT IDS_ONE_MAP_FILE = 211;
+constexpr UINT IDS_PRINT_NEEDS_MAP = 212;
 
 // The study of a finished run: the two status-bar panes (their widest texts give their widths)
 // and what they show.
-constexpr UINT ID_INDICATOR_STEP = 210;
-constexpr UINT ID_INDICATOR_CELL = 211;
-constexpr UINT IDS_STEP_WAVE = 212;
-constexpr UINT IDS_STEP_TRACE = 213;
-constexpr UINT IDS_TRACE_WHY = 214;
-constexpr UINT IDS_CELL_WAVE = 215;
-constexpr UINT IDS_CELL_WALL = 216;
-constexpr UINT IDS_CELL_FREE = 217;
-constexpr UINT IDS_CELL_START = 218;
-constexpr UINT IDS_CELL_END = 219;
-constexpr UINT IDS_STEP_WIDEST = 220;
-constexpr UINT IDS_CELL_WIDEST = 221;
+constexpr UINT ID_INDICATOR_STEP = 230;
+constexpr UINT ID_INDICATOR_CELL = 231;
+constexpr UINT IDS_STEP_WAVE = 232;
+constexpr UINT IDS_STEP_TRACE = 233;
+constexpr UINT IDS_TRACE_WHY = 234;
+constexpr UINT IDS_CELL_WAVE = 235;
+constexpr UINT IDS_CELL_WALL = 236;
+constexpr UINT IDS_CELL_FREE = 237;
+constexpr UINT IDS_CELL_START = 238;
+constexpr UINT IDS_CELL_END = 239;
+constexpr UINT IDS_STEP_WIDEST = 240;
+constexpr UINT IDS_CELL_WIDEST = 241;
 
 constexpr UINT ID_PATH_SHOWHIDE = 32771;
 constexpr UINT ID_PATH_RUN = 32772;

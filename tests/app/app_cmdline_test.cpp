@@ -167,8 +167,10 @@ struct AnsweredCase {
     const char* name;
     QStringList args;
     int exitCode;
-    bool bOnStdout;     // the usage on standard output; else on standard error
-    const char* error;  // the line before the usage on standard error, for a usage error
+    bool bOnStdout;              // the usage on standard output; else on standard error
+    const char* error;           // the line before the usage on standard error, for a usage error
+    const char* lang = nullptr;  // the locale (LANG); none: the tests' C language
+    const char* usage = "usage: korvel [MAP.map]\n";  // the usage's first line in it
 };
 
 void PrintTo(const AnsweredCase& c, std::ostream* os) {
@@ -185,6 +187,12 @@ TEST_P(AppAnsweredCommandLineTest, PrintsTheUsageAndEndsWithoutAWindow) {
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     environment.remove("QT_QPA_PLATFORM");
+    if (c.lang != nullptr) {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+            environment.remove(name);
+        }
+        environment.insert("LANG", c.lang);
+    }
     korvel.setProcessEnvironment(environment);
     korvel.start(KORVEL_BINARY, c.args);
     ASSERT_TRUE(korvel.waitForFinished(10000));
@@ -193,7 +201,7 @@ TEST_P(AppAnsweredCommandLineTest, PrintsTheUsageAndEndsWithoutAWindow) {
     const QString out = QString::fromUtf8(korvel.readAllStandardOutput());
     const QString err = QString::fromUtf8(korvel.readAllStandardError());
     const QString usage = c.bOnStdout ? out : err;
-    const QString expectedStart = QString::fromUtf8(c.error) + "usage: korvel [MAP.map]\n";
+    const QString expectedStart = QString::fromUtf8(c.error) + QString::fromUtf8(c.usage);
     EXPECT_TRUE(usage.startsWith(expectedStart)) << usage.toStdString();
     EXPECT_TRUE(usage.contains("-p MAP.map")) << usage.toStdString();
     EXPECT_TRUE((c.bOnStdout ? err : out).isEmpty());
@@ -218,7 +226,24 @@ INSTANTIATE_TEST_SUITE_P(
                      {"-p", "one.map", "two.map"},
                      1,
                      false,
-                     "korvel: only one map file can be given\n"}),
+                     "korvel: only one map file can be given\n"},
+        // The usage and its errors follow the locale as the windows do.
+        AnsweredCase{"HelpEnglish", {"--help"}, 0, true, "", "en_US.UTF-8"},
+        AnsweredCase{"HelpOtherLocale", {"--help"}, 0, true, "", "de_DE.UTF-8"},
+        AnsweredCase{"HelpRussian",
+                     {"--help"},
+                     0,
+                     true,
+                     "",
+                     "ru_RU.UTF-8",
+                     "использование: korvel [MAP.map]\n"},
+        AnsweredCase{"TwoFilesRussian",
+                     {"one.map", "two.map"},
+                     1,
+                     false,
+                     "korvel: можно указать только один файл карты\n",
+                     "ru_RU.UTF-8",
+                     "использование: korvel [MAP.map]\n"}),
     [](const testing::TestParamInfo<AnsweredCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
@@ -34,7 +35,10 @@ MessageBoxWatch::MessageBoxWatch() {
             return;
         }
         m_timer.stop();
-        m_seen = {true, pBox->windowTitle(), pBox->text(), pBox->icon()};
+        m_seen = {true, pBox->windowTitle(), pBox->text(), pBox->icon(), {}};
+        for (const QAbstractButton* pButton : pBox->buttons()) {
+            m_seen.buttons << pButton->text();
+        }
         QTest::keyClick(pBox, Qt::Key_Return);
         if (pBox->isVisible()) {
             ADD_FAILURE() << "Enter did not close the message box";

@@ -26,6 +26,7 @@ struct MessageBoxSeen {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;  // the buttons' texts
 };
 
 // While it lives, records the first message box that opens and closes it with Enter.
