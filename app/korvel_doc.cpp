@@ -16,8 +16,9 @@ void CKorvelDoc::Serialize(CArchive& ar) {
 }
 
 // After New and after Open (also of a file that is refused, which forgets the last run) the
-// status bar no longer tells the outcome of a run.
+// status bar no longer tells the outcome of a run, and the study of a run ends.
 BOOL CKorvelDoc::OnNewDocument() {
+    EndStudy();
     const BOOL bDone = CDocument::OnNewDocument();
     ShowIdleMessage();
     return bDone;
@@ -26,6 +27,7 @@ BOOL CKorvelDoc::OnNewDocument() {
 BOOL CKorvelDoc::OnOpenDocument(LPCTSTR lpszPathName) {
     // An empty file is opened without reading: it is no text map.
     m_bForeignFile = FALSE;
+    EndStudy();
     const BOOL bDone = CDocument::OnOpenDocument(lpszPathName);
     ShowIdleMessage();
     return bDone;
@@ -35,6 +37,13 @@ void CKorvelDoc::ShowIdleMessage() {
     POSITION pos = GetFirstViewPosition();
     if (auto* pView = static_cast<CKorvelView*>(GetNextView(pos))) {
         pView->ShowIdleMessage();
+    }
+}
+
+void CKorvelDoc::EndStudy() {
+    POSITION pos = GetFirstViewPosition();
+    if (auto* pView = static_cast<CKorvelView*>(GetNextView(pos))) {
+        pView->EndStudy();
     }
 }
 

@@ -1,7 +1,7 @@
 // CKorvelDoc: the document. It holds no data: opening and saving pass the archive to the map of
 // its one view. A map read from a text grid map keeps the file's name as title but not its path,
 // since saving writes the map's own format: Save then asks for a name. The view marks the
-// document modified when the drawing changes.
+// document modified when the drawing changes. New and Open end the study of a run.
 #pragma once
 
 #include "platform/ui/document.h"
@@ -18,6 +18,8 @@ public:
 private:
     void ShowIdleMessage();
 
+    // New and Open end the study of a run: the map is shown as it is.
+    void EndStudy();
     // The file just read is in a format that Save does not write.
     BOOL m_bForeignFile = FALSE;
 };

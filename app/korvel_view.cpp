@@ -11,6 +11,7 @@
 #include "app/run_outcome.h"
 #include "app/seed_dlg.h"
 #include "app/sizes_dlg.h"
+#include "app/study_texts.h"
 #include "grid/grid_notify.h"
 #include "map/map_picture.h"
 #include "platform/ui/clipboard.h"
@@ -49,6 +50,25 @@ const CmdEntry<CKorvelView> CKorvelView::s_commands[] = {
     {ID_EDIT_UNDO, &CKorvelView::OnUpdateEditUndo},
     {ID_EDIT_REDO, &CKorvelView::OnUpdateEditRedo},
     {GN_EDITED, GRID_WINDOW_ID, &CKorvelView::OnGridEdited},
+    {GN_HOVER, GRID_WINDOW_ID, &CKorvelView::OnGridHover},
+    {GN_STEP, GRID_WINDOW_ID, &CKorvelView::OnGridStep},
+    {WBN_PICK, WAVE_BARS_ID, &CKorvelView::OnWaveBarPicked},
+    {ID_PATH_WAVE_BACK, &CKorvelView::OnPathWaveBack},
+    {ID_PATH_WAVE_FORWARD, &CKorvelView::OnPathWaveForward},
+    {ID_PATH_STUDY_START, &CKorvelView::OnPathStudyStart},
+    {ID_PATH_STUDY_END, &CKorvelView::OnPathStudyEnd},
+    {ID_PATH_REPLAY, &CKorvelView::OnPathReplay},
+    {ID_PATH_REPLAY_STOP, &CKorvelView::OnPathReplayStop},
+    {ID_PATH_WAVE_BACK, &CKorvelView::OnUpdateStudyCommand},
+    {ID_PATH_WAVE_FORWARD, &CKorvelView::OnUpdateStudyCommand},
+    {ID_PATH_STUDY_START, &CKorvelView::OnUpdateStudyCommand},
+    {ID_PATH_STUDY_END, &CKorvelView::OnUpdateStudyCommand},
+    {ID_PATH_REPLAY, &CKorvelView::OnUpdatePathReplay},
+    {ID_PATH_REPLAY_STOP, &CKorvelView::OnUpdateStudyCommand},
+    {ID_VIEW_WAVES, &CKorvelView::OnViewWaves},
+    {ID_VIEW_WAVES, &CKorvelView::OnUpdateViewWaves},
+    {ID_INDICATOR_STEP, &CKorvelView::OnUpdateIndicatorStep},
+    {ID_INDICATOR_CELL, &CKorvelView::OnUpdateIndicatorCell},
     {ID_FILE_PRINT, &CView::OnFilePrint},
     {ID_FILE_PRINT_DIRECT, &CView::OnFilePrint},
 };
@@ -65,6 +85,8 @@ void CKorvelView::OnInitialUpdate() {
         return;
     }
     m_grid.CreateGrid(this, rc);
+    m_bars.CreateBars(this, RECT{0, 0, 0, 0});
+    LayOut();
     if (m_grid.m_pCells == nullptr) {
         m_grid.Init(32, 32, 8, 8, 1, 1);
     }
@@ -108,11 +130,19 @@ void CKorvelView::OnEndPrinting(CDC*, CPrintInfo*) {
 
 void CKorvelView::OnSize(UINT nType, int cx, int cy) {
     CView::OnSize(nType, cx, cy);
-    if (m_grid.GetSafeHwnd() != nullptr) {
-        CRect rc;
-        GetClientRect(&rc);
-        m_grid.MoveWindow(rc.left, rc.top, rc.Width(), rc.Height(), TRUE);
+    LayOut();
+}
+
+void CKorvelView::LayOut() {
+    if (m_grid.GetSafeHwnd() == nullptr) {
+        return;
     }
+    CRect rc;
+    GetClientRect(&rc);
+    const int nBars = m_bShowWaves ? std::min(WAVE_BARS_HEIGHT, rc.Height()) : 0;
+    m_grid.MoveWindow(rc.left, rc.top, rc.Width(), rc.Height() - nBars, TRUE);
+    m_bars.MoveWindow(rc.left, rc.bottom - nBars, rc.Width(), nBars, TRUE);
+    m_bars.ShowWindow(m_bShowWaves ? SW_SHOW : SW_HIDE);
 }
 
 BOOL CKorvelView::OnEraseBkgnd(CDC* pDC) {
@@ -120,7 +150,11 @@ BOOL CKorvelView::OnEraseBkgnd(CDC* pDC) {
 }
 
 void CKorvelView::OnPathRun() {
+    EndStudy();
     m_grid.FindPath();
+    if (m_grid.BeginStudy()) {
+        m_bars.SetStudy(&m_grid.m_study);
+    }
     // The run stamps both points into their cells again, which is no edit. Without memory for
     // the drawing, the next edit's change holds the stamps too.
     RunMemoryStep([this] { m_history.Rebase(TakeDrawing(m_grid)); });
@@ -140,6 +174,7 @@ void CKorvelView::OnPathSizes() {
     dlg.m_sizeCell = CSize(sizeCell.cx, sizeCell.cy);
     dlg.m_sizeBorder = CSize(sizeBorder.cx, sizeBorder.cy);
     if (dlg.DoModal() == IDOK) {
+        EndStudy();
         // A rebuild that finds no memory leaves the map and its path as they were, and says so.
         RunMemoryStep([this, &dlg] {
             if (dlg.m_bSizeChanged) {
@@ -162,10 +197,12 @@ void CKorvelView::OnPathShowHide() {
 }
 
 void CKorvelView::OnPathEraseWaves() {
+    EndStudy();
     m_grid.Clear(FALSE);
 }
 
 void CKorvelView::OnPathClearAll() {
+    EndStudy();
     m_grid.Clear(TRUE);
     RecordEdit();
 }
@@ -267,6 +304,7 @@ void CKorvelView::PutGenerated(Generate generate, UINT nIDMade) {
 // running out on the way leaves both as they were. A drawing put back has no waves and no path,
 // so the outcome of a run goes with them.
 void CKorvelView::OnEditUndo() {
+    EndStudy();
     if (m_history.CanUndo() && RunMemoryStep([this] {
             MapDrawing drawing = m_history.PrepareUndo();
             PutDrawing(m_grid, drawing);
@@ -278,6 +316,7 @@ void CKorvelView::OnEditUndo() {
 }
 
 void CKorvelView::OnEditRedo() {
+    EndStudy();
     if (m_history.CanRedo() && RunMemoryStep([this] {
             MapDrawing drawing = m_history.PrepareRedo();
             PutDrawing(m_grid, drawing);
@@ -304,12 +343,14 @@ void CKorvelView::OnEditCopy() {
 }
 
 void CKorvelView::OnGridEdited() {
+    EndStudy();
     RecordEdit();
 }
 
 // The old map's changes go first, so that the new map's drawing has their room. Without it the
 // history starts empty, and the next edit starts it.
 void CKorvelView::OnMapLoaded() {
+    EndStudy();
     m_history.Reset(MapDrawing());
     RunMemoryStep([this] { m_history.Reset(TakeDrawing(m_grid)); });
 }
@@ -328,6 +369,100 @@ void CKorvelView::RecordEdit() {
     if (bChanged && GetDocument() != nullptr) {
         GetDocument()->SetModifiedFlag();
     }
+}
+
+void CKorvelView::EndStudy() {
+    m_grid.EndStudy();
+    m_bars.SetStudy(nullptr);
+}
+
+void CKorvelView::StepTo(int nStep) {
+    m_grid.PauseReplay();
+    m_grid.ShowStep(nStep);
+    StepShown();
+}
+
+void CKorvelView::StepShown() {
+    m_bars.Invalidate(FALSE);
+    const std::string why = TraceStepText(m_grid.m_study);
+    if (!why.empty()) {
+        if (CFrameWnd* pFrame = GetParentFrame()) {
+            pFrame->SetMessageText(why.c_str());
+        }
+    }
+}
+
+void CKorvelView::OnPathWaveBack() {
+    StepTo(m_grid.m_study.Step() - 1);
+}
+
+void CKorvelView::OnPathWaveForward() {
+    StepTo(m_grid.m_study.Step() + 1);
+}
+
+void CKorvelView::OnPathStudyStart() {
+    StepTo(0);
+}
+
+void CKorvelView::OnPathStudyEnd() {
+    StepTo(m_grid.m_study.LastStep());
+}
+
+void CKorvelView::OnPathReplay() {
+    if (m_grid.IsReplaying()) {
+        m_grid.PauseReplay();
+        return;
+    }
+    m_grid.StartReplay();
+    StepShown();
+}
+
+void CKorvelView::OnPathReplayStop() {
+    m_grid.PauseReplay();
+}
+
+void CKorvelView::OnUpdateStudyCommand(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_grid.IsStudying());
+}
+
+void CKorvelView::OnUpdatePathReplay(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_grid.IsStudying());
+    pCmdUI->SetCheck(m_grid.IsReplaying() ? 1 : 0);
+}
+
+void CKorvelView::OnViewWaves() {
+    m_bShowWaves = !m_bShowWaves;
+    LayOut();
+}
+
+void CKorvelView::OnUpdateViewWaves(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_bShowWaves ? 1 : 0);
+}
+
+void CKorvelView::OnUpdateIndicatorStep(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_grid.IsStudying());
+    pCmdUI->SetText(StepPaneText(m_grid.m_study).c_str());
+}
+
+void CKorvelView::OnUpdateIndicatorCell(CCmdUI* pCmdUI) {
+    const BOOL bShown = m_bHover && m_grid.m_pCells != nullptr && m_ptHover.x < m_grid.m_nCols &&
+                        m_ptHover.y < m_grid.m_nRows;
+    pCmdUI->Enable(bShown);
+    pCmdUI->SetText(bShown ? CellPaneText(m_grid, m_grid.m_study, m_ptHover).c_str() : "");
+}
+
+void CKorvelView::OnGridHover(NMHDR* pNMHDR, LRESULT*) {
+    const auto* pCell = reinterpret_cast<const NMGRIDCELL*>(pNMHDR);
+    m_bHover = pCell->bInside;
+    m_ptHover = pCell->cell;
+}
+
+void CKorvelView::OnGridStep() {
+    StepShown();
+}
+
+void CKorvelView::OnWaveBarPicked(NMHDR* pNMHDR, LRESULT*) {
+    StepTo(reinterpret_cast<const NMWAVEBAR*>(pNMHDR)->nWave);
 }
 
 BOOL CKorvelView::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {

@@ -5,9 +5,12 @@
 // codes. It keeps the undo history of the drawing: each edit (a mouse stroke, "Очистить все", a
 // new size or pitch, a generated maze or random walls) is recorded and marks the document
 // modified; runs and erasing the waves are not edits. Copy puts the map's picture on the clipboard,
-// and a printed page shows it.
+// and a printed page shows it. After a run it lets the run be studied: stepped through wave by
+// wave and along the path, replayed, charted in the waves panel (View > Waves) and told of in two
+// status-bar panes; any edit, a new run, Open or New ends the study.
 #pragma once
 
+#include "app/wave_bars.h"
 #include "grid/grid.h"
 #include "map/map_generator.h"
 #include "map/map_history.h"
@@ -70,10 +73,40 @@ public:
     // no longer describes the map (after New, Open, an undo or a redo).
     void ShowIdleMessage();
 
+    // The study of the last run: one step back or on, the first or the last step, the replay
+    // started or paused, and stopped (Esc).
+    void OnPathWaveBack();
+    void OnPathWaveForward();
+    void OnPathStudyStart();
+    void OnPathStudyEnd();
+    void OnPathReplay();
+    void OnPathReplayStop();
+    // Enabled while a run is studied; the replay checked while it plays.
+    void OnUpdateStudyCommand(CCmdUI* pCmdUI);
+    void OnUpdatePathReplay(CCmdUI* pCmdUI);
+    // The waves panel under the map window, shown or hidden.
+    void OnViewWaves();
+    void OnUpdateViewWaves(CCmdUI* pCmdUI);
+    // The panes: the step shown, and the cell under the mouse.
+    void OnUpdateIndicatorStep(CCmdUI* pCmdUI);
+    void OnUpdateIndicatorCell(CCmdUI* pCmdUI);
+    // The map window says which cell the mouse is over, or that there is none.
+    void OnGridHover(NMHDR* pNMHDR, LRESULT* pResult);
+    // The replay showed its next step.
+    void OnGridStep();
+    // A bar of the waves panel was clicked: that wave is shown.
+    void OnWaveBarPicked(NMHDR* pNMHDR, LRESULT* pResult);
+    // Ends the study of the run, if any: the map is shown as it is.
+    void EndStudy();
+
     CGrid m_grid;
     CMapHistory m_history;
     int m_nWallDensity =
         DEFAULT_WALL_DENSITY;  // the density the Random Walls dialog offers: the last one taken
+    CWaveBars m_bars;
+    BOOL m_bShowWaves = FALSE;
+    BOOL m_bHover = FALSE;
+    POINT m_ptHover{0, 0};
 
 protected:
     BOOL OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) override;
@@ -91,6 +124,13 @@ private:
     // as it was and the user is told.
     template <typename Generate>
     void PutGenerated(Generate generate, UINT nIDMade);
+
+    // Shows the study's step, pausing any replay.
+    void StepTo(int nStep);
+    // The panel and the message pane follow the step shown.
+    void StepShown();
+    // The map window over the client area, the waves panel below it when shown.
+    void LayOut();
 
     // The picture being printed, made as the printing is prepared.
     RgbImage m_printPicture;

@@ -29,6 +29,7 @@ void CGrid::Serialize(CArchive& ar) {
 // A drag begun on the old map has no cells on the new one: it ends here, and the release that
 // follows commits nothing.
 void CGrid::OnMapRebuilt() {
+    EndStudy();
     if (m_bDragging) {
         EndDrag();
     }
@@ -58,5 +59,6 @@ void CGrid::OnBitmapStale() {
 }
 
 void CGrid::OnRunStarting() {
+    EndStudy();
     UpdateWindow();
 }

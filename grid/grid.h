@@ -4,7 +4,10 @@
 // takes mouse edits.
 #pragma once
 
+#include <vector>
+
 #include "map/grid_map.h"
+#include "map/run_study.h"
 #include "platform/core/types.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/wnd.h"
@@ -50,6 +53,24 @@ public:
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnLButtonUp(UINT nFlags, CPoint point) override;
 
+    // Studying a finished run (grid_study.cpp). While a run is studied the window shows the
+    // map at the study's step instead of the map as it is.
+    // Takes the run that FindPath has just ended, shown as it ended; FALSE when there is none.
+    BOOL BeginStudy();
+    // Ends the study and its replay: the map is shown as it is.
+    void EndStudy();
+    BOOL IsStudying() const { return m_study.IsActive() ? TRUE : FALSE; }
+    // Shows the step of the study (kept within its steps).
+    void ShowStep(int nStep);
+    // The replay: from the step shown (from the first when the end is shown), one step every
+    // m_nDelay milliseconds on a timer, until the end or a pause; the map never changes.
+    void StartReplay();
+    void PauseReplay();
+    BOOL IsReplaying() const { return m_bReplaying; }
+    void OnTimer(UINT_PTR nIDEvent) override;
+    // The mouse is gone: the parent hears that no cell is under it.
+    void OnMouseLeave() override;
+
     // File: the map reads and writes itself.
     void Serialize(CArchive& ar) override;
 
@@ -64,6 +85,7 @@ public:
     BYTE m_nBrush;
     int m_nScrollX;
     int m_nScrollY;
+    RunStudy m_study;
 
 protected:
     // A new map ends a drag begun on the old one, scrolls back to the origin and fits the bars.
@@ -87,6 +109,15 @@ private:
     void Scroll(int nBar, UINT nSBCode, int nLine, int& nScroll);
     // A wheel turn for one bar, nDelta positive towards the end of its range.
     void WheelScroll(int nBar, int nDelta);
+
+    // Tells the parent which cell is under the mouse (GN_HOVER).
+    void NotifyHover(CPoint point, BOOL bInside);
+    // The bits the study's step shows, composed when the step is first painted.
+    const BYTE* StudyBits();
+
+    BOOL m_bReplaying = FALSE;
+    std::vector<BYTE> m_studyBits;
+    int m_nStudyBitsStep = -1;
 
     // The part of a wheel notch turned so far, per direction.
     int m_nWheelX = 0;

@@ -23,13 +23,17 @@ BOOL CGrid::CellFromPoint(int x, int y, POINT& cell) const {
     return cell.x > 0 && cell.x < m_nCols - 1 && cell.y > 0 && cell.y < m_nRows - 1;
 }
 
-// Starts a drag on an interior cell: marks the pressed cell and confines the cursor to the
-// visible interior, so that every later move lands on an interior cell in view.
+// Starts a drag on an interior cell (ending the study of a run): marks the pressed cell and
+// confines the cursor to the visible interior, so that every later move lands on an interior cell
+// in view.
 void CGrid::OnLButtonDown(UINT, CPoint point) {
     POINT cell;
     if (!CellFromPoint(point.x, point.y, cell)) {
         return;
     }
+    // An edit begins: the map is shown as it is.
+    EndStudy();
+    UpdateWindow();
     CClientDC dc(this);
     DrawCell(&dc, cell.x, cell.y, &m_brushLineEnd);
 
@@ -59,6 +63,7 @@ void CGrid::OnLButtonDown(UINT, CPoint point) {
 // the anchor, taking back only those cells of the previous line that the new one misses.
 void CGrid::OnMouseMove(UINT, CPoint point) {
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    NotifyHover(point, TRUE);
     if (!m_bDragging) {
         return;
     }

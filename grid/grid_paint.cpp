@@ -47,6 +47,17 @@ bool PauseUntilStopped(int nDelay, DWORD& dwLastLook) {
     }
 }
 
+// Writes the caption "волна k" over the top-left corner, as each wave of a run leaves it. The
+// caption's "%d" is the wave's number; the text comes from the string table, translated, so it
+// is filled in here rather than given to printf as a format.
+void WriteWaveCaption(CDC& dc, int nWave) {
+    std::string caption = AfxLoadString(IDS_WAVE_CAPTION);
+    if (const size_t at = caption.find("%d"); at != std::string::npos) {
+        caption.replace(at, 2, std::to_string(nWave));
+    }
+    dc.TextOut(0, 0, caption.c_str(), static_cast<int>(caption.size()));
+}
+
 }  // namespace
 
 BOOL CGrid::CreateGrid(CWnd* pParent, RECT& rect) {
@@ -63,26 +74,35 @@ BOOL CGrid::PreCreateWindow(CREATESTRUCT& cs) {
     return CWnd::PreCreateWindow(cs);
 }
 
+// While a run is studied, the map at the study's step: before the end the bits it composes,
+// and on a wave's step the wave's caption in the corner, as the run left it after that wave.
 void CGrid::OnPaint() {
     CPaintDC dc(this);
     if (m_hBitmap == nullptr) {
         return;
     }
+    const bool bStudyStep = m_study.IsActive() && m_study.Step() < m_study.LastStep();
+    const BYTE* pBits = bStudyStep ? StudyBits() : m_pBits;
     // The whole bitmap in one call, its pixel (m_nScrollX, m_nScrollY) at the client origin;
     // the paint region clips it.
     dc.SetWindowOrg(m_nScrollX, m_nScrollY);
     SetDIBitsToDevice(dc.GetSafeHdc(), 0, 0, m_nBitmapWidth, m_nBitmapHeight, 0, 0, 0,
-                      m_nBitmapHeight, m_pBits, m_pBitmapInfo, DIB_RGB_COLORS);
+                      m_nBitmapHeight, pBits, m_pBitmapInfo, DIB_RGB_COLORS);
     dc.SetWindowOrg(0, 0);
     PaintBackground(&dc);
 
-    if (m_bShowPath) {
+    const std::vector<RECT> overlay =
+        m_study.IsActive() ? m_study.Overlay(m_study.Step()) : PathOverlay(*this);
+    if (!overlay.empty()) {
         CBrush brush(PATH_COLOR);
-        for (RECT rc : PathOverlay(*this)) {
+        for (RECT rc : overlay) {
             OffsetRect(&rc, -m_nScrollX, -m_nScrollY);
             dc.FillRect(&rc, &brush);
         }
         brush.DeleteObject();
+    }
+    if (bStudyStep && m_study.ShownTrace(m_study.Step()) == 0 && m_study.Step() > 0) {
+        WriteWaveCaption(dc, m_study.ShownWave(m_study.Step()));
     }
 }
 
@@ -130,13 +150,7 @@ int CGrid::OnWave() {
         const auto d = static_cast<int>(m_pWave->m_pFront[i] - m_pWave->m_pMap);
         DrawCell(&dc, d % m_nCols, d / m_nCols, &brush);
     }
-    // The caption's "%d" is the wave's number; the text comes from the string table, translated,
-    // so it is filled in here rather than given to printf as a format.
-    std::string caption = AfxLoadString(IDS_WAVE_CAPTION);
-    if (const size_t at = caption.find("%d"); at != std::string::npos) {
-        caption.replace(at, 2, std::to_string(m_pWave->m_nWave));
-    }
-    dc.TextOut(0, 0, caption.c_str(), static_cast<int>(caption.size()));
+    WriteWaveCaption(dc, m_pWave->m_nWave);
     const bool bStop = PauseUntilStopped(m_nDelay, m_dwLastEscLook);
     brush.DeleteObject();
     return bStop ? 1 : 0;

@@ -28,6 +28,8 @@ constexpr MenuItemTemplate EDIT_MENU[] = {
 constexpr MenuItemTemplate VIEW_MENU[] = {
     {AFX_TEXT("Menu", "&Toolbar"), ID_VIEW_TOOLBAR},
     {AFX_TEXT("Menu", "&Status Bar"), ID_VIEW_STATUS_BAR},
+    {nullptr, 0},
+    {AFX_TEXT("Menu", "&Waves"), ID_VIEW_WAVES},
 };
 
 constexpr MenuItemTemplate POINT_MENU[] = {
@@ -45,6 +47,12 @@ constexpr MenuItemTemplate PATH_MENU[] = {
     {AFX_TEXT("Menu", "Очистить все"), ID_PATH_CLEAR_ALL},
     {AFX_TEXT("Menu", "Задержка"), ID_PATH_DELAY},
     {AFX_TEXT("Menu", "Точка"), 0, 0, POINT_MENU},
+    {nullptr, 0},
+    {AFX_TEXT("Menu", "Волна назад\tCtrl+Left"), ID_PATH_WAVE_BACK},
+    {AFX_TEXT("Menu", "Волна вперёд\tCtrl+Right"), ID_PATH_WAVE_FORWARD},
+    {AFX_TEXT("Menu", "К началу\tCtrl+Home"), ID_PATH_STUDY_START},
+    {AFX_TEXT("Menu", "К концу\tCtrl+End"), ID_PATH_STUDY_END},
+    {AFX_TEXT("Menu", "Просмотр\tSpace"), ID_PATH_REPLAY},
     {nullptr, 0},
     {AFX_TEXT("Menu", "Лабиринт..."), ID_PATH_MAZE},
     {AFX_TEXT("Menu", "Случайные стены..."), ID_PATH_RANDOM_WALLS},

@@ -40,6 +40,21 @@ constexpr UINT IDS_HELP_MAP_WINDOW = 242;
 constexpr UINT IDS_HELP_WAVE_TITLE = 243;
 constexpr UINT IDS_HELP_WAVE = 244;
 
+// The study of a finished run: the two status-bar panes (their widest texts give their widths)
+// and what they show.
+constexpr UINT ID_INDICATOR_STEP = 230;
+constexpr UINT ID_INDICATOR_CELL = 231;
+constexpr UINT IDS_STEP_WAVE = 232;
+constexpr UINT IDS_STEP_TRACE = 233;
+constexpr UINT IDS_TRACE_WHY = 234;
+constexpr UINT IDS_CELL_WAVE = 235;
+constexpr UINT IDS_CELL_WALL = 236;
+constexpr UINT IDS_CELL_FREE = 237;
+constexpr UINT IDS_CELL_START = 238;
+constexpr UINT IDS_CELL_END = 239;
+constexpr UINT IDS_STEP_WIDEST = 240;
+constexpr UINT IDS_CELL_WIDEST = 241;
+
 constexpr UINT ID_PATH_SHOWHIDE = 32771;
 constexpr UINT ID_PATH_RUN = 32772;
 constexpr UINT ID_PATH_ERASE_WAVES = 32773;
@@ -52,3 +67,10 @@ constexpr UINT ID_POINT_WALL = 32779;
 constexpr UINT ID_PATH_DELAY = 32789;
 constexpr UINT ID_PATH_MAZE = 32810;
 constexpr UINT ID_PATH_RANDOM_WALLS = 32811;
+constexpr UINT ID_PATH_WAVE_BACK = 32790;
+constexpr UINT ID_PATH_WAVE_FORWARD = 32791;
+constexpr UINT ID_PATH_STUDY_START = 32792;
+constexpr UINT ID_PATH_STUDY_END = 32793;
+constexpr UINT ID_PATH_REPLAY = 32794;
+constexpr UINT ID_PATH_REPLAY_STOP = 32795;  // Esc: no menu item
+constexpr UINT ID_VIEW_WAVES = 32796;

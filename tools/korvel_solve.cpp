@@ -56,7 +56,7 @@ std::string ShownName(const std::string& path, const SolveOptions& options) {
 // Reads (or with --new makes), solves and prints one map and writes what was asked; throws on
 // any failure.
 void Solve(const std::string& file, const SolveOptions& options) {
-    RunRecorder run(options.RecordsFrames());
+    RunRecorder run;
     std::optional<std::uint32_t> seed;
     if (options.newKind.empty()) {
         LoadMap(run, file);

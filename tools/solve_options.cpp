@@ -347,12 +347,6 @@ void PrintOption(std::FILE* out, const std::string& option, const char* argument
 
 }  // namespace
 
-bool SolveOptions::RecordsFrames() const {
-    return std::any_of(SolveOutputs().begin(), SolveOutputs().end(), [this](const SolveOutput& o) {
-        return o.replaysRun && !(this->*o.path).empty();
-    });
-}
-
 bool SolveOptions::WritesStandardOutput() const {
     return std::any_of(SolveOutputs().begin(), SolveOutputs().end(),
                        [this](const SolveOutput& o) { return this->*o.path == STANDARD_STREAM; });

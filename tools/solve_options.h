@@ -33,8 +33,6 @@ struct SolveOptions {
     bool help = false;
     bool version = false;
 
-    // Whether an output that replays the run is asked for, so the run must be recorded.
-    bool RecordsFrames() const;
     // Whether an output goes to standard output, which then carries no report.
     bool WritesStandardOutput() const;
     int DelayMs() const;

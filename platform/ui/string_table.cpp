@@ -44,11 +44,18 @@ BOOL AfxExtractSubString(std::string& rString, LPCTSTR lpszFullString, int iSubS
 }
 
 std::string AfxFormatString1(UINT nIDS, LPCTSTR lpsz1) {
+    return AfxFormatStrings(nIDS, {lpsz1 != nullptr ? lpsz1 : ""});
+}
+
+std::string AfxFormatStrings(UINT nIDS, std::initializer_list<std::string> args) {
     std::string text = AfxLoadString(nIDS);
-    const std::string arg = lpsz1 != nullptr ? lpsz1 : "";
-    for (size_t at = text.find("%1"); at != std::string::npos;
-         at = text.find("%1", at + arg.size())) {
-        text.replace(at, 2, arg);
+    int n = 1;
+    for (const std::string& arg : args) {
+        const std::string mark = "%" + std::to_string(n++);
+        for (size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + arg.size())) {
+            text.replace(at, mark.size(), arg);
+        }
     }
     return text;
 }

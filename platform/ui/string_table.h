@@ -3,6 +3,7 @@
 // template's string holds its fields separated by line feeds.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -25,3 +26,6 @@ BOOL AfxExtractSubString(std::string& rString, LPCTSTR lpszFullString, int iSubS
                          char chSep = '\n');
 // String nIDS with every "%1" replaced by lpsz1.
 std::string AfxFormatString1(UINT nIDS, LPCTSTR lpsz1);
+// String nIDS with every "%1" replaced by the first argument, "%2" by the second, and so on (up
+// to nine).
+std::string AfxFormatStrings(UINT nIDS, std::initializer_list<std::string> args);

@@ -203,6 +203,30 @@
         <translation>&amp;Maze...</translation>
     </message>
     <message>
+        <source>&amp;Waves</source>
+        <translation>&amp;Waves</translation>
+    </message>
+    <message>
+        <source>Волна назад	Ctrl+Left</source>
+        <translation>Wave &amp;Back	Ctrl+Left</translation>
+    </message>
+    <message>
+        <source>Волна вперёд	Ctrl+Right</source>
+        <translation>Wave &amp;Forward	Ctrl+Right</translation>
+    </message>
+    <message>
+        <source>К началу	Ctrl+Home</source>
+        <translation>&amp;To the Start	Ctrl+Home</translation>
+    </message>
+    <message>
+        <source>К концу	Ctrl+End</source>
+        <translation>To the E&amp;nd	Ctrl+End</translation>
+    </message>
+    <message>
+        <source>Просмотр	Space</source>
+        <translation>Re&amp;play	Space</translation>
+    </message>
+    <message>
         <source>Случайные стены...</source>
         <translation>Random &amp;Walls...</translation>
     </message>
@@ -564,6 +588,86 @@ Random Walls</translation>
     <message>
         <source>Лабиринт построен, зерно %1</source>
         <translation>Maze made, seed %1</translation>
+    </message>
+    <message>
+        <source>Показать карту на волну или шаг пути раньше
+Волна назад</source>
+        <translation>Show the map one wave or path step earlier
+Wave Back</translation>
+    </message>
+    <message>
+        <source>Показать карту на волну или шаг пути позже
+Волна вперёд</source>
+        <translation>Show the map one wave or path step later
+Wave Forward</translation>
+    </message>
+    <message>
+        <source>Показать карту до первой волны
+К началу</source>
+        <translation>Show the map before the first wave
+To the Start</translation>
+    </message>
+    <message>
+        <source>Показать карту, какой её оставил поиск
+К концу</source>
+        <translation>Show the map as the search left it
+To the End</translation>
+    </message>
+    <message>
+        <source>Проиграть поиск с показанного шага или остановить просмотр
+Просмотр</source>
+        <translation>Replay the search from the step shown, or pause the replay
+Replay</translation>
+    </message>
+    <message>
+        <source>Остановить просмотр</source>
+        <translation>Stop the replay</translation>
+    </message>
+    <message>
+        <source>Show or hide the chart of the waves
+Toggle Waves</source>
+        <translation>Show or hide the chart of the waves
+Toggle Waves</translation>
+    </message>
+    <message>
+        <source>волна %1 из %2: %3 клеток, всего %4</source>
+        <translation>wave %1 of %2: %3 cells, %4 in all</translation>
+    </message>
+    <message>
+        <source>шаг %1 из %2</source>
+        <translation>step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Шаг %1: клетка %2, %3 — соседка предыдущей, её волна на 1 меньше (%4)</source>
+        <translation>Step %1: cell %2, %3, the neighbour of the one before whose wave is 1 lower (%4)</translation>
+    </message>
+    <message>
+        <source>%1, %2: волна %3</source>
+        <translation>%1, %2: wave %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: непроходимая</source>
+        <translation>%1, %2: wall</translation>
+    </message>
+    <message>
+        <source>%1, %2: проходимая</source>
+        <translation>%1, %2: free</translation>
+    </message>
+    <message>
+        <source>%1, %2: начальная точка</source>
+        <translation>%1, %2: start point</translation>
+    </message>
+    <message>
+        <source>%1, %2: конечная точка</source>
+        <translation>%1, %2: end point</translation>
+    </message>
+    <message>
+        <source>волна 252 из 252: 999999 клеток, всего 9999999</source>
+        <translation>wave 252 of 252: 999999 cells, 9999999 in all</translation>
+    </message>
+    <message>
+        <source>4095, 4095: начальная точка</source>
+        <translation>4095, 4095: start point</translation>
     </message>
     <message>
         <source>Случайные стены расставлены, зерно %1</source>

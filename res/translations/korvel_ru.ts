@@ -203,8 +203,32 @@
         <translation>&amp;Лабиринт...</translation>
     </message>
     <message>
+        <source>&amp;Waves</source>
+        <translation>&amp;Волны</translation>
+    </message>
+    <message>
+        <source>Волна назад	Ctrl+Left</source>
+        <translation>Волна &amp;назад	Ctrl+Left</translation>
+    </message>
+    <message>
+        <source>Волна вперёд	Ctrl+Right</source>
+        <translation>Волна &amp;вперёд	Ctrl+Right</translation>
+    </message>
+    <message>
+        <source>К началу	Ctrl+Home</source>
+        <translation>К на&amp;чалу	Ctrl+Home</translation>
+    </message>
+    <message>
+        <source>К концу	Ctrl+End</source>
+        <translation>К &amp;концу	Ctrl+End</translation>
+    </message>
+    <message>
+        <source>Просмотр	Space</source>
+        <translation>Прос&amp;мотр	Space</translation>
+    </message>
+    <message>
         <source>Случайные стены...</source>
-        <translation>Слу&amp;чайные стены...</translation>
+        <translation>Сл&amp;учайные стены...</translation>
     </message>
 </context>
 <context>
@@ -564,6 +588,86 @@ MAP.map      открыть эту карту вместо карты по ум�
     <message>
         <source>Лабиринт построен, зерно %1</source>
         <translation>Лабиринт построен, зерно %1</translation>
+    </message>
+    <message>
+        <source>Показать карту на волну или шаг пути раньше
+Волна назад</source>
+        <translation>Показать карту на волну или шаг пути раньше
+Волна назад</translation>
+    </message>
+    <message>
+        <source>Показать карту на волну или шаг пути позже
+Волна вперёд</source>
+        <translation>Показать карту на волну или шаг пути позже
+Волна вперёд</translation>
+    </message>
+    <message>
+        <source>Показать карту до первой волны
+К началу</source>
+        <translation>Показать карту до первой волны
+К началу</translation>
+    </message>
+    <message>
+        <source>Показать карту, какой её оставил поиск
+К концу</source>
+        <translation>Показать карту, какой её оставил поиск
+К концу</translation>
+    </message>
+    <message>
+        <source>Проиграть поиск с показанного шага или остановить просмотр
+Просмотр</source>
+        <translation>Проиграть поиск с показанного шага или остановить просмотр
+Просмотр</translation>
+    </message>
+    <message>
+        <source>Остановить просмотр</source>
+        <translation>Остановить просмотр</translation>
+    </message>
+    <message>
+        <source>Show or hide the chart of the waves
+Toggle Waves</source>
+        <translation>Показать или скрыть диаграмму волн
+Волны</translation>
+    </message>
+    <message>
+        <source>волна %1 из %2: %3 клеток, всего %4</source>
+        <translation>волна %1 из %2: %3 клеток, всего %4</translation>
+    </message>
+    <message>
+        <source>шаг %1 из %2</source>
+        <translation>шаг %1 из %2</translation>
+    </message>
+    <message>
+        <source>Шаг %1: клетка %2, %3 — соседка предыдущей, её волна на 1 меньше (%4)</source>
+        <translation>Шаг %1: клетка %2, %3 — соседка предыдущей, её волна на 1 меньше (%4)</translation>
+    </message>
+    <message>
+        <source>%1, %2: волна %3</source>
+        <translation>%1, %2: волна %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: непроходимая</source>
+        <translation>%1, %2: непроходимая</translation>
+    </message>
+    <message>
+        <source>%1, %2: проходимая</source>
+        <translation>%1, %2: проходимая</translation>
+    </message>
+    <message>
+        <source>%1, %2: начальная точка</source>
+        <translation>%1, %2: начальная точка</translation>
+    </message>
+    <message>
+        <source>%1, %2: конечная точка</source>
+        <translation>%1, %2: конечная точка</translation>
+    </message>
+    <message>
+        <source>волна 252 из 252: 999999 клеток, всего 9999999</source>
+        <translation>волна 252 из 252: 999999 клеток, всего 9999999</translation>
+    </message>
+    <message>
+        <source>4095, 4095: начальная точка</source>
+        <translation>4095, 4095: начальная точка</translation>
     </message>
     <message>
         <source>Случайные стены расставлены, зерно %1</source>

@@ -41,7 +41,13 @@ TEST_F(AppKeyTest, TheFrameHasTheAcceleratorTableInItsOrder) {
                                                              QKeySequence("Ctrl+Shift+S"),
                                                              QKeySequence("Ctrl+Q"),
                                                              QKeySequence("F5"),
-                                                             QKeySequence("F1")}));
+                                                             QKeySequence("F1"),
+                                                             QKeySequence("Ctrl+Left"),
+                                                             QKeySequence("Ctrl+Right"),
+                                                             QKeySequence("Ctrl+Home"),
+                                                             QKeySequence("Ctrl+End"),
+                                                             QKeySequence("Space"),
+                                                             QKeySequence("Esc")}));
 }
 
 TEST_F(AppKeyTest, CtrlNKeepsTheMapTheCodeAndTheDelayAndMakesTheTitleUntitled) {

@@ -109,8 +109,10 @@ TEST_F(AppStartTest, TheMenusHoldTheirItemsWithTheirTextsAndCommands) {
                                   {"", 0, true},
                                   {"&Copy\tCtrl+C", ID_EDIT_COPY, true}});
     Glance({"&View"});
-    ExpectItems(Menu({"&View"}),
-                {{"&Toolbar", ID_VIEW_TOOLBAR, true}, {"&Status Bar", ID_VIEW_STATUS_BAR, true}});
+    ExpectItems(Menu({"&View"}), {{"&Toolbar", ID_VIEW_TOOLBAR, true},
+                                  {"&Status Bar", ID_VIEW_STATUS_BAR, true},
+                                  {"", 0, true},
+                                  {"&Waves", ID_VIEW_WAVES, true}});
     Glance({"Путь"});
     ExpectItems(Menu({"Путь"}), {{"Запуск\tF5", ID_PATH_RUN, true},
                                  {"Размеры", ID_PATH_SIZES, true},
@@ -120,6 +122,14 @@ TEST_F(AppStartTest, TheMenusHoldTheirItemsWithTheirTextsAndCommands) {
                                  {"Задержка", ID_PATH_DELAY, true},
                                  {"Точка", UINT(-1), true},
                                  {"", 0, true},
+                                 // Nothing to study before a run.
+                                 {"Волна назад\tCtrl+Left", ID_PATH_WAVE_BACK, false},
+                                 {"Волна вперёд\tCtrl+Right", ID_PATH_WAVE_FORWARD, false},
+                                 {"К началу\tCtrl+Home", ID_PATH_STUDY_START, false},
+                                 {"К концу\tCtrl+End", ID_PATH_STUDY_END, false},
+                                 {"Просмотр\tSpace", ID_PATH_REPLAY, false},
+                                 {"", 0, true},
+
                                  {"Лабиринт...", ID_PATH_MAZE, true},
                                  {"Случайные стены...", ID_PATH_RANDOM_WALLS, true}});
     Glance({"Путь", "Точка"});
@@ -133,6 +143,7 @@ TEST_F(AppStartTest, TheMenusHoldTheirItemsWithTheirTextsAndCommands) {
     // The View items carry check marks for the bars that are shown.
     EXPECT_TRUE(MenuItem(ID_VIEW_TOOLBAR)->isChecked());
     EXPECT_TRUE(MenuItem(ID_VIEW_STATUS_BAR)->isChecked());
+    EXPECT_FALSE(MenuItem(ID_VIEW_WAVES)->isChecked());
 }
 
 TEST_F(AppStartTest, TheStatusBarShowsAMenuItemsPromptWhileItIsHighlighted) {
@@ -156,7 +167,7 @@ struct ButtonSeen {
     QString prompt;
 };
 
-TEST_F(AppStartTest, TheToolbarHasItsSixteenEntriesWithPicturesTooltipsAndPrompts) {
+TEST_F(AppStartTest, TheToolbarHasItsEntriesWithPicturesTooltipsAndPrompts) {
     ASSERT_TRUE(Start());
     const std::vector<ButtonSeen> expected = {
         {ID_FILE_OPEN, "Open", "Open an existing document"},
@@ -173,6 +184,12 @@ TEST_F(AppStartTest, TheToolbarHasItsSixteenEntriesWithPicturesTooltipsAndPrompt
         {ID_POINT_PASSABLE, "Проходимая", "Проходимая точка"},
         {ID_POINT_END, "Конечная", "Конечная точка"},
         {ID_POINT_START, "Начальная", "Начальная точка"},
+        {ID_SEPARATOR, "", ""},
+        {ID_PATH_WAVE_BACK, "Волна назад", "Показать карту на волну или шаг пути раньше"},
+        {ID_PATH_WAVE_FORWARD, "Волна вперёд", "Показать карту на волну или шаг пути позже"},
+        {ID_PATH_STUDY_START, "К началу", "Показать карту до первой волны"},
+        {ID_PATH_STUDY_END, "К концу", "Показать карту, какой её оставил поиск"},
+        {ID_PATH_REPLAY, "Просмотр", "Проиграть поиск с показанного шага или остановить просмотр"},
         {ID_SEPARATOR, "", ""},
         {ID_APP_ABOUT, "About", "Display program information, version number and copyright"},
     };
@@ -197,8 +214,8 @@ TEST_F(AppStartTest, TheToolbarHasItsSixteenEntriesWithPicturesTooltipsAndPrompt
         EXPECT_EQ(picture.size(), QSize(16, 15)) << i;
         pictures.push_back(picture);
     }
-    // Twelve pictures, each cut from its own place in the strip.
-    ASSERT_EQ(pictures.size(), 12u);
+    // Seventeen pictures, each cut from its own place in the strip.
+    ASSERT_EQ(pictures.size(), 17u);
     for (size_t i = 0; i < pictures.size(); ++i) {
         for (size_t j = i + 1; j < pictures.size(); ++j) {
             EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
@@ -271,10 +288,13 @@ TEST_F(AppStartTest, TheIndicatorPanesShowNothingWhileTheirLocksAreOff) {
     ASSERT_TRUE(Start());
     const CStatusBar& bar = Frame()->m_wndStatusBar;
     EXPECT_EQ(GetPaneID(bar, 0), ID_SEPARATOR);
-    EXPECT_EQ(GetPaneID(bar, 1), ID_INDICATOR_CAPS);
-    EXPECT_EQ(GetPaneID(bar, 2), ID_INDICATOR_NUM);
-    EXPECT_EQ(GetPaneID(bar, 3), ID_INDICATOR_SCRL);
-    // Without an X display the locks read as off, and the idle update blanks the panes.
+    EXPECT_EQ(GetPaneID(bar, 1), ID_INDICATOR_STEP);
+    EXPECT_EQ(GetPaneID(bar, 2), ID_INDICATOR_CELL);
+    EXPECT_EQ(GetPaneID(bar, 3), ID_INDICATOR_CAPS);
+    EXPECT_EQ(GetPaneID(bar, 4), ID_INDICATOR_NUM);
+    EXPECT_EQ(GetPaneID(bar, 5), ID_INDICATOR_SCRL);
+    // Without an X display the locks read as off, and the idle update blanks the panes; nothing
+    // is studied and the mouse is over no cell.
     Idle();
     const QList<QLabel*> labels = Host()->statusBar()->findChildren<QLabel*>();
     int nIndicators = 0;
@@ -285,8 +305,9 @@ TEST_F(AppStartTest, TheIndicatorPanesShowNothingWhileTheirLocksAreOff) {
             EXPECT_GT(label->width(), 0);
         }
     }
-    EXPECT_EQ(nIndicators, 3);
+    EXPECT_EQ(nIndicators, 5);
     EXPECT_EQ(GetPaneText(bar, 1), "");
+    EXPECT_EQ(GetPaneText(bar, 3), "");
 }
 
 TEST_F(AppStartTest, ExitAfterARunAloneEndsWithoutAQuestion) {

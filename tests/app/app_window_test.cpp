@@ -128,7 +128,7 @@ TEST_F(AppWindowTest, AScreenReaderFindsEveryButtonAndTheMapWindowByName) {
         ASSERT_NE(button, nullptr) << tip;
         EXPECT_EQ(button->text(QAccessible::Description), QString::fromStdString(prompt));
     }
-    EXPECT_EQ(nButtons, 12);
+    EXPECT_EQ(nButtons, 17);
 
     QAccessibleInterface* map = find(QAccessible::Client, "Карта");
     ASSERT_NE(map, nullptr);

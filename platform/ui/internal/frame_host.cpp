@@ -30,6 +30,18 @@ int QtKeyOf(WORD vk) {
             return Qt::Key_Insert;
         case VK_DELETE:
             return Qt::Key_Delete;
+        case VK_ESCAPE:
+            return Qt::Key_Escape;
+        case VK_SPACE:
+            return Qt::Key_Space;
+        case VK_END:
+            return Qt::Key_End;
+        case VK_HOME:
+            return Qt::Key_Home;
+        case VK_LEFT:
+            return Qt::Key_Left;
+        case VK_RIGHT:
+            return Qt::Key_Right;
         default:
             return 0;
     }

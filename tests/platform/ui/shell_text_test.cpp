@@ -17,6 +17,7 @@ namespace {
 constexpr StringResource STRINGS[] = {
     {50001, "Title\n\nType\nFiles(*.x)\n.x\nId\nName"},
     {50002, "%1 twice: %1."},
+    {50003, "%2 of %3, %1 (%1)"},
 };
 
 TEST(StringTableTest, FieldsOfADocumentStringAndMessageArguments) {
@@ -35,6 +36,8 @@ TEST(StringTableTest, FieldsOfADocumentStringAndMessageArguments) {
     EXPECT_EQ(field, "");
     EXPECT_EQ(AfxLoadString(50999), "");
     EXPECT_EQ(AfxFormatString1(50002, "a%1b"), "a%1b twice: a%1b.");
+    EXPECT_EQ(AfxFormatStrings(50003, {"3", "12", "40"}), "12 of 40, 3 (3)");
+    EXPECT_EQ(AfxFormatStrings(50003, {"3"}), "%2 of %3, 3 (3)");
 }
 
 struct AbbreviateCase {

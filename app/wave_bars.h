@@ -1,0 +1,36 @@
+// CWaveBars: the narrow panel under the map window that charts a studied run: one bar per wave,
+// as high as the cells that wave reached, the wave shown picked out. A click on a bar asks the
+// parent to show that wave (WBN_PICK).
+#pragma once
+
+#include "platform/ui/cmd_target.h"
+#include "platform/ui/wnd.h"
+
+class RunStudy;
+
+constexpr UINT WAVE_BARS_ID = 4097;
+constexpr int WAVE_BARS_HEIGHT = 64;
+// Sent to the parent with an NMWAVEBAR when a bar is clicked.
+constexpr int WBN_PICK = 1;
+
+struct NMWAVEBAR {
+    NMHDR hdr;
+    int nWave;  // 1 to the run's waves
+};
+
+class CWaveBars : public CWnd {
+public:
+    BOOL CreateBars(CWnd* pParent, const RECT& rect);
+    // The run to chart, or null for none; the panel repaints.
+    void SetStudy(const RunStudy* pStudy);
+    // The bar of wave k (1 to the waves) in client coordinates; empty without a run.
+    RECT GetBarRect(int k) const;
+    // The wave whose bar is at client x, 0 for none.
+    int WaveAt(int x) const;
+
+    void OnPaint() override;
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+
+private:
+    const RunStudy* m_pStudy = nullptr;
+};

@@ -1,0 +1,99 @@
+#include "grid/grid.h"
+#include "grid/grid_notify.h"
+
+namespace {
+
+constexpr UINT_PTR REPLAY_TIMER = 1;
+
+}  // namespace
+
+BOOL CGrid::BeginStudy() {
+    EndStudy();
+    if (!m_study.Take(*this)) {
+        return FALSE;
+    }
+    Invalidate(FALSE);
+    return TRUE;
+}
+
+void CGrid::EndStudy() {
+    PauseReplay();
+    if (!m_study.IsActive()) {
+        return;
+    }
+    m_study.Clear();
+    m_studyBits.clear();
+    m_nStudyBitsStep = -1;
+    Invalidate(FALSE);
+}
+
+void CGrid::ShowStep(int nStep) {
+    if (!m_study.IsActive()) {
+        return;
+    }
+    const int nOld = m_study.Step();
+    m_study.SetStep(nStep);
+    if (m_study.Step() != nOld) {
+        Invalidate(FALSE);
+    }
+}
+
+void CGrid::StartReplay() {
+    if (!m_study.IsActive()) {
+        return;
+    }
+    if (m_study.Step() == m_study.LastStep()) {
+        ShowStep(0);
+    }
+    m_bReplaying = SetTimer(REPLAY_TIMER, UINT(m_nDelay)) != 0 ? TRUE : FALSE;
+}
+
+void CGrid::PauseReplay() {
+    if (m_bReplaying) {
+        KillTimer(REPLAY_TIMER);
+        m_bReplaying = FALSE;
+    }
+}
+
+void CGrid::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent != REPLAY_TIMER) {
+        return;
+    }
+    ShowStep(m_study.Step() + 1);
+    if (m_study.Step() >= m_study.LastStep()) {
+        PauseReplay();
+    }
+    if (CWnd* pParent = GetParent()) {
+        pParent->OnCmdMsg(UINT(GetDlgCtrlID()), GN_STEP, nullptr);
+    }
+}
+
+const BYTE* CGrid::StudyBits() {
+    if (m_nStudyBitsStep != m_study.Step()) {
+        m_study.ComposeBits(m_study.Step(), m_studyBits);
+        m_nStudyBitsStep = m_study.Step();
+    }
+    return m_studyBits.data();
+}
+
+void CGrid::NotifyHover(CPoint point, BOOL bInside) {
+    CWnd* pParent = GetParent();
+    if (pParent == nullptr) {
+        return;
+    }
+    NMGRIDCELL record{{GetSafeHwnd(), UINT_PTR(GetDlgCtrlID()), UINT(GN_HOVER)}, {0, 0}, FALSE};
+    if (bInside && m_nCellWidth > 0 && m_nCellHeight > 0) {
+        const LONG x = point.x + m_nScrollX;
+        const LONG y = point.y + m_nScrollY;
+        if (x >= 0 && y >= 0 && x < m_nBitmapWidth && y < m_nBitmapHeight) {
+            record.cell = POINT{x / m_nCellWidth, y / m_nCellHeight};
+            record.bInside = TRUE;
+        }
+    }
+    LRESULT result = 0;
+    pParent->OnNotify(WPARAM(GetDlgCtrlID()), LPARAM(&record), &result);
+}
+
+void CGrid::OnMouseLeave() {
+    NotifyHover(CPoint(0, 0), FALSE);
+}
