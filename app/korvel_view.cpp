@@ -4,22 +4,39 @@
 #include <cmath>
 
 #include "app/delay_dlg.h"
+#include "app/export_scale_dlg.h"
 #include "app/run_outcome.h"
 #include "app/sizes_dlg.h"
 #include "grid/grid_notify.h"
 #include "map/map_picture.h"
+#include "map/run_gif.h"
+#include "map/run_recorder.h"
+#include "picture/png_encoder.h"
+#include "platform/core/file.h"
 #include "platform/core/memory_exception.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cmd_ui.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/document.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/string_table.h"
+#include "platform/ui/win_app.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CKorvelView, 1)
+
+namespace {
+
+// Where the settings keep the view of the map.
+constexpr LPCTSTR VIEW_SECTION = "View";
+constexpr LPCTSTR ZOOM_ENTRY = "Zoom";
+constexpr LPCTSTR NUMBERS_ENTRY = "WaveNumbers";
+constexpr LPCTSTR READABLE_ENTRY = "ReadableColours";
+
+}  // namespace
 
 const CmdEntry<CKorvelView> CKorvelView::s_commands[] = {
     {ID_PATH_RUN, &CKorvelView::OnPathRun},
@@ -42,6 +59,17 @@ const CmdEntry<CKorvelView> CKorvelView::s_commands[] = {
     {ID_EDIT_UNDO, &CKorvelView::OnUpdateEditUndo},
     {ID_EDIT_REDO, &CKorvelView::OnUpdateEditRedo},
     {GN_EDITED, GRID_WINDOW_ID, &CKorvelView::OnGridEdited},
+    {ID_VIEW_ZOOM_IN, &CKorvelView::OnViewZoomIn},
+    {ID_VIEW_ZOOM_OUT, &CKorvelView::OnViewZoomOut},
+    {ID_VIEW_ACTUAL_SIZE, &CKorvelView::OnViewActualSize},
+    {ID_VIEW_WAVE_NUMBERS, &CKorvelView::OnViewWaveNumbers},
+    {ID_VIEW_READABLE_COLORS, &CKorvelView::OnViewReadableColors},
+    {ID_VIEW_ZOOM_IN, &CKorvelView::OnUpdateViewZoomIn},
+    {ID_VIEW_ZOOM_OUT, &CKorvelView::OnUpdateViewZoomOut},
+    {ID_VIEW_WAVE_NUMBERS, &CKorvelView::OnUpdateViewWaveNumbers},
+    {ID_VIEW_READABLE_COLORS, &CKorvelView::OnUpdateViewReadableColors},
+    {ID_FILE_EXPORT_PICTURE, &CKorvelView::OnFileExportPicture},
+    {ID_FILE_EXPORT_ANIMATION, &CKorvelView::OnFileExportAnimation},
     {ID_FILE_PRINT, &CView::OnFilePrint},
     {ID_FILE_PRINT_DIRECT, &CView::OnFilePrint},
 };
@@ -62,13 +90,22 @@ void CKorvelView::OnInitialUpdate() {
         m_grid.Init(32, 32, 8, 8, 1, 1);
     }
     m_history.Reset(TakeDrawing(m_grid));
+    if (CWinApp* pApp = AfxGetApp()) {
+        MapView view;
+        view.scale = int(pApp->GetProfileInt(VIEW_SECTION, ZOOM_ENTRY, 1));
+        view.numbers = pApp->GetProfileInt(VIEW_SECTION, NUMBERS_ENTRY, 0) != 0;
+        view.readable = pApp->GetProfileInt(VIEW_SECTION, READABLE_ENTRY, 0) != 0;
+        // A zoom that is none of the list's, from a damaged file, goes to the one below it.
+        view.scale = ZoomedScale(view.scale, 0);
+        m_grid.SetView(view, POINT{0, 0});
+    }
 }
 
 void CKorvelView::OnDraw(CDC* pDC) {
     if (!pDC->IsPrinting()) {
         return;
     }
-    const RgbImage picture = ComposePicture(m_grid);
+    const RgbImage picture = ComposePicture(m_grid, FullSizeView());
     if (picture.width == 0 || picture.height == 0) {
         return;
     }
@@ -232,8 +269,167 @@ void CKorvelView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
 }
 
 void CKorvelView::OnEditCopy() {
-    const RgbImage picture = ComposePicture(m_grid);
+    const RgbImage picture = ComposePicture(m_grid, FullSizeView());
     SetClipboardImage(picture.width, picture.height, picture.rgb.data());
+}
+
+void CKorvelView::OnViewZoomIn() {
+    MapView view = m_grid.GetView();
+    view.scale = ZoomedScale(view.scale, 1);
+    ApplyView(view, GridMiddle());
+}
+
+void CKorvelView::OnViewZoomOut() {
+    MapView view = m_grid.GetView();
+    view.scale = ZoomedScale(view.scale, -1);
+    ApplyView(view, GridMiddle());
+}
+
+void CKorvelView::OnViewActualSize() {
+    MapView view = m_grid.GetView();
+    view.scale = 1;
+    ApplyView(view, GridMiddle());
+}
+
+void CKorvelView::OnViewWaveNumbers() {
+    MapView view = m_grid.GetView();
+    view.numbers = !view.numbers;
+    ApplyView(view, GridMiddle());
+}
+
+void CKorvelView::OnViewReadableColors() {
+    MapView view = m_grid.GetView();
+    view.readable = !view.readable;
+    ApplyView(view, GridMiddle());
+}
+
+void CKorvelView::OnUpdateViewZoomIn(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_grid.GetView().scale < MAX_VIEW_SCALE);
+}
+
+void CKorvelView::OnUpdateViewZoomOut(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_grid.GetView().scale > MIN_VIEW_SCALE);
+}
+
+void CKorvelView::OnUpdateViewWaveNumbers(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_grid.GetView().numbers ? 1 : 0);
+}
+
+void CKorvelView::OnUpdateViewReadableColors(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_grid.GetView().readable ? 1 : 0);
+}
+
+// Whole notches zoom, a part of one waits for the rest of its turn in the same direction.
+BOOL CKorvelView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
+    if (!(nFlags & MK_CONTROL) || m_grid.GetSafeHwnd() == nullptr || m_grid.m_bDragging) {
+        return TRUE;
+    }
+    if ((m_nZoomWheel < 0) != (zDelta < 0)) {
+        m_nZoomWheel = 0;
+    }
+    m_nZoomWheel += zDelta;
+    const int nNotches = m_nZoomWheel / WHEEL_DELTA;
+    m_nZoomWheel -= nNotches * WHEEL_DELTA;
+    if (nNotches == 0) {
+        return TRUE;
+    }
+    POINT origin{0, 0};
+    m_grid.ClientToScreen(&origin);
+    MapView view = m_grid.GetView();
+    view.scale = ZoomedScale(view.scale, nNotches);
+    ApplyView(view, POINT{pt.x - origin.x, pt.y - origin.y});
+    return TRUE;
+}
+
+void CKorvelView::ApplyView(const MapView& view, POINT anchor) {
+    m_grid.SetView(view, anchor);
+    if (CWinApp* pApp = AfxGetApp()) {
+        const MapView& shown = m_grid.GetView();
+        pApp->WriteProfileInt(VIEW_SECTION, ZOOM_ENTRY, shown.scale);
+        pApp->WriteProfileInt(VIEW_SECTION, NUMBERS_ENTRY, shown.numbers ? 1 : 0);
+        pApp->WriteProfileInt(VIEW_SECTION, READABLE_ENTRY, shown.readable ? 1 : 0);
+    }
+}
+
+MapView CKorvelView::FullSizeView() const {
+    MapView view = m_grid.GetView();
+    view.scale = 1;
+    return view;
+}
+
+POINT CKorvelView::GridMiddle() const {
+    RECT rc{};
+    if (m_grid.GetSafeHwnd() != nullptr) {
+        m_grid.GetClientRect(&rc);
+    }
+    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+BOOL CKorvelView::AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt, MapView& view,
+                            std::string& path) {
+    CExportScaleDlg scaleDlg;
+    scaleDlg.m_nScale = m_grid.GetView().scale;
+    if (scaleDlg.DoModal() != IDOK) {
+        return FALSE;
+    }
+    CFileDialog fileDlg(FALSE, lpszDefExt, nullptr, AfxLoadString(nIDSFilter).c_str(), this);
+    fileDlg.m_strTitle = AfxLoadString(nIDSTitle);
+    if (fileDlg.DoModal() != IDOK) {
+        return FALSE;
+    }
+    view = m_grid.GetView();
+    view.scale = scaleDlg.m_nScale;
+    path = fileDlg.GetPathName();
+    return TRUE;
+}
+
+void CKorvelView::WriteExport(const std::string& path, const std::vector<BYTE>& data) {
+    try {
+        WriteWholeFile(path, data);
+    } catch (const CFileException&) {
+        if (CDocument* pDoc = GetDocument()) {
+            pDoc->ReportSaveLoadException(path.c_str(), std::current_exception(), TRUE,
+                                          AFX_IDP_FAILED_TO_SAVE_DOC);
+        }
+    }
+}
+
+void CKorvelView::OnFileExportPicture() {
+    MapView view;
+    std::string path;
+    if (!AskExport(IDS_EXPORT_PICTURE, IDS_PNG_FILTER, "png", view, path)) {
+        return;
+    }
+    std::vector<BYTE> png;
+    try {
+        if (!EncodePng(ComposePicture(m_grid, view), png)) {
+            throw std::bad_alloc();
+        }
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(AfxLoadString(AFX_IDP_FAILED_MEMORY_ALLOC).c_str(), MB_ICONEXCLAMATION);
+        return;
+    }
+    WriteExport(path, png);
+}
+
+void CKorvelView::OnFileExportAnimation() {
+    MapView view;
+    std::string path;
+    if (!AskExport(IDS_EXPORT_ANIMATION, IDS_GIF_FILTER, "gif", view, path)) {
+        return;
+    }
+    std::vector<BYTE> gif;
+    try {
+        RunRecorder run(true);
+        run.RunCopyOf(m_grid);
+        if (!EncodeRunGif(run, m_grid.m_nDelay, view, gif)) {
+            throw std::bad_alloc();
+        }
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(AfxLoadString(AFX_IDP_FAILED_MEMORY_ALLOC).c_str(), MB_ICONEXCLAMATION);
+        return;
+    }
+    WriteExport(path, gif);
 }
 
 void CKorvelView::OnGridEdited() {

@@ -4,11 +4,16 @@
 // puts the outcome of a run in the status bar. It keeps the radio marks of the four drawing
 // codes. It keeps the undo history of the drawing: each edit (a mouse stroke, "Очистить все", a
 // new size or pitch) is recorded and marks the document modified; runs and erasing the waves
-// are not edits. Copy puts the map's picture on the clipboard, and a printed page shows it.
+// are not edits. Copy puts the map's picture on the clipboard, and a printed page shows it. It
+// keeps the map window's view (zoom, wave numbers, readable colours) in the settings, and exports
+// the map's picture and a run of it, in that view at a scale asked for, as PNG and GIF files.
 #pragma once
 
 #include "grid/grid.h"
 #include "map/map_history.h"
+
+#include <string>
+#include <vector>
 #include "platform/ui/view.h"
 
 class CKorvelView : public CView {
@@ -54,6 +59,25 @@ public:
     // The whole map's picture, as the map window would show it if it were large enough, onto
     // the clipboard.
     void OnEditCopy();
+    // The view of the map: the zoom through VIEW_SCALES about the middle of the map window, and
+    // the two check items. Each change is kept in the settings.
+    void OnViewZoomIn();
+    void OnViewZoomOut();
+    void OnViewActualSize();
+    void OnViewWaveNumbers();
+    void OnViewReadableColors();
+    void OnUpdateViewZoomIn(CCmdUI* pCmdUI);
+    void OnUpdateViewZoomOut(CCmdUI* pCmdUI);
+    void OnUpdateViewWaveNumbers(CCmdUI* pCmdUI);
+    void OnUpdateViewReadableColors(CCmdUI* pCmdUI);
+    // Ctrl with the wheel, passed on by the map window: a zoom step a notch about the pointer.
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
+    // The map's picture as a PNG file, and a run of the map as it is now (run again with no
+    // window, at the window's delay) as an animated GIF, both in the current view at a scale
+    // asked for; no caption.
+    void OnFileExportPicture();
+    void OnFileExportAnimation();
+
     // A mouse stroke was committed to the map.
     void OnGridEdited();
     // A map was read into m_grid: a new history begins.
@@ -74,4 +98,18 @@ private:
     // Puts the drawing that undo or redo gave into the map; when a new geometry finds no memory,
     // the map stays as it was, the history takes the step back and the user is told. FALSE then.
     BOOL PutOrStepBack(const MapDrawing& drawing, const MapDrawing& (CMapHistory::*stepBack)());
+    // Shows the map in the view, keeping the map point under the anchor (map window client
+    // coordinates) in place, and keeps the view in the settings.
+    void ApplyView(const MapView& view, POINT anchor);
+    POINT GridMiddle() const;
+    // The view of the map window at the bitmap's own size: what Copy and printing show.
+    MapView FullSizeView() const;
+    // Asks for the scale, then the file; FALSE when either is cancelled.
+    BOOL AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt, MapView& view,
+                   std::string& path);
+    // Writes the bytes whole, or says why not.
+    void WriteExport(const std::string& path, const std::vector<BYTE>& data);
+
+    // The part of a wheel notch turned so far with Ctrl.
+    int m_nZoomWheel = 0;
 };

@@ -73,9 +73,14 @@ RgbImage ComposePixels(const BYTE* pixels, size_t stride, int width, int height,
     return picture;
 }
 
-RgbImage ComposePicture(const CGridMap& map) {
+RgbImage ComposePicture(const CGridMap& map, const MapView& view) {
     if (map.m_pBits == nullptr) {
         return RgbImage{};
+    }
+    const CellLayout layout = LayoutOf(map);
+    if (!IsBitmapView(view, layout)) {
+        const SIZE size = ViewSize(view, layout);
+        return ComposeView(layout, view, RECT{0, 0, size.cx, size.cy}, PathOverlay(map));
     }
     map.EnsureBitmap();
     return ComposePixels(map.m_pBits, size_t(DibStride(map.m_nBitmapWidth, 8)), map.m_nBitmapWidth,

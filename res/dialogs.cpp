@@ -52,8 +52,17 @@ constexpr DialogControl DELAY[] = {
     {C::PushButton, IDCANCEL, "Cancel", 129, 24, 50, 14, BUTTON},
 };
 
+constexpr DialogControl EXPORT_SCALE[] = {
+    {C::Label, IDC_STATIC, "&Масштаб (1-8):", 10, 10, 60, 8},
+    {C::Edit, IDC_SCALE, nullptr, 10, 20, 90, 14, EDIT},
+    {C::PushButton, IDOK, "OK", 129, 7, 50, 14, DEF_BUTTON},
+    {C::PushButton, IDCANCEL, "Cancel", 129, 24, 50, 14, BUTTON},
+};
+
 }  // namespace
 
 const DialogTemplate g_dlgAboutBox{IDD_ABOUTBOX, "About Korvel", 217, 101, FONT, POINTS, ABOUT_BOX};
 const DialogTemplate g_dlgSizes{IDD_SIZES, "Размеры", 162, 124, FONT, POINTS, SIZES};
 const DialogTemplate g_dlgDelay{IDD_DELAY, "Введите задержку:", 186, 95, FONT, POINTS, DELAY};
+const DialogTemplate g_dlgExportScale{IDD_EXPORT_SCALE, "Масштаб",   186, 50, FONT,
+                                      POINTS,           EXPORT_SCALE};

@@ -1,4 +1,4 @@
-// The dialog templates of the Sizes dialog, the Delay dialog and the About box.
+// The dialog templates of the Sizes dialog, the Delay dialog, the export scale and the About box.
 #pragma once
 
 #include "platform/ui/dialog_template.h"
@@ -6,3 +6,4 @@
 extern const DialogTemplate g_dlgAboutBox;
 extern const DialogTemplate g_dlgSizes;
 extern const DialogTemplate g_dlgDelay;
+extern const DialogTemplate g_dlgExportScale;

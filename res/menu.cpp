@@ -9,6 +9,9 @@ constexpr MenuItemTemplate FILE_MENU[] = {
     {"&Save\tCtrl+S", ID_FILE_SAVE},
     {"Save &As...", ID_FILE_SAVE_AS},
     {nullptr, 0},
+    {"&Export Picture...\tCtrl+E", ID_FILE_EXPORT_PICTURE},
+    {"Export A&nimation...\tCtrl+Shift+E", ID_FILE_EXPORT_ANIMATION},
+    {nullptr, 0},
     {"Recent File", ID_FILE_MRU_FILE1, MF_GRAYED},
     {nullptr, 0},
     {"E&xit", ID_APP_EXIT},
@@ -17,6 +20,13 @@ constexpr MenuItemTemplate FILE_MENU[] = {
 constexpr MenuItemTemplate VIEW_MENU[] = {
     {"&Toolbar", ID_VIEW_TOOLBAR},
     {"&Status Bar", ID_VIEW_STATUS_BAR},
+    {nullptr, 0},
+    {"Zoom &In\tCtrl++", ID_VIEW_ZOOM_IN},
+    {"Zoom &Out\tCtrl+-", ID_VIEW_ZOOM_OUT},
+    {"&Actual Size\tCtrl+0", ID_VIEW_ACTUAL_SIZE},
+    {nullptr, 0},
+    {"&Wave Numbers", ID_VIEW_WAVE_NUMBERS},
+    {"&Readable Colours", ID_VIEW_READABLE_COLORS},
 };
 
 constexpr MenuItemTemplate POINT_MENU[] = {

@@ -8,6 +8,7 @@ constexpr UINT IDD_ABOUTBOX = 100;
 constexpr UINT IDR_MAINFRAME = 128;
 constexpr UINT IDD_SIZES = 130;
 constexpr UINT IDD_DELAY = 135;
+constexpr UINT IDD_EXPORT_SCALE = 140;
 
 constexpr int IDC_MAP_WIDTH = 1000;
 constexpr int IDC_MAP_HEIGHT = 1001;
@@ -15,12 +16,18 @@ constexpr int IDC_CELL_WIDTH = 1002;
 constexpr int IDC_CELL_HEIGHT = 1003;
 constexpr int IDC_BORDER = 1004;
 constexpr int IDC_DELAY = 1006;
+constexpr int IDC_SCALE = 1010;
 
 // How a search run ended, for the status bar.
 constexpr UINT IDS_RUN_FOUND = 200;
 constexpr UINT IDS_RUN_NO_ROUTE = 201;
 constexpr UINT IDS_RUN_LIMIT = 202;
 constexpr UINT IDS_RUN_STOPPED = 203;
+// The export dialogs: their titles and file types.
+constexpr UINT IDS_EXPORT_PICTURE = 230;
+constexpr UINT IDS_EXPORT_ANIMATION = 231;
+constexpr UINT IDS_PNG_FILTER = 232;
+constexpr UINT IDS_GIF_FILTER = 233;
 
 constexpr UINT ID_PATH_SHOWHIDE = 32771;
 constexpr UINT ID_PATH_RUN = 32772;
@@ -32,3 +39,12 @@ constexpr UINT ID_POINT_END = 32777;
 constexpr UINT ID_POINT_PASSABLE = 32778;
 constexpr UINT ID_POINT_WALL = 32779;
 constexpr UINT ID_PATH_DELAY = 32789;
+
+// The views of the map and their exports.
+constexpr UINT ID_VIEW_ZOOM_IN = 32830;
+constexpr UINT ID_VIEW_ZOOM_OUT = 32831;
+constexpr UINT ID_VIEW_ACTUAL_SIZE = 32832;
+constexpr UINT ID_VIEW_WAVE_NUMBERS = 32833;
+constexpr UINT ID_VIEW_READABLE_COLORS = 32834;
+constexpr UINT ID_FILE_EXPORT_PICTURE = 32835;
+constexpr UINT ID_FILE_EXPORT_ANIMATION = 32836;

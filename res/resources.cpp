@@ -11,6 +11,7 @@ void RegisterResources() {
     AfxRegisterDialogTemplate(g_dlgAboutBox);
     AfxRegisterDialogTemplate(g_dlgSizes);
     AfxRegisterDialogTemplate(g_dlgDelay);
+    AfxRegisterDialogTemplate(g_dlgExportScale);
     AfxRegisterIcon(IDR_MAINFRAME, korvel_xpm);
     AfxRegisterStrings(g_stringTable);
     AfxRegisterMenu(g_menuMainFrame);

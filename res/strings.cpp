@@ -31,9 +31,16 @@ constexpr StringResource STRINGS[] = {
     {IDS_RUN_LIMIT, "Путь не найден: предел волн (%1) достигнут"},
     {IDS_RUN_STOPPED, "Поиск остановлен клавишей Esc"},
 
+    {IDS_EXPORT_PICTURE, "Export Picture"},
+    {IDS_EXPORT_ANIMATION, "Export Animation"},
+    {IDS_PNG_FILTER, "PNG Images (*.png)|*.png|All Files (*.*)|*.*||"},
+    {IDS_GIF_FILTER, "GIF Animations (*.gif)|*.gif|All Files (*.*)|*.*||"},
+
     {ID_FILE_OPEN, "Open an existing document\nOpen"},
     {ID_FILE_SAVE, "Save the active document\nSave"},
     {ID_FILE_SAVE_AS, "Save the active document with a new name\nSave As"},
+    {ID_FILE_EXPORT_PICTURE, "Write the map's picture to a PNG file\nExport Picture"},
+    {ID_FILE_EXPORT_ANIMATION, "Write a run of the map to an animated GIF file\nExport Animation"},
     {ID_FILE_MRU_FILE1 + 0, OPEN_THIS_DOCUMENT},
     {ID_FILE_MRU_FILE1 + 1, OPEN_THIS_DOCUMENT},
     {ID_FILE_MRU_FILE1 + 2, OPEN_THIS_DOCUMENT},
@@ -53,6 +60,11 @@ constexpr StringResource STRINGS[] = {
     {ID_APP_EXIT, "Quit the application; prompts to save documents\nExit"},
     {ID_VIEW_TOOLBAR, "Show or hide the toolbar\nToggle ToolBar"},
     {ID_VIEW_STATUS_BAR, "Show or hide the status bar\nToggle StatusBar"},
+    {ID_VIEW_ZOOM_IN, "Show the map larger\nZoom In"},
+    {ID_VIEW_ZOOM_OUT, "Show the map smaller\nZoom Out"},
+    {ID_VIEW_ACTUAL_SIZE, "Show the map at its own size\nActual Size"},
+    {ID_VIEW_WAVE_NUMBERS, "Show the wave numbers in cells large enough for them\nWave Numbers"},
+    {ID_VIEW_READABLE_COLORS, "Show the waves in greys that tell them apart\nReadable Colours"},
     {ID_APP_ABOUT, "Display program information, version number and copyright\nAbout"},
 
     {AFX_IDS_OPENFILE, "Open"},

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "tools/place_points.h"
-#include "tools/run_recorder.h"
+#include "map/run_recorder.h"
 #include "tools/solve_json.h"
 #include "tools/solve_options.h"
 #include "tools/solve_output_table.h"

@@ -60,6 +60,18 @@ bool ParseDelay(const char* text, std::optional<int>& delayMs, std::string& erro
     return true;
 }
 
+bool ParseScale(const char* text, MapView& view, std::string& error) {
+    const char* rest = text;
+    long value = 0;
+    if (!ParseNumber(rest, value) || *rest != '\0' || value < MIN_VIEW_SCALE ||
+        value > MAX_VIEW_SCALE) {
+        error = "--scale takes a whole number from 1 to 8, not '" + std::string(text) + "'";
+        return false;
+    }
+    view.scale = int(value);
+    return true;
+}
+
 // An option that is no output: it sets what the run or the report reads.
 struct SolveSetting {
     const char* option;    // "--start", or "-x" for a setting with a letter only
@@ -68,7 +80,7 @@ struct SolveSetting {
     const char* usage;
 };
 
-const std::array<SolveSetting, 4> SOLVE_SETTINGS{{
+const std::array<SolveSetting, 7> SOLVE_SETTINGS{{
     {"--start", "X,Y",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseCell("--start", value, options.start, error);
@@ -87,6 +99,17 @@ const std::array<SolveSetting, 4> SOLVE_SETTINGS{{
          return ParseDelay(value, options.delayMs, error);
      },
      "show each frame of the GIF for MS milliseconds (default 33)"},
+    {"--scale", "N",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         return ParseScale(value, options.view, error);
+     },
+     "draw the pictures N times as large, 1 to 8 (default 1)"},
+    {"--readable", nullptr,
+     [](const char*, SolveOptions& options, std::string&) { return options.view.readable = true; },
+     "draw the pictures in the readable colours"},
+    {"--numbers", nullptr,
+     [](const char*, SolveOptions& options, std::string&) { return options.view.numbers = true; },
+     "draw wave numbers, S and E in cells of 16 pixels or more"},
 }};
 
 bool HasLetter(const char* option) {
@@ -221,6 +244,14 @@ bool CheckCombination(const SolveOptions& options, std::string& error) {
     }
     if (options.delayMs && options.gifPath.empty()) {
         error = "--delay needs --gif: only the GIF's frames have a timing";
+        return false;
+    }
+    const MapView plain;
+    const bool pictured =
+        !options.pngPath.empty() || !options.gifPath.empty() || !options.framesDir.empty();
+    if (!pictured &&
+        (options.view.scale != plain.scale || options.view.readable || options.view.numbers)) {
+        error = "--scale, --readable and --numbers need --png, --gif or --frames";
         return false;
     }
     if (options.maps.size() > 1) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "map/map_view.h"
 #include "platform/core/types.h"
 
 // "-" as a map is standard input, as an output standard output.
@@ -21,6 +22,7 @@ struct SolveOptions {
     std::optional<POINT> start;
     std::optional<POINT> end;
     std::optional<int> delayMs;  // --delay: how long each frame of the animation shows
+    MapView view;                // --scale, --readable, --numbers: how the pictures show the map
     bool json = false;
     bool help = false;
     bool version = false;

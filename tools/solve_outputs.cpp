@@ -11,12 +11,12 @@
 
 #include "map/grid_map.h"
 #include "map/map_picture.h"
+#include "map/run_frames.h"
+#include "map/run_gif.h"
+#include "map/run_recorder.h"
 #include "picture/png_encoder.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
-#include "tools/run_frames.h"
-#include "tools/run_gif.h"
-#include "tools/run_recorder.h"
 #include "tools/solve_options.h"
 
 namespace {
@@ -128,19 +128,19 @@ void StoreMap(CGridMap& map, const std::string& path) {
     Write(path, file.Data());
 }
 
-void StorePicture(const CGridMap& map, const std::string& path) {
-    StorePng(ComposePicture(map), path);
+void StorePicture(const CGridMap& map, const MapView& view, const std::string& path) {
+    StorePng(ComposePicture(map, view), path);
 }
 
-void StoreGif(const RunRecorder& run, int delayMs, const std::string& path) {
+void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const std::string& path) {
     std::vector<BYTE> gif;
-    if (!EncodeRunGif(run, delayMs, gif)) {
+    if (!EncodeRunGif(run, delayMs, view, gif)) {
         throw std::bad_alloc();
     }
     Write(path, gif);
 }
 
-void StoreFrames(const RunRecorder& run, const std::string& directory) {
+void StoreFrames(const RunRecorder& run, const MapView& view, const std::string& directory) {
     if (::mkdir(directory.c_str(), 0777) != 0 && errno != EEXIST) {
         const std::string fault = FolderFault(directory);
         throw FileFailure(directory, !fault.empty() ? fault
@@ -151,13 +151,9 @@ void StoreFrames(const RunRecorder& run, const std::string& directory) {
         throw FileFailure(directory, "not a directory");
     }
     int number = 0;
-    PlayRun(run, [&](const RunFrame& frame) {
-        static const std::vector<RECT> NO_PATH;
+    PlayRunView(run, view, [&](const ViewFrame& frame) {
         char name[32];
         std::snprintf(name, sizeof name, "/%04d.png", number++);
-        StorePng(ComposePixels(frame.pixels, size_t(run.m_nBitmapWidth), run.m_nBitmapWidth,
-                               run.m_nBitmapHeight, run.m_pPalette,
-                               frame.kind == RunFrame::last ? *frame.path : NO_PATH),
-                 directory + name);
+        StorePng(*frame.screen, directory + name);
     });
 }

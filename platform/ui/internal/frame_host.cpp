@@ -29,6 +29,13 @@ int QtKeyOf(WORD vk) {
             return Qt::Key_Insert;
         case VK_DELETE:
             return Qt::Key_Delete;
+        case VK_ADD:
+            return Qt::Key_Plus;
+        case VK_SUBTRACT:
+        case VK_OEM_MINUS:
+            return Qt::Key_Minus;
+        case VK_OEM_PLUS:
+            return Qt::Key_Equal;
         default:
             return 0;
     }

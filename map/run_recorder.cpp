@@ -1,8 +1,22 @@
-#include "tools/run_recorder.h"
+#include "map/run_recorder.h"
 
 #include <cstring>
 
+#include "platform/core/archive.h"
 #include "platform/core/dib.h"
+#include "platform/core/file.h"
+
+void RunRecorder::RunCopyOf(CGridMap& map) {
+    CMemFile stored;
+    {
+        CArchive ar(&stored, CArchive::store);
+        map.Serialize(ar);
+    }
+    CMemFile file(stored.Data());
+    CArchive ar(&file, CArchive::load);
+    Serialize(ar);
+    FindPath();
+}
 
 void RunRecorder::OnRunStarting() {
     m_waveCounts.clear();
@@ -16,6 +30,7 @@ void RunRecorder::OnRunStarting() {
     EnsureBitmap();
     const size_t width = size_t(m_nBitmapWidth);
     const size_t stride = size_t(DibStride(m_nBitmapWidth, 8));
+    m_firstCells.assign(m_pCells, m_pCells + size_t(m_nCols) * m_nRows);
     m_firstPicture.resize(width * size_t(m_nBitmapHeight));
     for (int y = 0; y < m_nBitmapHeight; ++y) {
         std::memcpy(m_firstPicture.data() + y * width, m_pBits + y * stride, width);
