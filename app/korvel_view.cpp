@@ -372,7 +372,10 @@ BOOL CKorvelView::AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt,
     if (scaleDlg.DoModal() != IDOK) {
         return FALSE;
     }
-    CFileDialog fileDlg(FALSE, lpszDefExt, nullptr, AfxLoadString(nIDSFilter).c_str(), this);
+    // The name offered is the document's title with the export's extension for its own.
+    std::string name = GetDocument() != nullptr ? GetDocument()->GetTitle() : std::string();
+    name = name.substr(0, name.rfind('.')) + "." + lpszDefExt;
+    CFileDialog fileDlg(FALSE, lpszDefExt, name.c_str(), AfxLoadString(nIDSFilter).c_str(), this);
     fileDlg.m_strTitle = AfxLoadString(nIDSTitle);
     if (fileDlg.DoModal() != IDOK) {
         return FALSE;

@@ -145,10 +145,21 @@ TEST_F(AppFileTest, FiveFilesOpenedInTurnLeaveTheLastFourNewestFirst) {
     const std::vector<std::string> newest = {paths[4], paths[3], paths[2], paths[1]};
 
     Glance(FILE_MENU);
+    // The entries stand where the first one stands, followed by a separator and Exit.
     const QList<QAction*> items = Menu(FILE_MENU)->actions();
-    ASSERT_EQ(items.size(), 10);
+    const auto firstOf = [](const QList<QAction*>& actions) {
+        for (int i = 0; i < actions.size(); ++i) {
+            if (actions[i]->data().toUInt() == ID_FILE_MRU_FILE1) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    const int first = firstOf(items);
+    ASSERT_GT(first, 0);
+    ASSERT_EQ(items.size(), first + 6);
     for (int i = 0; i < 4; ++i) {
-        QAction* item = items[4 + i];
+        QAction* item = items[first + i];
         EXPECT_EQ(item->data().toUInt(), ID_FILE_MRU_FILE1 + i);
         const QString shown = QString::fromStdString(AbbreviatePath(newest[i], 30));
         EXPECT_EQ(item->text(), QStringLiteral("&%1 ").arg(i + 1) + shown);
@@ -156,7 +167,7 @@ TEST_F(AppFileTest, FiveFilesOpenedInTurnLeaveTheLastFourNewestFirst) {
         EXPECT_EQ(item->statusTip(), "Open this document");
         EXPECT_TRUE(item->isEnabled());
     }
-    EXPECT_TRUE(items[8]->isSeparator());
+    EXPECT_TRUE(items[first + 4]->isSeparator());
 
     QSettings settings("Local AppWizard-Generated Applications", "Korvel");
     settings.beginGroup("Recent File List");
@@ -167,13 +178,13 @@ TEST_F(AppFileTest, FiveFilesOpenedInTurnLeaveTheLastFourNewestFirst) {
     }
 
     // Choosing an entry opens it and puts it at the top.
-    items[6]->trigger();
+    items[first + 2]->trigger();
     Settle();
     EXPECT_EQ(Caption(), "c.map - Korvel Programm");
     Glance(FILE_MENU);
-    EXPECT_EQ(Menu(FILE_MENU)->actions()[4]->text(),
+    EXPECT_EQ(Menu(FILE_MENU)->actions()[first]->text(),
               "&1 " + QString::fromStdString(AbbreviatePath(paths[2], 30)));
-    EXPECT_EQ(Menu(FILE_MENU)->actions()[5]->text(),
+    EXPECT_EQ(Menu(FILE_MENU)->actions()[first + 1]->text(),
               "&2 " + QString::fromStdString(AbbreviatePath(paths[4], 30)));
 }
 

@@ -22,14 +22,17 @@ QList<QKeySequence> Shortcuts(QWidget* window) {
 
 TEST_F(AppKeyTest, TheFrameHasTheAcceleratorTableInItsOrder) {
     ASSERT_TRUE(Start());
-    EXPECT_EQ(Shortcuts(FrameWidget()),
-              QList<QKeySequence>(
-                  {QKeySequence("Ctrl+N"), QKeySequence("Ctrl+O"), QKeySequence("Ctrl+S"),
-                   QKeySequence("Ctrl+P"), QKeySequence("Ctrl+Z"), QKeySequence("Ctrl+X"),
-                   QKeySequence("Ctrl+C"), QKeySequence("Ctrl+V"), QKeySequence("Alt+Backspace"),
-                   QKeySequence("Shift+Del"), QKeySequence("Ctrl+Ins"), QKeySequence("Shift+Ins"),
-                   QKeySequence("F6"), QKeySequence("Shift+F6"), QKeySequence("Ctrl+Y"),
-                   QKeySequence("Ctrl+Shift+Z")}));
+    EXPECT_EQ(
+        Shortcuts(FrameWidget()),
+        QList<QKeySequence>(
+            {QKeySequence("Ctrl+N"),       QKeySequence("Ctrl+O"),   QKeySequence("Ctrl+S"),
+             QKeySequence("Ctrl+P"),       QKeySequence("Ctrl+Z"),   QKeySequence("Ctrl+X"),
+             QKeySequence("Ctrl+C"),       QKeySequence("Ctrl+V"),   QKeySequence("Alt+Backspace"),
+             QKeySequence("Shift+Del"),    QKeySequence("Ctrl+Ins"), QKeySequence("Shift+Ins"),
+             QKeySequence("F6"),           QKeySequence("Shift+F6"), QKeySequence("Ctrl+Y"),
+             QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl++"),   QKeySequence("Ctrl+="),
+             QKeySequence("Ctrl+-"),       QKeySequence("Ctrl+0"),   QKeySequence("Ctrl+E"),
+             QKeySequence("Ctrl+Shift+E")}));
 }
 
 TEST_F(AppKeyTest, CtrlNKeepsTheMapTheCodeAndTheDelayAndMakesTheTitleUntitled) {

@@ -92,16 +92,27 @@ TEST_F(AppStartTest, TheMenusHoldTheirItemsWithTheirTextsAndCommands) {
     EXPECT_EQ(titles, QStringList({"&File", "&View", "Путь"}));
 
     Glance({"&File"});
-    ExpectItems(Menu({"&File"}), {{"&Open...\tCtrl+O", ID_FILE_OPEN, true},
-                                  {"&Save\tCtrl+S", ID_FILE_SAVE, true},
-                                  {"Save &As...", ID_FILE_SAVE_AS, true},
-                                  {"", 0, true},
-                                  {"Recent File", ID_FILE_MRU_FILE1, false},
-                                  {"", 0, true},
-                                  {"E&xit", ID_APP_EXIT, true}});
+    ExpectItems(Menu({"&File"}),
+                {{"&Open...\tCtrl+O", ID_FILE_OPEN, true},
+                 {"&Save\tCtrl+S", ID_FILE_SAVE, true},
+                 {"Save &As...", ID_FILE_SAVE_AS, true},
+                 {"", 0, true},
+                 {"&Export Picture...\tCtrl+E", ID_FILE_EXPORT_PICTURE, true},
+                 {"Export A&nimation...\tCtrl+Shift+E", ID_FILE_EXPORT_ANIMATION, true},
+                 {"", 0, true},
+                 {"Recent File", ID_FILE_MRU_FILE1, false},
+                 {"", 0, true},
+                 {"E&xit", ID_APP_EXIT, true}});
     Glance({"&View"});
-    ExpectItems(Menu({"&View"}),
-                {{"&Toolbar", ID_VIEW_TOOLBAR, true}, {"&Status Bar", ID_VIEW_STATUS_BAR, true}});
+    ExpectItems(Menu({"&View"}), {{"&Toolbar", ID_VIEW_TOOLBAR, true},
+                                  {"&Status Bar", ID_VIEW_STATUS_BAR, true},
+                                  {"", 0, true},
+                                  {"Zoom &In\tCtrl++", ID_VIEW_ZOOM_IN, true},
+                                  {"Zoom &Out\tCtrl+-", ID_VIEW_ZOOM_OUT, false},
+                                  {"&Actual Size\tCtrl+0", ID_VIEW_ACTUAL_SIZE, true},
+                                  {"", 0, true},
+                                  {"&Wave Numbers", ID_VIEW_WAVE_NUMBERS, true},
+                                  {"&Readable Colours", ID_VIEW_READABLE_COLORS, true}});
     Glance({"Путь"});
     ExpectItems(Menu({"Путь"}), {{"Запуск", ID_PATH_RUN, true},
                                  {"Размеры", ID_PATH_SIZES, true},
