@@ -423,7 +423,7 @@ void CKorvelView::OnFileExportAnimation() {
     }
     std::vector<BYTE> gif;
     try {
-        RunRecorder run(true);
+        RunRecorder run;
         run.RunCopyOf(m_grid);
         if (!EncodeRunGif(run, m_grid.m_nDelay, view, gif)) {
             throw std::bad_alloc();

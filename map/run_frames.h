@@ -26,7 +26,8 @@ struct RunFrame {
     const std::vector<RECT>* path;
 };
 
-// Shows every frame of the run that the recorder recorded with frames, in order.
+// Shows every frame of the recorded run, in order, as the run's study (map/run_study.h) composes
+// its steps: the map before the first wave, after each wave, and as the run left it.
 void PlayRun(const RunRecorder& run, const std::function<void(const RunFrame&)>& show);
 
 // The number of frames PlayRun shows for the run: its waves and two.
@@ -42,7 +43,7 @@ struct ViewFrame {
     RECT changed;
 };
 
-// Shows every frame of the run that the recorder recorded with frames, in order, composed in the
+// Shows every frame of the recorded run, in order, composed from the run's study in the
 // view: the same frames as PlayRun, at the view's scale, in its colours, with its labels.
 void PlayRunView(const RunRecorder& run, const MapView& view,
                  const std::function<void(const ViewFrame&)>& show);

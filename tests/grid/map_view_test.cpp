@@ -9,6 +9,8 @@
 #include "map/map_picture.h"
 #include "map/map_view.h"
 #include "map/pixel_font.h"
+#include "map/run_study.h"
+#include "map/study_view.h"
 #include "tests/grid/grid_test_util.h"
 
 namespace {
@@ -228,6 +230,31 @@ TEST(PixelFont, LabelsAreDistinctAndCentred) {
     EXPECT_EQ(right, 16);
     EXPECT_EQ(top, 5);
     EXPECT_EQ(bottom, 14);
+}
+
+// A studied run in a view: its last step is the view's picture of the map as the run left it,
+// and every step, scaled, is the study's own picture of it block for block.
+TEST(StudyView, StepsInAViewAreTheStudysPicturesScaled) {
+    CGridMap grid;
+    RunMaze(grid, 5, 1);
+    RunStudy study;
+    ASSERT_TRUE(study.Take(grid));
+    const MapView zoomed{3, false, false};
+    const SIZE size = ViewSize(zoomed, LayoutOf(grid));
+    const RECT whole{0, 0, size.cx, size.cy};
+    EXPECT_EQ(ComposeStepView(grid, study, study.LastStep(), zoomed, whole).rgb,
+              ComposePicture(grid, zoomed).rgb);
+    for (int step : {0, 1, study.WaveCount(), study.WaveCount() + 2}) {
+        const RgbImage one = study.Picture(step);
+        const RgbImage scaled = ComposeStepView(grid, study, step, zoomed, whole);
+        ASSERT_EQ(scaled.width, one.width * 3);
+        for (int y = 0; y < scaled.height; ++y) {
+            for (int x = 0; x < scaled.width; ++x) {
+                ASSERT_EQ(PixelAt(scaled, x, y), PixelAt(one, x / 3, y / 3))
+                    << "step " << step << " " << x << "," << y;
+            }
+        }
+    }
 }
 
 }  // namespace
