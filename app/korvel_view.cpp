@@ -398,41 +398,39 @@ void CKorvelView::WriteExport(const std::string& path, const std::vector<BYTE>& 
 }
 
 void CKorvelView::OnFileExportPicture() {
-    MapView view;
-    std::string path;
-    if (!AskExport(IDS_EXPORT_PICTURE, IDS_PNG_FILTER, "png", view, path)) {
-        return;
-    }
-    std::vector<BYTE> png;
-    try {
-        if (!EncodePng(ComposePicture(m_grid, view), png)) {
-            throw std::bad_alloc();
-        }
-    } catch (const std::bad_alloc&) {
-        AfxMessageBox(AfxLoadString(AFX_IDP_FAILED_MEMORY_ALLOC).c_str(), MB_ICONEXCLAMATION);
-        return;
-    }
-    WriteExport(path, png);
+    Export(IDS_EXPORT_PICTURE, IDS_PNG_FILTER, "png",
+           [this](const MapView& view, std::vector<BYTE>& png) {
+               return EncodePng(ComposePicture(m_grid, view), png);
+           });
 }
 
 void CKorvelView::OnFileExportAnimation() {
+    Export(IDS_EXPORT_ANIMATION, IDS_GIF_FILTER, "gif",
+           [this](const MapView& view, std::vector<BYTE>& gif) {
+               RunRecorder run;
+               run.RunCopyOf(m_grid);
+               return EncodeRunGif(run, m_grid.m_nDelay, view, gif);
+           });
+}
+
+void CKorvelView::Export(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt,
+                         const std::function<BOOL(const MapView&, std::vector<BYTE>&)>& encode) {
     MapView view;
     std::string path;
-    if (!AskExport(IDS_EXPORT_ANIMATION, IDS_GIF_FILTER, "gif", view, path)) {
+    if (!AskExport(nIDSTitle, nIDSFilter, lpszDefExt, view, path)) {
         return;
     }
-    std::vector<BYTE> gif;
+    // The encoders fail only when their memory runs out.
+    std::vector<BYTE> data;
     try {
-        RunRecorder run;
-        run.RunCopyOf(m_grid);
-        if (!EncodeRunGif(run, m_grid.m_nDelay, view, gif)) {
+        if (!encode(view, data)) {
             throw std::bad_alloc();
         }
     } catch (const std::bad_alloc&) {
         AfxMessageBox(AfxLoadString(AFX_IDP_FAILED_MEMORY_ALLOC).c_str(), MB_ICONEXCLAMATION);
         return;
     }
-    WriteExport(path, gif);
+    WriteExport(path, data);
 }
 
 void CKorvelView::OnGridEdited() {

@@ -12,6 +12,7 @@
 #include "grid/grid.h"
 #include "map/map_history.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 #include "platform/ui/view.h"
@@ -107,6 +108,10 @@ private:
     // Asks for the scale, then the file; FALSE when either is cancelled.
     BOOL AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt, MapView& view,
                    std::string& path);
+    // Asks for the scale and the file, encodes the map in the view at that scale and writes it;
+    // tells the user when memory runs out or the file cannot be written.
+    void Export(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt,
+                const std::function<BOOL(const MapView&, std::vector<BYTE>&)>& encode);
     // Writes the bytes whole, or says why not.
     void WriteExport(const std::string& path, const std::vector<BYTE>& data);
 

@@ -7,25 +7,6 @@
 #include "map/map_picture.h"
 #include "map/pixel_font.h"
 
-namespace {
-
-void FillArea(RgbImage& image, int left, int top, int right, int bottom, COLORREF color) {
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, image.width);
-    bottom = std::min(bottom, image.height);
-    for (int y = top; y < bottom; ++y) {
-        BYTE* p = image.rgb.data() + (size_t(y) * image.width + left) * 3;
-        for (int x = left; x < right; ++x, p += 3) {
-            p[0] = GetRValue(color);
-            p[1] = GetGValue(color);
-            p[2] = GetBValue(color);
-        }
-    }
-}
-
-}  // namespace
-
 int ZoomedScale(int scale, int steps) {
     constexpr int COUNT = int(std::size(VIEW_SCALES));
     int index = 0;
@@ -60,7 +41,7 @@ SIZE ViewSize(const MapView& view, const CellLayout& layout) {
 
 void PaintBlock(RgbImage& image, int left, int top, int width, int height, BYTE code,
                 COLORREF color, bool label) {
-    FillArea(image, left, top, left + width, top + height, color);
+    FillImageRect(image, RECT{left, top, left + width, top + height}, color);
     if (!label) {
         return;
     }
@@ -83,7 +64,7 @@ RgbImage ComposeView(const CellLayout& layout, const MapView& view, const RECT& 
         return image;
     }
     const MapColors& colors = ColorsOf(view);
-    FillArea(image, 0, 0, image.width, image.height, colors.gap);
+    FillImageRect(image, RECT{0, 0, image.width, image.height}, colors.gap);
 
     const int s = view.scale;
     const int pitchX = layout.cellWidth * s;

@@ -32,21 +32,6 @@ const Glyph* FindGlyph(char c) {
     return nullptr;
 }
 
-void FillSquare(RgbImage& image, int x, int y, int size, COLORREF color) {
-    const int left = std::max(x, 0);
-    const int top = std::max(y, 0);
-    const int right = std::min(x + size, image.width);
-    const int bottom = std::min(y + size, image.height);
-    for (int py = top; py < bottom; ++py) {
-        BYTE* p = image.rgb.data() + (size_t(py) * image.width + left) * 3;
-        for (int px = left; px < right; ++px, p += 3) {
-            p[0] = GetRValue(color);
-            p[1] = GetGValue(color);
-            p[2] = GetBValue(color);
-        }
-    }
-}
-
 }  // namespace
 
 std::string CellLabel(BYTE code) {
@@ -87,7 +72,9 @@ void DrawText(RgbImage& image, int x, int y, const std::string& text, int size, 
             for (int row = 0; row < GLYPH_HEIGHT; ++row) {
                 for (int col = 0; col < GLYPH_WIDTH; ++col) {
                     if (glyph->rows[row] & (1 << (GLYPH_WIDTH - 1 - col))) {
-                        FillSquare(image, x + col * size, y + row * size, size, color);
+                        const LONG left = x + col * size;
+                        const LONG top = y + row * size;
+                        FillImageRect(image, RECT{left, top, left + size, top + size}, color);
                     }
                 }
             }
