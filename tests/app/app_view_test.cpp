@@ -4,13 +4,17 @@
 #include <ostream>
 #include <string>
 
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QWheelEvent>
 
 #include "map/map_view.h"
 #include "platform/ui/framework_ids.h"
+#include "platform/ui/internal/client_widget.h"
+#include "platform/ui/internal/window_widget.h"
 #include "res/resource.h"
 #include "tests/app/app_fixture.h"
 #include "tests/dialogs/dialog_driver.h"
@@ -71,6 +75,29 @@ TEST_F(AppViewTest, ZoomKeysAndItemsStepThroughTheScalesAndTheSettingsKeepThem) 
     Choose(VIEW, ID_VIEW_READABLE_COLORS);
     EXPECT_FALSE(Grid().GetView().readable);
     EXPECT_EQ(Settings().value("View/ReadableColours").toString(), "0");
+}
+
+// Ctrl with the wheel over the map zooms a step a notch, about the pointer: the bitmap pixel
+// under it stays under it; without Ctrl the wheel still scrolls.
+TEST_F(AppViewTest, CtrlWithTheWheelZoomsAboutThePointer) {
+    ASSERT_TRUE(Start({WriteMap("large.map", 128, 128, 8, 8, 1, 1, {1, 1}, {126, 126})}));
+    QWidget* client = Grid().m_hWnd->client();
+    const auto turn = [client](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(60, 40);
+        QWheelEvent event(at, client->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(client, &event);
+    };
+    turn(2 * WHEEL_DELTA, Qt::ControlModifier);
+    EXPECT_EQ(Grid().GetView().scale, 3);
+    EXPECT_EQ((Grid().m_nScrollX + 60) / 3, 60);
+    EXPECT_EQ((Grid().m_nScrollY + 40) / 3, 40);
+    turn(-WHEEL_DELTA, Qt::ControlModifier);
+    EXPECT_EQ(Grid().GetView().scale, 2);
+    const int nScrollY = Grid().m_nScrollY;
+    turn(-WHEEL_DELTA, Qt::NoModifier);
+    EXPECT_EQ(Grid().GetView().scale, 2);
+    EXPECT_EQ(Grid().m_nScrollY, nScrollY + 3 * 8 * 2);
 }
 
 struct RememberedCase {
