@@ -26,7 +26,7 @@ void PrintUsage() {
 }
 
 void PrintVersion() {
-    std::puts("korvel " KORVEL_VERSION);
+    std::fputs("korvel " KORVEL_VERSION "\n" KORVEL_LICENSE_TEXT, stdout);
 }
 
 // The arguments that the program answers on the spot, without a window: each ends it with 0.

@@ -1,5 +1,7 @@
 #include "grid/grid.h"
 
+#include <cstdio>
+
 IMPLEMENT_DYNCREATE(CGrid, 1)
 
 CGrid::CGrid()
@@ -36,7 +38,15 @@ void CGrid::OnMapRebuilt() {
         RECT rc;
         GetWindowRect(&rc);
         OnSize(0, rc.right - rc.left, rc.bottom - rc.top);
+        Describe();
     }
+}
+
+void CGrid::Describe() {
+    char description[96];
+    std::snprintf(description, sizeof description, "%d × %d клеток, ячейка %d × %d пикселей",
+                  m_nCols, m_nRows, m_nCellWidth, m_nCellHeight);
+    SetAccessibleText("Карта", description);
 }
 
 void CGrid::OnMapChanged() {

@@ -88,6 +88,8 @@ protected:
     int OnWave() override;
 
 private:
+    // Names the window for screen readers and describes its map's size and pitch.
+    void Describe();
     // Frees the cursor, releases the mouse capture and ends the drag.
     void EndDrag();
     // Paints the cell's block in the view's colour of the code, with its label when the view

@@ -51,8 +51,12 @@ bool PauseUntilStopped(int nDelay, DWORD& dwLastLook) {
 
 BOOL CGrid::CreateGrid(CWnd* pParent, RECT& rect) {
     const LPCTSTR className = AfxRegisterWndClass(CS_OWNDC | CS_HREDRAW | CS_VREDRAW);
-    return Create(className, nullptr, WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, rect,
-                  pParent, GRID_WINDOW_ID);
+    if (!Create(className, nullptr, WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, rect, pParent,
+                GRID_WINDOW_ID)) {
+        return FALSE;
+    }
+    Describe();
+    return TRUE;
 }
 
 BOOL CGrid::PreCreateWindow(CREATESTRUCT& cs) {

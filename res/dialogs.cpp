@@ -6,6 +6,7 @@
 
 #include "map/cell_sizes.h"
 #include "res/resource.h"
+#include "version.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ constexpr DialogControl ABOUT_BOX[] = {
     {C::Label, IDC_STATIC, "Визуальное представление волнового алгоритма поиска кратчайшего пути.",
      40, 25, 119, 25},
     {C::PushButton, IDOK, "OK", 178, 7, 32, 14, DEF_BUTTON},
-    {C::Label, IDC_STATIC, "Волновой алгоритм Ли: поиск пути", 40, 60, 119, 8},
-    {C::Label, IDC_STATIC, "Korvel, 2026", 40, 70, 119, 8},
+    {C::Label, IDC_STATIC, "© 2026 Korvel developers, MIT License", 40, 60, 170, 8},
+    {C::Label, IDC_STATIC, KORVEL_HOMEPAGE, 40, 70, 170, 8, SS_NOPREFIX},
 };
 
 constexpr DialogControl SIZES[] = {

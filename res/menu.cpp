@@ -5,16 +5,26 @@
 namespace {
 
 constexpr MenuItemTemplate FILE_MENU[] = {
+    {"&New\tCtrl+N", ID_FILE_NEW},
     {"&Open...\tCtrl+O", ID_FILE_OPEN},
     {"&Save\tCtrl+S", ID_FILE_SAVE},
-    {"Save &As...", ID_FILE_SAVE_AS},
+    {"Save &As...\tCtrl+Shift+S", ID_FILE_SAVE_AS},
     {nullptr, 0},
     {"&Export Picture...\tCtrl+E", ID_FILE_EXPORT_PICTURE},
     {"Export A&nimation...\tCtrl+Shift+E", ID_FILE_EXPORT_ANIMATION},
     {nullptr, 0},
+    {"&Print...\tCtrl+P", ID_FILE_PRINT},
+    {nullptr, 0},
     {"Recent File", ID_FILE_MRU_FILE1, MF_GRAYED},
     {nullptr, 0},
-    {"E&xit", ID_APP_EXIT},
+    {"E&xit\tCtrl+Q", ID_APP_EXIT},
+};
+
+constexpr MenuItemTemplate EDIT_MENU[] = {
+    {"&Undo\tCtrl+Z", ID_EDIT_UNDO},
+    {"&Redo\tCtrl+Y", ID_EDIT_REDO},
+    {nullptr, 0},
+    {"&Copy\tCtrl+C", ID_EDIT_COPY},
 };
 
 constexpr MenuItemTemplate VIEW_MENU[] = {
@@ -37,7 +47,7 @@ constexpr MenuItemTemplate POINT_MENU[] = {
 };
 
 constexpr MenuItemTemplate PATH_MENU[] = {
-    {"Запуск", ID_PATH_RUN},
+    {"Запуск\tF5", ID_PATH_RUN},
     {"Размеры", ID_PATH_SIZES},
     {"Показать/Скрыть путь", ID_PATH_SHOWHIDE},
     {"Стереть волны", ID_PATH_ERASE_WAVES},
@@ -46,10 +56,14 @@ constexpr MenuItemTemplate PATH_MENU[] = {
     {"Точка", 0, 0, POINT_MENU},
 };
 
+constexpr MenuItemTemplate HELP_MENU[] = {
+    {"Korvel &Help\tF1", ID_HELP_FINDER},
+    {"&About Korvel", ID_APP_ABOUT},
+};
+
 constexpr MenuItemTemplate MAIN_FRAME[] = {
-    {"&File", 0, 0, FILE_MENU},
-    {"&View", 0, 0, VIEW_MENU},
-    {"Путь", 0, 0, PATH_MENU},
+    {"&File", 0, 0, FILE_MENU}, {"&Edit", 0, 0, EDIT_MENU}, {"&View", 0, 0, VIEW_MENU},
+    {"Путь", 0, 0, PATH_MENU},  {"&Help", 0, 0, HELP_MENU},
 };
 
 }  // namespace

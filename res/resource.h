@@ -29,6 +29,13 @@ constexpr UINT IDS_EXPORT_ANIMATION = 231;
 constexpr UINT IDS_PNG_FILTER = 232;
 constexpr UINT IDS_GIF_FILTER = 233;
 
+// The help window's headings and texts.
+constexpr UINT IDS_HELP_COMMANDS = 240;
+constexpr UINT IDS_HELP_MAP_WINDOW_TITLE = 241;
+constexpr UINT IDS_HELP_MAP_WINDOW = 242;
+constexpr UINT IDS_HELP_WAVE_TITLE = 243;
+constexpr UINT IDS_HELP_WAVE = 244;
+
 constexpr UINT ID_PATH_SHOWHIDE = 32771;
 constexpr UINT ID_PATH_RUN = 32772;
 constexpr UINT ID_PATH_ERASE_WAVES = 32773;

@@ -36,11 +36,45 @@ constexpr StringResource STRINGS[] = {
     {IDS_PNG_FILTER, "PNG Images (*.png)|*.png|All Files (*.*)|*.*||"},
     {IDS_GIF_FILTER, "GIF Animations (*.gif)|*.gif|All Files (*.*)|*.*||"},
 
+    {IDS_HELP_COMMANDS, "Commands"},
+    {IDS_HELP_MAP_WINDOW_TITLE, "Карта и мышь"},
+    {IDS_HELP_MAP_WINDOW,
+     "Левая кнопка мыши рисует точкой, выбранной в меню «Точка» или на панели инструментов: "
+     "нажмите, проведите и отпустите, и все клетки линии получат эту точку. Начальная и "
+     "конечная точки не рисуются, а переносятся на клетку, где отпущена кнопка.\n"
+     "Колесо мыши прокручивает карту на три клетки, с Shift (или горизонтальное колесо) — в "
+     "сторону. Полосы прокрутки появляются, когда карта не помещается в окне.\n"
+     "Esc, удерживаемая во время поиска, останавливает его после волны на экране; волны, "
+     "разошедшиеся до того, остаются на карте.\n"
+     "Файл карты, брошенный на окно из файлового менеджера, открывается, как при «Open»."},
+    {IDS_HELP_WAVE_TITLE, "Как работает волновой поиск"},
+    {IDS_HELP_WAVE,
+     "Волновой алгоритм Ли ищет путь с наименьшим числом шагов между двумя клетками карты. "
+     "Шаг ведёт в одну из восьми соседних клеток, по прямой или по диагонали; стена "
+     "непроходима.\n"
+     "Поиск идёт от конечной точки. Волна 1 — это все проходимые клетки рядом с ней; волна "
+     "N+1 — все ещё не помеченные проходимые клетки рядом с волной N. Каждая клетка получает "
+     "номер волны, которая первой до неё дошла, и этот номер равен числу шагов от неё до "
+     "конечной точки. На карте волны показаны оттенками серого, волна за волной, с задержкой "
+     "из «Задержка».\n"
+     "Как только волна касается начальной точки, путь найден: от начальной точки он идёт на "
+     "каждом шаге в соседнюю клетку с номером на единицу меньше, пока не дойдёт до конечной. "
+     "Путь показан пурпурным цветом. Если волна не находит новых клеток, пути нет; после 252 "
+     "волн поиск прекращается.\n"
+     "Итог поиска появляется в строке состояния: число шагов, «нет прохода», предел волн или "
+     "остановка клавишей Esc."},
+
+    {ID_FILE_NEW, "Start a new document; the map stays as it is\nNew"},
     {ID_FILE_OPEN, "Open an existing document\nOpen"},
     {ID_FILE_SAVE, "Save the active document\nSave"},
     {ID_FILE_SAVE_AS, "Save the active document with a new name\nSave As"},
     {ID_FILE_EXPORT_PICTURE, "Write the map's picture to a PNG file\nExport Picture"},
     {ID_FILE_EXPORT_ANIMATION, "Write a run of the map to an animated GIF file\nExport Animation"},
+    {ID_FILE_PRINT, "Print the map on one page\nPrint"},
+    {ID_EDIT_UNDO, "Take back the last edit of the drawing\nUndo"},
+    {ID_EDIT_REDO, "Bring back the edit taken back last\nRedo"},
+    {ID_EDIT_COPY, "Put the map's picture on the clipboard\nCopy"},
+    {ID_HELP_FINDER, "Show the keys, the commands and how the wave search works\nKorvel Help"},
     {ID_FILE_MRU_FILE1 + 0, OPEN_THIS_DOCUMENT},
     {ID_FILE_MRU_FILE1 + 1, OPEN_THIS_DOCUMENT},
     {ID_FILE_MRU_FILE1 + 2, OPEN_THIS_DOCUMENT},

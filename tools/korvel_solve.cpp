@@ -123,7 +123,7 @@ int Main(int argc, char** argv) {
         return FinishOutput(EXIT_RUN);
     }
     if (options.version) {
-        std::printf("korvel-solve %s\n", KORVEL_VERSION);
+        std::fputs("korvel-solve " KORVEL_VERSION "\n" KORVEL_LICENSE_TEXT, stdout);
         return FinishOutput(EXIT_RUN);
     }
     bool refused = false;

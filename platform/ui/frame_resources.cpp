@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include <QKeySequence>
+
+#include "platform/ui/internal/frame_host.h"
+
 namespace {
 
 template <typename T>
@@ -33,6 +37,10 @@ void AfxRegisterAccelerators(const AcceleratorTemplate& accelerators) {
 
 void AfxRegisterToolBar(const ToolBarTemplate& toolBar) {
     Register(toolBar);
+}
+
+std::string AfxAcceleratorText(const ACCEL& accel) {
+    return SequenceOf(accel).toString(QKeySequence::NativeText).toStdString();
 }
 
 const MenuTemplate* AfxFindMenu(UINT nID) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "platform/core/types.h"
 
@@ -36,6 +37,8 @@ constexpr WORD VK_INSERT = 0x2D;
 constexpr WORD VK_DELETE = 0x2E;
 constexpr WORD VK_ADD = 0x6B;       // the keypad's +, and the + of the main keys
 constexpr WORD VK_SUBTRACT = 0x6D;  // the keypad's -
+constexpr WORD VK_F1 = 0x70;
+constexpr WORD VK_F5 = 0x74;
 constexpr WORD VK_F6 = 0x75;
 constexpr WORD VK_OEM_PLUS = 0xBB;   // the key of = and +, as =
 constexpr WORD VK_OEM_MINUS = 0xBD;  // the key of - and _, as -
@@ -47,6 +50,9 @@ struct ACCEL {
     WORD key;
     WORD cmd;
 };
+
+// The entry's key as the desktop writes it, "Ctrl+Shift+S".
+std::string AfxAcceleratorText(const ACCEL& accel);
 
 struct AcceleratorTemplate {
     UINT nID;

@@ -21,6 +21,7 @@ constexpr UINT ID_EDIT_UNDO = 0xE12B;
 constexpr UINT ID_EDIT_REDO = 0xE12C;
 constexpr UINT ID_APP_ABOUT = 0xE140;
 constexpr UINT ID_APP_EXIT = 0xE141;
+constexpr UINT ID_HELP_FINDER = 0xE143;  // the program's help
 constexpr UINT ID_NEXT_PANE = 0xE150;
 constexpr UINT ID_PREV_PANE = 0xE151;
 constexpr UINT ID_INDICATOR_CAPS = 0xE701;

@@ -116,6 +116,12 @@ void CToolBar::ApplyPrompts() {
         AfxExtractSubString(tip, text.c_str(), 1);
         action->setStatusTip((m_dwStyle & CBRS_FLYBY) ? QString::fromStdString(prompt) : QString());
         action->setToolTip((m_dwStyle & CBRS_TOOLTIPS) ? QString::fromStdString(tip) : QString());
+        // A screen reader names the button by its tooltip and describes it by its prompt,
+        // whether or not they are shown.
+        if (QWidget* button = qobject_cast<QToolBar*>(m_pWidget->widget)->widgetForAction(action)) {
+            button->setAccessibleName(QString::fromStdString(tip));
+            button->setAccessibleDescription(QString::fromStdString(prompt));
+        }
     }
 }
 

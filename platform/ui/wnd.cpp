@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "platform/ui/dc.h"
 #include "platform/ui/internal/client_widget.h"
 #include "platform/ui/internal/pointer.h"
@@ -124,6 +127,46 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) {
     if (m_hWnd != nullptr) {
         m_hWnd->moveTo(x, y, nWidth, nHeight, bRepaint != FALSE);
     }
+}
+
+void CWnd::SetAccessibleText(LPCTSTR lpszName, LPCTSTR lpszDescription) {
+    if (m_hWnd != nullptr) {
+        m_hWnd->setAccessibleName(QString::fromUtf8(lpszName));
+        m_hWnd->setAccessibleDescription(QString::fromUtf8(lpszDescription));
+    }
+}
+
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const {
+    if (m_hWnd == nullptr) {
+        return FALSE;
+    }
+    const QRect normal =
+        m_hWnd->normalGeometry().isValid() ? m_hWnd->normalGeometry() : m_hWnd->geometry();
+    lpwndpl->showCmd = m_hWnd->isMaximized() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    lpwndpl->rcNormalPosition = RECT{normal.left(), normal.top(), normal.left() + normal.width(),
+                                     normal.top() + normal.height()};
+    return TRUE;
+}
+
+BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl) {
+    if (m_hWnd == nullptr) {
+        return FALSE;
+    }
+    const RECT& rc = lpwndpl->rcNormalPosition;
+    QRect normal(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (QGuiApplication::screenAt(normal.center()) == nullptr && primary != nullptr) {
+        const QRect free = primary->availableGeometry();
+        normal.setSize(normal.size().boundedTo(free.size()));
+        normal.moveCenter(free.center());
+    }
+    m_hWnd->setGeometry(normal);
+    Qt::WindowStates state = m_hWnd->windowState() & ~Qt::WindowMaximized;
+    if (lpwndpl->showCmd == SW_SHOWMAXIMIZED) {
+        state |= Qt::WindowMaximized;
+    }
+    m_hWnd->setWindowState(state);
+    return TRUE;
 }
 
 void CWnd::GetClientRect(LPRECT lpRect) const {

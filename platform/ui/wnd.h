@@ -33,9 +33,19 @@ constexpr UINT MK_MBUTTON = 0x0010;
 // The wheel's turn of one notch, in the units of OnMouseWheel's zDelta.
 constexpr short WHEEL_DELTA = 120;
 
-// ShowWindow commands.
+// ShowWindow commands, and the show states of a window placement.
 constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMAXIMIZED = 3;
 constexpr int SW_SHOW = 5;
+
+// Where a top-level window stands: its rectangle on the screen when it is neither maximised
+// nor full-screen (the window's inside, without the frame the desktop draws), and whether it
+// is maximised.
+struct WINDOWPLACEMENT {
+    UINT showCmd;  // SW_SHOWNORMAL or SW_SHOWMAXIMIZED
+    RECT rcNormalPosition;
+};
 
 struct CREATESTRUCT {
     LPCTSTR lpszClass;
@@ -86,6 +96,14 @@ public:
     void GetClientRect(LPRECT lpRect) const;
     // The whole window on the screen.
     void GetWindowRect(LPRECT lpRect) const;
+    // What a screen reader says of the window: its name and a longer description.
+    void SetAccessibleText(LPCTSTR lpszName, LPCTSTR lpszDescription);
+    // A top-level window's placement; FALSE when there is no window.
+    BOOL GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const;
+    // Moves and sizes a top-level window to the placement, maximised when it says so. A
+    // rectangle whose middle is on no screen is moved onto the primary screen's free area and
+    // made to fit it. FALSE when there is no window.
+    BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl);
     void ClientToScreen(LPPOINT lpPoint) const;
     void ClientToScreen(LPRECT lpRect) const;
 

@@ -145,19 +145,14 @@ TEST_F(AppFileTest, FiveFilesOpenedInTurnLeaveTheLastFourNewestFirst) {
     const std::vector<std::string> newest = {paths[4], paths[3], paths[2], paths[1]};
 
     Glance(FILE_MENU);
-    // The entries stand where the first one stands, followed by a separator and Exit.
     const QList<QAction*> items = Menu(FILE_MENU)->actions();
-    const auto firstOf = [](const QList<QAction*>& actions) {
-        for (int i = 0; i < actions.size(); ++i) {
-            if (actions[i]->data().toUInt() == ID_FILE_MRU_FILE1) {
-                return i;
-            }
-        }
-        return -1;
-    };
-    const int first = firstOf(items);
-    ASSERT_GT(first, 0);
-    ASSERT_EQ(items.size(), first + 6);
+    // The recent files stand where the placeholder stood, between two separators.
+    int first = 0;
+    while (first < items.size() && items[first]->data().toUInt() != ID_FILE_MRU_FILE1) {
+        ++first;
+    }
+    ASSERT_LE(first + 5, items.size());
+    EXPECT_TRUE(items[first - 1]->isSeparator());
     for (int i = 0; i < 4; ++i) {
         QAction* item = items[first + i];
         EXPECT_EQ(item->data().toUInt(), ID_FILE_MRU_FILE1 + i);

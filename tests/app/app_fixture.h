@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -126,6 +127,9 @@ void AnswerSizes(std::vector<std::pair<int, QString>> picks, int nButton);
 
 // Answers the next message box with the button; its text goes to *pText.
 void AnswerMessageBox(QMessageBox::StandardButton button, QString* pText = nullptr);
+
+// The help window that is shown, or null.
+QTextBrowser* ShownHelpWindow();
 
 // Reads a whole file.
 std::vector<char> ReadBytes(const std::string& path);

@@ -22,17 +22,32 @@ QList<QKeySequence> Shortcuts(QWidget* window) {
 
 TEST_F(AppKeyTest, TheFrameHasTheAcceleratorTableInItsOrder) {
     ASSERT_TRUE(Start());
-    EXPECT_EQ(
-        Shortcuts(FrameWidget()),
-        QList<QKeySequence>(
-            {QKeySequence("Ctrl+N"),       QKeySequence("Ctrl+O"),   QKeySequence("Ctrl+S"),
-             QKeySequence("Ctrl+P"),       QKeySequence("Ctrl+Z"),   QKeySequence("Ctrl+X"),
-             QKeySequence("Ctrl+C"),       QKeySequence("Ctrl+V"),   QKeySequence("Alt+Backspace"),
-             QKeySequence("Shift+Del"),    QKeySequence("Ctrl+Ins"), QKeySequence("Shift+Ins"),
-             QKeySequence("F6"),           QKeySequence("Shift+F6"), QKeySequence("Ctrl+Y"),
-             QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl++"),   QKeySequence("Ctrl+="),
-             QKeySequence("Ctrl+-"),       QKeySequence("Ctrl+0"),   QKeySequence("Ctrl+E"),
-             QKeySequence("Ctrl+Shift+E")}));
+    EXPECT_EQ(Shortcuts(FrameWidget()), QList<QKeySequence>({QKeySequence("Ctrl+N"),
+                                                             QKeySequence("Ctrl+O"),
+                                                             QKeySequence("Ctrl+S"),
+                                                             QKeySequence("Ctrl+P"),
+                                                             QKeySequence("Ctrl+Z"),
+                                                             QKeySequence("Ctrl+X"),
+                                                             QKeySequence("Ctrl+C"),
+                                                             QKeySequence("Ctrl+V"),
+                                                             QKeySequence("Alt+Backspace"),
+                                                             QKeySequence("Shift+Del"),
+                                                             QKeySequence("Ctrl+Ins"),
+                                                             QKeySequence("Shift+Ins"),
+                                                             QKeySequence("F6"),
+                                                             QKeySequence("Shift+F6"),
+                                                             QKeySequence("Ctrl+Y"),
+                                                             QKeySequence("Ctrl+Shift+Z"),
+                                                             QKeySequence("Ctrl+Shift+S"),
+                                                             QKeySequence("Ctrl+Q"),
+                                                             QKeySequence("F5"),
+                                                             QKeySequence("F1"),
+                                                             QKeySequence("Ctrl++"),
+                                                             QKeySequence("Ctrl+="),
+                                                             QKeySequence("Ctrl+-"),
+                                                             QKeySequence("Ctrl+0"),
+                                                             QKeySequence("Ctrl+E"),
+                                                             QKeySequence("Ctrl+Shift+E")}));
 }
 
 TEST_F(AppKeyTest, CtrlNKeepsTheMapTheCodeAndTheDelayAndMakesTheTitleUntitled) {
@@ -104,5 +119,61 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"F6", Qt::Key_F6, Qt::NoModifier},
                     KeyCase{"ShiftF6", Qt::Key_F6, Qt::ShiftModifier}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+// The keys a desktop user expects beyond the accelerator table of old, each sending its
+// command: what the command does is seen.
+struct CommandKeyCase {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    void (*expectDone)(AppTest& app);
+};
+
+void PrintTo(const CommandKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AppCommandKeyTest : public AppTest, public testing::WithParamInterface<CommandKeyCase> {};
+
+TEST_P(AppCommandKeyTest, SendsItsCommand) {
+    const std::string path = WriteMap("keyed.map", 24, 24, 6, 6, 1, 1, {1, 1}, {20, 20});
+    ASSERT_TRUE(Start({path}));
+    Grid().m_nDelay = 0;
+    Press(GetParam().key, GetParam().modifiers);
+    Settle();
+    GetParam().expectDone(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AppCommandKeyTest,
+    testing::Values(CommandKeyCase{"F5RunsTheSearch", Qt::Key_F5, Qt::NoModifier,
+                                   [](AppTest& app) { EXPECT_EQ(app.Grid().m_nPathLength, 19); }},
+                    CommandKeyCase{"F1ShowsTheHelp", Qt::Key_F1, Qt::NoModifier,
+                                   [](AppTest&) {
+                                       QTextBrowser* help = ShownHelpWindow();
+                                       ASSERT_NE(help, nullptr);
+                                       EXPECT_EQ(help->windowTitle(), "Korvel Help");
+                                       EXPECT_TRUE(help->toPlainText().contains(
+                                           "Как работает волновой поиск"));
+                                       help->close();
+                                   }},
+                    CommandKeyCase{"CtrlQExits", Qt::Key_Q, Qt::ControlModifier,
+                                   [](AppTest& app) {
+                                       EXPECT_TRUE(theApp.m_pMainWnd == nullptr ||
+                                                   app.FrameWidget() == nullptr);
+                                   }}),
+    [](const testing::TestParamInfo<CommandKeyCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(AppKeyTest, CtrlShiftSShowsTheSaveAsDialog) {
+    const std::string path = WriteMap("named.map", 16, 16, 4, 4, 1, 1, {1, 1}, {14, 14});
+    ASSERT_TRUE(Start({path}));
+    FileDialogSeen seen;
+    AnswerFileDialog("", &seen);
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(seen.bShown);
+    EXPECT_EQ(seen.title, "Save As");
+}
 
 }  // namespace

@@ -89,20 +89,29 @@ TEST_F(AppStartTest, TheMenusHoldTheirItemsWithTheirTextsAndCommands) {
     for (QAction* action : MenuBar()->actions()) {
         titles << action->text();
     }
-    EXPECT_EQ(titles, QStringList({"&File", "&View", "Путь"}));
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "Путь", "&Help"}));
 
     Glance({"&File"});
     ExpectItems(Menu({"&File"}),
-                {{"&Open...\tCtrl+O", ID_FILE_OPEN, true},
+                {{"&New\tCtrl+N", ID_FILE_NEW, true},
+                 {"&Open...\tCtrl+O", ID_FILE_OPEN, true},
                  {"&Save\tCtrl+S", ID_FILE_SAVE, true},
-                 {"Save &As...", ID_FILE_SAVE_AS, true},
+                 {"Save &As...\tCtrl+Shift+S", ID_FILE_SAVE_AS, true},
                  {"", 0, true},
                  {"&Export Picture...\tCtrl+E", ID_FILE_EXPORT_PICTURE, true},
                  {"Export A&nimation...\tCtrl+Shift+E", ID_FILE_EXPORT_ANIMATION, true},
                  {"", 0, true},
+                 {"&Print...\tCtrl+P", ID_FILE_PRINT, true},
+                 {"", 0, true},
                  {"Recent File", ID_FILE_MRU_FILE1, false},
                  {"", 0, true},
-                 {"E&xit", ID_APP_EXIT, true}});
+                 {"E&xit\tCtrl+Q", ID_APP_EXIT, true}});
+    // Nothing to undo or redo in a new map yet.
+    Glance({"&Edit"});
+    ExpectItems(Menu({"&Edit"}), {{"&Undo\tCtrl+Z", ID_EDIT_UNDO, false},
+                                  {"&Redo\tCtrl+Y", ID_EDIT_REDO, false},
+                                  {"", 0, true},
+                                  {"&Copy\tCtrl+C", ID_EDIT_COPY, true}});
     Glance({"&View"});
     ExpectItems(Menu({"&View"}), {{"&Toolbar", ID_VIEW_TOOLBAR, true},
                                   {"&Status Bar", ID_VIEW_STATUS_BAR, true},
@@ -114,7 +123,7 @@ TEST_F(AppStartTest, TheMenusHoldTheirItemsWithTheirTextsAndCommands) {
                                   {"&Wave Numbers", ID_VIEW_WAVE_NUMBERS, true},
                                   {"&Readable Colours", ID_VIEW_READABLE_COLORS, true}});
     Glance({"Путь"});
-    ExpectItems(Menu({"Путь"}), {{"Запуск", ID_PATH_RUN, true},
+    ExpectItems(Menu({"Путь"}), {{"Запуск\tF5", ID_PATH_RUN, true},
                                  {"Размеры", ID_PATH_SIZES, true},
                                  {"Показать/Скрыть путь", ID_PATH_SHOWHIDE, true},
                                  {"Стереть волны", ID_PATH_ERASE_WAVES, true},
@@ -126,6 +135,9 @@ TEST_F(AppStartTest, TheMenusHoldTheirItemsWithTheirTextsAndCommands) {
                                           {"Конечная", ID_POINT_END, true},
                                           {"Проходимя", ID_POINT_PASSABLE, true},
                                           {"Непроходимая", ID_POINT_WALL, true}});
+    Glance({"&Help"});
+    ExpectItems(Menu({"&Help"}), {{"Korvel &Help\tF1", ID_HELP_FINDER, true},
+                                  {"&About Korvel", ID_APP_ABOUT, true}});
     // The View items carry check marks for the bars that are shown.
     EXPECT_TRUE(MenuItem(ID_VIEW_TOOLBAR)->isChecked());
     EXPECT_TRUE(MenuItem(ID_VIEW_STATUS_BAR)->isChecked());

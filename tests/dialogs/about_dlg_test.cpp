@@ -7,6 +7,7 @@
 
 #include "app/about_dlg.h"
 #include "tests/dialogs/dialog_driver.h"
+#include "version.h"
 
 namespace {
 
@@ -41,6 +42,9 @@ TEST(AboutDlgTest, ShowsTheProgramAndItsIconAndOkCloses) {
     EXPECT_TRUE(seen.texts.contains("Korvel Version 1.0"));
     EXPECT_TRUE(seen.texts.contains(
         "Визуальное представление волнового алгоритма поиска кратчайшего пути."));
+    // The credits: the licence and the project's address.
+    EXPECT_TRUE(seen.texts.contains("© 2026 Korvel developers, MIT License"));
+    EXPECT_TRUE(seen.texts.contains(KORVEL_HOMEPAGE));
     EXPECT_EQ(seen.texts.size(), 4);
     EXPECT_EQ(seen.focus, QString::number(IDOK));
     ASSERT_EQ(seen.icon.size(), QSize(32, 32));

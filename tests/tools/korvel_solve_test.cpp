@@ -11,6 +11,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/png_file.h"
 #include "tests/tools/solver_fixture.h"
+#include "version.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ TEST_F(KorvelSolve, HelpPrintsTheUsageOnStandardOutput) {
 TEST_F(KorvelSolve, VersionPrintsTheProjectVersion) {
     const Outcome o = Run({"--version"});
     EXPECT_EQ(o.status, 0);
-    EXPECT_EQ(o.out, "korvel-solve " KORVEL_VERSION "\n");
+    EXPECT_EQ(o.out, "korvel-solve " KORVEL_VERSION "\n" KORVEL_LICENSE_TEXT);
 }
 
 TEST_F(KorvelSolve, DoubleDashEndsTheOptions) {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/frame_wnd.h"
+#include "platform/ui/framework_ids.h"
 #include "platform/ui/internal/menu_items.h"
 
 namespace {
@@ -41,6 +42,42 @@ int QtKeyOf(WORD vk) {
     }
 }
 
+// The framework's commands that the desktop has its own keys for: a key of the desktop's
+// conventions (QKeySequence's standard keys, which follow the platform's theme) sends the
+// command as well as the accelerator table's key.
+struct StandardKey {
+    UINT nID;
+    QKeySequence::StandardKey key;
+};
+constexpr StandardKey STANDARD_KEYS[] = {
+    {ID_FILE_NEW, QKeySequence::New},     {ID_FILE_OPEN, QKeySequence::Open},
+    {ID_FILE_SAVE, QKeySequence::Save},   {ID_FILE_SAVE_AS, QKeySequence::SaveAs},
+    {ID_FILE_PRINT, QKeySequence::Print}, {ID_APP_EXIT, QKeySequence::Quit},
+    {ID_EDIT_UNDO, QKeySequence::Undo},   {ID_EDIT_REDO, QKeySequence::Redo},
+    {ID_EDIT_COPY, QKeySequence::Copy},   {ID_EDIT_CUT, QKeySequence::Cut},
+    {ID_EDIT_PASTE, QKeySequence::Paste}, {ID_HELP_FINDER, QKeySequence::HelpContents},
+};
+
+// The entry's own key first, then the desktop's keys for its command that no entry of the
+// table has and no earlier entry took (a key of two actions would send neither).
+QList<QKeySequence> KeysOf(const ACCEL& accel, QList<QKeySequence>& taken) {
+    QList<QKeySequence> keys{SequenceOf(accel)};
+    for (const StandardKey& standard : STANDARD_KEYS) {
+        if (standard.nID != accel.cmd) {
+            continue;
+        }
+        for (const QKeySequence& key : QKeySequence::keyBindings(standard.key)) {
+            if (!taken.contains(key)) {
+                keys << key;
+                taken << key;
+            }
+        }
+    }
+    return keys;
+}
+
+}  // namespace
+
 QKeySequence SequenceOf(const ACCEL& accel) {
     int modifiers = 0;
     if (accel.fVirt & FCONTROL) {
@@ -54,8 +91,6 @@ QKeySequence SequenceOf(const ACCEL& accel) {
     }
     return QKeySequence(QtKeyOf(accel.key) | modifiers);
 }
-
-}  // namespace
 
 FrameHost::FrameHost(CFrameWnd* pFrame, QWidget* frameWindow, QWidget* client)
     : QMainWindow(client, Qt::Widget), m_pFrame(pFrame), m_frameWindow(frameWindow) {
@@ -106,9 +141,13 @@ void FrameHost::watchPopups(QWidget* menu) {
 }
 
 void FrameHost::addAccelerators(std::span<const ACCEL> entries) {
+    QList<QKeySequence> taken;
+    for (const ACCEL& accel : entries) {
+        taken << SequenceOf(accel);
+    }
     for (const ACCEL& accel : entries) {
         auto* action = new QAction(this);
-        action->setShortcut(SequenceOf(accel));
+        action->setShortcuts(KeysOf(accel, taken));
         action->setShortcutContext(Qt::WindowShortcut);
         const UINT nID = accel.cmd;
         connect(action, &QAction::triggered, action, [action, nID] { RouteCommand(action, nID); });

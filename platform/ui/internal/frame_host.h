@@ -12,7 +12,11 @@
 #include "platform/ui/frame_resources.h"
 
 class CFrameWnd;
+class QKeySequence;
 class QMenuBar;
+
+// The key of an accelerator entry.
+QKeySequence SequenceOf(const ACCEL& accel);
 
 class FrameHost : public QMainWindow {
 public:
@@ -29,7 +33,8 @@ public:
 
     // Takes the menu bar over.
     void setMenu(QMenuBar* bar);
-    // The keys send their commands while the frame window is active.
+    // The keys send their commands while the frame window is active, and so do the desktop's
+    // own keys for the framework's commands (New, Open, Save, Quit, Undo, Copy, Help ...).
     void addAccelerators(std::span<const ACCEL> entries);
 
 protected:

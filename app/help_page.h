@@ -1,0 +1,9 @@
+// HelpPage: the program's help as one HTML page, made from the resources the window itself
+// uses, so that it always tells what the program does: each menu with its commands, their keys
+// from the accelerator table and their prompts from the string table; then the mouse and the
+// keys of the map window, and how the wave search finds its path.
+#pragma once
+
+#include <string>
+
+std::string HelpPage();

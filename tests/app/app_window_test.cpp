@@ -1,0 +1,171 @@
+// The main window as the desktop sees it: the place it keeps between runs, and the names and
+// descriptions a screen reader gives its buttons and its map window.
+#include <ostream>
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QToolButton>
+
+#include "platform/ui/framework_ids.h"
+#include "platform/ui/string_table.h"
+#include "res/resource.h"
+#include "tests/app/app_fixture.h"
+
+namespace {
+
+const QString PLACEMENT = QStringLiteral("Settings/WindowPlacement");
+
+QSettings Profile() {
+    return QSettings("Local AppWizard-Generated Applications", "Korvel");
+}
+
+using AppWindowTest = AppTest;
+
+TEST_F(AppWindowTest, ExitKeepsWhereTheWindowStoodAndItsSize) {
+    ASSERT_TRUE(Start());
+    FrameWidget()->setGeometry(50, 60, 500, 400);
+    Settle();
+    Choose({"&File"}, ID_APP_EXIT);
+    Settle();
+    EXPECT_EQ(Profile().value(PLACEMENT).toString(), "50,60,550,460,0");
+}
+
+TEST_F(AppWindowTest, ClosingAMaximisedWindowKeepsItsSizeBeforeAndThatItWasMaximised) {
+    ASSERT_TRUE(Start());
+    FrameWidget()->setGeometry(30, 40, 450, 350);
+    Settle();
+    FrameWidget()->showMaximized();
+    Settle();
+    FrameWidget()->close();
+    Settle();
+    EXPECT_EQ(Profile().value(PLACEMENT).toString(), "30,40,480,390,1");
+}
+
+// A placement in the settings and what the window does with it at the next start.
+struct PlacementCase {
+    const char* name;
+    const char* stored;
+    bool bKept;  // the window stands where the placement says
+    bool bMaximised;
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AppPlacementTest : public AppTest, public testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(AppPlacementTest, TheNextStartTakesItUp) {
+    Profile().setValue(PLACEMENT, GetParam().stored);
+    ASSERT_TRUE(Start());
+    const QRect window = FrameWidget()->normalGeometry();
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(FrameWidget()->isMaximized(), GetParam().bMaximised);
+    if (GetParam().bKept) {
+        EXPECT_EQ(window, QRect(40, 50, 500, 400));
+    } else {
+        EXPECT_TRUE(free.contains(window.center())) << window.x() << "," << window.y();
+        EXPECT_TRUE(free.size().expandedTo(window.size()) == free.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, AppPlacementTest,
+    testing::Values(PlacementCase{"Restored", "40,50,540,450,0", true, false},
+                    PlacementCase{"Maximised", "40,50,540,450,1", true, true},
+                    PlacementCase{"OffEveryScreen", "9000,-7000,9500,-6600,0", false, false},
+                    PlacementCase{"LargerThanTheScreen", "-20000,0,20000,30000,0", false, false},
+                    PlacementCase{"TooSmall", "40,50,45,60,0", false, false},
+                    PlacementCase{"NotAPlacement", "40,50,540", false, false}),
+    [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+
+// The toolbar and status bar start shown, a kept placement or not.
+TEST_F(AppWindowTest, TheBarsStartShownWithAKeptPlacement) {
+    Profile().setValue(PLACEMENT, "40,50,540,450,0");
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(ToolBar()->isVisible());
+    EXPECT_TRUE(Frame()->m_wndStatusBar.IsVisible());
+}
+
+// What a screen reader finds under the main window: every interface below it, depth first.
+void Collect(QAccessibleInterface* node, QList<QAccessibleInterface*>& found) {
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* child = node->child(i)) {
+            found << child;
+            Collect(child, found);
+        }
+    }
+}
+
+TEST_F(AppWindowTest, AScreenReaderFindsEveryButtonAndTheMapWindowByName) {
+    const std::string path = WriteMap("named.map", 40, 20, 6, 6, 1, 1, {1, 1}, {30, 15});
+    ASSERT_TRUE(Start({path}));
+    QList<QAccessibleInterface*> tree;
+    Collect(QAccessible::queryAccessibleInterface(FrameWidget()), tree);
+    auto find = [&tree](QAccessible::Role role, const QString& name) -> QAccessibleInterface* {
+        for (QAccessibleInterface* node : tree) {
+            if (node->role() == role && node->text(QAccessible::Name) == name) {
+                return node;
+            }
+        }
+        return nullptr;
+    };
+
+    int nButtons = 0;
+    for (QAction* action : ToolBar()->actions()) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        ++nButtons;
+        const std::string text = AfxLoadString(action->data().toUInt());
+        std::string prompt;
+        std::string tip;
+        AfxExtractSubString(prompt, text.c_str(), 0);
+        AfxExtractSubString(tip, text.c_str(), 1);
+        QAccessibleInterface* button = find(QAccessible::Button, QString::fromStdString(tip));
+        ASSERT_NE(button, nullptr) << tip;
+        EXPECT_EQ(button->text(QAccessible::Description), QString::fromStdString(prompt));
+    }
+    EXPECT_EQ(nButtons, 12);
+
+    QAccessibleInterface* map = find(QAccessible::Client, "Карта");
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->text(QAccessible::Description), "40 × 20 клеток, ячейка 6 × 6 пикселей");
+    // A new size is told at once.
+    Grid().Init(16, 24, 8, 8, 1, 1);
+    EXPECT_EQ(map->text(QAccessible::Description), "16 × 24 клеток, ячейка 8 × 8 пикселей");
+}
+
+// Every command of the menus, as the menu names it, in the help window's page, with its keys.
+void ExpectListed(QMenu* menu, const QString& page) {
+    for (QAction* action : menu->actions()) {
+        if (action->menu() != nullptr) {
+            ExpectListed(action->menu(), page);
+        } else if (!action->isSeparator() && action->isEnabled()) {
+            const QString text = action->text().section('\t', 0, 0).remove('&');
+            EXPECT_TRUE(page.contains(text)) << text.toStdString();
+        }
+    }
+}
+
+TEST_F(AppWindowTest, TheHelpListsEveryCommandWithItsKeys) {
+    ASSERT_TRUE(Start());
+    Choose({"&Help"}, ID_HELP_FINDER);
+    Settle();
+    QTextBrowser* help = ShownHelpWindow();
+    ASSERT_NE(help, nullptr);
+    const QString page = help->toPlainText();
+    for (QAction* action : MenuBar()->actions()) {
+        ExpectListed(action->menu(), page);
+    }
+    for (const char* keys :
+         {"Ctrl+Shift+S", "Ctrl+Y, Ctrl+Shift+Z", "Ctrl+Z, Alt+Backspace", "F5", "F1", "Ctrl+Q"}) {
+        EXPECT_TRUE(page.contains(keys)) << keys;
+    }
+    EXPECT_TRUE(page.contains("Поиск идёт от конечной точки."));
+    help->close();
+}
+
+}  // namespace
