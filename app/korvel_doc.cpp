@@ -15,14 +15,27 @@ void CKorvelDoc::Serialize(CArchive& ar) {
     }
 }
 
+// After New and after Open (also of a file that is refused, which forgets the last run) the
+// status bar no longer tells the outcome of a run.
 BOOL CKorvelDoc::OnNewDocument() {
-    return CDocument::OnNewDocument();
+    const BOOL bDone = CDocument::OnNewDocument();
+    ShowIdleMessage();
+    return bDone;
 }
 
 BOOL CKorvelDoc::OnOpenDocument(LPCTSTR lpszPathName) {
     // An empty file is opened without reading: it is no text map.
     m_bForeignFile = FALSE;
-    return CDocument::OnOpenDocument(lpszPathName);
+    const BOOL bDone = CDocument::OnOpenDocument(lpszPathName);
+    ShowIdleMessage();
+    return bDone;
+}
+
+void CKorvelDoc::ShowIdleMessage() {
+    POSITION pos = GetFirstViewPosition();
+    if (auto* pView = static_cast<CKorvelView*>(GetNextView(pos))) {
+        pView->ShowIdleMessage();
+    }
 }
 
 // After an open the framework gives the document the file's path and name (and the file goes

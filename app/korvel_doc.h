@@ -16,6 +16,8 @@ public:
     void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE) override;
 
 private:
+    void ShowIdleMessage();
+
     // The file just read is in a format that Save does not write.
     BOOL m_bForeignFile = FALSE;
 };

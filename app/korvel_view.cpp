@@ -236,15 +236,18 @@ void CKorvelView::OnUpdatePointWall(CCmdUI* pCmdUI) {
     pCmdUI->SetRadio(m_grid.GetBrush() == CELL_WALL);
 }
 
+// A drawing put back has no waves and no path, so the outcome of a run goes with them.
 void CKorvelView::OnEditUndo() {
     if (m_history.CanUndo() && PutOrStepBack(m_history.Undo(), &CMapHistory::Redo)) {
         GetDocument()->SetModifiedFlag();
+        ShowIdleMessage();
     }
 }
 
 void CKorvelView::OnEditRedo() {
     if (m_history.CanRedo() && PutOrStepBack(m_history.Redo(), &CMapHistory::Undo)) {
         GetDocument()->SetModifiedFlag();
+        ShowIdleMessage();
     }
 }
 
@@ -439,6 +442,12 @@ void CKorvelView::OnGridEdited() {
 
 void CKorvelView::OnMapLoaded() {
     m_history.Reset(TakeDrawing(m_grid));
+}
+
+void CKorvelView::ShowIdleMessage() {
+    if (CFrameWnd* pFrame = GetParentFrame()) {
+        pFrame->SetMessageText(AfxLoadString(AFX_IDS_IDLEMESSAGE).c_str());
+    }
 }
 
 void CKorvelView::RecordEdit() {

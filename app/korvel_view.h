@@ -83,6 +83,9 @@ public:
     void OnGridEdited();
     // A map was read into m_grid: a new history begins.
     void OnMapLoaded();
+    // The status bar's message pane shows the idle text again, once the last run's outcome
+    // no longer describes the map (after New, Open, an undo or a redo).
+    void ShowIdleMessage();
 
     CGrid m_grid;
     CMapHistory m_history;

@@ -15,8 +15,15 @@ constexpr size_t BLOCK = 64 * 1024;
 // A header line longer than this is not one of the four.
 constexpr size_t MAX_HEADER_LINE = 64;
 
-[[noreturn]] void Refuse() {
-    throw CArchiveException(CArchiveException::generic);
+// The header's lines, counted from 1; the grid's rows follow them.
+constexpr int TYPE_LINE = 1;
+constexpr int HEIGHT_LINE = 2;
+constexpr int WIDTH_LINE = 3;
+constexpr int MAP_LINE = 4;
+
+[[noreturn]] void Refuse(int line, const std::string& reason) {
+    throw CArchiveException(CArchiveException::generic,
+                            line > 0 ? "line " + std::to_string(line) + ": " + reason : reason);
 }
 
 // The bytes of the archive, read in blocks and looked at ahead of where the reading is.
@@ -58,58 +65,60 @@ bool IsBlank(char c) {
 
 // The next line without its line end ("\n" or "\r\n"); refused when it has no line end or
 // more than MAX_HEADER_LINE characters.
-std::string HeaderLine(TextSource& source) {
+std::string HeaderLine(TextSource& source, int line) {
     size_t available = 0;
     const BYTE* p = source.Peek(MAX_HEADER_LINE + 2, &available);
     const BYTE* newline =
         static_cast<const BYTE*>(std::memchr(p, '\n', std::min(available, MAX_HEADER_LINE + 2)));
-    if (newline == nullptr) {
-        Refuse();
+    if (newline == nullptr && available < MAX_HEADER_LINE + 2) {
+        Refuse(line, "the file ends inside the four header lines");
     }
-    size_t length = size_t(newline - p);
+    size_t length = newline == nullptr ? MAX_HEADER_LINE + 1 : size_t(newline - p);
     source.Skip(length + 1);
     if (length > 0 && p[length - 1] == '\r') {
         --length;
     }
     if (length > MAX_HEADER_LINE) {
-        Refuse();
+        Refuse(line, "a header line longer than 64 characters");
     }
     return std::string(reinterpret_cast<const char*>(p), length);
 }
 
 // The value of a header line "key value": the key, blanks, one word, maybe blanks after it.
-std::string Value(const std::string& line, const char* key) {
+std::string Value(const std::string& line, int lineNumber, const char* key) {
     const size_t keyLength = std::strlen(key);
-    if (line.compare(0, keyLength, key) != 0 || line.size() == keyLength ||
-        !IsBlank(line[keyLength])) {
-        Refuse();
+    if (line.compare(0, keyLength, key) != 0 ||
+        (line.size() > keyLength && !IsBlank(line[keyLength]))) {
+        Refuse(lineNumber, std::string("\"") + key + "\" expected here, not \"" + line + "\"");
     }
     const size_t begin = line.find_first_not_of(" \t", keyLength);
     if (begin == std::string::npos) {
-        Refuse();
+        Refuse(lineNumber, std::string("\"") + key + "\" without its value");
     }
     const size_t end = line.find_first_of(" \t", begin);
     if (end != std::string::npos && line.find_first_not_of(" \t", end) != std::string::npos) {
-        Refuse();
+        Refuse(lineNumber, std::string("more than one value after \"") + key + "\"");
     }
     return line.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
 }
 
 // A side of the grid: decimal digits, 1 to TEXT_MAP_MAX_SIDE. A longer number is refused as
 // soon as it passes the bound, before it could overflow.
-int Side(const std::string& text) {
+int Side(const std::string& text, int line, const char* key) {
+    const std::string outOfRange = std::string("the ") + key + " must be a number from 1 to " +
+                                   std::to_string(TEXT_MAP_MAX_SIDE) + ", not \"" + text + "\"";
     int value = 0;
     for (const char c : text) {
         if (c < '0' || c > '9') {
-            Refuse();
+            Refuse(line, outOfRange);
         }
         value = value * 10 + (c - '0');
         if (value > TEXT_MAP_MAX_SIDE) {
-            Refuse();
+            Refuse(line, outOfRange);
         }
     }
     if (value < 1) {
-        Refuse();
+        Refuse(line, outOfRange);
     }
     return value;
 }
@@ -126,30 +135,40 @@ bool ConvertRow(const BYTE* text, int width, BYTE* out) {
     return !lineEnd;
 }
 
-// Reads one grid row of the width and its line end into out; the last row may end the text.
-void ReadRow(TextSource& source, int width, bool bLast, BYTE* out) {
+// Reads grid row y (from 0) of the width and its line end into out; the last row may end the
+// text.
+void ReadRow(TextSource& source, int y, int width, int height, BYTE* out) {
+    const int line = MAP_LINE + 1 + y;
+    const std::string shorter = "a row shorter than the width, " + std::to_string(width);
     size_t available = 0;
     const BYTE* p = source.Peek(size_t(width) + 2, &available);
+    if (available == 0) {
+        Refuse(line, "the grid ends after " + std::to_string(y) + " of its " +
+                         std::to_string(height) + " rows");
+    }
     if (available < size_t(width) || !ConvertRow(p, width, out)) {
-        Refuse();
+        Refuse(line, shorter);
     }
     size_t used = size_t(width);
     if (available == used) {
-        if (!bLast) {
-            Refuse();
+        if (y + 1 < height) {
+            Refuse(line + 1, "the grid ends after " + std::to_string(y + 1) + " of its " +
+                                 std::to_string(height) + " rows");
         }
     } else if (p[used] == '\n') {
         used += 1;
     } else if (p[used] == '\r' && available > used + 1 && p[used + 1] == '\n') {
         used += 2;
+    } else if (p[used] == '\r') {
+        Refuse(line, "a carriage return without a line feed");
     } else {
-        Refuse();
+        Refuse(line, "a row longer than the width, " + std::to_string(width));
     }
     source.Skip(used);
 }
 
-// After the last row nothing but line ends.
-void ExpectOnlyLineEnds(TextSource& source) {
+// After the last row, at line, nothing but line ends.
+void ExpectOnlyLineEnds(TextSource& source, int line, int height) {
     for (;;) {
         size_t available = 0;
         const BYTE* p = source.Peek(BLOCK, &available);
@@ -158,8 +177,9 @@ void ExpectOnlyLineEnds(TextSource& source) {
         }
         for (size_t i = 0; i < available; ++i) {
             if (p[i] != '\n' && p[i] != '\r') {
-                Refuse();
+                Refuse(line, "more rows than the height, " + std::to_string(height));
             }
+            line += p[i] == '\n';
         }
         source.Skip(available);
     }
@@ -185,15 +205,18 @@ int TextMapGap(int pitch) {
 TextMap ReadTextMap(CArchive& ar) {
     TextSource source(ar);
     // The tag has been taken: the first line goes on after "type".
-    if (Value("type" + HeaderLine(source), "type") != "octile") {
-        Refuse();
+    const std::string type = Value("type" + HeaderLine(source, TYPE_LINE), TYPE_LINE, "type");
+    if (type != "octile") {
+        Refuse(TYPE_LINE, "the type is \"" + type + "\"; only \"octile\" maps are read");
     }
-    const int height = Side(Value(HeaderLine(source), "height"));
-    const int width = Side(Value(HeaderLine(source), "width"));
-    const std::string mapLine = HeaderLine(source);
+    const int height =
+        Side(Value(HeaderLine(source, HEIGHT_LINE), HEIGHT_LINE, "height"), HEIGHT_LINE, "height");
+    const int width =
+        Side(Value(HeaderLine(source, WIDTH_LINE), WIDTH_LINE, "width"), WIDTH_LINE, "width");
+    const std::string mapLine = HeaderLine(source, MAP_LINE);
     if (mapLine.compare(0, 3, "map") != 0 ||
         mapLine.find_first_not_of(" \t", 3) != std::string::npos) {
-        Refuse();
+        Refuse(MAP_LINE, "\"map\" expected here, not \"" + mapLine + "\"");
     }
 
     TextMap map;
@@ -209,16 +232,16 @@ TextMap ReadTextMap(CArchive& ar) {
         BYTE* row = out + size_t(y + 1) * cols;
         row[0] = CELL_WALL;
         row[cols - 1] = CELL_WALL;
-        ReadRow(source, width, y + 1 == height, row + 1);
+        ReadRow(source, y, width, height, row + 1);
     }
-    ExpectOnlyLineEnds(source);
+    ExpectOnlyLineEnds(source, MAP_LINE + 1 + height, height);
 
     // The end on the first passable cell in row order, the start on the last.
     BYTE* first = std::find(out, out + cells, CELL_FREE);
     const auto last = std::find(std::make_reverse_iterator(out + cells),
                                 std::make_reverse_iterator(out), CELL_FREE);
     if (first == out + cells || &*last == first) {
-        Refuse();
+        Refuse(0, "fewer than two passable cells, so no place for both points");
     }
     const size_t endIndex = size_t(first - out);
     const size_t startIndex = size_t(&*last - out);

@@ -113,11 +113,13 @@ void LoadMap(CGridMap& map, const std::string& path) {
         map.Serialize(ar);
     } catch (const CFileException& e) {
         throw FileFailure(path, Describe(path, e.m_cause));
-    } catch (const CArchiveException&) {
+    } catch (const CArchiveException& e) {
         if (IsDirectory(path)) {
             throw FileFailure(path, "is a directory");
         }
-        throw FileFailure(path, "not a map file, or a damaged one");
+        throw FileFailure(path, e.m_strReason.empty()
+                                    ? "not a map file, or a damaged one"
+                                    : "not a map file, or a damaged one: " + e.m_strReason);
     }
 }
 

@@ -2,14 +2,21 @@
 // either storing or loading.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "platform/core/file.h"
 #include "platform/core/types.h"
 
 class CArchiveException {
 public:
     enum Cause { none, generic, readOnly, endOfFile, writeOnly, badIndex, badClass, badSchema };
-    explicit CArchiveException(Cause cause) : m_cause(cause) {}
+    explicit CArchiveException(Cause cause, std::string reason = {})
+        : m_cause(cause), m_strReason(std::move(reason)) {}
     Cause m_cause;
+    // What was wrong, for the user, with the line where the reader can tell it ("line 3: ...");
+    // empty when nothing more can be said.
+    std::string m_strReason;
 };
 
 class CArchive {

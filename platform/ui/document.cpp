@@ -84,10 +84,12 @@ void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, std::exception_ptr
                                         UINT nIDPDefault) {
     UINT nIDP = nIDPDefault;
     std::string name = FileNameOf(lpszPathName != nullptr ? lpszPathName : "");
+    std::string reason;
     try {
         std::rethrow_exception(e);
-    } catch (const CArchiveException&) {
+    } catch (const CArchiveException& ae) {
         nIDP = AFX_IDP_FAILED_INVALID_FORMAT;
+        reason = ae.m_strReason;
     } catch (const std::bad_alloc&) {
         nIDP = AFX_IDP_FAILED_MEMORY_ALLOC;
     } catch (const CFileException& fe) {
@@ -110,7 +112,10 @@ void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, std::exception_ptr
         }
     } catch (...) {
     }
-    AfxMessageBox(AfxFormatString1(nIDP, name.c_str()).c_str(), MB_ICONEXCLAMATION);
+    // The reader's reason, when it gave one, follows the framework's message.
+    const std::string message = AfxFormatString1(nIDP, name.c_str());
+    AfxMessageBox((reason.empty() ? message : message + "\n\n" + reason).c_str(),
+                  MB_ICONEXCLAMATION);
 }
 
 BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {

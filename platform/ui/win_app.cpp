@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QSettings>
 #include <QString>
+#include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "platform/ui/cmd_ui.h"
 #include "platform/ui/command_line_info.h"
@@ -16,6 +19,8 @@
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/framework_ids.h"
+#include "platform/ui/internal/command_line_check.h"
+#include "platform/ui/internal/print_job.h"
 #include "platform/ui/internal/window_widget.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/recent_file_list.h"
@@ -25,6 +30,17 @@
 namespace {
 
 CWinApp* g_pApp = nullptr;
+
+// Whether the arguments ask Qt for a platform or a display (-platform NAME, -display NAME).
+bool NamesPlatform(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-platform" || arg == "--platform" || arg == "-display" || arg == "--display") {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -125,6 +141,14 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
         case CCommandLineInfo::FileOpen:
             return OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr ? TRUE : FALSE;
         case CCommandLineInfo::FilePrint: {
+            // Printing from the command line takes the default printer without asking.
+            if (!PrintJob::HasDefaultPrinter()) {
+                std::fprintf(stderr, "%s: there is no default printer to print %s on\n",
+                             qPrintable(QCoreApplication::applicationName()),
+                             rCmdInfo.m_strFileName.c_str());
+                m_nExitCode = 1;
+                return FALSE;
+            }
             m_nCmdShow = SW_HIDE;
             CDocument* pDoc = OpenDocumentFile(rCmdInfo.m_strFileName.c_str());
             if (pDoc == nullptr) {
@@ -311,8 +335,23 @@ void AfxWinInit(CWinApp* pApp, std::vector<std::string> args) {
     }
 }
 
-int AfxWinMain(CWinApp& app, int argc, char* argv[]) {
+int AfxWinMain(CWinApp& app, int argc, char* argv[], const CommandLineTexts& texts) {
+    const bool bNoDisplay = !NamesPlatform(argc, argv) && qEnvironmentVariableIsEmpty("DISPLAY") &&
+                            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (bNoDisplay) {
+        // Qt would end the program before the command line could be answered.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication application(argc, argv);
+    if (const std::optional<int> status = AnswerCommandLine(QApplication::arguments(), texts)) {
+        return *status;
+    }
+    if (bNoDisplay) {
+        std::fprintf(stderr, "%s: no display to show a window on (DISPLAY is not set)\n",
+                     qPrintable(QApplication::applicationName()));
+        return 1;
+    }
     AfxWinInit(&app, std::vector<std::string>(argv + 1, argv + argc));
     if (!app.InitInstance()) {
         return app.ExitInstance();

@@ -110,6 +110,17 @@ void AfxPostQuitMessage(int nExitCode);
 // Readies the framework for the application: its name, which also captions the message boxes,
 // and its command line. Needs the Qt application and the registered resources.
 void AfxWinInit(CWinApp* pApp, std::vector<std::string> args);
-// Runs the program: makes the Qt application, AfxWinInit, InitInstance and, when that succeeds,
-// the message loop. Returns the exit status.
-int AfxWinMain(CWinApp& app, int argc, char* argv[]);
+// What the program prints of its command line: the usage (for -h and --help on standard
+// output, after a usage error on standard error) and what --version prints, each line ending
+// in a newline.
+struct CommandLineTexts {
+    LPCTSTR lpszUsage;
+    LPCTSTR lpszVersion;
+};
+// Runs the program: makes the Qt application, which takes Qt's own options (-platform,
+// -display ...); answers -h, --help and --version and refuses an unknown option or what the
+// framework's command line cannot take (exit status 1, the usage on standard error); then
+// AfxWinInit, InitInstance and, when that succeeds, the message loop. Returns the exit status.
+// With no display to reach (no DISPLAY or WAYLAND_DISPLAY, no platform asked for), the command
+// line is still answered, and a program that is to start says that it has no display.
+int AfxWinMain(CWinApp& app, int argc, char* argv[], const CommandLineTexts& texts);

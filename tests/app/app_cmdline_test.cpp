@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/testing/print_to_file.h"
@@ -163,12 +164,15 @@ TEST_F(AppCommandLineTest, ACancelledPrintDialogPrintsNothing) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
 }
 
+// The usage, as it begins.
+constexpr char USAGE[] = "usage: korvel [MAP.map]\n";
+
 struct AnsweredCase {
     const char* name;
     QStringList args;
     int exitCode;
-    bool bOnStdout;     // the usage on standard output; else on standard error
-    const char* error;  // the line before the usage on standard error, for a usage error
+    std::string out;  // how standard output begins; empty: nothing is printed there
+    std::string err;  // how standard error begins; empty: nothing is printed there
 };
 
 void PrintTo(const AnsweredCase& c, std::ostream* os) {
@@ -177,48 +181,93 @@ void PrintTo(const AnsweredCase& c, std::ostream* os) {
 
 class AppAnsweredCommandLineTest : public testing::TestWithParam<AnsweredCase> {};
 
-// These command lines are answered before any window exists, so they need no display.
-TEST_P(AppAnsweredCommandLineTest, PrintsTheUsageAndEndsWithoutAWindow) {
+// These command lines are answered without a window, so they need no display; Qt's own options
+// are taken by Qt and are no map files.
+TEST_P(AppAnsweredCommandLineTest, AreAnsweredWithoutAWindow) {
     const AnsweredCase& c = GetParam();
     QProcess korvel;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     environment.remove("QT_QPA_PLATFORM");
+    // Without it Qt warns on standard error.
+    const QTemporaryDir runtime;
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
     korvel.setProcessEnvironment(environment);
     korvel.start(KORVEL_BINARY, c.args);
     ASSERT_TRUE(korvel.waitForFinished(10000));
     EXPECT_EQ(korvel.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(korvel.exitCode(), c.exitCode);
-    const QString out = QString::fromUtf8(korvel.readAllStandardOutput());
-    const QString err = QString::fromUtf8(korvel.readAllStandardError());
-    const QString usage = c.bOnStdout ? out : err;
-    const QString expectedStart = QString::fromUtf8(c.error) + "usage: korvel [MAP.map]\n";
-    EXPECT_TRUE(usage.startsWith(expectedStart)) << usage.toStdString();
-    EXPECT_TRUE(usage.contains("-p MAP.map")) << usage.toStdString();
-    EXPECT_TRUE((c.bOnStdout ? err : out).isEmpty());
+    const std::string out = korvel.readAllStandardOutput().toStdString();
+    const std::string err = korvel.readAllStandardError().toStdString();
+    EXPECT_EQ(out.substr(0, c.out.size()), c.out);
+    EXPECT_EQ(out.empty(), c.out.empty()) << out;
+    EXPECT_EQ(err.substr(0, c.err.size()), c.err);
+    EXPECT_EQ(err.empty(), c.err.empty()) << err;
+    if (c.out.starts_with(USAGE) || c.err.ends_with(USAGE)) {
+        EXPECT_NE((out + err).find("-p MAP.map"), std::string::npos);
+    }
+}
+
+std::string UsageAfter(const char* error) {
+    return std::string("korvel: ") + error + "\n" + USAGE;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, AppAnsweredCommandLineTest,
     testing::Values(
-        AnsweredCase{"Help", {"--help"}, 0, true, ""},
-        AnsweredCase{"ShortHelp", {"-h"}, 0, true, ""},
-        AnsweredCase{"HelpAfterAFile", {"some.map", "-h"}, 0, true, ""},
+        AnsweredCase{"Help", {"--help"}, 0, USAGE, ""},
+        AnsweredCase{"ShortHelp", {"-h"}, 0, USAGE, ""},
+        AnsweredCase{"HelpAfterAFile", {"some.map", "-h"}, 0, USAGE, ""},
+        AnsweredCase{"Version", {"--version"}, 0, "korvel " KORVEL_VERSION "\n", ""},
+        AnsweredCase{"QtPlatformOptionWithVersion",
+                     {"-platform", "offscreen", "--version"},
+                     0,
+                     "korvel " KORVEL_VERSION "\n",
+                     ""},
         AnsweredCase{
-            "PrintWithoutAFile", {"-p"}, 1, false, "korvel: -p needs the map file to print\n"},
+            "PrintWithoutAFile", {"-p"}, 1, "", UsageAfter("-p needs the map file to print")},
         AnsweredCase{
-            "SlashPrintWithoutAFile", {"/p"}, 1, false, "korvel: -p needs the map file to print\n"},
+            "SlashPrintWithoutAFile", {"/p"}, 1, "", UsageAfter("-p needs the map file to print")},
         AnsweredCase{"TwoFiles",
                      {"one.map", "two.map"},
                      1,
-                     false,
-                     "korvel: only one map file can be given\n"},
+                     "",
+                     UsageAfter("only one map file can be given")},
         AnsweredCase{"PrintWithTwoFiles",
                      {"-p", "one.map", "two.map"},
                      1,
-                     false,
-                     "korvel: only one map file can be given\n"}),
+                     "",
+                     UsageAfter("only one map file can be given")},
+        AnsweredCase{"QtPlatformOptionIsNoFile",
+                     {"-platform", "offscreen", "one.map", "two.map"},
+                     1,
+                     "",
+                     UsageAfter("only one map file can be given")},
+        AnsweredCase{
+            "UnknownOption", {"--bogus", "one.map"}, 1, "", UsageAfter("unknown option --bogus")},
+        AnsweredCase{"UnknownLetter", {"-x"}, 1, "", UsageAfter("unknown option -x")},
+        AnsweredCase{
+            "NoDisplayForTheWindow", {"one.map"}, 1, "", "korvel: no display to show a window on"}),
     [](const testing::TestParamInfo<AnsweredCase>& info) { return std::string(info.param.name); });
+
+// Printing from the command line with no default printer says so and ends, without a dialog.
+TEST(AppPrintSwitch, WithoutADefaultPrinterSaysSoAndEndsWithOne) {
+    QProcess korvel;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("CUPS_SERVER", "/nonexistent/cups.sock");
+    environment.remove("PRINTER");
+    environment.remove("LPDEST");
+    const QTemporaryDir runtime;
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    korvel.setProcessEnvironment(environment);
+    korvel.start(KORVEL_BINARY, {"-p", KORVEL_EXAMPLES "/maze.map"});
+    ASSERT_TRUE(korvel.waitForFinished(10000));
+    EXPECT_EQ(korvel.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(korvel.exitCode(), 1);
+    EXPECT_EQ(korvel.readAllStandardError().toStdString(),
+              "korvel: there is no default printer to print " KORVEL_EXAMPLES "/maze.map on\n");
+}
 
 }  // namespace

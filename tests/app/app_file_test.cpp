@@ -205,6 +205,7 @@ struct BadFileCase {
     std::vector<int> header;  // the integers written; a short header is cut inside the last
     size_t nCut;              // bytes kept of what the header and cells make, 0 for all
     std::string text;         // when given, the file is this text instead
+    const char* reason = "";  // what follows the framework's message, when the reader says why
 };
 
 void PrintTo(const BadFileCase& c, std::ostream* os) {
@@ -213,7 +214,7 @@ void PrintTo(const BadFileCase& c, std::ostream* os) {
 
 class AppRefusedFileTest : public AppTest, public testing::WithParamInterface<BadFileCase> {};
 
-TEST_P(AppRefusedFileTest, ShowsUnexpectedFileFormatAndKeepsTheMapAndTitle) {
+TEST_P(AppRefusedFileTest, ShowsUnexpectedFileFormatWithTheReasonAndKeepsTheMapAndTitle) {
     const std::string good = WriteMap("good.map", 20, 18, 6, 6, 1, 1, {2, 2}, {15, 12});
     ASSERT_TRUE(Start({good}));
     Grid().SetCell(7, 8, CELL_WALL);
@@ -239,7 +240,9 @@ TEST_P(AppRefusedFileTest, ShowsUnexpectedFileFormatAndKeepsTheMapAndTitle) {
     MessageBoxWatch watch;
     OpenFile(bad);
     EXPECT_TRUE(watch.Seen().bShown);
-    EXPECT_EQ(watch.Seen().text, "Unexpected file format.");
+    const QString reason = QString::fromUtf8(GetParam().reason);
+    EXPECT_EQ(watch.Seen().text,
+              "Unexpected file format." + (reason.isEmpty() ? "" : "\n\n" + reason));
     EXPECT_EQ(watch.Seen().title, "Korvel");
     EXPECT_EQ(Map(), before);
     EXPECT_EQ(Caption(), "good.map - Korvel Programm");
@@ -255,7 +258,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFileCase{"TextMapWithAShortRow",
                                 {},
                                 0,
-                                "type octile\nheight 2\nwidth 3\nmap\n...\n..\n"}),
+                                "type octile\nheight 2\nwidth 3\nmap\n...\n..\n",
+                                "line 6: a row shorter than the width, 3"},
+                    BadFileCase{"TextMapOfAnotherType",
+                                {},
+                                0,
+                                "type grid\nheight 2\nwidth 3\nmap\n...\n...\n",
+                                "line 1: the type is \"grid\"; only \"octile\" maps are read"}),
     [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
 
 // A text grid map opens under its name and goes to the recent files, but the document has no

@@ -122,6 +122,50 @@ TEST_F(AppRunTest, TheOutcomeStaysUntilAPromptReplacesItThenReadyComesBack) {
     EXPECT_EQ(MessagePane(), "Ready");
 }
 
+// After New, Open or an undo the outcome no longer describes the map: the idle text is back.
+enum class AfterRun { New, Open, Undo };
+
+class AppOutcomeGoneTest : public AppRunTest, public testing::WithParamInterface<AfterRun> {};
+
+TEST_P(AppOutcomeGoneTest, ReadyComesBack) {
+    const std::string other = WriteMap("other.map", 20, 18, 6, 6, 1, 1, {2, 2}, {15, 12});
+    ASSERT_TRUE(Start());
+    Grid().m_nDelay = 0;
+    // An edit to take back; the other commands then find the map unchanged and ask nothing.
+    if (GetParam() == AfterRun::Undo) {
+        Stroke({4, 4}, {4, 12});
+    }
+    Click(ID_PATH_RUN);
+    ASSERT_GT(Grid().m_nPathLength, 0);
+    ASSERT_EQ(MessagePane().rfind("Путь найден", 0), 0u);
+    switch (GetParam()) {
+        case AfterRun::New:
+            Press(Qt::Key_N, Qt::ControlModifier);
+            break;
+        case AfterRun::Open:
+            OpenFile(other);
+            break;
+        case AfterRun::Undo:
+            Press(Qt::Key_Z, Qt::ControlModifier);
+            break;
+    }
+    EXPECT_EQ(MessagePane(), "Ready");
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, AppOutcomeGoneTest,
+                         testing::Values(AfterRun::New, AfterRun::Open, AfterRun::Undo),
+                         [](const testing::TestParamInfo<AfterRun>& info) -> std::string {
+                             switch (info.param) {
+                                 case AfterRun::New:
+                                     return "New";
+                                 case AfterRun::Open:
+                                     return "Open";
+                                 case AfterRun::Undo:
+                                     return "Undo";
+                             }
+                             return "";
+                         });
+
 // The run button's own prompt, on show while the mouse rests on it, gives way to the outcome.
 TEST_F(AppRunTest, TheOutcomeTakesThePlaceOfThePromptOfTheRunButton) {
     ASSERT_TRUE(Start());

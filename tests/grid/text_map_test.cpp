@@ -145,6 +145,7 @@ TEST(TextMapRead, LargestGridGivesTheLargestMap) {
 struct DamagedCase {
     const char* name;
     std::string text;
+    const char* reason;  // what the refusal says, with the line
 };
 
 void PrintTo(const DamagedCase& c, std::ostream* os) {
@@ -157,7 +158,12 @@ TEST_P(TextMapDamaged, IsRefusedAndLeavesTheMapAsItWas) {
     CGridMap grid;
     MakeCurrentMap(grid);
     const GridState before = Snapshot(grid);
-    EXPECT_THROW(Load(grid, Bytes(GetParam().text)), CArchiveException);
+    try {
+        Load(grid, Bytes(GetParam().text));
+        ADD_FAILURE() << "not refused";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_strReason, GetParam().reason);
+    }
     ExpectSameMap(before, Snapshot(grid));
     EXPECT_FALSE(grid.LastReadWasText());
 }
@@ -167,29 +173,47 @@ const std::string HEAD = "type octile\nheight 2\nwidth 3\nmap\n";
 INSTANTIATE_TEST_SUITE_P(
     Texts, TextMapDamaged,
     testing::Values(
-        DamagedCase{"TagAlone", "type"},
-        DamagedCase{"TypeNotOctile", "type tile\nheight 2\nwidth 3\nmap\n...\n...\n"},
-        DamagedCase{"TypeWithoutValue", "type\nheight 2\nwidth 3\nmap\n...\n...\n"},
-        DamagedCase{"TypeWithTwoValues", "type octile x\nheight 2\nwidth 3\nmap\n...\n...\n"},
-        DamagedCase{"WidthBeforeHeight", "type octile\nwidth 3\nheight 2\nmap\n...\n...\n"},
-        DamagedCase{"HeightMissing", "type octile\nwidth 3\nmap\n...\n...\n"},
-        DamagedCase{"MapLineMissing", "type octile\nheight 2\nwidth 3\n...\n...\n"},
-        DamagedCase{"MapLineWrong", "type octile\nheight 2\nwidth 3\nmaps\n...\n...\n"},
-        DamagedCase{"HeaderCut", "type octile\nheight 2\nwid"},
-        DamagedCase{"HeightZero", "type octile\nheight 0\nwidth 3\nmap\n"},
-        DamagedCase{"WidthTooLarge", "type octile\nheight 2\nwidth 4095\nmap\n...\n...\n"},
-        DamagedCase{"HeightOverflows", "type octile\nheight 4294967298\nwidth 3\nmap\n...\n...\n"},
-        DamagedCase{"WidthNegative", "type octile\nheight 2\nwidth -3\nmap\n...\n...\n"},
-        DamagedCase{"WidthNotANumber", "type octile\nheight 2\nwidth 3a\nmap\n...\n...\n"},
-        DamagedCase{"FewerRows", HEAD + "...\n"}, DamagedCase{"NoRows", HEAD},
-        DamagedCase{"ShorterRow", HEAD + "..\n...\n"},
-        DamagedCase{"LastRowShorter", HEAD + "...\n.."},
-        DamagedCase{"LongerRow", HEAD + "....\n...\n"},
-        DamagedCase{"MoreRows", HEAD + "...\n...\n...\n"},
-        DamagedCase{"LoneCarriageReturn", HEAD + "...\r...\n"},
-        DamagedCase{"OnePassableCell", HEAD + "@@@\n@.@\n"},
-        DamagedCase{"NoPassableCell", HEAD + "@@@\nTTT\n"},
-        DamagedCase{"BinaryAfterTheTag", std::string("type\0\0\0\0\x10\0\0\0", 12)}),
+        DamagedCase{"TagAlone", "type", "line 1: the file ends inside the four header lines"},
+        DamagedCase{"TypeNotOctile", "type tile\nheight 2\nwidth 3\nmap\n...\n...\n",
+                    "line 1: the type is \"tile\"; only \"octile\" maps are read"},
+        DamagedCase{"TypeWithoutValue", "type\nheight 2\nwidth 3\nmap\n...\n...\n",
+                    "line 1: \"type\" without its value"},
+        DamagedCase{"TypeWithTwoValues", "type octile x\nheight 2\nwidth 3\nmap\n...\n...\n",
+                    "line 1: more than one value after \"type\""},
+        DamagedCase{"WidthBeforeHeight", "type octile\nwidth 3\nheight 2\nmap\n...\n...\n",
+                    "line 2: \"height\" expected here, not \"width 3\""},
+        DamagedCase{"HeightMissing", "type octile\nwidth 3\nmap\n...\n...\n",
+                    "line 2: \"height\" expected here, not \"width 3\""},
+        DamagedCase{"MapLineMissing", "type octile\nheight 2\nwidth 3\n...\n...\n",
+                    "line 4: \"map\" expected here, not \"...\""},
+        DamagedCase{"MapLineWrong", "type octile\nheight 2\nwidth 3\nmaps\n...\n...\n",
+                    "line 4: \"map\" expected here, not \"maps\""},
+        DamagedCase{"HeaderCut", "type octile\nheight 2\nwid",
+                    "line 3: the file ends inside the four header lines"},
+        DamagedCase{"HeightZero", "type octile\nheight 0\nwidth 3\nmap\n",
+                    "line 2: the height must be a number from 1 to 4094, not \"0\""},
+        DamagedCase{"WidthTooLarge", "type octile\nheight 2\nwidth 4095\nmap\n...\n...\n",
+                    "line 3: the width must be a number from 1 to 4094, not \"4095\""},
+        DamagedCase{"HeightOverflows", "type octile\nheight 4294967298\nwidth 3\nmap\n...\n...\n",
+                    "line 2: the height must be a number from 1 to 4094, not \"4294967298\""},
+        DamagedCase{"WidthNegative", "type octile\nheight 2\nwidth -3\nmap\n...\n...\n",
+                    "line 3: the width must be a number from 1 to 4094, not \"-3\""},
+        DamagedCase{"WidthNotANumber", "type octile\nheight 2\nwidth 3a\nmap\n...\n...\n",
+                    "line 3: the width must be a number from 1 to 4094, not \"3a\""},
+        DamagedCase{"FewerRows", HEAD + "...\n", "line 6: the grid ends after 1 of its 2 rows"},
+        DamagedCase{"NoRows", HEAD, "line 5: the grid ends after 0 of its 2 rows"},
+        DamagedCase{"ShorterRow", HEAD + "..\n...\n", "line 5: a row shorter than the width, 3"},
+        DamagedCase{"LastRowShorter", HEAD + "...\n..", "line 6: a row shorter than the width, 3"},
+        DamagedCase{"LongerRow", HEAD + "....\n...\n", "line 5: a row longer than the width, 3"},
+        DamagedCase{"MoreRows", HEAD + "...\n...\n...\n", "line 7: more rows than the height, 2"},
+        DamagedCase{"LoneCarriageReturn", HEAD + "...\r...\n",
+                    "line 5: a carriage return without a line feed"},
+        DamagedCase{"OnePassableCell", HEAD + "@@@\n@.@\n",
+                    "fewer than two passable cells, so no place for both points"},
+        DamagedCase{"NoPassableCell", HEAD + "@@@\nTTT\n",
+                    "fewer than two passable cells, so no place for both points"},
+        DamagedCase{"BinaryAfterTheTag", std::string("type\0\0\0\0\x10\0\0\0", 12),
+                    "line 1: the file ends inside the four header lines"}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -125,6 +125,17 @@ TEST_F(KorvelSolve, DamagedFileExitsWithTwoAndSaysWhy) {
     EXPECT_EQ(o.out, "");
 }
 
+TEST_F(KorvelSolve, RefusedTextMapSaysWhyAndWhere) {
+    const std::string text = "type octile\nheight 2\nwidth 3\nmap\n...\n....\n";
+    WriteFileBytes(m_dir / "long.map", std::vector<BYTE>(text.begin(), text.end()));
+    const Outcome o = Run({(m_dir / "long.map").string()});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, "korvel-solve: " + (m_dir / "long.map").string() +
+                         ": not a map file, or a damaged one: line 6: a row longer than the "
+                         "width, 3\n");
+    EXPECT_EQ(o.out, "");
+}
+
 TEST_F(KorvelSolve, MissingFileExitsWithTwo) {
     const Outcome o = Run({(m_dir / "none.map").string()});
     EXPECT_EQ(o.status, 2);

@@ -17,10 +17,12 @@ QString& PrintOutputFile() {
     return path;
 }
 
+bool PrintJob::HasDefaultPrinter() {
+    return !PrintOutputFile().isEmpty() || !QPrinterInfo::defaultPrinterName().isEmpty();
+}
+
 bool PrintJob::prepare(bool bDirect, QWidget* parent) {
-    const bool hasPrinter =
-        !PrintOutputFile().isEmpty() || !QPrinterInfo::defaultPrinterName().isEmpty();
-    if (bDirect && hasPrinter) {
+    if (bDirect && HasDefaultPrinter()) {
         return true;
     }
     QPrintDialog dialog(&m_printer, parent);

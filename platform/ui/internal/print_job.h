@@ -13,6 +13,10 @@ class PrintJob {
 public:
     PrintJob();
 
+    // Whether a print without a dialog has somewhere to go: a default printer, or the file a
+    // test prints to.
+    static bool HasDefaultPrinter();
+
     // Chooses the printer: the default one when bDirect and there is one, else through the
     // print dialog over parent. FALSE when the dialog was cancelled.
     bool prepare(bool bDirect, QWidget* parent);
