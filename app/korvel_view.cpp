@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/delay_dlg.h"
 #include "app/export_scale_dlg.h"
+#include "app/memory_step.h"
 #include "app/run_outcome.h"
 #include "app/sizes_dlg.h"
 #include "grid/grid_notify.h"
@@ -13,7 +15,6 @@
 #include "map/run_recorder.h"
 #include "picture/png_encoder.h"
 #include "platform/core/file.h"
-#include "platform/core/memory_exception.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cmd_ui.h"
 #include "platform/ui/dc.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/framework_ids.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/string_table.h"
 #include "platform/ui/win_app.h"
 #include "res/resource.h"
@@ -105,7 +105,7 @@ void CKorvelView::OnDraw(CDC* pDC) {
     if (!pDC->IsPrinting()) {
         return;
     }
-    const RgbImage picture = ComposePicture(m_grid, FullSizeView());
+    const RgbImage& picture = m_printPicture;
     if (picture.width == 0 || picture.height == 0) {
         return;
     }
@@ -123,13 +123,18 @@ void CKorvelView::OnDraw(CDC* pDC) {
                     nWidth, nHeight, picture.width, picture.height, picture.rgb.data());
 }
 
+// The picture is made before the printing starts, so that a picture for which there is no
+// memory prints no page.
 BOOL CKorvelView::OnPreparePrinting(CPrintInfo* pInfo) {
-    return DoPreparePrinting(pInfo);
+    return DoPreparePrinting(pInfo) &&
+           RunMemoryStep([this] { m_printPicture = ComposePicture(m_grid, FullSizeView()); });
 }
 
 void CKorvelView::OnBeginPrinting(CDC*, CPrintInfo*) {}
 
-void CKorvelView::OnEndPrinting(CDC*, CPrintInfo*) {}
+void CKorvelView::OnEndPrinting(CDC*, CPrintInfo*) {
+    m_printPicture = RgbImage();
+}
 
 void CKorvelView::OnSize(UINT nType, int cx, int cy) {
     CView::OnSize(nType, cx, cy);
@@ -146,8 +151,9 @@ BOOL CKorvelView::OnEraseBkgnd(CDC* pDC) {
 
 void CKorvelView::OnPathRun() {
     m_grid.FindPath();
-    // The run stamps both points into their cells again, which is no edit.
-    m_history.Rebase(TakeDrawing(m_grid));
+    // The run stamps both points into their cells again, which is no edit. Without memory for
+    // the drawing, the next edit's change holds the stamps too.
+    RunMemoryStep([this] { m_history.Rebase(TakeDrawing(m_grid)); });
     if (CFrameWnd* pFrame = GetParentFrame()) {
         pFrame->SetMessageText(
             RunOutcomeText(m_grid.m_nPathLength, m_grid.m_pWave->m_bStopped).c_str());
@@ -165,7 +171,7 @@ void CKorvelView::OnPathSizes() {
     dlg.m_sizeBorder = CSize(sizeBorder.cx, sizeBorder.cy);
     if (dlg.DoModal() == IDOK) {
         // A rebuild that finds no memory leaves the map and its path as they were, and says so.
-        try {
+        RunMemoryStep([this, &dlg] {
             if (dlg.m_bSizeChanged) {
                 m_grid.Init(dlg.m_sizeMap.cx, dlg.m_sizeMap.cy, dlg.m_sizeCell.cx,
                             dlg.m_sizeCell.cy, dlg.m_sizeBorder.cx, dlg.m_sizeBorder.cy);
@@ -175,9 +181,7 @@ void CKorvelView::OnPathSizes() {
                 m_grid.SetCellGeometry(dlg.m_sizeCell.cx, dlg.m_sizeCell.cy, dlg.m_sizeBorder.cx,
                                        dlg.m_sizeBorder.cy);
             }
-        } catch (const CMemoryException&) {
-            AfxMessageBox(AfxLoadString(AFX_IDP_FAILED_MEMORY_ALLOC).c_str(), MB_ICONEXCLAMATION);
-        }
+        });
         RecordEdit();
     }
     Invalidate(TRUE);
@@ -236,30 +240,28 @@ void CKorvelView::OnUpdatePointWall(CCmdUI* pCmdUI) {
     pCmdUI->SetRadio(m_grid.GetBrush() == CELL_WALL);
 }
 
-// A drawing put back has no waves and no path, so the outcome of a run goes with them.
+// The drawing is made and put into the map before the history takes the step, so that memory
+// running out on the way leaves both as they were. A drawing put back has no waves and no path,
+// so the outcome of a run goes with them.
 void CKorvelView::OnEditUndo() {
-    if (m_history.CanUndo() && PutOrStepBack(m_history.Undo(), &CMapHistory::Redo)) {
+    if (m_history.CanUndo() && RunMemoryStep([this] {
+            MapDrawing drawing = m_history.PrepareUndo();
+            PutDrawing(m_grid, drawing);
+            m_history.Undo(std::move(drawing));
+        })) {
         GetDocument()->SetModifiedFlag();
         ShowIdleMessage();
     }
 }
 
 void CKorvelView::OnEditRedo() {
-    if (m_history.CanRedo() && PutOrStepBack(m_history.Redo(), &CMapHistory::Undo)) {
+    if (m_history.CanRedo() && RunMemoryStep([this] {
+            MapDrawing drawing = m_history.PrepareRedo();
+            PutDrawing(m_grid, drawing);
+            m_history.Redo(std::move(drawing));
+        })) {
         GetDocument()->SetModifiedFlag();
         ShowIdleMessage();
-    }
-}
-
-BOOL CKorvelView::PutOrStepBack(const MapDrawing& drawing,
-                                const MapDrawing& (CMapHistory::*stepBack)()) {
-    try {
-        PutDrawing(m_grid, drawing);
-        return TRUE;
-    } catch (const CMemoryException&) {
-        (m_history.*stepBack)();
-        AfxMessageBox(AfxLoadString(AFX_IDP_FAILED_MEMORY_ALLOC).c_str(), MB_ICONEXCLAMATION);
-        return FALSE;
     }
 }
 
@@ -272,8 +274,10 @@ void CKorvelView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
 }
 
 void CKorvelView::OnEditCopy() {
-    const RgbImage picture = ComposePicture(m_grid, FullSizeView());
-    SetClipboardImage(picture.width, picture.height, picture.rgb.data());
+    RunMemoryStep([this] {
+        const RgbImage picture = ComposePicture(m_grid, FullSizeView());
+        SetClipboardImage(picture.width, picture.height, picture.rgb.data());
+    });
 }
 
 void CKorvelView::OnViewZoomIn() {
@@ -425,23 +429,24 @@ void CKorvelView::Export(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt,
     }
     // The encoders fail only when their memory runs out.
     std::vector<BYTE> data;
-    try {
-        if (!encode(view, data)) {
-            throw std::bad_alloc();
-        }
-    } catch (const std::bad_alloc&) {
-        AfxMessageBox(AfxLoadString(AFX_IDP_FAILED_MEMORY_ALLOC).c_str(), MB_ICONEXCLAMATION);
-        return;
+    if (RunMemoryStep([&] {
+            if (!encode(view, data)) {
+                throw std::bad_alloc();
+            }
+        })) {
+        WriteExport(path, data);
     }
-    WriteExport(path, data);
 }
 
 void CKorvelView::OnGridEdited() {
     RecordEdit();
 }
 
+// The old map's changes go first, so that the new map's drawing has their room. Without it the
+// history starts empty, and the next edit starts it.
 void CKorvelView::OnMapLoaded() {
-    m_history.Reset(TakeDrawing(m_grid));
+    m_history.Reset(MapDrawing());
+    RunMemoryStep([this] { m_history.Reset(TakeDrawing(m_grid)); });
 }
 
 void CKorvelView::ShowIdleMessage() {
@@ -450,8 +455,12 @@ void CKorvelView::ShowIdleMessage() {
     }
 }
 
+// An edit that the history has no memory for stays on the map, not to be undone, and the
+// document is modified all the same.
 void CKorvelView::RecordEdit() {
-    if (m_history.Record(TakeDrawing(m_grid)) && GetDocument() != nullptr) {
+    BOOL bChanged = TRUE;
+    RunMemoryStep([this, &bChanged] { bChanged = m_history.Record(TakeDrawing(m_grid)); });
+    if (bChanged && GetDocument() != nullptr) {
         GetDocument()->SetModifiedFlag();
     }
 }

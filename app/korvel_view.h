@@ -9,12 +9,13 @@
 // the map's picture and a run of it, in that view at a scale asked for, as PNG and GIF files.
 #pragma once
 
-#include "grid/grid.h"
-#include "map/map_history.h"
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "grid/grid.h"
+#include "map/map_history.h"
+#include "picture/rgb_image.h"
 #include "platform/ui/view.h"
 
 class CKorvelView : public CView {
@@ -99,9 +100,6 @@ private:
     // Records the drawing as an edit when it differs from the one seen last, and marks the
     // document modified then.
     void RecordEdit();
-    // Puts the drawing that undo or redo gave into the map; when a new geometry finds no memory,
-    // the map stays as it was, the history takes the step back and the user is told. FALSE then.
-    BOOL PutOrStepBack(const MapDrawing& drawing, const MapDrawing& (CMapHistory::*stepBack)());
     // Shows the map in the view, keeping the map point under the anchor (map window client
     // coordinates) in place, and keeps the view in the settings.
     void ApplyView(const MapView& view, POINT anchor);
@@ -120,4 +118,7 @@ private:
 
     // The part of a wheel notch turned so far with Ctrl.
     int m_nZoomWheel = 0;
+
+    // The picture being printed, made as the printing is prepared.
+    RgbImage m_printPicture;
 };

@@ -98,8 +98,9 @@ void CheckBitmap(const CGridMap& grid) {
     }
 }
 
-// The reader's contract: the map is the file's, and cells beyond a short section are as a new
-// map of that size has them.
+// The reader's contract: the map is the file's, with an end or start code anywhere but at the
+// file's points read as a free cell, and cells beyond a short section as a new map of that size
+// has them but with the file's points: walls on the ring, the points' codes, free elsewhere.
 void CheckLoaded(const CGridMap& grid, const BYTE* data, size_t size) {
     int field[10];
     for (int i = 0; i < 10; ++i) {
@@ -114,17 +115,22 @@ void CheckLoaded(const CGridMap& grid, const BYTE* data, size_t size) {
 
     const size_t cells = size_t(grid.m_nCols) * grid.m_nRows;
     const size_t covered = std::min(size - 40, cells);
-    Require(std::memcmp(grid.m_pCells, data + 40, covered) == 0, "cells are the file's");
-    const POINT defaultStart{grid.m_nCols - 2, grid.m_nRows - 2};
-    for (size_t i = covered; i < cells; ++i) {
+    const size_t end = size_t(grid.m_ptEnd.y) * grid.m_nCols + grid.m_ptEnd.x;
+    const size_t start = size_t(grid.m_ptStart.y) * grid.m_nCols + grid.m_ptStart.x;
+    for (size_t i = 0; i < cells; ++i) {
         const POINT p{LONG(i % grid.m_nCols), LONG(i / grid.m_nCols)};
         BYTE expected = IsInterior(grid, p) ? CELL_FREE : CELL_WALL;
-        if (p.x == defaultStart.x && p.y == defaultStart.y) {
+        if (i < covered) {
+            expected = data[40 + i];
+            if ((expected == CELL_END || expected == CELL_START) && i != end && i != start) {
+                expected = CELL_FREE;
+            }
+        } else if (i == start) {
             expected = CELL_START;
-        } else if (p.x == 1 && p.y == 1) {
+        } else if (i == end) {
             expected = CELL_END;
         }
-        Require(grid.m_pCells[i] == expected, "uncovered cells as a new map has them");
+        Require(grid.m_pCells[i] == expected, "cells are the file's, strays free");
     }
 }
 
@@ -151,8 +157,8 @@ void CheckRun(const CGridMap& grid) {
             "path ends at the end point");
 }
 
-// The map stored is the file's header and the map's cells, and read back it is the same map;
-// storing that again gives the same bytes.
+// The map stored is the file's header and the map's cells as read (stray point codes free), and
+// read back it is the same map; storing that again gives the same bytes.
 void CheckStoredAndReadBack(CGridMap& grid, const BYTE* data) {
     const std::vector<BYTE> stored = Store(grid);
     const size_t cells = size_t(grid.m_nCols) * grid.m_nRows;

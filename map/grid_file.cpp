@@ -1,4 +1,3 @@
-#include <cstring>
 #include <memory>
 
 #include "map/grid_map.h"
@@ -62,6 +61,44 @@ bool RingIsWalled(const MapHeader& h, const BYTE* cells, size_t count) {
     return true;
 }
 
+// The cells past a short section as a new map of that size has them, but with the header's
+// points: walls on the ring, the point codes at the two points, passable elsewhere.
+void FillUncovered(const MapHeader& h, BYTE* cells, size_t count) {
+    const size_t cols = size_t(h.cols);
+    const size_t size = cols * size_t(h.rows);
+    for (size_t i = count; i < size; ++i) {
+        const size_t x = i % cols;
+        const size_t y = i / cols;
+        const bool ring = x == 0 || y == 0 || x + 1 == cols || y + 1 == size_t(h.rows);
+        cells[i] = ring ? CELL_WALL : CELL_FREE;
+    }
+    const size_t end = size_t(h.end.y) * cols + size_t(h.end.x);
+    const size_t start = size_t(h.start.y) * cols + size_t(h.start.x);
+    if (end >= count) {
+        cells[end] = CELL_END;
+    }
+    if (start >= count) {
+        cells[start] = CELL_START;
+    }
+}
+
+// The header's points are the map's only points: an end or start code anywhere else becomes a
+// passable cell, so that no run stops at a stray start or traces into a stray end.
+void FreeStrayPoints(const MapHeader& h, BYTE* cells) {
+    const size_t size = size_t(h.cols) * size_t(h.rows);
+    const size_t end = size_t(h.end.y) * size_t(h.cols) + size_t(h.end.x);
+    const size_t start = size_t(h.start.y) * size_t(h.cols) + size_t(h.start.x);
+    const BYTE endCode = cells[end];
+    const BYTE startCode = cells[start];
+    for (size_t i = 0; i < size; ++i) {
+        if (cells[i] == CELL_END || cells[i] == CELL_START) {
+            cells[i] = CELL_FREE;
+        }
+    }
+    cells[end] = endCode;
+    cells[start] = startCode;
+}
+
 }  // namespace
 
 void CGridMap::Serialize(CArchive& ar) {
@@ -106,25 +143,9 @@ void CGridMap::Serialize(CArchive& ar) {
     if (!RingIsWalled(h, cells.get(), count)) {
         throw CArchiveException(CArchiveException::generic);
     }
-    if (count < size) {
-        std::memset(cells.get() + count, CELL_FREE, size - count);
-    }
+    FillUncovered(h, cells.get(), count);
+    FreeStrayPoints(h, cells.get());
     Rebuild(std::move(cells), h.cols, h.rows, h.cellWidth, h.cellHeight, h.borderX, h.borderY);
-    if (count < size) {
-        // A short cell section leaves the cells it does not cover as a new map has them: the
-        // ring (walls already where the section covers it) and the default points' codes.
-        const size_t endCell = size_t(h.cols) + 1;
-        const size_t startCell = size_t(h.rows - 2) * h.cols + h.cols - 2;
-        const BYTE endCode = m_pCells[endCell];
-        const BYTE startCode = m_pCells[startCell];
-        InitBorder();
-        if (endCell < count) {
-            m_pCells[endCell] = endCode;
-        }
-        if (startCell < count) {
-            m_pCells[startCell] = startCode;
-        }
-    }
     m_ptEnd = h.end;
     m_ptStart = h.start;
     MarkBitmapStale();

@@ -3,11 +3,12 @@
 // before and after, and either the cells that changed with their codes before and after or,
 // when that would take more room (or the map size changed), the whole cell map before and after.
 // The history is bounded: at most MAX_CHANGES changes holding at most MAX_BYTES together;
-// recording a change beyond either limit lets the oldest changes go.
+// recording a change beyond either limit lets the oldest changes go. Memory running out
+// (std::bad_alloc) while a change is recorded or an undo or redo is got ready leaves the history
+// as it was.
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <vector>
 
 #include "map/map_drawing.h"
@@ -18,21 +19,28 @@ public:
     static constexpr size_t MAX_CHANGES = 1000;
     static constexpr size_t MAX_BYTES = size_t(64) << 20;
 
-    // Forgets every change; the drawing is where the next change starts.
-    void Reset(const MapDrawing& drawing);
+    // Forgets every change; the drawing is where the next change starts. An empty drawing
+    // (a map whose drawing could not be taken) starts nothing: the next drawing recorded
+    // becomes the start, as a change that cannot be undone.
+    void Reset(MapDrawing drawing);
     // The drawing was changed by something that is not an edit (a run stamps both points
     // again): the next change starts from it, and the changes recorded stay.
-    void Rebase(const MapDrawing& drawing);
+    void Rebase(MapDrawing drawing);
     // Records the change from the drawing seen last to this one and forgets what was undone;
     // FALSE, recording nothing, when the two are the same.
-    BOOL Record(const MapDrawing& drawing);
+    BOOL Record(MapDrawing drawing);
 
     BOOL CanUndo() const { return m_undo.empty() ? FALSE : TRUE; }
     BOOL CanRedo() const { return m_redo.empty() ? FALSE : TRUE; }
-    // Takes back the latest change and returns the drawing as it was before it; CanUndo first.
-    const MapDrawing& Undo();
-    // Makes the change taken back last again and returns the drawing after it; CanRedo first.
-    const MapDrawing& Redo();
+    // Gets an undo ready (CanUndo first): returns the drawing as it was before the latest
+    // change and makes room to move the change over. Only this step needs memory; the history
+    // does not change.
+    MapDrawing PrepareUndo();
+    // Takes the latest change back once the map shows the drawing that PrepareUndo gave.
+    void Undo(MapDrawing drawing) noexcept;
+    // The same for the change taken back last (CanRedo first): the drawing after it.
+    MapDrawing PrepareRedo();
+    void Redo(MapDrawing drawing) noexcept;
 
     size_t GetUndoCount() const { return m_undo.size(); }
     size_t GetRedoCount() const { return m_redo.size(); }
@@ -54,11 +62,16 @@ private:
     };
 
     static Change Between(const MapDrawing& from, const MapDrawing& to);
-    // Turns the drawing into the one on the given side of the change.
-    static void Apply(const Change& change, const Side& side, MapDrawing& drawing);
+    // The drawing on the given side of a change next to the drawing seen last.
+    MapDrawing DrawingOn(const Change& change, const Side& side) const;
+    // That drawing, with room made in the list that the change is to move to.
+    MapDrawing Prepare(const Change& change, const Side& side, std::vector<Change>& to);
+    // The drawing becomes the one seen last and the latest change moves over; it cannot fail
+    // once Prepare made the room.
+    void Move(MapDrawing drawing, std::vector<Change>& from, std::vector<Change>& to) noexcept;
 
-    MapDrawing m_drawing;  // the drawing seen last
-    std::deque<Change> m_undo;
+    MapDrawing m_drawing;        // the drawing seen last
+    std::vector<Change> m_undo;  // the oldest first
     std::vector<Change> m_redo;
     size_t m_nBytes = 0;
 };

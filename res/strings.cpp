@@ -119,6 +119,8 @@ constexpr StringResource STRINGS[] = {
     {AFX_IDP_FAILED_ACCESS_WRITE, "Unable to write to %1, it is read-only or access is denied."},
     {AFX_IDP_FAILED_IO_ERROR_READ, "An unexpected error occurred while reading %1."},
     {AFX_IDP_FAILED_IO_ERROR_WRITE, "An unexpected error occurred while writing %1."},
+    {AFX_IDP_FAILED_NOT_REGULAR_FILE, "Cannot save to %1: it is not a regular file."},
+    {AFX_IDP_ASK_TO_OVERWRITE_CHANGED, "%1 has been changed by another program. Overwrite it?"},
 };
 
 }  // namespace

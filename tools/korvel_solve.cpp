@@ -52,10 +52,15 @@ void Solve(const std::string& file, const SolveOptions& options) {
     LoadMap(run, file);
     PlacePoints(run, options.start, options.end);
     run.FindPath();
-    // An output sent to standard output has it to itself.
+    // An output sent to standard output has it to itself. The JSON line comes once the outputs
+    // are written, so that a map whose output fails gets its error line alone.
     if (options.json && !options.WritesStandardOutput()) {
-        std::printf("%s\n", RunJson(file, run).c_str());
-    } else if (!options.WritesStandardOutput()) {
+        const std::string line = RunJson(file, run);
+        WriteOutputs(run, options);
+        std::printf("%s\n", line.c_str());
+        return;
+    }
+    if (!options.WritesStandardOutput()) {
         PrintLines(run);
     }
     WriteOutputs(run, options);

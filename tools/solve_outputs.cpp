@@ -17,6 +17,7 @@
 #include "picture/png_encoder.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
+#include "tools/frames_folder.h"
 #include "tools/solve_options.h"
 
 namespace {
@@ -31,7 +32,8 @@ bool Exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
-// The reason when the folder the path names is missing or no folder; empty when it is one.
+}  // namespace
+
 std::string FolderFault(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     if (slash == std::string::npos || slash == 0) {
@@ -44,6 +46,8 @@ std::string FolderFault(const std::string& path) {
     return Exists(folder) ? folder + " is not a folder"
                           : "the folder " + folder + " does not exist";
 }
+
+namespace {
 
 // The file layer gives the kind of failure; a directory in place of a file reads as an
 // input/output error there, and a missing folder as a missing file, so they are told apart here.
@@ -61,6 +65,10 @@ std::string Describe(const std::string& path, CFileException::Cause cause) {
             return "access denied";
         case CFileException::diskFull:
             return "disk full";
+        case CFileException::noReader:
+            return "nothing reads the pipe";
+        case CFileException::notRegularFile:
+            return "not a regular file, a pipe or a device";
         default:
             return "input/output error";
     }
@@ -87,7 +95,7 @@ void Write(const std::string& path, const std::vector<BYTE>& data) {
         return;
     }
     try {
-        WriteWholeFile(path, data);
+        WriteFileOrDevice(path, data);
     } catch (const CFileException& e) {
         throw FileFailure(path, Describe(path, e.m_cause));
     }
@@ -143,19 +151,9 @@ void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const st
 }
 
 void StoreFrames(const RunRecorder& run, const MapView& view, const std::string& directory) {
-    if (::mkdir(directory.c_str(), 0777) != 0 && errno != EEXIST) {
-        const std::string fault = FolderFault(directory);
-        throw FileFailure(directory, !fault.empty() ? fault
-                                                    : std::string("cannot make the directory: ") +
-                                                          std::strerror(errno));
-    }
-    if (!IsDirectory(directory)) {
-        throw FileFailure(directory, "not a directory");
-    }
+    FramesFolder folder(directory);
     int number = 0;
-    PlayRunView(run, view, [&](const ViewFrame& frame) {
-        char name[32];
-        std::snprintf(name, sizeof name, "/%04d.png", number++);
-        StorePng(*frame.screen, directory + name);
-    });
+    PlayRunView(run, view,
+                [&](const ViewFrame& frame) { StorePng(*frame.screen, folder.PathOf(number++)); });
+    folder.Commit();
 }

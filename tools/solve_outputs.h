@@ -21,6 +21,10 @@ private:
     std::string m_path;
 };
 
+// The reason when the folder that holds the path is missing or no folder; empty when it is one
+// (or the path names none).
+std::string FolderFault(const std::string& path);
+
 // Reads the map as Open does, through the archive straight from the file ("-": from standard
 // input, read whole first). Throws FileFailure
 // when the file cannot be read or is no map, std::bad_alloc when the map does not fit in memory.
@@ -34,6 +38,7 @@ void StoreMap(CGridMap& map, const std::string& path);
 void StorePicture(const CGridMap& map, const MapView& view, const std::string& path);
 // The recorded run as an animated GIF in the view, each frame but the last shown for delayMs.
 void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const std::string& path);
-// The recorded run's frames in the view as directory/0000.png, 0001.png, ...; the directory is
-// made when it does not exist.
+// The recorded run's frames in the view as directory/0000.png, 0001.png, ..., in place of the
+// frames it held; the directory is made when it does not exist, and refused when it holds
+// anything else. A failure leaves the directory as it was.
 void StoreFrames(const RunRecorder& run, const MapView& view, const std::string& directory);

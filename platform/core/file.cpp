@@ -48,12 +48,29 @@ bool WriteAll(int fd, const BYTE* data, size_t size) {
     return true;
 }
 
+// How long a pipe's reader is waited for, and how often it is looked for.
+constexpr int READER_WAIT_MS = 2000;
+constexpr int READER_POLL_MS = 20;
+
 // Writes the data straight into a file that cannot be replaced by renaming (a device, a pipe).
+// The open does not block: a pipe with no reader is tried again until the wait is over.
 void WriteInPlace(const std::string& fileName, const std::vector<BYTE>& data) {
-    const int fd = ::open(fileName.c_str(), O_WRONLY | O_TRUNC);
+    int fd = -1;
+    for (int waited = 0;; waited += READER_POLL_MS) {
+        fd = ::open(fileName.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0 || errno != ENXIO) {
+            break;
+        }
+        if (waited >= READER_WAIT_MS) {
+            throw CFileException(CFileException::noReader, fileName);
+        }
+        ::usleep(READER_POLL_MS * 1000);
+    }
     if (fd < 0) {
         ThrowLastError(fileName);
     }
+    // Once open, the writes wait for the reader as writes to a pipe do.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     const bool written = WriteAll(fd, data.data(), data.size());
     const int error = errno;
     if (::close(fd) != 0 || !written) {
@@ -146,8 +163,7 @@ void WriteWholeFile(const std::string& fileName, const std::vector<BYTE>& data) 
     struct stat old {};
     const bool exists = ::stat(fileName.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
-        WriteInPlace(fileName, data);
-        return;
+        throw CFileException(CFileException::notRegularFile, fileName);
     }
     // An existing file is replaced where it lies (through a symbolic link, the linked file)
     // and keeps its permissions; a file that may not be written is refused as opening it would.
@@ -169,9 +185,15 @@ void WriteWholeFile(const std::string& fileName, const std::vector<BYTE>& data) 
     if (fd < 0) {
         ThrowLastError(fileName);
     }
-    // mkstemp makes the file private; give it the old file's permissions or those of a new file.
-    mode_t mode = old.st_mode & 07777;
-    if (!exists) {
+    // mkstemp makes the file private and the process's own. The old file's owner and group are
+    // given back where the process may (root for the owner, a member for the group), and its
+    // permissions without setuid, setgid and sticky bits; a new file gets a new file's.
+    mode_t mode = old.st_mode & 0777;
+    if (exists) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            [[maybe_unused]] const int ignored = ::fchown(fd, uid_t(-1), old.st_gid);
+        }
+    } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
@@ -188,4 +210,22 @@ void WriteWholeFile(const std::string& fileName, const std::vector<BYTE>& data) 
     if (!SyncDirectory(directory)) {
         ThrowLastError(fileName);
     }
+}
+
+void WriteFileOrDevice(const std::string& fileName, const std::vector<BYTE>& data) {
+    struct stat target {};
+    if (::stat(fileName.c_str(), &target) == 0 &&
+        (S_ISFIFO(target.st_mode) || S_ISCHR(target.st_mode) || S_ISBLK(target.st_mode))) {
+        WriteInPlace(fileName, data);
+        return;
+    }
+    WriteWholeFile(fileName, data);
+}
+
+FileStamp StampOf(const std::string& fileName) {
+    struct stat st {};
+    if (::stat(fileName.c_str(), &st) != 0) {
+        return FileStamp{};
+    }
+    return FileStamp{st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_size};
 }

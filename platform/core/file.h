@@ -10,7 +10,17 @@
 // A failure of the file itself: it could not be opened, read or written.
 class CFileException {
 public:
-    enum Cause { none, fileNotFound, accessDenied, diskFull, genericException };
+    // notRegularFile: a save onto something that is no regular file (a pipe, a device, a
+    // directory); noReader: a pipe that nothing read within the wait.
+    enum Cause {
+        none,
+        fileNotFound,
+        accessDenied,
+        diskFull,
+        genericException,
+        notRegularFile,
+        noReader
+    };
     CFileException(Cause cause, std::string fileName) : m_cause(cause), m_strFileName(fileName) {}
     Cause m_cause;
     std::string m_strFileName;
@@ -58,6 +68,28 @@ private:
 
 // Writes data to fileName through a temporary file beside it, which replaces the old file only
 // once every byte is on disk, and then syncs the directory so that the replacement is on disk
-// too: a failure leaves any old file as it was. A symbolic link keeps
-// pointing at the replaced file; a device or pipe is written in place. Throws CFileException.
+// too: a failure leaves any old file as it was. A symbolic link keeps pointing at the replaced
+// file. The new file keeps the old one's permissions without the setuid, setgid and sticky
+// bits, and its owner and group as far as the process may give them. Only a regular file or a
+// new name is written: anything else (a pipe, a device, a directory, a link to one) is refused
+// at once with notRegularFile. Throws CFileException.
 void WriteWholeFile(const std::string& fileName, const std::vector<BYTE>& data);
+
+// Writes data as a command-line tool writes its outputs: a pipe or a device (through a link
+// too) directly, with no temporary file, opened without blocking; a pipe that nothing reads
+// within the wait fails with noReader. Anything else as WriteWholeFile writes it. Throws
+// CFileException.
+void WriteFileOrDevice(const std::string& fileName, const std::vector<BYTE>& data);
+
+// What tells one state of a file from another: its modification time and size. Equal stamps
+// of a path mean the file was not written between them, as far as anyone can tell.
+struct FileStamp {
+    long long seconds = 0;
+    long nanoseconds = 0;
+    long long size = -1;  // -1: no file
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The file's stamp now, through a symbolic link; size -1 when there is no such file.
+FileStamp StampOf(const std::string& fileName);

@@ -45,6 +45,7 @@ CDocument::~CDocument() {
 
 BOOL CDocument::OnNewDocument() {
     m_strPathName.clear();
+    m_fileStamp = FileStamp{};
     return TRUE;
 }
 
@@ -61,6 +62,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
                                 AFX_IDP_FAILED_TO_OPEN_DOC);
         return FALSE;
     }
+    m_fileStamp = StampOf(lpszPathName);
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -106,6 +108,9 @@ void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, std::exception_ptr
             case CFileException::diskFull:
                 nIDP = AFX_IDP_FAILED_DISK_FULL;
                 break;
+            case CFileException::notRegularFile:
+                nIDP = AFX_IDP_FAILED_NOT_REGULAR_FILE;
+                break;
             default:
                 nIDP = bSaving ? AFX_IDP_FAILED_IO_ERROR_WRITE : AFX_IDP_FAILED_IO_ERROR_READ;
                 break;
@@ -138,13 +143,36 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
             return FALSE;
         }
     }
+    if (!ConfirmOverwrite(newName)) {
+        return FALSE;
+    }
     if (!OnSaveDocument(newName.c_str())) {
         return FALSE;
     }
     if (bReplace) {
         SetPathName(newName.c_str());
+        m_fileStamp = StampOf(m_strPathName);
     }
     return TRUE;
+}
+
+BOOL CDocument::ConfirmOverwrite(const std::string& pathName) const {
+    if (m_strPathName.empty() || m_fileStamp.size < 0) {
+        return TRUE;
+    }
+    // By name: the file system tells no two pipes or devices apart as the same file.
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::absolute(pathName, ec);
+    if (ec || path.lexically_normal().string() != m_strPathName) {
+        return TRUE;
+    }
+    const FileStamp now = StampOf(m_strPathName);
+    if (now.size < 0 || now == m_fileStamp) {
+        return TRUE;
+    }
+    const std::string name = FileNameOf(m_strPathName);
+    return AfxMessageBox(AfxFormatString1(AFX_IDP_ASK_TO_OVERWRITE_CHANGED, name.c_str()).c_str(),
+                         MB_YESNO | MB_DEFBUTTON2 | MB_ICONEXCLAMATION) == IDYES;
 }
 
 BOOL CDocument::DoFileSave() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/file.h"
 #include "platform/core/types.h"
 #include "platform/ui/cmd_target.h"
 
@@ -34,12 +35,15 @@ public:
     virtual BOOL OnOpenDocument(LPCTSTR lpszPathName);
     // Stores the document into memory with Serialize and writes it to the file through a
     // temporary file beside it, which replaces the old file only once it is complete; then the
-    // document is unmodified. A failure is reported and leaves any old file and the mark as
-    // they were; FALSE then.
+    // document is unmodified. Only a regular file or a new name is written: anything else (a
+    // pipe, a device, a directory) is refused at once. A failure is reported and leaves any old
+    // file and the mark as they were; FALSE then.
     virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
     // Saves under lpszPathName, or, when it is null, under a name asked for in the Save As
     // dialog (offered as the path, or the title with the template's extension unless it ends
-    // with it already). On success
+    // with it already). When that is the document's file and another program has changed it
+    // since it was read or last saved (its modification time or size differ), asks "<name> has
+    // been changed by another program. Overwrite it?" first, and No saves nothing. On success
     // with bReplace the document takes the path and its name as title; on failure it keeps
     // both.
     virtual BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE);
@@ -81,6 +85,9 @@ protected:
 private:
     friend class CDocTemplate;
     void UpdateFrameCounts();
+    // Whether the save onto pathName may go on: TRUE unless it is the document's file, another
+    // program changed it, and the user answers No.
+    BOOL ConfirmOverwrite(const std::string& pathName) const;
 
     static const CmdEntry<CDocument> s_commands[];
 
@@ -89,4 +96,5 @@ private:
     CDocTemplate* m_pDocTemplate = nullptr;
     std::vector<CView*> m_views;
     BOOL m_bModified = FALSE;
+    FileStamp m_fileStamp;  // the document's file when it was read or last saved
 };

@@ -11,6 +11,7 @@ namespace {
 
 constexpr UINT MB_TYPEMASK = 0x000F;
 constexpr UINT MB_ICONMASK = 0x00F0;
+constexpr UINT MB_DEFMASK = 0x0F00;
 
 std::optional<std::string>& AppName() {
     static std::optional<std::string> name;
@@ -28,8 +29,9 @@ QMessageBox::Icon IconOf(UINT nType) {
         case MB_ICONEXCLAMATION:
             return QMessageBox::Warning;
         default:
-            return (nType & MB_TYPEMASK) == MB_YESNOCANCEL ? QMessageBox::Question
-                                                           : QMessageBox::Warning;
+            return (nType & MB_TYPEMASK) == MB_YESNOCANCEL || (nType & MB_TYPEMASK) == MB_YESNO
+                       ? QMessageBox::Question
+                       : QMessageBox::Warning;
     }
 }
 
@@ -40,14 +42,21 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType) {
     if (!pOwner) {
         pOwner = QApplication::activeWindow();
     }
-    const bool bQuestion = (nType & MB_TYPEMASK) == MB_YESNOCANCEL;
-    QMessageBox box(
-        IconOf(nType), QString::fromUtf8(AfxGetAppName()), QString::fromUtf8(lpszText),
-        bQuestion ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Ok,
-        pOwner);
+    const bool bCancel = (nType & MB_TYPEMASK) == MB_YESNOCANCEL;
+    const bool bQuestion = bCancel || (nType & MB_TYPEMASK) == MB_YESNO;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     if (bQuestion) {
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::Cancel);
+        buttons = QMessageBox::Yes | QMessageBox::No;
+        if (bCancel) {
+            buttons |= QMessageBox::Cancel;
+        }
+    }
+    QMessageBox box(IconOf(nType), QString::fromUtf8(AfxGetAppName()), QString::fromUtf8(lpszText),
+                    buttons, pOwner);
+    if (bQuestion) {
+        box.setDefaultButton((nType & MB_DEFMASK) == MB_DEFBUTTON2 ? QMessageBox::No
+                                                                   : QMessageBox::Yes);
+        box.setEscapeButton(bCancel ? QMessageBox::Cancel : QMessageBox::No);
     }
     box.exec();
     if (!bQuestion) {
@@ -55,6 +64,9 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType) {
     }
     if (box.clickedButton() == box.button(QMessageBox::Yes)) {
         return IDYES;
+    }
+    if (!bCancel) {
+        return IDNO;
     }
     return box.clickedButton() == box.button(QMessageBox::No) ? IDNO : IDCANCEL;
 }

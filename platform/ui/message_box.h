@@ -7,6 +7,9 @@
 // The buttons.
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_YESNOCANCEL = 0x0003;
+constexpr UINT MB_YESNO = 0x0004;
+// The second button is the default one.
+constexpr UINT MB_DEFBUTTON2 = 0x0100;
 // The icons.
 constexpr UINT MB_ICONSTOP = 0x0010;
 constexpr UINT MB_ICONQUESTION = 0x0020;
@@ -19,8 +22,9 @@ constexpr int IDNO = 7;
 
 // Shows the text modally over the active window and returns the button chosen: with MB_OK an
 // OK button (IDOK); with MB_YESNOCANCEL Yes (the default), No and Cancel, Esc and the close box
-// giving IDCANCEL. A box without an icon of its own gets the framework's: the question mark for
-// a question, the warning icon otherwise.
+// giving IDCANCEL; with MB_YESNO Yes (the default) and No, Esc and the close box giving IDNO.
+// MB_DEFBUTTON2 makes No the default. A box without an icon of its own gets the framework's:
+// the question mark for a question, the warning icon otherwise.
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK);
 
 // The name that captions the framework's message boxes: the one set last, or the

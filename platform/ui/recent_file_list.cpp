@@ -36,7 +36,13 @@ std::string AbbreviatePath(const std::string& path, int nMax) {
         tail = longer;
     }
     if (4 + tail.size() > nMax) {
-        return name.toStdString();
+        if (name.size() <= nMax) {
+            return name.toStdString();
+        }
+        // A name longer than the whole width keeps its beginning and its end.
+        const qsizetype nKept = std::max(nMax - 3, 2);
+        return (name.left(nKept - nKept / 2) + QStringLiteral("...") + name.right(nKept / 2))
+            .toStdString();
     }
     return (QStringLiteral("/...") + tail).toStdString();
 }
@@ -58,10 +64,8 @@ void CRecentFileList::Add(LPCTSTR lpszPathName) {
     }
 }
 
-void CRecentFileList::Remove(int nIndex) {
-    if (nIndex >= 0 && nIndex < GetCount()) {
-        m_names.erase(m_names.begin() + nIndex);
-    }
+void CRecentFileList::Remove(const std::string& pathName) {
+    m_names.erase(std::remove(m_names.begin(), m_names.end(), pathName), m_names.end());
 }
 
 std::string CRecentFileList::GetDisplayName(int nIndex) const {

@@ -22,7 +22,8 @@ public:
     // Puts the path at the top; it leaves its old place, and the oldest entry drops out of a
     // full list.
     void Add(LPCTSTR lpszPathName);
-    void Remove(int nIndex);
+    // Takes the path out of the list, wherever it stands now.
+    void Remove(const std::string& pathName);
     // The menu text of entry nIndex: its path shortened to nMaxDispLen characters.
     std::string GetDisplayName(int nIndex) const;
     // Replaces the menu's entries, at the position of the item being updated, by the current
@@ -46,5 +47,6 @@ private:
 
 // The path shortened to nMax characters: whole when it fits; otherwise with its leading
 // directories replaced by "..." ("/.../maps/maze.map"), keeping as many trailing directories as
-// fit; the file name alone when not even one does.
+// fit; the file name alone when not even one does, and a name longer than nMax with "..." in
+// its middle.
 std::string AbbreviatePath(const std::string& path, int nMax);

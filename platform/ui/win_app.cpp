@@ -283,8 +283,9 @@ void CWinApp::OnOpenRecentFile(UINT nID) {
     if (!SaveAllModified()) {
         return;
     }
+    // The save question's save may have moved the list: the entry goes by its name.
     if (OpenWithTemplate(path.c_str()) == nullptr) {
-        m_pRecentFileList->Remove(nIndex);
+        m_pRecentFileList->Remove(path);
         m_pRecentFileList->WriteList();
     }
 }

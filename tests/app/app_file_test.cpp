@@ -135,6 +135,33 @@ TEST_F(AppFileTest, ARecentFileThatCannotBeOpenedLeavesTheList) {
     EXPECT_FALSE(settings.contains("Recent File List/File1"));
 }
 
+// A recent file that is gone, chosen while the map is modified: Yes to the save question and a
+// new name in Save As put that name at the top of the list, and then the entry of the file
+// that is gone leaves the list, not the one that took its place.
+TEST_F(AppFileTest, ARecentFileThatIsGoneLeavesTheListAfterASaveAs) {
+    const std::string gone = WriteMap("gone.map", 16, 16, 4, 4, 1, 1, {1, 1}, {14, 14});
+    const std::string kept = WriteMap("kept.map", 16, 16, 4, 4, 1, 1, {1, 1}, {14, 14});
+    ASSERT_TRUE(Start());
+    OpenFile(gone);
+    OpenFile(kept);
+    Press(Qt::Key_N, Qt::ControlModifier);
+    Stroke({5, 3}, {5, 9});
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(gone)));
+    const std::string saved = TempPath("saved.map");
+
+    Glance(FILE_MENU);
+    const MessageBoxes boxes;
+    AnswerFileDialog(saved);
+    MenuItem(ID_FILE_MRU_FILE1 + 1)->trigger();
+    Settle();
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_EQ(boxes.Texts()[0], "Save changes to Untitled?");
+    EXPECT_TRUE(boxes.Texts()[1].starts_with("gone.map\nCannot find this file."));
+    ASSERT_EQ(theApp.m_pRecentFileList->GetCount(), 2);
+    EXPECT_EQ((*theApp.m_pRecentFileList)[0], saved);
+    EXPECT_EQ((*theApp.m_pRecentFileList)[1], kept);
+}
+
 TEST_F(AppFileTest, FiveFilesOpenedInTurnLeaveTheLastFourNewestFirst) {
     ASSERT_TRUE(Start());
     std::vector<std::string> paths;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <ostream>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -340,6 +341,23 @@ void AnswerSizes(std::vector<std::pair<int, QString>> picks, int nButton) {
         }
         Control<QPushButton>(*dlg, nButton)->click();
     });
+}
+
+MessageBoxes::MessageBoxes() {
+    m_timer.setInterval(10);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (pBox == nullptr || !pBox->isVisible()) {
+            return;
+        }
+        m_texts.push_back(pBox->text().toStdString());
+        if (QAbstractButton* yes = pBox->button(QMessageBox::Yes)) {
+            yes->click();
+        } else {
+            pBox->done(0);
+        }
+    });
+    m_timer.start();
 }
 
 void AnswerMessageBox(QMessageBox::StandardButton button, QString* pText) {

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,18 @@ void AnswerFileDialog(const std::string& path, FileDialogSeen* pSeen = nullptr);
 
 // Drives the next Sizes dialog: the entries to pick by combo box, then OK or Cancel.
 void AnswerSizes(std::vector<std::pair<int, QString>> picks, int nButton);
+
+// Answers every message box while it lives, a question with Yes and any other with Enter, and
+// keeps their texts in order.
+class MessageBoxes {
+public:
+    MessageBoxes();
+    const std::vector<std::string>& Texts() const { return m_texts; }
+
+private:
+    QTimer m_timer;
+    std::vector<std::string> m_texts;
+};
 
 // Answers the next message box with the button; its text goes to *pText.
 void AnswerMessageBox(QMessageBox::StandardButton button, QString* pText = nullptr);

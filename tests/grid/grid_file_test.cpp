@@ -110,13 +110,14 @@ TEST(GridLoad, NewGeometryRebuildsTheBitmap) {
     ExpectBitmapShowsMap(grid);
 }
 
-TEST(GridLoad, HeaderAloneGivesTheDefaultMapOfItsSizeWithTheFilesPoints) {
+// The codes of the points stand at the file's points, not at a new map's.
+TEST(GridLoad, HeaderAloneGivesANewMapOfItsSizeWithTheFilesPoints) {
     CGridMap grid;
     grid.Init(32, 32, 8, 8, 1, 1);
     const MapHeader h{10, 7, 4, 4, 1, 1, 3, 2, 6, 5};
     Load(grid, MapFile(h, {}));
     ExpectGeometry(grid, h);
-    EXPECT_EQ(Cells(grid), RingCells(10, 7));
+    EXPECT_EQ(Cells(grid), RingCells(10, 7, {3, 2}, {6, 5}));
 }
 
 TEST(GridLoad, ShortCellSectionKeepsTheNewMapsCellsBeyondIt) {
@@ -130,7 +131,9 @@ TEST(GridLoad, ShortCellSectionKeepsTheNewMapsCellsBeyondIt) {
     CGridMap grid;
     Load(grid, MapFile(h, section));
 
-    std::vector<BYTE> expected = RingCells(10, 7);
+    // The end point (3, 2) lies in the section, which holds a free cell there; the start point
+    // (6, 5) lies beyond it and gets its code.
+    std::vector<BYTE> expected = RingCells(10, 7, {1, 1}, {6, 5});
     expected[1 * 10 + 1] = CELL_FREE;
     expected[2 * 10 + 4] = CELL_WALL;
     EXPECT_EQ(Cells(grid), expected);

@@ -160,18 +160,6 @@ TEST(GridFindPath, WallPaintedOverTheStartIsIgnored) {
     EXPECT_EQ(Path(grid), (std::vector<POINT>{{2, 2}, {1, 1}}));
 }
 
-// A map file with no cell section leaves the new map's end and start codes at (1, 1) and
-// (6, 6) while the file puts the points elsewhere: the waves from the end meet the stray start
-// code at once, and the start position has nothing to trace back along.
-TEST(GridFindPath, StrayStartCodeFromAShortFileGivesNoRoute) {
-    CGridMap grid;
-    Load(grid, MapFile({8, 8, 8, 8, 1, 1, 5, 5, 1, 1}, {}));
-    ASSERT_EQ(CellAt(grid, 6, 6), CELL_START);
-    ExpectNoRouteKeepsThePath(grid);
-    EXPECT_EQ(CellAt(grid, 1, 1), CELL_START);
-    EXPECT_EQ(CellAt(grid, 5, 5), CELL_END);
-}
-
 // A map whose bitmap is always on show, as a window's is: it rebuilds the bitmap when told.
 class ShownMap : public CGridMap {
 public:

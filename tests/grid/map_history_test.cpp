@@ -19,6 +19,19 @@ MapDrawing Fresh(int cols, int rows, int pitch = 8, int gap = 1) {
     return d;
 }
 
+// An undo or a redo as the program makes one: the drawing got ready, then the step taken.
+MapDrawing Undo(CMapHistory& history) {
+    MapDrawing drawing = history.PrepareUndo();
+    history.Undo(drawing);
+    return drawing;
+}
+
+MapDrawing Redo(CMapHistory& history) {
+    MapDrawing drawing = history.PrepareRedo();
+    history.Redo(drawing);
+    return drawing;
+}
+
 MapDrawing WithWall(MapDrawing d, int x, int y) {
     d.cells[size_t(y) * d.geometry.cols + x] = CELL_WALL;
     return d;
@@ -86,12 +99,12 @@ TEST_P(MapHistoryEdit, UndoGivesTheDrawingBeforeAndRedoTheOneAfter) {
     EXPECT_TRUE(history.CanUndo());
     EXPECT_FALSE(history.CanRedo());
 
-    EXPECT_EQ(history.Undo(), before);
+    EXPECT_EQ(Undo(history), before);
     EXPECT_FALSE(history.CanUndo());
     EXPECT_TRUE(history.CanRedo());
-    EXPECT_EQ(history.Redo(), after);
-    EXPECT_EQ(history.Undo(), before);
-    EXPECT_EQ(history.Redo(), after);
+    EXPECT_EQ(Redo(history), after);
+    EXPECT_EQ(Undo(history), before);
+    EXPECT_EQ(Redo(history), after);
     EXPECT_FALSE(history.CanRedo());
 }
 
@@ -117,18 +130,18 @@ TEST(MapHistory, StepsBackAndForthThroughSeveralChangesAndANewChangeDropsTheRedo
         ASSERT_TRUE(history.Record(drawings[i]));
     }
     for (size_t i = drawings.size() - 1; i > 0; --i) {
-        EXPECT_EQ(history.Undo(), drawings[i - 1]) << "undo to " << i - 1;
+        EXPECT_EQ(Undo(history), drawings[i - 1]) << "undo to " << i - 1;
     }
     EXPECT_FALSE(history.CanUndo());
-    EXPECT_EQ(history.Redo(), drawings[1]);
-    EXPECT_EQ(history.Redo(), drawings[2]);
+    EXPECT_EQ(Redo(history), drawings[1]);
+    EXPECT_EQ(Redo(history), drawings[2]);
 
     const MapDrawing other = WithWall(drawings[2], 10, 10);
     ASSERT_TRUE(history.Record(other));
     EXPECT_FALSE(history.CanRedo());
     EXPECT_EQ(history.GetRedoCount(), 0u);
-    EXPECT_EQ(history.Undo(), drawings[2]);
-    EXPECT_EQ(history.Redo(), other);
+    EXPECT_EQ(Undo(history), drawings[2]);
+    EXPECT_EQ(Redo(history), other);
 }
 
 TEST(MapHistory, ResetForgetsEveryChange) {
@@ -136,13 +149,13 @@ TEST(MapHistory, ResetForgetsEveryChange) {
     history.Reset(Fresh(16, 16));
     history.Record(WithWall(Fresh(16, 16), 3, 3));
     history.Record(WithWall(Fresh(16, 16), 4, 4));
-    history.Undo();
+    Undo(history);
     history.Reset(Fresh(32, 32));
     EXPECT_FALSE(history.CanUndo());
     EXPECT_FALSE(history.CanRedo());
     EXPECT_EQ(history.GetSize(), 0u);
     ASSERT_TRUE(history.Record(WithWall(Fresh(32, 32), 5, 5)));
-    EXPECT_EQ(history.Undo(), Fresh(32, 32));
+    EXPECT_EQ(Undo(history), Fresh(32, 32));
 }
 
 // A run stamps both points again: the next change starts from that drawing, and undoing it
@@ -156,8 +169,8 @@ TEST(MapHistory, AChangeAfterARebaseStartsFromTheRebasedDrawing) {
     history.Record(drawn);
     history.Rebase(stamped);
     ASSERT_TRUE(history.Record(WithWall(stamped, 7, 7)));
-    EXPECT_EQ(history.Undo(), stamped);
-    EXPECT_EQ(history.Undo(), Fresh(16, 16));
+    EXPECT_EQ(Undo(history), stamped);
+    EXPECT_EQ(Undo(history), Fresh(16, 16));
     EXPECT_EQ(history.GetUndoCount(), 0u);
 }
 
@@ -187,7 +200,7 @@ TEST(MapHistory, KeepsAtMostTheLimitOfChangesDroppingTheOldest) {
     EXPECT_EQ(history.GetUndoCount(), CMapHistory::MAX_CHANGES);
     MapDrawing reached;
     while (history.CanUndo()) {
-        reached = history.Undo();
+        reached = Undo(history);
     }
     EXPECT_EQ(reached, drawings[nChanges - CMapHistory::MAX_CHANGES]);
 }
@@ -209,7 +222,7 @@ TEST(MapHistory, HoldsAtMostTheByteLimitDroppingTheOldest) {
     EXPECT_GE(kept, 6u);
     MapDrawing reached;
     while (history.CanUndo()) {
-        reached = history.Undo();
+        reached = Undo(history);
     }
     EXPECT_EQ(reached, drawings[10 - kept]);
 }

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -17,6 +18,7 @@
 #include "platform/core/file.h"
 #include "tests/support/child_process.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/special_file.h"
 
 namespace fs = std::filesystem;
 
@@ -162,6 +164,25 @@ TEST_F(FileTest, WriteWholeFileReplacesTheContentAndKeepsThePermissions) {
     EXPECT_EQ(DirectoryEntries(m_dir), std::vector<std::string>{"old.map"});
 }
 
+// A replaced file keeps its owner and group (given back where the process may: as root, another
+// user's file stays theirs) and loses the setuid, setgid and sticky bits.
+TEST_F(FileTest, WriteWholeFileKeepsTheOwnerAndDropsTheSpecialBits) {
+    const fs::path path = m_dir / "owned.map";
+    Spit(path, Bytes("old"));
+    const bool root = ::geteuid() == 0;
+    const uid_t owner = root ? 65534 : ::geteuid();
+    const gid_t group = root ? 65534 : ::getegid();
+    ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 07754), 0);
+    WriteWholeFile(path, Bytes("new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(Slurp(path), Bytes("new"));
+    EXPECT_EQ(st.st_uid, owner);
+    EXPECT_EQ(st.st_gid, group);
+    EXPECT_EQ(st.st_mode & 07777, 0754u);
+}
+
 // Names up to the file system's limit of 255 bytes: the temporary file beside the target must
 // fit whatever the target's own length, for a new file and for one replaced.
 TEST_F(FileTest, WriteWholeFileTakesNamesUpToTheLongestTheFileSystemAllows) {
@@ -208,15 +229,94 @@ TEST_F(FileTest, WriteWholeFileOntoADirectoryThrowsAndLeavesIt) {
     EXPECT_EQ(DirectoryEntries(m_dir), std::vector<std::string>{"dir.map"});
 }
 
-TEST(File, WriteWholeFileOntoAFullDeviceThrowsDiskFullAndKeepsTheDevice) {
-    try {
-        WriteWholeFile("/dev/full", Bytes("x"));
-        FAIL() << "wrote to /dev/full";
-    } catch (const CFileException& e) {
-        EXPECT_EQ(e.m_cause, CFileException::diskFull);
-    }
-    EXPECT_TRUE(S_ISCHR(Mode("/dev/full")));
+// Targets that are no regular file. The window's save (WriteWholeFile) refuses every one at
+// once and leaves it as it was; a command-line tool's (WriteFileOrDevice) writes a pipe or a
+// device directly, fails on a pipe that nobody reads after a short wait, and refuses a folder.
+struct TargetCase {
+    SpecialFile target;
+    int wholeFileCause;  // WriteWholeFile's cause
+    int deviceCause;     // WriteFileOrDevice's cause; -1: written
+};
+
+void PrintTo(const TargetCase& c, std::ostream* os) {
+    *os << NameOf(c.target);
 }
+
+class NonRegularTarget : public FileTest, public testing::WithParamInterface<TargetCase> {
+protected:
+    // Makes the target and returns its path; a pipe's reader, when it has one, is m_reader.
+    std::string Prepare(SpecialFile target) {
+        const std::string path = MakeSpecialFile(target, m_dir.string(), "target");
+        if (target == SpecialFile::PipeWithReader) {
+            m_reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+            EXPECT_GE(m_reader, 0);
+        }
+        return path;
+    }
+
+    // What the pipe's reader can read now.
+    std::string Drain() const {
+        std::string got;
+        char buffer[256];
+        ssize_t n = 0;
+        while ((n = ::read(m_reader, buffer, sizeof buffer)) > 0) {
+            got.append(buffer, size_t(n));
+        }
+        return got;
+    }
+
+    void TearDown() override {
+        if (m_reader >= 0) {
+            ::close(m_reader);
+        }
+        FileTest::TearDown();
+    }
+
+    int m_reader = -1;
+};
+
+int CauseOf(const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const CFileException& e) {
+        return e.m_cause;
+    }
+    return -1;
+}
+
+TEST_P(NonRegularTarget, TheWindowsSaveRefusesItAndAToolWritesOnlyPipesAndDevices) {
+    const TargetCase& c = GetParam();
+    const std::string path = Prepare(c.target);
+    const mode_t type = Mode(path) & S_IFMT;
+    const std::vector<BYTE> data = Bytes("map bytes");
+
+    EXPECT_EQ(CauseOf([&] { WriteWholeFile(path, data); }), c.wholeFileCause);
+    EXPECT_EQ(Mode(path) & S_IFMT, type) << "the target changed";
+    if (m_reader >= 0) {
+        EXPECT_EQ(Drain(), "") << "the refused save wrote to the pipe";
+    }
+
+    EXPECT_EQ(CauseOf([&] { WriteFileOrDevice(path, data); }), c.deviceCause);
+    EXPECT_EQ(Mode(path) & S_IFMT, type) << "the target changed";
+    if (m_reader >= 0) {
+        EXPECT_EQ(Drain(), "map bytes");
+    }
+    EXPECT_EQ(DirectoryEntries(m_dir), path.starts_with(m_dir.string())
+                                           ? std::vector<std::string>{"target"}
+                                           : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, NonRegularTarget,
+    testing::Values(TargetCase{SpecialFile::PipeWithReader, CFileException::notRegularFile, -1},
+                    TargetCase{SpecialFile::PipeWithoutReader, CFileException::notRegularFile,
+                               CFileException::noReader},
+                    TargetCase{SpecialFile::Device, CFileException::notRegularFile,
+                               CFileException::diskFull},
+                    TargetCase{SpecialFile::LinkToDevice, CFileException::notRegularFile, -1},
+                    TargetCase{SpecialFile::Directory, CFileException::notRegularFile,
+                               CFileException::notRegularFile}),
+    [](const testing::TestParamInfo<TargetCase>& info) { return NameOf(info.param.target); });
 
 // A whole-file write that fails over a file that holds "old content": it reports the cause and
 // leaves the old file as it was, with nothing beside it.

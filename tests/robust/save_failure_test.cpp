@@ -51,6 +51,9 @@ void DrawBusyMap(CGridMap& grid) {
     for (int y = 3; y < 28; ++y) {
         grid.SetCell(20, y, CELL_WALL);
     }
+    // The points move as a drag moves them: their old cells become free.
+    grid.SetCell(grid.m_ptEnd.x, grid.m_ptEnd.y, CELL_FREE);
+    grid.SetCell(grid.m_ptStart.x, grid.m_ptStart.y, CELL_FREE);
     grid.m_ptEnd = POINT{4, 25};
     grid.m_ptStart = POINT{40, 5};
     grid.FindPath();
@@ -214,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
         SaveFailureCase{"ReadOnlyOldFile", Place::ReadOnlyFile, CFileException::accessDenied, true},
         SaveFailureCase{"DirectoryThatVanished", Place::VanishedDirectory,
                         CFileException::fileNotFound, true},
-        SaveFailureCase{"FullDevice", Place::FullDevice, CFileException::diskFull, true},
+        // No regular file: refused before anything is written.
+        SaveFailureCase{"FullDevice", Place::FullDevice, CFileException::notRegularFile, true},
         SaveFailureCase{"FileFillsUpWhileWritten", Place::FillsUp, CFileException::genericException,
                         false}),
     [](const testing::TestParamInfo<SaveFailureCase>& info) {

@@ -1,6 +1,6 @@
-// Map files whose cell section is short or holds a second start cell: they are read, and a
-// run on them either finds a path that leads from the start point to the end point or
-// reports that it found none.
+// Map files whose cells hold an end or start code away from the file's two points, in the cell
+// section or in the part of the map that a short section leaves out: every such cell is read as
+// a free cell, and a run finds the route between the file's points.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -46,11 +46,16 @@ TEST_P(ShortSection, ReadsAndRunsSafely) {
     CGridMap grid;
     ASSERT_NO_THROW(Load(grid, SectionFile(c)));
 
-    // The cell that the section does not reach keeps the default start: a second start cell.
-    const POINT stray{c.cols - 2, c.rows - 2};
-    ASSERT_EQ(CellAt(grid, stray.x, stray.y), CELL_START);
     EXPECT_EQ(grid.m_ptStart.x, c.start.x);
     EXPECT_EQ(grid.m_ptStart.y, c.start.y);
+    for (int y = 0; y < c.rows; ++y) {
+        for (int x = 0; x < c.cols; ++x) {
+            const bool point = (x == c.end.x && y == c.end.y) || (x == c.start.x && y == c.start.y);
+            const BYTE code = CellAt(grid, x, y);
+            EXPECT_TRUE(point || (code != CELL_END && code != CELL_START))
+                << "a stray point code at (" << x << ", " << y << ")";
+        }
+    }
 
     grid.FindPath();
     EXPECT_EQ(grid.m_nPathLength, c.result);
@@ -72,12 +77,12 @@ TEST_P(ShortSection, ReadsAndRunsSafely) {
     }
 }
 
-// Sections of a 10 x 8 map, whose default start (8, 6) none of them reaches.
+// Sections of a 10 x 8 map, whose new map's start (8, 6) none of them reaches.
 constexpr const char* TWO_ROWS =
     "##########"
     "#........#";
 // The end point at (1, 5) reaches the start point (8, 3) only up the right-hand column, past
-// the second start cell.
+// the place of a new map's start.
 constexpr const char* COLUMN_PAST_STRAY =
     "##########"
     "########.#"
@@ -86,18 +91,30 @@ constexpr const char* COLUMN_PAST_STRAY =
     "########.#"
     "#E.......#"
     "#.......";
+// A whole 10 x 10 section, open, with a stray end code at (7, 7) and a stray start at (2, 2).
+constexpr const char* STRAYS_IN_THE_SECTION =
+    "##########"
+    "#........#"
+    "#.S......#"
+    "#........#"
+    "#........#"
+    "#........#"
+    "#........#"
+    "#......E.#"
+    "#........#"
+    "##########";
 
 INSTANTIATE_TEST_SUITE_P(
-    StrayStart, ShortSection,
+    StrayCodes, ShortSection,
     testing::Values(
-        // The start point is met before the waves come near the second start cell.
-        ShortSectionCase{"StrayFartherThanStart", 10, 8, {1, 1}, {3, 1}, 2, TWO_ROWS},
-        // The waves stop at the second start cell long before they reach the start point.
-        ShortSectionCase{"StrayNearerThanStart", 10, 8, {6, 5}, {1, 1}, 0, TWO_ROWS},
-        // The waves stop at the second start cell after reaching a neighbour of the start
-        // point: tracing back from there does not lead to the end point.
-        ShortSectionCase{
-            "StrayStopsWavesBesideStart", 10, 8, {1, 5}, {8, 3}, 0, COLUMN_PAST_STRAY}),
+        ShortSectionCase{"NewMapsStartFartherThanStart", 10, 8, {1, 1}, {3, 1}, 2, TWO_ROWS},
+        // A stray start at (8, 6) would stop the waves before they reach the start point.
+        ShortSectionCase{"NewMapsStartNearerThanStart", 10, 8, {6, 5}, {1, 1}, 5, TWO_ROWS},
+        // A stray start at (8, 6) would stop the waves beside the start point, with nothing to
+        // trace back along.
+        ShortSectionCase{"NewMapsStartBesideStart", 10, 8, {1, 5}, {8, 3}, 8, COLUMN_PAST_STRAY},
+        // The stray start would stop the waves at once; the stray end would draw the path into it.
+        ShortSectionCase{"StraysInTheSection", 10, 10, {1, 1}, {8, 8}, 7, STRAYS_IN_THE_SECTION}),
     [](const testing::TestParamInfo<ShortSectionCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"DirectoryAsAFrame",
                   {"--frames", "DIR/frames", EXAMPLES_DIR "/maze.map"},
                   "",
-                  "0003.png: is a directory"},
+                  "frames: holds 0003.png, which is no frame"},
         WriteCase{"FileAsFrames",
                   {"--frames", "/dev/full", EXAMPLES_DIR "/maze.map"},
                   "",

@@ -52,11 +52,7 @@ class AbbreviatePathTest : public testing::TestWithParam<AbbreviateCase> {};
 TEST_P(AbbreviatePathTest, KeepsAsMuchOfTheEndAsFitsInThirtyCharacters) {
     const std::string shown = AbbreviatePath(GetParam().path, 30);
     EXPECT_EQ(shown, GetParam().shown);
-    // Only a file name longer than that is shown longer.
-    const QString path = QString::fromStdString(GetParam().path);
-    if (path.size() - path.lastIndexOf('/') - 1 <= 30) {
-        EXPECT_LE(QString::fromStdString(shown).size(), 30);
-    }
+    EXPECT_LE(QString::fromStdString(shown).size(), 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,9 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    "/.../карты/лабиринт.map"},
                     AbbreviateCase{"OnlyTheName", "/home/u/a-very-long-map-file-name.map",
                                    "a-very-long-map-file-name.map"},
-                    AbbreviateCase{"ANameTooLongStays",
+                    AbbreviateCase{"ANameTooLongKeepsItsEnds",
                                    "/m/an-even-longer-map-file-name-than-thirty.map",
-                                   "an-even-longer-map-file-name-than-thirty.map"}),
+                                   "an-even-longer...an-thirty.map"},
+                    AbbreviateCase{"ANameWithoutDirectories",
+                                   "a-name-from-a-damaged-settings-file-with-no-slash.map",
+                                   "a-name-from-a-...-no-slash.map"}),
     [](const testing::TestParamInfo<AbbreviateCase>& info) {
         return std::string(info.param.name);
     });

@@ -1,0 +1,112 @@
+#include "tools/frames_folder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "tools/solve_outputs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A frame's name: four digits or more, then ".png".
+bool IsFrameName(const std::string& name) {
+    const size_t digits = name.size() >= 4 ? name.size() - 4 : 0;
+    if (digits < 4 || name.compare(digits, 4, ".png") != 0) {
+        return false;
+    }
+    for (size_t i = 0; i < digits; ++i) {
+        if (name[i] < '0' || name[i] > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string FrameName(int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%04d.png", number);
+    return name;
+}
+
+}  // namespace
+
+FramesFolder::FramesFolder(const std::string& directory) : m_strDirectory(directory) {
+    if (::mkdir(directory.c_str(), 0777) == 0) {
+        m_bMade = true;
+    } else if (errno != EEXIST) {
+        const std::string fault = FolderFault(directory);
+        throw FileFailure(directory, !fault.empty() ? fault
+                                                    : std::string("cannot make the folder: ") +
+                                                          std::strerror(errno));
+    }
+    std::error_code ec;
+    if (!fs::is_directory(directory, ec)) {
+        throw FileFailure(directory, "not a directory");
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!IsFrameName(name) || !entry.is_regular_file(ec) || entry.is_symlink(ec)) {
+            throw FileFailure(directory, "holds " + name + ", which is no frame");
+        }
+    }
+    if (ec) {
+        throw FileFailure(directory, "cannot be read: " + ec.message());
+    }
+    std::string staging = directory + "/.korvel-frames-XXXXXX";
+    if (::mkdtemp(staging.data()) == nullptr) {
+        const std::string reason = std::strerror(errno);
+        if (m_bMade) {
+            ::rmdir(directory.c_str());
+        }
+        throw FileFailure(directory, "cannot write into it: " + reason);
+    }
+    m_strStaging = staging;
+}
+
+FramesFolder::~FramesFolder() {
+    std::error_code ec;
+    if (!m_strStaging.empty()) {
+        fs::remove_all(m_strStaging, ec);
+        if (m_bMade) {
+            ::rmdir(m_strDirectory.c_str());
+        }
+    }
+}
+
+std::string FramesFolder::PathOf(int number) const {
+    return m_strStaging + "/" + FrameName(number);
+}
+
+void FramesFolder::Commit() {
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_strDirectory, ec)) {
+        if (IsFrameName(entry.path().filename().string())) {
+            fs::remove(entry.path(), ec);
+            if (ec) {
+                throw FileFailure(entry.path().string(), "cannot remove the old frame");
+            }
+        }
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_strStaging, ec)) {
+        fs::rename(entry.path(), fs::path(m_strDirectory) / entry.path().filename(), ec);
+        if (ec) {
+            throw FileFailure(m_strDirectory, "cannot move the frames in: " + ec.message());
+        }
+    }
+    fs::remove(m_strStaging, ec);
+    m_strStaging.clear();
+    // The renames reach the disk with the folder.
+    const int fd = ::open(m_strDirectory.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}

@@ -1,0 +1,27 @@
+// FramesFolder: the folder that a run's frames go to, filled whole or not at all. The frames are
+// written into a fresh folder inside it first; only once every one is written do the old frames
+// go and the new ones take their names. A folder that holds anything but frames (NNNN.png) is
+// refused before anything is written, and a missing folder is made (one level). Given up
+// before Commit, it leaves the folder as it was, or no folder where there was none.
+#pragma once
+
+#include <string>
+
+class FramesFolder {
+public:
+    // Checks or makes the folder; throws FileFailure.
+    explicit FramesFolder(const std::string& directory);
+    FramesFolder(const FramesFolder&) = delete;
+    FramesFolder& operator=(const FramesFolder&) = delete;
+    ~FramesFolder();
+
+    // Where frame number goes until Commit.
+    std::string PathOf(int number) const;
+    // The old frames go and the new ones move into the folder; throws FileFailure.
+    void Commit();
+
+private:
+    std::string m_strDirectory;
+    std::string m_strStaging;  // the fresh folder inside it; empty once committed
+    bool m_bMade = false;      // the folder was made here
+};
