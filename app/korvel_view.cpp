@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/delay_dlg.h"
+#include "app/export_scale_dlg.h"
 #include "app/memory_step.h"
 #include "app/random_walls_dlg.h"
 #include "app/run_outcome.h"
@@ -14,16 +15,32 @@
 #include "app/study_texts.h"
 #include "grid/grid_notify.h"
 #include "map/map_picture.h"
+#include "map/run_gif.h"
+#include "map/run_recorder.h"
+#include "picture/png_encoder.h"
+#include "platform/core/file.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cmd_ui.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/document.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/string_table.h"
+#include "platform/ui/win_app.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CKorvelView, 1)
+
+namespace {
+
+// Where the settings keep the view of the map.
+constexpr LPCTSTR VIEW_SECTION = "View";
+constexpr LPCTSTR ZOOM_ENTRY = "Zoom";
+constexpr LPCTSTR NUMBERS_ENTRY = "WaveNumbers";
+constexpr LPCTSTR READABLE_ENTRY = "ReadableColours";
+
+}  // namespace
 
 const CmdEntry<CKorvelView> CKorvelView::s_commands[] = {
     {ID_PATH_RUN, &CKorvelView::OnPathRun},
@@ -69,6 +86,17 @@ const CmdEntry<CKorvelView> CKorvelView::s_commands[] = {
     {ID_VIEW_WAVES, &CKorvelView::OnUpdateViewWaves},
     {ID_INDICATOR_STEP, &CKorvelView::OnUpdateIndicatorStep},
     {ID_INDICATOR_CELL, &CKorvelView::OnUpdateIndicatorCell},
+    {ID_VIEW_ZOOM_IN, &CKorvelView::OnViewZoomIn},
+    {ID_VIEW_ZOOM_OUT, &CKorvelView::OnViewZoomOut},
+    {ID_VIEW_ACTUAL_SIZE, &CKorvelView::OnViewActualSize},
+    {ID_VIEW_WAVE_NUMBERS, &CKorvelView::OnViewWaveNumbers},
+    {ID_VIEW_READABLE_COLORS, &CKorvelView::OnViewReadableColors},
+    {ID_VIEW_ZOOM_IN, &CKorvelView::OnUpdateViewZoomIn},
+    {ID_VIEW_ZOOM_OUT, &CKorvelView::OnUpdateViewZoomOut},
+    {ID_VIEW_WAVE_NUMBERS, &CKorvelView::OnUpdateViewWaveNumbers},
+    {ID_VIEW_READABLE_COLORS, &CKorvelView::OnUpdateViewReadableColors},
+    {ID_FILE_EXPORT_PICTURE, &CKorvelView::OnFileExportPicture},
+    {ID_FILE_EXPORT_ANIMATION, &CKorvelView::OnFileExportAnimation},
     {ID_FILE_PRINT, &CView::OnFilePrint},
     {ID_FILE_PRINT_DIRECT, &CView::OnFilePrint},
 };
@@ -91,6 +119,15 @@ void CKorvelView::OnInitialUpdate() {
         m_grid.Init(32, 32, 8, 8, 1, 1);
     }
     m_history.Reset(TakeDrawing(m_grid));
+    if (CWinApp* pApp = AfxGetApp()) {
+        MapView view;
+        view.scale = int(pApp->GetProfileInt(VIEW_SECTION, ZOOM_ENTRY, 1));
+        view.numbers = pApp->GetProfileInt(VIEW_SECTION, NUMBERS_ENTRY, 0) != 0;
+        view.readable = pApp->GetProfileInt(VIEW_SECTION, READABLE_ENTRY, 0) != 0;
+        // A zoom that is none of the list's, from a damaged file, goes to the one below it.
+        view.scale = ZoomedScale(view.scale, 0);
+        m_grid.SetView(view, POINT{0, 0});
+    }
 }
 
 void CKorvelView::OnDraw(CDC* pDC) {
@@ -119,7 +156,7 @@ void CKorvelView::OnDraw(CDC* pDC) {
 // memory prints no page.
 BOOL CKorvelView::OnPreparePrinting(CPrintInfo* pInfo) {
     return DoPreparePrinting(pInfo) &&
-           RunMemoryStep([this] { m_printPicture = ComposePicture(m_grid); });
+           RunMemoryStep([this] { m_printPicture = ComposePicture(m_grid, FullSizeView()); });
 }
 
 void CKorvelView::OnBeginPrinting(CDC*, CPrintInfo*) {}
@@ -337,9 +374,167 @@ void CKorvelView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
 
 void CKorvelView::OnEditCopy() {
     RunMemoryStep([this] {
-        const RgbImage picture = ComposePicture(m_grid);
+        const RgbImage picture = ComposePicture(m_grid, FullSizeView());
         SetClipboardImage(picture.width, picture.height, picture.rgb.data());
     });
+}
+
+void CKorvelView::OnViewZoomIn() {
+    MapView view = m_grid.GetView();
+    view.scale = ZoomedScale(view.scale, 1);
+    ApplyView(view, GridMiddle());
+}
+
+void CKorvelView::OnViewZoomOut() {
+    MapView view = m_grid.GetView();
+    view.scale = ZoomedScale(view.scale, -1);
+    ApplyView(view, GridMiddle());
+}
+
+void CKorvelView::OnViewActualSize() {
+    MapView view = m_grid.GetView();
+    view.scale = 1;
+    ApplyView(view, GridMiddle());
+}
+
+void CKorvelView::OnViewWaveNumbers() {
+    MapView view = m_grid.GetView();
+    view.numbers = !view.numbers;
+    ApplyView(view, GridMiddle());
+}
+
+void CKorvelView::OnViewReadableColors() {
+    MapView view = m_grid.GetView();
+    view.readable = !view.readable;
+    ApplyView(view, GridMiddle());
+}
+
+void CKorvelView::OnUpdateViewZoomIn(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_grid.GetView().scale < MAX_VIEW_SCALE);
+}
+
+void CKorvelView::OnUpdateViewZoomOut(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_grid.GetView().scale > MIN_VIEW_SCALE);
+}
+
+void CKorvelView::OnUpdateViewWaveNumbers(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_grid.GetView().numbers ? 1 : 0);
+}
+
+void CKorvelView::OnUpdateViewReadableColors(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_grid.GetView().readable ? 1 : 0);
+}
+
+// Whole notches zoom, a part of one waits for the rest of its turn in the same direction.
+BOOL CKorvelView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
+    if (!(nFlags & MK_CONTROL) || m_grid.GetSafeHwnd() == nullptr || m_grid.m_bDragging) {
+        return TRUE;
+    }
+    if ((m_nZoomWheel < 0) != (zDelta < 0)) {
+        m_nZoomWheel = 0;
+    }
+    m_nZoomWheel += zDelta;
+    const int nNotches = m_nZoomWheel / WHEEL_DELTA;
+    m_nZoomWheel -= nNotches * WHEEL_DELTA;
+    if (nNotches == 0) {
+        return TRUE;
+    }
+    POINT origin{0, 0};
+    m_grid.ClientToScreen(&origin);
+    MapView view = m_grid.GetView();
+    view.scale = ZoomedScale(view.scale, nNotches);
+    ApplyView(view, POINT{pt.x - origin.x, pt.y - origin.y});
+    return TRUE;
+}
+
+void CKorvelView::ApplyView(const MapView& view, POINT anchor) {
+    m_grid.SetView(view, anchor);
+    if (CWinApp* pApp = AfxGetApp()) {
+        const MapView& shown = m_grid.GetView();
+        pApp->WriteProfileInt(VIEW_SECTION, ZOOM_ENTRY, shown.scale);
+        pApp->WriteProfileInt(VIEW_SECTION, NUMBERS_ENTRY, shown.numbers ? 1 : 0);
+        pApp->WriteProfileInt(VIEW_SECTION, READABLE_ENTRY, shown.readable ? 1 : 0);
+    }
+}
+
+MapView CKorvelView::FullSizeView() const {
+    MapView view = m_grid.GetView();
+    view.scale = 1;
+    return view;
+}
+
+POINT CKorvelView::GridMiddle() const {
+    RECT rc{};
+    if (m_grid.GetSafeHwnd() != nullptr) {
+        m_grid.GetClientRect(&rc);
+    }
+    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+BOOL CKorvelView::AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt, MapView& view,
+                            std::string& path) {
+    CExportScaleDlg scaleDlg;
+    scaleDlg.m_nScale = m_grid.GetView().scale;
+    if (scaleDlg.DoModal() != IDOK) {
+        return FALSE;
+    }
+    // The name offered is the document's title with the export's extension for its own.
+    std::string name = GetDocument() != nullptr ? GetDocument()->GetTitle() : std::string();
+    name = name.substr(0, name.rfind('.')) + "." + lpszDefExt;
+    CFileDialog fileDlg(FALSE, lpszDefExt, name.c_str(), AfxLoadString(nIDSFilter).c_str(), this);
+    fileDlg.m_strTitle = AfxLoadString(nIDSTitle);
+    if (fileDlg.DoModal() != IDOK) {
+        return FALSE;
+    }
+    view = m_grid.GetView();
+    view.scale = scaleDlg.m_nScale;
+    path = fileDlg.GetPathName();
+    return TRUE;
+}
+
+void CKorvelView::WriteExport(const std::string& path, const std::vector<BYTE>& data) {
+    try {
+        WriteWholeFile(path, data);
+    } catch (const CFileException&) {
+        if (CDocument* pDoc = GetDocument()) {
+            pDoc->ReportSaveLoadException(path.c_str(), std::current_exception(), TRUE,
+                                          AFX_IDP_FAILED_TO_SAVE_DOC);
+        }
+    }
+}
+
+void CKorvelView::OnFileExportPicture() {
+    Export(IDS_EXPORT_PICTURE, IDS_PNG_FILTER, "png",
+           [this](const MapView& view, std::vector<BYTE>& png) {
+               return EncodePng(ComposePicture(m_grid, view), png);
+           });
+}
+
+void CKorvelView::OnFileExportAnimation() {
+    Export(IDS_EXPORT_ANIMATION, IDS_GIF_FILTER, "gif",
+           [this](const MapView& view, std::vector<BYTE>& gif) {
+               RunRecorder run;
+               run.RunCopyOf(m_grid);
+               return EncodeRunGif(run, m_grid.m_nDelay, view, gif);
+           });
+}
+
+void CKorvelView::Export(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt,
+                         const std::function<BOOL(const MapView&, std::vector<BYTE>&)>& encode) {
+    MapView view;
+    std::string path;
+    if (!AskExport(nIDSTitle, nIDSFilter, lpszDefExt, view, path)) {
+        return;
+    }
+    // The encoders fail only when their memory runs out.
+    std::vector<BYTE> data;
+    if (RunMemoryStep([&] {
+            if (!encode(view, data)) {
+                throw std::bad_alloc();
+            }
+        })) {
+        WriteExport(path, data);
+    }
 }
 
 void CKorvelView::OnGridEdited() {

@@ -7,8 +7,14 @@
 // modified; runs and erasing the waves are not edits. Copy puts the map's picture on the clipboard,
 // and a printed page shows it. After a run it lets the run be studied: stepped through wave by
 // wave and along the path, replayed, charted in the waves panel (View > Waves) and told of in two
-// status-bar panes; any edit, a new run, Open or New ends the study.
+// status-bar panes; any edit, a new run, Open or New ends the study. It keeps the map window's
+// view (zoom, wave numbers, readable colours) in the settings, and exports the map's picture and
+// a run of it, in that view at a scale asked for, as PNG and GIF files.
 #pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "app/wave_bars.h"
 #include "grid/grid.h"
@@ -65,6 +71,25 @@ public:
     // The whole map's picture, as the map window would show it if it were large enough, onto
     // the clipboard.
     void OnEditCopy();
+    // The view of the map: the zoom through VIEW_SCALES about the middle of the map window, and
+    // the two check items. Each change is kept in the settings.
+    void OnViewZoomIn();
+    void OnViewZoomOut();
+    void OnViewActualSize();
+    void OnViewWaveNumbers();
+    void OnViewReadableColors();
+    void OnUpdateViewZoomIn(CCmdUI* pCmdUI);
+    void OnUpdateViewZoomOut(CCmdUI* pCmdUI);
+    void OnUpdateViewWaveNumbers(CCmdUI* pCmdUI);
+    void OnUpdateViewReadableColors(CCmdUI* pCmdUI);
+    // Ctrl with the wheel, passed on by the map window: a zoom step a notch about the pointer.
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
+    // The map's picture as a PNG file, and a run of the map as it is now (run again with no
+    // window, at the window's delay) as an animated GIF, both in the current view at a scale
+    // asked for; no caption.
+    void OnFileExportPicture();
+    void OnFileExportAnimation();
+
     // A mouse stroke was committed to the map.
     void OnGridEdited();
     // A map was read into m_grid: a new history begins.
@@ -131,6 +156,24 @@ private:
     void StepShown();
     // The map window over the client area, the waves panel below it when shown.
     void LayOut();
+    // Shows the map in the view, keeping the map point under the anchor (map window client
+    // coordinates) in place, and keeps the view in the settings.
+    void ApplyView(const MapView& view, POINT anchor);
+    POINT GridMiddle() const;
+    // The view of the map window at the bitmap's own size: what Copy and printing show.
+    MapView FullSizeView() const;
+    // Asks for the scale, then the file; FALSE when either is cancelled.
+    BOOL AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt, MapView& view,
+                   std::string& path);
+    // Asks for the scale and the file, encodes the map in the view at that scale and writes it;
+    // tells the user when memory runs out or the file cannot be written.
+    void Export(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt,
+                const std::function<BOOL(const MapView&, std::vector<BYTE>&)>& encode);
+    // Writes the bytes whole, or says why not.
+    void WriteExport(const std::string& path, const std::vector<BYTE>& data);
+
+    // The part of a wheel notch turned so far with Ctrl.
+    int m_nZoomWheel = 0;
 
     // The picture being printed, made as the printing is prepared.
     RgbImage m_printPicture;

@@ -1,12 +1,16 @@
 // CGrid: the map window. The map it shows is its CGridMap side (cells, points, geometry,
 // bitmap, engine, path, search and file); as a window it paints the bitmap at its scroll
 // position with the path on top, animates the waves of a run, scrolls with its own bars and
-// takes mouse edits.
+// takes mouse edits. It shows the map in a view (map_view.h): zoomed by a whole number, in the
+// readable colours, with wave numbers; every rule of painting, scrolling and editing then works
+// in the zoomed screen pixels, the bitmap pixel (px, py) covering the screen pixels from
+// (px * zoom, py * zoom) less the scroll position.
 #pragma once
 
 #include <vector>
 
 #include "map/grid_map.h"
+#include "map/map_view.h"
 #include "map/run_study.h"
 #include "platform/core/types.h"
 #include "platform/ui/gdi.h"
@@ -44,6 +48,14 @@ public:
     // Three lines a notch through the scroll handlers, vertically or, with Shift, sideways.
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
     BOOL OnMouseHWheel(UINT nFlags, short zDelta, CPoint pt) override;
+
+    // The view (grid_view.cpp). A new view keeps the map point under the client point anchor
+    // where it is as far as the scroll ranges allow, fits the bars and repaints.
+    void SetView(const MapView& view, POINT anchor);
+    const MapView& GetView() const { return m_view; }
+    // The whole picture's size on the screen: the bitmap's at the zoom.
+    int ViewWidth() const { return m_nBitmapWidth * m_view.scale; }
+    int ViewHeight() const { return m_nBitmapHeight * m_view.scale; }
 
     // Mouse editing (grid_mouse.cpp).
     // The cell under client point (x, y), gaps counting as the cell to their left and above;
@@ -102,6 +114,9 @@ private:
     void Describe();
     // Frees the cursor, releases the mouse capture and ends the drag.
     void EndDrag();
+    // Paints the cell's block in the view's colour of the code, with its label when the view
+    // shows labels.
+    void PaintCell(CDC* pDC, int x, int y, BYTE code);
     // Fills the part of the client area that the bitmap does not reach.
     void PaintBackground(CDC* pDC);
     // One scroll message for one bar: moves the bar's position, takes it as the scroll
@@ -119,6 +134,7 @@ private:
     std::vector<BYTE> m_studyBits;
     int m_nStudyBitsStep = -1;
 
+    MapView m_view;
     // The part of a wheel notch turned so far, per direction.
     int m_nWheelX = 0;
     int m_nWheelY = 0;

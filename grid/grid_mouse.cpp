@@ -18,8 +18,8 @@ bool LineHas(const CELLLINE& line, POINT cell) {
 }  // namespace
 
 BOOL CGrid::CellFromPoint(int x, int y, POINT& cell) const {
-    cell.x = (x + m_nScrollX) / m_nCellWidth;
-    cell.y = (y + m_nScrollY) / m_nCellHeight;
+    cell.x = (x + m_nScrollX) / (m_nCellWidth * m_view.scale);
+    cell.y = (y + m_nScrollY) / (m_nCellHeight * m_view.scale);
     return cell.x > 0 && cell.x < m_nCols - 1 && cell.y > 0 && cell.y < m_nRows - 1;
 }
 
@@ -37,8 +37,9 @@ void CGrid::OnLButtonDown(UINT, CPoint point) {
     CClientDC dc(this);
     DrawCell(&dc, cell.x, cell.y, &m_brushLineEnd);
 
-    RECT clip{m_nCellWidth, m_nCellHeight, m_nBitmapWidth - m_nCellWidth,
-              m_nBitmapHeight - m_nCellHeight};
+    const int nScale = m_view.scale;
+    RECT clip{m_nCellWidth * nScale, m_nCellHeight * nScale, ViewWidth() - m_nCellWidth * nScale,
+              ViewHeight() - m_nCellHeight * nScale};
     OffsetRect(&clip, -m_nScrollX, -m_nScrollY);
     RECT client;
     GetClientRect(&client);
@@ -109,27 +110,24 @@ void CGrid::OnLButtonUp(UINT, CPoint) {
     }
     EndDrag();
 
+    // Each changed cell is painted in the view's colour of its new code.
     CClientDC dc(this);
-    CBrush brush(GetCodeColor(m_nBrush));
     if (m_pMovingPoint != nullptr) {
         // The old position is freed first, so a point dropped on its own cell keeps its code.
-        CBrush freeBrush(GetCodeColor(CELL_FREE));
         SetCell(m_pMovingPoint->x, m_pMovingPoint->y, CELL_FREE);
-        DrawCell(&dc, m_pMovingPoint->x, m_pMovingPoint->y, &freeBrush);
+        PaintCell(&dc, m_pMovingPoint->x, m_pMovingPoint->y, CELL_FREE);
         SetCell(m_ptCurrent.x, m_ptCurrent.y, m_nBrush);
-        DrawCell(&dc, m_ptCurrent.x, m_ptCurrent.y, &brush);
+        PaintCell(&dc, m_ptCurrent.x, m_ptCurrent.y, m_nBrush);
         *m_pMovingPoint = m_ptCurrent;
-        freeBrush.DeleteObject();
     } else {
         CELLLINE line;
         GetLineCells(m_ptAnchor, m_ptCurrent, line);
         for (int i = 0; i < line.nCount; ++i) {
             SetCell(line.pPoints[i].x, line.pPoints[i].y, m_nBrush);
-            DrawCell(&dc, line.pPoints[i].x, line.pPoints[i].y, &brush);
+            PaintCell(&dc, line.pPoints[i].x, line.pPoints[i].y, m_nBrush);
         }
         delete[] line.pPoints;
     }
-    brush.DeleteObject();
     if (CWnd* pParent = GetParent()) {
         pParent->OnCmdMsg(UINT(GetDlgCtrlID()), GN_EDITED, nullptr);
     }

@@ -4,9 +4,11 @@
 #include "grid/grid.h"
 #include "grid/grid_notify.h"
 #include "map/map_picture.h"
+#include "map/study_view.h"
 #include "platform/core/rect.h"
 #include "platform/core/sleep.h"
 #include "platform/ui/client_dc.h"
+#include "platform/ui/dc.h"
 #include "platform/ui/key_state.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/string_table.h"
@@ -82,6 +84,26 @@ void CGrid::OnPaint() {
         return;
     }
     const bool bStudyStep = m_study.IsActive() && m_study.Step() < m_study.LastStep();
+    const CellLayout layout = LayoutOf(*this);
+    if (!IsBitmapView(m_view, layout)) {
+        // Another view: the visible part of its picture, composed from the cells (or from the
+        // step of a studied run), path or trace included.
+        RECT client;
+        GetClientRect(&client);
+        const RECT area{m_nScrollX, m_nScrollY,
+                        std::min<LONG>(m_nScrollX + client.right, ViewWidth()),
+                        std::min<LONG>(m_nScrollY + client.bottom, ViewHeight())};
+        const RgbImage picture = m_study.IsActive()
+                                     ? ComposeStepView(*this, m_study, m_study.Step(), m_view, area)
+                                     : ComposeView(layout, m_view, area, PathOverlay(*this));
+        StretchRgbImage(dc.GetSafeHdc(), 0, 0, picture.width, picture.height, picture.width,
+                        picture.height, picture.rgb.data());
+        PaintBackground(&dc);
+        if (bStudyStep && m_study.ShownTrace(m_study.Step()) == 0 && m_study.Step() > 0) {
+            WriteWaveCaption(dc, m_study.ShownWave(m_study.Step()));
+        }
+        return;
+    }
     const BYTE* pBits = bStudyStep ? StudyBits() : m_pBits;
     // The whole bitmap in one call, its pixel (m_nScrollX, m_nScrollY) at the client origin;
     // the paint region clips it.
@@ -109,8 +131,8 @@ void CGrid::OnPaint() {
 void CGrid::PaintBackground(CDC* pDC) {
     RECT client;
     GetClientRect(&client);
-    const LONG right = m_nBitmapWidth - m_nScrollX;
-    const LONG bottom = m_nBitmapHeight - m_nScrollY;
+    const LONG right = ViewWidth() - m_nScrollX;
+    const LONG bottom = ViewHeight() - m_nScrollY;
     CBrush brush(BACKGROUND_COLOR);
     const RECT beside{right, 0, client.right, client.bottom};
     const RECT below{0, bottom, right, client.bottom};
@@ -126,14 +148,33 @@ void CGrid::DrawCell(CDC* pDC, int x, int y, CBrush* pBrush) {
         pDC->FillRect(&rc, pBrush);
         return;
     }
-    CBrush brush(GetCodeColor(m_pCells[y * m_nCols + x]));
-    pDC->FillRect(&rc, &brush);
-    brush.DeleteObject();
+    PaintCell(pDC, x, y, m_pCells[y * m_nCols + x]);
+}
+
+void CGrid::PaintCell(CDC* pDC, int x, int y, BYTE code) {
+    RECT rc;
+    GetCellRect(x, y, &rc);
+    const COLORREF color = ColorsOf(m_view).code[code];
+    if (!ShowsNumbers(m_view, LayoutOf(*this))) {
+        CBrush brush(color);
+        pDC->FillRect(&rc, &brush);
+        brush.DeleteObject();
+        return;
+    }
+    const int width = rc.right - rc.left;
+    const int height = rc.bottom - rc.top;
+    RgbImage block{width, height, std::vector<BYTE>(size_t(width) * height * 3)};
+    PaintBlock(block, 0, 0, width, height, code, color, true);
+    StretchRgbImage(pDC->GetSafeHdc(), rc.left, rc.top, width, height, width, height,
+                    block.rgb.data());
 }
 
 void CGrid::GetCellRect(int x, int y, RECT* rect) const {
-    GetCellBlock(x, y, rect);
-    OffsetRect(rect, -m_nScrollX, -m_nScrollY);
+    const int nScale = m_view.scale;
+    rect->left = x * m_nCellWidth * nScale - m_nScrollX;
+    rect->top = y * m_nCellHeight * nScale - m_nScrollY;
+    rect->right = rect->left + (m_nCellWidth - m_nBorderX) * nScale;
+    rect->bottom = rect->top + (m_nCellHeight - m_nBorderY) * nScale;
 }
 
 // Paints the new wave's cells in its grey, writes its number over the top-left corner and
@@ -145,10 +186,17 @@ int CGrid::OnWave() {
         return 0;
     }
     CClientDC dc(this);
-    CBrush brush(GetCodeColor(m_pWave->m_nWave));
+    const BYTE wave = m_pWave->m_nWave;
+    CBrush brush(ColorsOf(m_view).code[wave]);
+    // With labels each cell is painted with its number; else one brush fills them all.
+    const bool bLabels = ShowsNumbers(m_view, LayoutOf(*this));
     for (int i = 0; i < m_pWave->m_nCount; ++i) {
         const auto d = static_cast<int>(m_pWave->m_pFront[i] - m_pWave->m_pMap);
-        DrawCell(&dc, d % m_nCols, d / m_nCols, &brush);
+        if (bLabels) {
+            PaintCell(&dc, d % m_nCols, d / m_nCols, wave);
+        } else {
+            DrawCell(&dc, d % m_nCols, d / m_nCols, &brush);
+        }
     }
     WriteWaveCaption(dc, m_pWave->m_nWave);
     const bool bStop = PauseUntilStopped(m_nDelay, m_dwLastEscLook);

@@ -41,31 +41,35 @@ void CGrid::OnSize(UINT nType, int cx, int cy) {
     GetClientRect(&client);
     const int cw = client.right - client.left;
     const int ch = client.bottom - client.top;
-    if (m_nBitmapWidth - m_nScrollX < cw) {
+    if (ViewWidth() - m_nScrollX < cw) {
         m_nScrollX = 0;
     }
-    if (m_nBitmapHeight - m_nScrollY < ch) {
+    if (ViewHeight() - m_nScrollY < ch) {
         m_nScrollY = 0;
     }
-    SetBar(this, SB_HORZ, m_nBitmapWidth, cw, m_nScrollX);
-    SetBar(this, SB_VERT, m_nBitmapHeight, ch, m_nScrollY);
+    SetBar(this, SB_HORZ, ViewWidth(), cw, m_nScrollX);
+    SetBar(this, SB_VERT, ViewHeight(), ch, m_nScrollY);
 }
 
 void CGrid::OnHScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar) {
     if (pScrollBar == nullptr) {
-        Scroll(SB_HORZ, nSBCode, m_nCellWidth, m_nScrollX);
+        Scroll(SB_HORZ, nSBCode, m_nCellWidth * m_view.scale, m_nScrollX);
     }
 }
 
 void CGrid::OnVScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar) {
     if (pScrollBar == nullptr) {
-        Scroll(SB_VERT, nSBCode, m_nCellHeight, m_nScrollY);
+        Scroll(SB_VERT, nSBCode, m_nCellHeight * m_view.scale, m_nScrollY);
     }
 }
 
 // Forward (away from the user) scrolls up; with Shift the wheel scrolls sideways, forward to
 // the left. Nothing scrolls during a drag: its cursor clip holds the visible part of the map.
+// With Ctrl the wheel zooms, which is the parent's to do: it goes on to the parent.
 BOOL CGrid::OnMouseWheel(UINT nFlags, short zDelta, CPoint) {
+    if (nFlags & MK_CONTROL) {
+        return FALSE;
+    }
     if (!m_bDragging) {
         WheelScroll((nFlags & MK_SHIFT) ? SB_HORZ : SB_VERT, -zDelta);
     }

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "map/grid_map.h"
+#include "map/map_colors.h"
 #include "platform/core/dib.h"
 
 namespace {
@@ -55,13 +56,11 @@ BITMAPINFO* CGridMap::NewBitmapInfo(int nWidth, int nHeight) {
     h.biClrImportant = COLORS;
 
     auto* palette = reinterpret_cast<RGBQUAD*>(block + sizeof(BITMAPINFOHEADER));
+    const MapColors& colors = BitmapColors();
     for (int i = 0; i < COLORS; ++i) {
-        const BYTE grey = BYTE(i + 1);
-        palette[i] = RGBQUAD{grey, grey, grey, 0};
+        const COLORREF c = colors.code[i];
+        palette[i] = RGBQUAD{GetBValue(c), GetGValue(c), GetRValue(c), 0};
     }
-    palette[CELL_WALL] = RGBQUAD{128, 128, 255, 0};
-    palette[CELL_FREE] = RGBQUAD{128, 255, 128, 0};
-    palette[CELL_START] = RGBQUAD{255, 255, 0, 0};
     return info;
 }
 

@@ -1,7 +1,5 @@
 #include "map/map_picture.h"
 
-#include <algorithm>
-
 #include "map/grid_map.h"
 #include "platform/core/dib.h"
 #include "platform/core/rect.h"
@@ -21,26 +19,6 @@ std::vector<RECT> PathOverlay(const CGridMap& map) {
     }
     return overlay;
 }
-
-namespace {
-
-// Fills the part of the rectangle that lies on the picture.
-void FillRect(RgbImage& picture, const RECT& rc, COLORREF color) {
-    const LONG left = std::max<LONG>(rc.left, 0);
-    const LONG top = std::max<LONG>(rc.top, 0);
-    const LONG right = std::min<LONG>(rc.right, picture.width);
-    const LONG bottom = std::min<LONG>(rc.bottom, picture.height);
-    for (LONG y = top; y < bottom; ++y) {
-        BYTE* p = picture.rgb.data() + (size_t(y) * picture.width + left) * 3;
-        for (LONG x = left; x < right; ++x, p += 3) {
-            p[0] = GetRValue(color);
-            p[1] = GetGValue(color);
-            p[2] = GetBValue(color);
-        }
-    }
-}
-
-}  // namespace
 
 RgbImage ComposePixels(const BYTE* pixels, size_t stride, int width, int height,
                        const RGBQUAD* palette, const std::vector<RECT>& overlay) {
@@ -68,14 +46,19 @@ RgbImage ComposePixels(const BYTE* pixels, size_t stride, int width, int height,
         }
     }
     for (const RECT& rc : overlay) {
-        FillRect(picture, rc, PATH_COLOR);
+        FillImageRect(picture, rc, PATH_COLOR);
     }
     return picture;
 }
 
-RgbImage ComposePicture(const CGridMap& map) {
+RgbImage ComposePicture(const CGridMap& map, const MapView& view) {
     if (map.m_pBits == nullptr) {
         return RgbImage{};
+    }
+    const CellLayout layout = LayoutOf(map);
+    if (!IsBitmapView(view, layout)) {
+        const SIZE size = ViewSize(view, layout);
+        return ComposeView(layout, view, RECT{0, 0, size.cx, size.cy}, PathOverlay(map));
     }
     map.EnsureBitmap();
     return ComposePixels(map.m_pBits, size_t(DibStride(map.m_nBitmapWidth, 8)), map.m_nBitmapWidth,

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "map/map_view.h"
 #include "picture/rgb_image.h"
 #include "platform/core/types.h"
 
@@ -13,8 +14,9 @@ class CGridMap;
 
 constexpr COLORREF PATH_COLOR = RGB(255, 0, 255);
 
-// The map's picture; empty (0 × 0) when the map has no bitmap.
-RgbImage ComposePicture(const CGridMap& map);
+// The map's whole picture in the view; empty (0 × 0) when the map has no bitmap. In the bitmap's
+// own view it is the bitmap through its colour table; in any other it is composed from the cells.
+RgbImage ComposePicture(const CGridMap& map, const MapView& view = MapView{});
 
 // The picture of 8-bit pixels, rows stride bytes apart, through the colour table, with the
 // rectangles filled in PATH_COLOR (the parts of them off the picture left out).

@@ -10,3 +10,6 @@ struct RgbImage {
     int height = 0;
     std::vector<BYTE> rgb;  // 3 bytes a pixel (red, green, blue), rows top-down, no padding
 };
+
+// Fills the part of the rectangle (right and bottom exclusive) that lies on the image.
+void FillImageRect(RgbImage& image, const RECT& rc, COLORREF color);

@@ -108,6 +108,13 @@ constexpr DialogControl RANDOM_WALLS[] = {
     {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
 };
 
+constexpr DialogControl EXPORT_SCALE[] = {
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Масштаб (1-8):"), 10, 10, 60, 8},
+    {C::Edit, IDC_SCALE, nullptr, 10, 20, 90, 14, EDIT},
+    {C::PushButton, IDOK, AFX_TEXT("Dialog", "OK"), 129, 7, 50, 14, DEF_BUTTON},
+    {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
+};
+
 }  // namespace
 
 const DialogTemplate g_dlgAboutBox{
@@ -120,6 +127,8 @@ const DialogTemplate g_dlgMaze{IDD_MAZE, AFX_TEXT("Dialog", "Лабиринт"),
                                MAZE};
 const DialogTemplate g_dlgRandomWalls{
     IDD_RANDOM_WALLS, AFX_TEXT("Dialog", "Случайные стены"), 186, 74, FONT, POINTS, RANDOM_WALLS};
+const DialogTemplate g_dlgExportScale{
+    IDD_EXPORT_SCALE, AFX_TEXT("Dialog", "Масштаб"), 186, 50, FONT, POINTS, EXPORT_SCALE};
 
 const std::initializer_list<const DialogTemplate*> g_dialogs = {
-    &g_dlgAboutBox, &g_dlgSizes, &g_dlgDelay, &g_dlgMaze, &g_dlgRandomWalls};
+    &g_dlgAboutBox, &g_dlgSizes, &g_dlgDelay, &g_dlgMaze, &g_dlgRandomWalls, &g_dlgExportScale};

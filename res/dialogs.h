@@ -1,5 +1,5 @@
-// The dialog templates: the About box, the Sizes and Delay dialogs and the two map generators'
-// dialogs, and the list of them all that the program registers.
+// The dialog templates: the About box, the Sizes and Delay dialogs, the export scale and the two
+// map generators' dialogs, and the list of them all that the program registers.
 #pragma once
 
 #include <initializer_list>
@@ -11,6 +11,7 @@ extern const DialogTemplate g_dlgSizes;
 extern const DialogTemplate g_dlgDelay;
 extern const DialogTemplate g_dlgMaze;
 extern const DialogTemplate g_dlgRandomWalls;
+extern const DialogTemplate g_dlgExportScale;
 
 // Every dialog template above.
 extern const std::initializer_list<const DialogTemplate*> g_dialogs;

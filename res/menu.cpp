@@ -11,6 +11,9 @@ constexpr MenuItemTemplate FILE_MENU[] = {
     {AFX_TEXT("Menu", "&Save\tCtrl+S"), ID_FILE_SAVE},
     {AFX_TEXT("Menu", "Save &As...\tCtrl+Shift+S"), ID_FILE_SAVE_AS},
     {nullptr, 0},
+    {AFX_TEXT("Menu", "&Export Picture...\tCtrl+E"), ID_FILE_EXPORT_PICTURE},
+    {AFX_TEXT("Menu", "Export A&nimation...\tCtrl+Shift+E"), ID_FILE_EXPORT_ANIMATION},
+    {nullptr, 0},
     {AFX_TEXT("Menu", "&Print...\tCtrl+P"), ID_FILE_PRINT},
     {nullptr, 0},
     {AFX_TEXT("Menu", "Recent File"), ID_FILE_MRU_FILE1, MF_GRAYED},
@@ -29,6 +32,12 @@ constexpr MenuItemTemplate VIEW_MENU[] = {
     {AFX_TEXT("Menu", "&Toolbar"), ID_VIEW_TOOLBAR},
     {AFX_TEXT("Menu", "&Status Bar"), ID_VIEW_STATUS_BAR},
     {nullptr, 0},
+    {AFX_TEXT("Menu", "Zoom &In\tCtrl++"), ID_VIEW_ZOOM_IN},
+    {AFX_TEXT("Menu", "Zoom &Out\tCtrl+-"), ID_VIEW_ZOOM_OUT},
+    {AFX_TEXT("Menu", "&Actual Size\tCtrl+0"), ID_VIEW_ACTUAL_SIZE},
+    {nullptr, 0},
+    {AFX_TEXT("Menu", "Wave &Numbers"), ID_VIEW_WAVE_NUMBERS},
+    {AFX_TEXT("Menu", "&Readable Colours"), ID_VIEW_READABLE_COLORS},
     {AFX_TEXT("Menu", "&Waves"), ID_VIEW_WAVES},
 };
 

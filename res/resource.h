@@ -10,6 +10,7 @@ constexpr UINT IDD_SIZES = 130;
 constexpr UINT IDD_DELAY = 135;
 constexpr UINT IDD_MAZE = 140;
 constexpr UINT IDD_RANDOM_WALLS = 141;
+constexpr UINT IDD_EXPORT_SCALE = 142;
 
 constexpr int IDC_MAP_WIDTH = 1000;
 constexpr int IDC_MAP_HEIGHT = 1001;
@@ -19,6 +20,7 @@ constexpr int IDC_BORDER = 1004;
 constexpr int IDC_DELAY = 1006;
 constexpr int IDC_SEED = 1010;
 constexpr int IDC_DENSITY = 1011;
+constexpr int IDC_SCALE = 1012;
 
 // How a search run ended, for the status bar.
 constexpr UINT IDS_RUN_FOUND = 200;
@@ -32,6 +34,11 @@ constexpr UINT IDS_USAGE = 210;
 // What a map generator made, with its seed.
 constexpr UINT IDS_MAZE_MADE = 213;
 constexpr UINT IDS_WALLS_MADE = 214;
+// The export dialogs: their titles and file types.
+constexpr UINT IDS_EXPORT_PICTURE = 250;
+constexpr UINT IDS_EXPORT_ANIMATION = 251;
+constexpr UINT IDS_PNG_FILTER = 252;
+constexpr UINT IDS_GIF_FILTER = 253;
 
 // The help window's headings and texts.
 constexpr UINT IDS_HELP_COMMANDS = 240;
@@ -52,8 +59,8 @@ constexpr UINT IDS_CELL_WALL = 236;
 constexpr UINT IDS_CELL_FREE = 237;
 constexpr UINT IDS_CELL_START = 238;
 constexpr UINT IDS_CELL_END = 239;
-constexpr UINT IDS_STEP_WIDEST = 240;
-constexpr UINT IDS_CELL_WIDEST = 241;
+constexpr UINT IDS_STEP_WIDEST = 245;
+constexpr UINT IDS_CELL_WIDEST = 246;
 
 constexpr UINT ID_PATH_SHOWHIDE = 32771;
 constexpr UINT ID_PATH_RUN = 32772;
@@ -74,3 +81,12 @@ constexpr UINT ID_PATH_STUDY_END = 32793;
 constexpr UINT ID_PATH_REPLAY = 32794;
 constexpr UINT ID_PATH_REPLAY_STOP = 32795;  // Esc: no menu item
 constexpr UINT ID_VIEW_WAVES = 32796;
+
+// The views of the map and their exports.
+constexpr UINT ID_VIEW_ZOOM_IN = 32830;
+constexpr UINT ID_VIEW_ZOOM_OUT = 32831;
+constexpr UINT ID_VIEW_ACTUAL_SIZE = 32832;
+constexpr UINT ID_VIEW_WAVE_NUMBERS = 32833;
+constexpr UINT ID_VIEW_READABLE_COLORS = 32834;
+constexpr UINT ID_FILE_EXPORT_PICTURE = 32835;
+constexpr UINT ID_FILE_EXPORT_ANIMATION = 32836;

@@ -78,6 +78,11 @@ constexpr StringResource STRINGS[] = {
          "--version    show the version and end\n"
          "Qt's own options (-platform NAME, -display DISPLAY ...) are taken as well.\n")},
 
+    {IDS_EXPORT_PICTURE, AFX_TEXT("StringTable", "Export Picture")},
+    {IDS_EXPORT_ANIMATION, AFX_TEXT("StringTable", "Export Animation")},
+    {IDS_PNG_FILTER, AFX_TEXT("StringTable", "PNG Images (*.png)|*.png|All Files (*.*)|*.*||")},
+    {IDS_GIF_FILTER, AFX_TEXT("StringTable", "GIF Animations (*.gif)|*.gif|All Files (*.*)|*.*||")},
+
     {IDS_HELP_COMMANDS, AFX_TEXT("StringTable", "Commands")},
     {IDS_HELP_MAP_WINDOW_TITLE, AFX_TEXT("StringTable", "Карта и мышь")},
     {IDS_HELP_MAP_WINDOW,
@@ -114,6 +119,10 @@ constexpr StringResource STRINGS[] = {
     {ID_FILE_OPEN, AFX_TEXT("StringTable", "Open an existing document\nOpen")},
     {ID_FILE_SAVE, AFX_TEXT("StringTable", "Save the active document\nSave")},
     {ID_FILE_SAVE_AS, AFX_TEXT("StringTable", "Save the active document with a new name\nSave As")},
+    {ID_FILE_EXPORT_PICTURE,
+     AFX_TEXT("StringTable", "Write the map's picture to a PNG file\nExport Picture")},
+    {ID_FILE_EXPORT_ANIMATION,
+     AFX_TEXT("StringTable", "Write a run of the map to an animated GIF file\nExport Animation")},
     {ID_FILE_PRINT, AFX_TEXT("StringTable", "Print the map on one page\nPrint")},
     {ID_EDIT_UNDO, AFX_TEXT("StringTable", "Take back the last edit of the drawing\nUndo")},
     {ID_EDIT_REDO, AFX_TEXT("StringTable", "Bring back the edit taken back last\nRedo")},
@@ -140,6 +149,13 @@ constexpr StringResource STRINGS[] = {
     {ID_APP_EXIT, AFX_TEXT("StringTable", "Quit the application; prompts to save documents\nExit")},
     {ID_VIEW_TOOLBAR, AFX_TEXT("StringTable", "Show or hide the toolbar\nToggle ToolBar")},
     {ID_VIEW_STATUS_BAR, AFX_TEXT("StringTable", "Show or hide the status bar\nToggle StatusBar")},
+    {ID_VIEW_ZOOM_IN, AFX_TEXT("StringTable", "Show the map larger\nZoom In")},
+    {ID_VIEW_ZOOM_OUT, AFX_TEXT("StringTable", "Show the map smaller\nZoom Out")},
+    {ID_VIEW_ACTUAL_SIZE, AFX_TEXT("StringTable", "Show the map at its own size\nActual Size")},
+    {ID_VIEW_WAVE_NUMBERS,
+     AFX_TEXT("StringTable", "Show the wave numbers in cells large enough for them\nWave Numbers")},
+    {ID_VIEW_READABLE_COLORS,
+     AFX_TEXT("StringTable", "Show the waves in greys that tell them apart\nReadable Colours")},
     {ID_APP_ABOUT,
      AFX_TEXT("StringTable", "Display program information, version number and copyright\nAbout")},
 

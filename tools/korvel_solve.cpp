@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "map/run_recorder.h"
 #include "tools/new_map.h"
 #include "tools/place_points.h"
-#include "tools/run_recorder.h"
 #include "tools/solve_json.h"
 #include "tools/solve_options.h"
 #include "tools/solve_output_table.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/run_recorder.h"
+#include "map/run_recorder.h"
 
 namespace {
 

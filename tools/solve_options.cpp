@@ -95,6 +95,18 @@ bool ParseSize(const char* text, std::optional<SIZE>& size, std::string& error) 
     return true;
 }
 
+bool ParseScale(const char* text, MapView& view, std::string& error) {
+    const char* rest = text;
+    long value = 0;
+    if (!ParseNumber(rest, value) || *rest != '\0' || value < MIN_VIEW_SCALE ||
+        value > MAX_VIEW_SCALE) {
+        error = "--scale takes a whole number from 1 to 8, not '" + std::string(text) + "'";
+        return false;
+    }
+    view.scale = int(value);
+    return true;
+}
+
 // An option that is no output: it sets what the run or the report reads.
 struct SolveSetting {
     const char* option;    // "--start", or "-x" for a setting with a letter only
@@ -103,7 +115,7 @@ struct SolveSetting {
     const char* usage;
 };
 
-const std::array<SolveSetting, 9> SOLVE_SETTINGS{{
+const std::array<SolveSetting, 12> SOLVE_SETTINGS{{
     {"--start", "X,Y",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseCell("--start", value, options.start, error);
@@ -152,6 +164,17 @@ const std::array<SolveSetting, 9> SOLVE_SETTINGS{{
          return ParseBounded("--pitch", value, 1, MAX_NEW_PITCH, options.pitch, error);
      },
      "the new map's cell pitch in pixels (default: as for a text map)"},
+    {"--scale", "N",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         return ParseScale(value, options.view, error);
+     },
+     "draw the pictures N times as large, 1 to 8 (default 1)"},
+    {"--readable", nullptr,
+     [](const char*, SolveOptions& options, std::string&) { return options.view.readable = true; },
+     "draw the pictures in the readable colours"},
+    {"--numbers", nullptr,
+     [](const char*, SolveOptions& options, std::string&) { return options.view.numbers = true; },
+     "draw wave numbers, S and E in cells of 16 pixels or more"},
 }};
 
 bool HasLetter(const char* option) {
@@ -322,6 +345,14 @@ bool CheckCombination(const SolveOptions& options, std::string& error) {
     }
     if (options.delayMs && options.gifPath.empty()) {
         error = "--delay needs --gif: only the GIF's frames have a timing";
+        return false;
+    }
+    const MapView plain;
+    const bool pictured =
+        !options.pngPath.empty() || !options.gifPath.empty() || !options.framesDir.empty();
+    if (!pictured &&
+        (options.view.scale != plain.scale || options.view.readable || options.view.numbers)) {
+        error = "--scale, --readable and --numbers need --png, --gif or --frames";
         return false;
     }
     if (options.maps.size() > 1) {

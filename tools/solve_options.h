@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "map/map_view.h"
 #include "platform/core/types.h"
 
 // "-" as a map is standard input, as an output standard output.
@@ -29,6 +30,7 @@ struct SolveOptions {
     std::optional<std::uint32_t> seed;
     std::optional<int> density;
     std::optional<int> pitch;
+    MapView view;  // --scale, --readable, --numbers: how the pictures show the map
     bool json = false;
     bool help = false;
     bool version = false;

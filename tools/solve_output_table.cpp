@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "tools/run_recorder.h"
+#include "map/run_recorder.h"
 #include "tools/solve_outputs.h"
 
 namespace {
@@ -12,17 +12,19 @@ const std::array<SolveOutput, 4> SOLVE_OUTPUTS{{
      [](RunRecorder& run, const SolveOptions&, const std::string& path) { StoreMap(run, path); },
      true, false, true, "OUT.map", "write the map after the run"},
     {"--png", &SolveOptions::pngPath,
-     [](RunRecorder& run, const SolveOptions&, const std::string& path) {
-         StorePicture(run, path);
+     [](RunRecorder& run, const SolveOptions& options, const std::string& path) {
+         StorePicture(run, options.view, path);
      },
      true, false, true, "OUT.png", "write the picture of the map after the run"},
     {"--gif", &SolveOptions::gifPath,
      [](RunRecorder& run, const SolveOptions& options, const std::string& path) {
-         StoreGif(run, options.DelayMs(), path);
+         StoreGif(run, options.DelayMs(), options.view, path);
      },
      true, true, true, "OUT.gif", "write the run as an animated GIF"},
     {"--frames", &SolveOptions::framesDir,
-     [](RunRecorder& run, const SolveOptions&, const std::string& path) { StoreFrames(run, path); },
+     [](RunRecorder& run, const SolveOptions& options, const std::string& path) {
+         StoreFrames(run, options.view, path);
+     },
      true, true, false, "DIR", "write the frames of the run as DIR/0000.png, DIR/0001.png, ..."},
 }};
 

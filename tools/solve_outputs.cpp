@@ -11,13 +11,13 @@
 
 #include "map/grid_map.h"
 #include "map/map_picture.h"
+#include "map/run_frames.h"
+#include "map/run_gif.h"
+#include "map/run_recorder.h"
 #include "picture/png_encoder.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "tools/frames_folder.h"
-#include "tools/run_frames.h"
-#include "tools/run_gif.h"
-#include "tools/run_recorder.h"
 #include "tools/solve_options.h"
 
 namespace {
@@ -138,27 +138,22 @@ void StoreMap(CGridMap& map, const std::string& path) {
     Write(path, file.Data());
 }
 
-void StorePicture(const CGridMap& map, const std::string& path) {
-    StorePng(ComposePicture(map), path);
+void StorePicture(const CGridMap& map, const MapView& view, const std::string& path) {
+    StorePng(ComposePicture(map, view), path);
 }
 
-void StoreGif(const RunRecorder& run, int delayMs, const std::string& path) {
+void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const std::string& path) {
     std::vector<BYTE> gif;
-    if (!EncodeRunGif(run, delayMs, gif)) {
+    if (!EncodeRunGif(run, delayMs, view, gif)) {
         throw std::bad_alloc();
     }
     Write(path, gif);
 }
 
-void StoreFrames(const RunRecorder& run, const std::string& directory) {
+void StoreFrames(const RunRecorder& run, const MapView& view, const std::string& directory) {
     FramesFolder folder(directory);
     int number = 0;
-    PlayRun(run, [&](const RunFrame& frame) {
-        static const std::vector<RECT> NO_PATH;
-        StorePng(ComposePixels(frame.pixels, size_t(run.m_nBitmapWidth), run.m_nBitmapWidth,
-                               run.m_nBitmapHeight, run.m_pPalette,
-                               frame.kind == RunFrame::last ? *frame.path : NO_PATH),
-                 folder.PathOf(number++));
-    });
+    PlayRunView(run, view,
+                [&](const ViewFrame& frame) { StorePng(*frame.screen, folder.PathOf(number++)); });
     folder.Commit();
 }

@@ -2,6 +2,8 @@
 // written whole or not at all, with the same safe write as Save; a failure throws.
 #pragma once
 
+#include "map/map_view.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -32,11 +34,11 @@ void LoadMap(CGridMap& map, const std::string& path);
 
 // The map after the run, as Save writes it.
 void StoreMap(CGridMap& map, const std::string& path);
-// The picture the map window shows at scroll (0, 0).
-void StorePicture(const CGridMap& map, const std::string& path);
-// The recorded run as an animated GIF, each frame but the last shown for delayMs.
-void StoreGif(const RunRecorder& run, int delayMs, const std::string& path);
-// The recorded run's frames as directory/0000.png, 0001.png, ..., in place of the frames it held;
-// the directory is made when it does not exist, and refused when it holds anything else. A
-// failure leaves the directory as it was.
-void StoreFrames(const RunRecorder& run, const std::string& directory);
+// The picture the map window shows at scroll (0, 0) in the view.
+void StorePicture(const CGridMap& map, const MapView& view, const std::string& path);
+// The recorded run as an animated GIF in the view, each frame but the last shown for delayMs.
+void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const std::string& path);
+// The recorded run's frames in the view as directory/0000.png, 0001.png, ..., in place of the
+// frames it held; the directory is made when it does not exist, and refused when it holds
+// anything else. A failure leaves the directory as it was.
+void StoreFrames(const RunRecorder& run, const MapView& view, const std::string& directory);

@@ -40,9 +40,13 @@ constexpr WORD VK_LEFT = 0x25;
 constexpr WORD VK_RIGHT = 0x27;
 constexpr WORD VK_INSERT = 0x2D;
 constexpr WORD VK_DELETE = 0x2E;
+constexpr WORD VK_ADD = 0x6B;       // the keypad's +, and the + of the main keys
+constexpr WORD VK_SUBTRACT = 0x6D;  // the keypad's -
 constexpr WORD VK_F1 = 0x70;
 constexpr WORD VK_F5 = 0x74;
 constexpr WORD VK_F6 = 0x75;
+constexpr WORD VK_OEM_PLUS = 0xBB;   // the key of = and +, as =
+constexpr WORD VK_OEM_MINUS = 0xBD;  // the key of - and _, as -
 constexpr WORD VK_NUMLOCK = 0x90;
 constexpr WORD VK_SCROLL = 0x91;
 

@@ -1,5 +1,8 @@
 #include "platform/ui/win_app.h"
 
+#include <climits>
+#include <cstdlib>
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QSettings>
@@ -237,6 +240,20 @@ BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR
     settings.endGroup();
     settings.sync();
     return settings.status() == QSettings::NoError ? TRUE : FALSE;
+}
+
+UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const {
+    const std::string value = GetProfileString(lpszSection, lpszEntry);
+    char* end = nullptr;
+    const long number = std::strtol(value.c_str(), &end, 10);
+    if (value.empty() || *end != '\0' || number < INT_MIN || number > INT_MAX) {
+        return UINT(nDefault);
+    }
+    return UINT(number);
+}
+
+BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue) const {
+    return WriteProfileString(lpszSection, lpszEntry, std::to_string(nValue).c_str());
 }
 
 void CWinApp::OnFileNew() {

@@ -61,6 +61,9 @@ public:
                                  LPCTSTR lpszDefault = nullptr) const;
     // A null value removes the entry.
     BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) const;
+    // The entry as a whole number, or nDefault without one or when it is no number.
+    UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const;
+    BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue) const;
 
     void OnFileNew();
     void OnFileOpen();

@@ -75,6 +75,14 @@
         <source>Случайные стены</source>
         <translation>Random Walls</translation>
     </message>
+    <message>
+        <source>&amp;Масштаб (1-8):</source>
+        <translation>&amp;Scale (1-8):</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Scale</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -229,6 +237,34 @@
     <message>
         <source>Случайные стены...</source>
         <translation>Random &amp;Walls...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture...	Ctrl+E</source>
+        <translation>&amp;Export Picture...	Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Export A&amp;nimation...	Ctrl+Shift+E</source>
+        <translation>Export Ani&amp;mation...	Ctrl+Shift+E</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In	Ctrl++</source>
+        <translation>Zoom &amp;In	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out	Ctrl+-</source>
+        <translation>Zoom &amp;Out	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size	Ctrl+0</source>
+        <translation>&amp;Actual Size	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Wave &amp;Numbers</source>
+        <translation>Wave &amp;Numbers</translation>
+    </message>
+    <message>
+        <source>&amp;Readable Colours</source>
+        <translation>&amp;Readable Colours</translation>
     </message>
 </context>
 <context>
@@ -672,6 +708,64 @@ Toggle Waves</translation>
     <message>
         <source>Случайные стены расставлены, зерно %1</source>
         <translation>Random walls placed, seed %1</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Export Picture</translation>
+    </message>
+    <message>
+        <source>Export Animation</source>
+        <translation>Export Animation</translation>
+    </message>
+    <message>
+        <source>PNG Images (*.png)|*.png|All Files (*.*)|*.*||</source>
+        <translation>PNG Images (*.png)|*.png|All Files (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>GIF Animations (*.gif)|*.gif|All Files (*.*)|*.*||</source>
+        <translation>GIF Animations (*.gif)|*.gif|All Files (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Write the map&apos;s picture to a PNG file
+Export Picture</source>
+        <translation>Write the map's picture to a PNG file
+Export Picture</translation>
+    </message>
+    <message>
+        <source>Write a run of the map to an animated GIF file
+Export Animation</source>
+        <translation>Write a run of the map to an animated GIF file
+Export Animation</translation>
+    </message>
+    <message>
+        <source>Show the map larger
+Zoom In</source>
+        <translation>Show the map larger
+Zoom In</translation>
+    </message>
+    <message>
+        <source>Show the map smaller
+Zoom Out</source>
+        <translation>Show the map smaller
+Zoom Out</translation>
+    </message>
+    <message>
+        <source>Show the map at its own size
+Actual Size</source>
+        <translation>Show the map at its own size
+Actual Size</translation>
+    </message>
+    <message>
+        <source>Show the wave numbers in cells large enough for them
+Wave Numbers</source>
+        <translation>Show the wave numbers in cells large enough for them
+Wave Numbers</translation>
+    </message>
+    <message>
+        <source>Show the waves in greys that tell them apart
+Readable Colours</source>
+        <translation>Show the waves in greys that tell them apart
+Readable Colours</translation>
     </message>
 </context>
 </TS>

@@ -75,6 +75,14 @@
         <source>Случайные стены</source>
         <translation>Случайные стены</translation>
     </message>
+    <message>
+        <source>&amp;Масштаб (1-8):</source>
+        <translation>&amp;Масштаб (1-8):</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Масштаб</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -229,6 +237,34 @@
     <message>
         <source>Случайные стены...</source>
         <translation>Сл&amp;учайные стены...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture...	Ctrl+E</source>
+        <translation>&amp;Экспорт рисунка...	Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Export A&amp;nimation...	Ctrl+Shift+E</source>
+        <translation>Экспорт &amp;анимации...	Ctrl+Shift+E</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In	Ctrl++</source>
+        <translation>&amp;Крупнее	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out	Ctrl+-</source>
+        <translation>&amp;Мельче	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size	Ctrl+0</source>
+        <translation>&amp;Исходный размер	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Wave &amp;Numbers</source>
+        <translation>&amp;Номера волн</translation>
+    </message>
+    <message>
+        <source>&amp;Readable Colours</source>
+        <translation>&amp;Различимые цвета</translation>
     </message>
 </context>
 <context>
@@ -672,6 +708,64 @@ Toggle Waves</source>
     <message>
         <source>Случайные стены расставлены, зерно %1</source>
         <translation>Случайные стены расставлены, зерно %1</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Экспорт рисунка</translation>
+    </message>
+    <message>
+        <source>Export Animation</source>
+        <translation>Экспорт анимации</translation>
+    </message>
+    <message>
+        <source>PNG Images (*.png)|*.png|All Files (*.*)|*.*||</source>
+        <translation>Рисунки PNG (*.png)|*.png|Все файлы (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>GIF Animations (*.gif)|*.gif|All Files (*.*)|*.*||</source>
+        <translation>Анимации GIF (*.gif)|*.gif|Все файлы (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Write the map&apos;s picture to a PNG file
+Export Picture</source>
+        <translation>Записать рисунок карты в файл PNG
+Экспорт рисунка</translation>
+    </message>
+    <message>
+        <source>Write a run of the map to an animated GIF file
+Export Animation</source>
+        <translation>Записать поиск на карте в анимированный файл GIF
+Экспорт анимации</translation>
+    </message>
+    <message>
+        <source>Show the map larger
+Zoom In</source>
+        <translation>Показать карту крупнее
+Крупнее</translation>
+    </message>
+    <message>
+        <source>Show the map smaller
+Zoom Out</source>
+        <translation>Показать карту мельче
+Мельче</translation>
+    </message>
+    <message>
+        <source>Show the map at its own size
+Actual Size</source>
+        <translation>Показать карту в её собственном размере
+Исходный размер</translation>
+    </message>
+    <message>
+        <source>Show the wave numbers in cells large enough for them
+Wave Numbers</source>
+        <translation>Показать номера волн в достаточно крупных клетках
+Номера волн</translation>
+    </message>
+    <message>
+        <source>Show the waves in greys that tell them apart
+Readable Colours</source>
+        <translation>Показать волны различимыми оттенками серого
+Различимые цвета</translation>
     </message>
 </context>
 </TS>

@@ -47,7 +47,13 @@ TEST_F(AppKeyTest, TheFrameHasTheAcceleratorTableInItsOrder) {
                                                              QKeySequence("Ctrl+Home"),
                                                              QKeySequence("Ctrl+End"),
                                                              QKeySequence("Space"),
-                                                             QKeySequence("Esc")}));
+                                                             QKeySequence("Esc"),
+                                                             QKeySequence("Ctrl++"),
+                                                             QKeySequence("Ctrl+="),
+                                                             QKeySequence("Ctrl+-"),
+                                                             QKeySequence("Ctrl+0"),
+                                                             QKeySequence("Ctrl+E"),
+                                                             QKeySequence("Ctrl+Shift+E")}));
 }
 
 TEST_F(AppKeyTest, CtrlNKeepsTheMapTheCodeAndTheDelayAndMakesTheTitleUntitled) {

@@ -92,16 +92,20 @@ TEST_F(AppStartTest, TheMenusHoldTheirItemsWithTheirTextsAndCommands) {
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "Путь", "&Help"}));
 
     Glance({"&File"});
-    ExpectItems(Menu({"&File"}), {{"&New\tCtrl+N", ID_FILE_NEW, true},
-                                  {"&Open...\tCtrl+O", ID_FILE_OPEN, true},
-                                  {"&Save\tCtrl+S", ID_FILE_SAVE, true},
-                                  {"Save &As...\tCtrl+Shift+S", ID_FILE_SAVE_AS, true},
-                                  {"", 0, true},
-                                  {"&Print...\tCtrl+P", ID_FILE_PRINT, true},
-                                  {"", 0, true},
-                                  {"Recent File", ID_FILE_MRU_FILE1, false},
-                                  {"", 0, true},
-                                  {"E&xit\tCtrl+Q", ID_APP_EXIT, true}});
+    ExpectItems(Menu({"&File"}),
+                {{"&New\tCtrl+N", ID_FILE_NEW, true},
+                 {"&Open...\tCtrl+O", ID_FILE_OPEN, true},
+                 {"&Save\tCtrl+S", ID_FILE_SAVE, true},
+                 {"Save &As...\tCtrl+Shift+S", ID_FILE_SAVE_AS, true},
+                 {"", 0, true},
+                 {"&Export Picture...\tCtrl+E", ID_FILE_EXPORT_PICTURE, true},
+                 {"Export A&nimation...\tCtrl+Shift+E", ID_FILE_EXPORT_ANIMATION, true},
+                 {"", 0, true},
+                 {"&Print...\tCtrl+P", ID_FILE_PRINT, true},
+                 {"", 0, true},
+                 {"Recent File", ID_FILE_MRU_FILE1, false},
+                 {"", 0, true},
+                 {"E&xit\tCtrl+Q", ID_APP_EXIT, true}});
     // Nothing to undo or redo in a new map yet.
     Glance({"&Edit"});
     ExpectItems(Menu({"&Edit"}), {{"&Undo\tCtrl+Z", ID_EDIT_UNDO, false},
@@ -112,6 +116,13 @@ TEST_F(AppStartTest, TheMenusHoldTheirItemsWithTheirTextsAndCommands) {
     ExpectItems(Menu({"&View"}), {{"&Toolbar", ID_VIEW_TOOLBAR, true},
                                   {"&Status Bar", ID_VIEW_STATUS_BAR, true},
                                   {"", 0, true},
+                                  {"Zoom &In\tCtrl++", ID_VIEW_ZOOM_IN, true},
+                                  {"Zoom &Out\tCtrl+-", ID_VIEW_ZOOM_OUT, false},
+                                  {"&Actual Size\tCtrl+0", ID_VIEW_ACTUAL_SIZE, true},
+                                  {"", 0, true},
+                                  {"Wave &Numbers", ID_VIEW_WAVE_NUMBERS, true},
+                                  {"&Readable Colours", ID_VIEW_READABLE_COLORS, true},
+
                                   {"&Waves", ID_VIEW_WAVES, true}});
     Glance({"Путь"});
     ExpectItems(Menu({"Путь"}), {{"Запуск\tF5", ID_PATH_RUN, true},

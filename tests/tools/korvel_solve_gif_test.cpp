@@ -190,4 +190,50 @@ TEST_F(KorvelSolveGif, FramesAreTheScreensOfTheGif) {
     }
 }
 
+COLORREF PixelOf(const RgbImage& image, int x, int y) {
+    const BYTE* p = image.rgb.data() + (size_t(y) * image.width + x) * 3;
+    return RGB(p[0], p[1], p[2]);
+}
+
+// --scale draws the picture of the plain view block for block larger; with --readable and
+// --numbers the picture is the view's composed from the map after the run, and the GIF and the
+// frames, both at the scale, show the same screens.
+TEST_F(KorvelSolveGif, ScaleAndViewsDrawEveryPictureAlike) {
+    const std::string map = StoreMapWithOldWaves(false);
+    Outcome o = Run({"--png", (m_dir / "plain.png").string(), map});
+    ASSERT_EQ(o.status, 0) << o.err;
+    o = Run({"--png", (m_dir / "scaled.png").string(), "--scale", "3", map});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const RgbImage plain = ReadPngFile((m_dir / "plain.png").string());
+    const RgbImage scaled = ReadPngFile((m_dir / "scaled.png").string());
+    ASSERT_EQ(scaled.width, plain.width * 3);
+    ASSERT_EQ(scaled.height, plain.height * 3);
+    for (int y = 0; y < scaled.height; ++y) {
+        for (int x = 0; x < scaled.width; ++x) {
+            ASSERT_EQ(PixelOf(scaled, x, y), PixelOf(plain, x / 3, y / 3)) << x << "," << y;
+        }
+    }
+
+    o = Run({"--scale=3", "--readable", "--numbers", "--gif", (m_dir / "run.gif").string(),
+             "--frames", (m_dir / "frames").string(), "--png", (m_dir / "view.png").string(), "-o",
+             (m_dir / "out.map").string(), map});
+    ASSERT_EQ(o.status, 0) << o.err;
+    CGridMap after;
+    LoadFile(after, m_dir / "out.map");
+    after.FindPath();
+    const RgbImage view = ReadPngFile((m_dir / "view.png").string());
+    EXPECT_TRUE(SameImage(view, ComposePicture(after, MapView{3, true, true})));
+    EXPECT_FALSE(SameImage(view, scaled));
+
+    const std::vector<RgbImage> screens =
+        CompositeFrames(ReadGifFile((m_dir / "run.gif").string()));
+    ASSERT_GT(screens.size(), 2u);
+    for (size_t i = 0; i < screens.size(); ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%04zu.png", i);
+        EXPECT_TRUE(SameImage(ReadPngFile((m_dir / "frames" / name).string()), screens[i])) << name;
+    }
+    EXPECT_TRUE(SameImage(screens.back(), view));
+}
+
 }  // namespace

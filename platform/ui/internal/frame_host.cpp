@@ -42,6 +42,13 @@ int QtKeyOf(WORD vk) {
             return Qt::Key_Left;
         case VK_RIGHT:
             return Qt::Key_Right;
+        case VK_ADD:
+            return Qt::Key_Plus;
+        case VK_SUBTRACT:
+        case VK_OEM_MINUS:
+            return Qt::Key_Minus;
+        case VK_OEM_PLUS:
+            return Qt::Key_Equal;
         default:
             return 0;
     }

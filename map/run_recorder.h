@@ -10,6 +10,10 @@
 
 class RunRecorder : public CGridMap {
 public:
+    // Reads the map as its file holds it (so the copy is what korvel-solve reads from a stored
+    // map) and runs the search on it. Throws CMemoryException when the copy does not fit.
+    void RunCopyOf(CGridMap& map);
+
     // The cells each wave of the last run labelled, in order (the last one partial when the
     // start was met, 0 when the waves ran out).
     const std::vector<int>& WaveCounts() const { return m_waveCounts; }

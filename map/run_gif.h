@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "map/map_view.h"
 #include "platform/core/types.h"
 
 class RunRecorder;
@@ -12,4 +13,8 @@ class RunRecorder;
 // colour table is the global one; the last frame brings its own with the path's colour in an
 // entry that no wave of the run uses. Frames after the first hold only the rectangle that
 // changed, with the pixels that did not change transparent. FALSE, gif empty, when giflib fails.
-BOOL EncodeRunGif(const RunRecorder& run, int delayMs, std::vector<BYTE>& gif);
+//
+// In any view but the bitmap's own, the frames are those of PlayRunView: the first brings a
+// global colour table of its colours, each later one the rectangle that changed with a colour
+// table of its own holding its new colours; FALSE also when a frame has more than 255 colours.
+BOOL EncodeRunGif(const RunRecorder& run, int delayMs, const MapView& view, std::vector<BYTE>& gif);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "map/map_view.h"
+#include "picture/rgb_image.h"
 #include "platform/core/types.h"
 
 class RunRecorder;
@@ -30,3 +32,18 @@ void PlayRun(const RunRecorder& run, const std::function<void(const RunFrame&)>&
 
 // The number of frames PlayRun shows for the run: its waves and two.
 size_t FrameCount(const RunRecorder& run);
+
+// A frame of the run as a view shows it.
+struct ViewFrame {
+    RunFrame::Kind kind;
+    // The whole picture in the view.
+    const RgbImage* screen;
+    // The smallest rectangle of the screen around every cell that changed since the frame before
+    // (the first frame: the whole screen); empty when none did.
+    RECT changed;
+};
+
+// Shows every frame of the recorded run, in order, composed from the run's study in the
+// view: the same frames as PlayRun, at the view's scale, in its colours, with its labels.
+void PlayRunView(const RunRecorder& run, const MapView& view,
+                 const std::function<void(const ViewFrame&)>& show);

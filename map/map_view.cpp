@@ -1,0 +1,97 @@
+#include "map/map_view.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "map/grid_map.h"
+#include "map/map_picture.h"
+#include "map/pixel_font.h"
+
+int ZoomedScale(int scale, int steps) {
+    constexpr int COUNT = int(std::size(VIEW_SCALES));
+    int index = 0;
+    while (index + 1 < COUNT && VIEW_SCALES[index + 1] <= scale) {
+        ++index;
+    }
+    return VIEW_SCALES[std::clamp(index + steps, 0, COUNT - 1)];
+}
+
+CellLayout LayoutOf(const CGridMap& map) {
+    return CellLayout{map.m_pCells,      map.m_nCols,    map.m_nRows,   map.m_nCellWidth,
+                      map.m_nCellHeight, map.m_nBorderX, map.m_nBorderY};
+}
+
+const MapColors& ColorsOf(const MapView& view) {
+    return view.readable ? ReadableColors() : BitmapColors();
+}
+
+bool ShowsNumbers(const MapView& view, const CellLayout& layout) {
+    return view.numbers && (layout.cellWidth - layout.borderX) * view.scale >= NUMBERS_MIN_BLOCK &&
+           (layout.cellHeight - layout.borderY) * view.scale >= NUMBERS_MIN_BLOCK;
+}
+
+bool IsBitmapView(const MapView& view, const CellLayout& layout) {
+    return view.scale == 1 && !view.readable && !ShowsNumbers(view, layout);
+}
+
+SIZE ViewSize(const MapView& view, const CellLayout& layout) {
+    return SIZE{LONG(layout.cols) * layout.cellWidth * view.scale,
+                LONG(layout.rows) * layout.cellHeight * view.scale};
+}
+
+void PaintBlock(RgbImage& image, int left, int top, int width, int height, BYTE code,
+                COLORREF color, bool label) {
+    FillImageRect(image, RECT{left, top, left + width, top + height}, color);
+    if (!label) {
+        return;
+    }
+    const std::string text = CellLabel(code);
+    if (text.empty()) {
+        return;
+    }
+    const int size = LabelSize(text, width, height);
+    DrawText(image, left + (width - TextWidth(text, size)) / 2,
+             top + (height - GLYPH_HEIGHT * size) / 2, text, size, LabelColor(color));
+}
+
+RgbImage ComposeView(const CellLayout& layout, const MapView& view, const RECT& area,
+                     const std::vector<RECT>& overlay) {
+    RgbImage image;
+    image.width = std::max<int>(area.right - area.left, 0);
+    image.height = std::max<int>(area.bottom - area.top, 0);
+    image.rgb.resize(size_t(image.width) * image.height * 3);
+    if (image.width == 0 || image.height == 0) {
+        return image;
+    }
+    const MapColors& colors = ColorsOf(view);
+    FillImageRect(image, RECT{0, 0, image.width, image.height}, colors.gap);
+
+    const int s = view.scale;
+    const int pitchX = layout.cellWidth * s;
+    const int pitchY = layout.cellHeight * s;
+    const int blockW = (layout.cellWidth - layout.borderX) * s;
+    const int blockH = (layout.cellHeight - layout.borderY) * s;
+    if (blockW <= 0 || blockH <= 0) {
+        return image;
+    }
+    const bool label = ShowsNumbers(view, layout);
+    // Only the cells whose pitch meets the area are painted.
+    const int x0 = std::max<int>(area.left / pitchX, 0);
+    const int y0 = std::max<int>(area.top / pitchY, 0);
+    const int x1 = std::min<int>((area.right - 1) / pitchX, layout.cols - 1);
+    const int y1 = std::min<int>((area.bottom - 1) / pitchY, layout.rows - 1);
+    for (int y = y0; y <= y1; ++y) {
+        const BYTE* row = layout.cells + size_t(y) * layout.cols;
+        for (int x = x0; x <= x1; ++x) {
+            PaintBlock(image, x * pitchX - area.left, y * pitchY - area.top, blockW, blockH, row[x],
+                       colors.code[row[x]], label);
+        }
+    }
+    for (const RECT& rc : overlay) {
+        const BYTE code = layout.cells[size_t(rc.top / layout.cellHeight) * layout.cols +
+                                       rc.left / layout.cellWidth];
+        PaintBlock(image, rc.left * s - area.left, rc.top * s - area.top, (rc.right - rc.left) * s,
+                   (rc.bottom - rc.top) * s, code, PATH_COLOR, label);
+    }
+    return image;
+}

@@ -1,0 +1,71 @@
+// How a map's picture is shown: at a whole-number scale (each bitmap pixel a square block of
+// picture pixels, nearest neighbour), through the bitmap's colour table or the readable one, and
+// with wave numbers in the cells large enough for them. The window, the exported pictures and
+// animations, korvel-solve and the browser page compose their pictures through these functions,
+// so that the same map and view give the same pixels everywhere.
+#pragma once
+
+#include <vector>
+
+#include "map/map_colors.h"
+#include "picture/rgb_image.h"
+#include "platform/core/types.h"
+
+class CGridMap;
+
+constexpr int MIN_VIEW_SCALE = 1;
+constexpr int MAX_VIEW_SCALE = 8;
+// A cell's block shows its label only when it is at least this many picture pixels each way.
+constexpr int NUMBERS_MIN_BLOCK = 16;
+
+// The scales the window's zoom steps through, in order.
+constexpr int VIEW_SCALES[] = {1, 2, 3, 4, 6, 8};
+
+// The scale steps places after scale in VIEW_SCALES (before it for negative steps), held at the
+// ends; a scale between two of the list steps from the one below it.
+int ZoomedScale(int scale, int steps);
+
+struct MapView {
+    int scale = 1;          // MIN_VIEW_SCALE to MAX_VIEW_SCALE
+    bool readable = false;  // the readable colour table instead of the bitmap's
+    bool numbers = false;   // wave numbers, "S" and "E" in cells large enough
+};
+
+// The cell codes of a map and the geometry of its picture, as a picture is composed from them.
+struct CellLayout {
+    const BYTE* cells = nullptr;  // cols × rows codes, row by row
+    int cols = 0;
+    int rows = 0;
+    int cellWidth = 1;  // pitch in bitmap pixels
+    int cellHeight = 1;
+    int borderX = 0;  // gap columns at the right of each cell, gap rows at its bottom
+    int borderY = 0;
+};
+
+CellLayout LayoutOf(const CGridMap& map);
+
+const MapColors& ColorsOf(const MapView& view);
+
+// TRUE when the view shows labels on the layout's cells: numbers asked for and each cell's
+// block, scaled, at least NUMBERS_MIN_BLOCK pixels wide and high.
+bool ShowsNumbers(const MapView& view, const CellLayout& layout);
+
+// TRUE when the view's picture is the bitmap itself through its colour table: scale 1, the
+// bitmap's colours and no labels.
+bool IsBitmapView(const MapView& view, const CellLayout& layout);
+
+// The size of the whole picture in the view.
+SIZE ViewSize(const MapView& view, const CellLayout& layout);
+
+// Paints one cell's block, width × height picture pixels with its top-left corner at (left,
+// top), in the colour, with the code's label centred on it when label is TRUE; the part off the
+// image is left out.
+void PaintBlock(RgbImage& image, int left, int top, int width, int height, BYTE code,
+                COLORREF color, bool label);
+
+// The part area (in picture pixels of the view) of the picture of the cells: each cell's block
+// in its code's colour with its label when the view shows them, the gaps in the gap colour, and
+// the overlay's rectangles (cell blocks in bitmap pixels, as PathOverlay gives them) in
+// PATH_COLOR, labelled like the cells under them.
+RgbImage ComposeView(const CellLayout& layout, const MapView& view, const RECT& area,
+                     const std::vector<RECT>& overlay);
