@@ -2,11 +2,15 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <future>
 #include <memory>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "map/grid_map.h"
@@ -101,14 +105,55 @@ void Write(const std::string& path, const std::vector<BYTE>& data) {
     }
 }
 
-void StorePng(const RgbImage& picture, const std::string& path) {
+void StorePng(const RgbImage& picture, const std::string& path,
+              PngCompression compression = PngCompression::smallest) {
     std::vector<BYTE> png;
     // The encoders fail only when their memory runs out.
-    if (!EncodePng(picture, png)) {
+    if (!EncodePng(picture, png, compression)) {
         throw std::bad_alloc();
     }
     Write(path, png);
 }
+
+// Encodes and writes frames on as many threads as the machine has cores: the frames are
+// independent of each other, so each is a task of its own, at most one per core waiting at a
+// time. A task's failure is thrown again here, at the latest by Finish.
+class FrameWriter {
+public:
+    void Add(const RgbImage& frame, std::string path) {
+        if (m_tasks.size() >= std::max(1u, std::thread::hardware_concurrency())) {
+            Finish();
+        }
+        m_tasks.push_back(std::async(std::launch::async, [frame, path = std::move(path)] {
+            StorePng(frame, path, PngCompression::fast);
+        }));
+    }
+    // Waits for every task; the first failure is thrown once all have ended.
+    void Finish() {
+        std::exception_ptr failure;
+        for (std::future<void>& task : m_tasks) {
+            try {
+                task.get();
+            } catch (...) {
+                if (!failure) {
+                    failure = std::current_exception();
+                }
+            }
+        }
+        m_tasks.clear();
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+    ~FrameWriter() {
+        for (std::future<void>& task : m_tasks) {
+            task.wait();
+        }
+    }
+
+private:
+    std::vector<std::future<void>> m_tasks;
+};
 
 }  // namespace
 
@@ -152,8 +197,11 @@ void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const st
 
 void StoreFrames(const RunRecorder& run, const MapView& view, const std::string& directory) {
     FramesFolder folder(directory);
+    FrameWriter writer;
     int number = 0;
-    PlayRunView(run, view,
-                [&](const ViewFrame& frame) { StorePng(*frame.screen, folder.PathOf(number++)); });
+    PlayRunView(run, view, [&](const ViewFrame& frame) {
+        writer.Add(*frame.screen, folder.PathOf(number++));
+    });
+    writer.Finish();
     folder.Commit();
 }
