@@ -199,12 +199,34 @@ void RegisterGif(BenchSummary& summary, const std::string& directory) {
     });
 }
 
+// The frames of a run as PNG files against the GIF of the same run, on a 255 x 255 maze at
+// pitch 3 whose run spreads all 252 waves.
+void RegisterFrames(BenchSummary& summary, const std::string& directory) {
+    const std::string map = directory + "/frames-maze255.map";
+    WriteMapFile(MakeMaze("maze255", 255, 255, MAZE_SEED), 3, 1, map);
+    const std::vector<std::string> frames = {KORVEL_SOLVE_PATH, "--frames",
+                                             directory + "/frames-maze255", map};
+    const std::vector<std::string> gif = {KORVEL_SOLVE_PATH, "--gif",
+                                          directory + "/frames-maze255.gif", map};
+    const std::string out = directory + "/frames-maze255.txt";
+    if (RunProcess(frames, out) != 0 || ReadText(out).rfind("result: -1", 0) != 0 ||
+        RunProcess(gif, "/dev/null") != 0) {
+        summary.AddFailure("frames: the maze's run did not spread all its waves, or failed");
+        return;
+    }
+    RegisterProcess("frames/maze255/frames", frames, false);
+    RegisterProcess("frames/maze255/gif", gif, false);
+    summary.AddRatio("frames maze255 --frames/--gif time", "frames/maze255/frames",
+                     "frames/maze255/gif", BenchSummary::Goal::atMost, 30);
+}
+
 }  // namespace
 
 void RegisterSolveBenchmarks(BenchSummary& summary, const std::string& directory) {
     try {
         RegisterWholeRuns(summary, directory);
         RegisterGif(summary, directory);
+        RegisterFrames(summary, directory);
     } catch (const CFileException& e) {
         summary.AddFailure("solve: " + e.m_strFileName + ": cannot write the map");
     }

@@ -70,7 +70,8 @@ std::string AfxLoadTranslation(LPCTSTR lpszName, LPCTSTR lpszLanguage) {
     const QString file = name + u'_' + QString::fromStdString(language);
     if (language.empty() || !state.program.load(file, RESOURCE_FOLDER)) {
         language.clear();
-        state.program.load(QString());
+        // A load empties the translator first; of no file it leaves it empty: the source strings.
+        (void)state.program.load(QString());
     }
     state.language = language;
     AfxInstallQtTranslation();
