@@ -24,6 +24,9 @@ const TEXTS = {
   share: [null, 'Share'],
   link: [null, 'Link'],
   map: [null, 'Map'],
+  zoomIn: [null, 'Zoom In'],
+  zoomOut: [null, 'Zoom Out'],
+  actualSize: [null, 'Actual Size'],
   found: ['IDS_RUN_FOUND', 'Путь найден, шагов: %1'],
   noRoute: ['IDS_RUN_NO_ROUTE', 'Путь не найден: к начальной точке нет прохода'],
   limit: ['IDS_RUN_LIMIT', 'Путь не найден: предел волн (%1) достигнут'],
@@ -39,6 +42,8 @@ const LANGUAGE = (navigator.language || '').split('-')[0];
 const MAX_WAVE = 252;
 const MAX_LINK_BYTES = 64 * 1024;
 const LINK_KEY = 'map=';
+// The scales of the view: each canvas pixel a square block of screen pixels, never blurred.
+const ZOOMS = [1, 2, 3, 4, 6, 8];
 
 function text(key, arg) {
   const [id, fallback] = TEXTS[key];
@@ -64,6 +69,8 @@ let fileName = 'map.map';
 let frameShown = -1;  // the frame of the last run on the canvas, -1 when the map is shown
 let frameCount = 0;
 let timer = null;
+let zoom = 1;
+let pendingOutcome = '';  // the run's outcome, said when its last frame is shown
 
 function say(message) {
   statusLine.textContent = message;
@@ -77,6 +84,20 @@ function putPixels(rgba) {
     canvas.height = height;
   }
   context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer), width, height), 0, 0);
+  applyZoom();
+}
+
+function applyZoom() {
+  canvas.style.width = canvas.width * zoom + 'px';
+  canvas.style.height = canvas.height * zoom + 'px';
+  $('zoom-in').disabled = zoom === ZOOMS[ZOOMS.length - 1];
+  $('zoom-out').disabled = zoom === ZOOMS[0];
+}
+
+function setZoom(step) {
+  const i = ZOOMS.indexOf(zoom);
+  zoom = step === 0 ? 1 : ZOOMS[Math.min(ZOOMS.length - 1, Math.max(0, i + step))];
+  applyZoom();
 }
 
 function showMap() {
@@ -96,6 +117,10 @@ function showFrame(i) {
   canvas.dataset.last = String(frameCount - 1);
   // The caption names the wave on the canvas, as the window writes it in its corner.
   caption.textContent = i > 0 && i < frameCount - 1 ? text('wave', i) : '';
+  if (i === frameCount - 1 && pendingOutcome) {
+    say(pendingOutcome);
+    pendingOutcome = '';
+  }
   updateControls();
 }
 
@@ -127,10 +152,15 @@ function delay() {
   return Number.isFinite(value) ? Math.min(1000, Math.max(0, value)) : 33;
 }
 
+// Stops the frames' timer; a run's outcome not said yet is said now.
 function stopReplay() {
   if (timer !== null) {
     clearTimeout(timer);
     timer = null;
+  }
+  if (pendingOutcome) {
+    say(pendingOutcome);
+    pendingOutcome = '';
   }
 }
 
@@ -159,8 +189,12 @@ function run() {
   stopReplay();
   const result = map.run();
   frameCount = map.frameCount();
-  say(outcome(result));
+  say('');
   play(0);
+  pendingOutcome = outcome(result);
+  if (frameShown === frameCount - 1) {
+    stopReplay();
+  }
 }
 
 function step(by) {
@@ -371,6 +405,9 @@ function bind() {
   $('step-back').addEventListener('click', () => step(-1));
   $('step-forward').addEventListener('click', () => step(1));
   $('replay').addEventListener('click', replay);
+  $('zoom-in').addEventListener('click', () => setZoom(1));
+  $('zoom-out').addEventListener('click', () => setZoom(-1));
+  $('actual-size').addEventListener('click', () => setZoom(0));
   $('export-png').addEventListener('click', () => download(map.png(), baseName() + '.png', 'image/png'));
   $('export-gif').addEventListener('click', exportGif);
   $('share').addEventListener('click', share);
@@ -410,6 +447,12 @@ function bind() {
       $('save').click();
     } else if (ctrl && event.key.toLowerCase() === 'o') {
       $('open-file').click();
+    } else if (ctrl && (event.key === '+' || event.key === '=')) {
+      setZoom(1);
+    } else if (ctrl && event.key === '-') {
+      setZoom(-1);
+    } else if (ctrl && event.key === '0') {
+      setZoom(0);
     } else if (event.key === 'F5') {
       run();
     } else {
