@@ -48,7 +48,7 @@ void WriteOutputs(RunRecorder& run, const SolveOptions& options) {
 
 // Reads, solves and prints one map and writes what was asked; throws on any failure.
 void Solve(const std::string& file, const SolveOptions& options) {
-    RunRecorder run(options.RecordsFrames());
+    RunRecorder run;
     LoadMap(run, file);
     PlacePoints(run, options.start, options.end);
     run.FindPath();

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "map/map_picture.h"
+#include "map/run_study.h"
+#include "platform/core/dib.h"
 #include "platform/core/rect.h"
 #include "tools/run_recorder.h"
 
@@ -22,23 +23,29 @@ void AddToBounds(RECT& bounds, const RECT& rc) {
 }  // namespace
 
 size_t FrameCount(const RunRecorder& run) {
-    return run.WaveCounts().size() + 2;
+    return size_t(run.Study().WaveCount()) + 2;
 }
 
 void PlayRun(const RunRecorder& run, const std::function<void(const RunFrame&)>& show) {
+    const RunStudy& study = run.Study();
     const int width = run.m_nBitmapWidth;
-    std::vector<BYTE> picture = run.FirstPicture();
+    // The map before the first wave, its rows packed without the bitmap's padding.
+    std::vector<BYTE> bits;
+    study.ComposeBits(0, bits);
+    const size_t stride = size_t(DibStride(width, 8));
+    std::vector<BYTE> picture(size_t(width) * size_t(run.m_nBitmapHeight));
+    for (int y = 0; y < run.m_nBitmapHeight; ++y) {
+        std::copy_n(bits.data() + size_t(y) * stride, width, picture.data() + size_t(y) * width);
+    }
     show(RunFrame{RunFrame::first, picture.data(), RECT{0, 0, width, run.m_nBitmapHeight}, 0,
                   nullptr});
 
-    const std::vector<int>& counts = run.WaveCounts();
-    for (size_t i = 0; i < counts.size(); ++i) {
-        const BYTE code = BYTE(i + 1);
-        const int* cells = run.WaveCells(i);
+    for (int k = 1; k <= study.WaveCount(); ++k) {
+        const BYTE code = BYTE(k);
         RECT changed{};
-        for (int j = 0; j < counts[i]; ++j) {
+        for (const int cell : study.WaveCells(k)) {
             RECT rc;
-            run.GetCellBlock(cells[j] % run.m_nCols, cells[j] / run.m_nCols, &rc);
+            run.GetCellBlock(cell % run.m_nCols, cell / run.m_nCols, &rc);
             if (IsRectEmpty(&rc)) {
                 continue;
             }
@@ -51,7 +58,7 @@ void PlayRun(const RunRecorder& run, const std::function<void(const RunFrame&)>&
         show(RunFrame{RunFrame::wave, picture.data(), changed, code, nullptr});
     }
 
-    const std::vector<RECT> path = PathOverlay(run);
+    const std::vector<RECT> path = study.Overlay(study.LastStep());
     RECT changed{};
     for (const RECT& rc : path) {
         AddToBounds(changed, rc);

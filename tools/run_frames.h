@@ -24,7 +24,8 @@ struct RunFrame {
     const std::vector<RECT>* path;
 };
 
-// Shows every frame of the run that the recorder recorded with frames, in order.
+// Shows every frame of the recorded run, in order, as the run's study (map/run_study.h) composes
+// its steps: the map before the first wave, after each wave, and as the run left it.
 void PlayRun(const RunRecorder& run, const std::function<void(const RunFrame&)>& show);
 
 // The number of frames PlayRun shows for the run: its waves and two.

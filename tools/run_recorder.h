@@ -1,35 +1,26 @@
 // RunRecorder: a map with no window that records what a search run shows. It keeps the number
-// of cells each wave labelled, as the per-wave callback sees them, and when asked the picture as
-// the run begins and the cells of every wave, so that the run can be played again frame by frame.
+// of cells each wave labelled, as the per-wave callback sees them, and after the run gives the
+// run to study (map/run_study.h), from which its frames are played.
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include "map/grid_map.h"
+#include "map/run_study.h"
 
 class RunRecorder : public CGridMap {
 public:
-    // With frames, the run also keeps its first picture and the cells of each wave.
-    explicit RunRecorder(bool recordFrames) : m_bRecordFrames(recordFrames) {}
-
     // The cells each wave of the last run labelled, in order (the last one partial when the
     // start was met, 0 when the waves ran out).
     const std::vector<int>& WaveCounts() const { return m_waveCounts; }
-    // Recording frames: the picture as the run began, one palette index a pixel, rows of
-    // m_nBitmapWidth bytes with no padding.
-    const std::vector<BYTE>& FirstPicture() const { return m_firstPicture; }
-    // Recording frames: the map indices (y * m_nCols + x) of the cells that wave i labelled.
-    const int* WaveCells(size_t i) const { return m_waveCells.data() + m_waveStarts[i]; }
+    // The last run taken apart, step by step; the map must not change after the run.
+    const RunStudy& Study() const;
 
 protected:
     void OnRunStarting() override;
     int OnWave() override;
 
 private:
-    bool m_bRecordFrames;
     std::vector<int> m_waveCounts;
-    std::vector<BYTE> m_firstPicture;
-    std::vector<int> m_waveCells;
-    std::vector<size_t> m_waveStarts;
+    mutable RunStudy m_study;
 };

@@ -3,6 +3,7 @@
 namespace {
 
 UINT g_nCurrentCommand = 0;
+const AFX_NOTIFY* g_pCurrentNotify = nullptr;
 
 }  // namespace
 
@@ -24,4 +25,16 @@ CurrentCommandScope::CurrentCommandScope(UINT nID) : m_nPrevious(g_nCurrentComma
 
 CurrentCommandScope::~CurrentCommandScope() {
     g_nCurrentCommand = m_nPrevious;
+}
+
+const AFX_NOTIFY* AfxGetCurrentNotify() {
+    return g_pCurrentNotify;
+}
+
+CurrentNotifyScope::CurrentNotifyScope(const AFX_NOTIFY* pNotify) : m_pPrevious(g_pCurrentNotify) {
+    g_pCurrentNotify = pNotify;
+}
+
+CurrentNotifyScope::~CurrentNotifyScope() {
+    g_pCurrentNotify = m_pPrevious;
 }

@@ -10,6 +10,8 @@ void CCmdUI::SetCheck(int) {}
 
 void CCmdUI::SetRadio(BOOL) {}
 
+void CCmdUI::SetText(LPCTSTR) {}
+
 BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
     m_bEnableChanged = FALSE;
     const BOOL bHandled = pTarget->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this);

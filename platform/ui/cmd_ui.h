@@ -1,7 +1,7 @@
 // CCmdUI: one item that shows a command (a menu item, a toolbar button, a status-bar pane)
 // while the command's update handler runs: the handler enables or disables it, checks it,
-// or gives it a radio mark. This base class only records that Enable was called; menu items and
-// the bars have their own kinds.
+// or gives it a radio mark, or sets its text. This base class only records that Enable was called;
+// menu items and the bars have their own kinds.
 #pragma once
 
 #include "platform/core/types.h"
@@ -17,6 +17,8 @@ public:
     virtual void SetCheck(int nCheck = 1);
     // A radio mark instead of a check mark.
     virtual void SetRadio(BOOL bOn = TRUE);
+    // The item's text: a status-bar pane shows it (while enabled); other items ignore it.
+    virtual void SetText(LPCTSTR lpszText);
 
     // Runs the update handler that pTarget routes the command to. When none ran or it did not
     // call Enable, and bDisableIfNoHndler is set, the item is enabled exactly when some object

@@ -55,6 +55,14 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount) {
     return TRUE;
 }
 
+CSize CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const {
+    if (m_hDC == nullptr || nCount <= 0 || lpszString == nullptr) {
+        return CSize();
+    }
+    const QSize size = HDC__::textExtent(QString::fromUtf8(lpszString, nCount));
+    return CSize(size.width(), size.height());
+}
+
 CPoint CDC::SetWindowOrg(int x, int y) {
     const CPoint previous = GetWindowOrg();
     if (m_hDC != nullptr) {

@@ -35,6 +35,9 @@ public:
     // Draws nCount bytes of UTF-8 text with its top-left corner at (x, y) the way a fresh
     // context does: the default font, black, on an opaque white box as large as the text.
     BOOL TextOut(int x, int y, LPCTSTR lpszString, int nCount);
+    // The width and height that TextOut gives the nCount bytes of UTF-8 text; (0, 0) without a
+    // context.
+    CSize GetTextExtent(LPCTSTR lpszString, int nCount) const;
     // Sets the logical point that lands on client point (0, 0); returns the previous one.
     CPoint SetWindowOrg(int x, int y);
     CPoint SetWindowOrg(POINT point) { return SetWindowOrg(point.x, point.y); }

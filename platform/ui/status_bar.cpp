@@ -1,5 +1,7 @@
 #include "platform/ui/status_bar.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStatusBar>
@@ -20,6 +22,8 @@ public:
         m_bEnableChanged = TRUE;
     }
 
+    void SetText(LPCTSTR lpszText) override { m_pBar->SetPaneText(m_nPane, lpszText); }
+
 private:
     CStatusBar* m_pBar;
     int m_nPane;
@@ -29,6 +33,10 @@ namespace {
 
 QLabel* PaneLabel(QWidget* bar, int nIndex) {
     return bar != nullptr ? bar->findChild<QLabel*>(QStringLiteral("pane%1").arg(nIndex)) : nullptr;
+}
+
+int TextWidth(const QLabel* label, const std::string& text) {
+    return QFontMetrics(label->font()).horizontalAdvance(QString::fromStdString(text));
 }
 
 }  // namespace
@@ -68,17 +76,15 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
         auto* label = new QLabel(bar);
         label->setObjectName(QStringLiteral("pane%1").arg(i));
         if (nID == ID_SEPARATOR) {
-            m_panes.push_back({nID, AfxLoadString(AFX_IDS_IDLEMESSAGE), true});
+            m_panes.push_back({nID, AfxLoadString(AFX_IDS_IDLEMESSAGE), true, SBPS_NORMAL, 0});
             bar->addWidget(label, 1);
         } else {
-            m_panes.push_back({nID, AfxLoadString(nID), true});
+            const std::string text = AfxLoadString(nID);
+            m_panes.push_back({nID, text, true, SBPS_NORMAL, TextWidth(label, text)});
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             label->setAlignment(Qt::AlignCenter);
-            const QFontMetrics metrics(label->font());
-            label->setFixedWidth(
-                metrics.horizontalAdvance(QString::fromStdString(m_panes[i].text)) +
-                2 * metrics.averageCharWidth());
             bar->addPermanentWidget(label);
+            SizePane(i);
         }
         ShowPane(i);
     }
@@ -90,6 +96,34 @@ void CStatusBar::ShowPane(int nIndex) {
         const Pane& pane = m_panes[nIndex];
         label->setText(pane.bEnabled ? QString::fromStdString(pane.text) : QString());
     }
+}
+
+void CStatusBar::SizePane(int nIndex) {
+    QLabel* label = PaneLabel(m_pWidget->widget, nIndex);
+    if (label != nullptr && m_panes[nIndex].nID != ID_SEPARATOR) {
+        label->setFixedWidth(m_panes[nIndex].cxWidth +
+                             2 * QFontMetrics(label->font()).averageCharWidth());
+    }
+}
+
+void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth) {
+    if (nIndex < 0 || nIndex >= int(m_panes.size())) {
+        return;
+    }
+    Pane& pane = m_panes[nIndex];
+    pane.nID = nID;
+    pane.nStyle = nStyle;
+    pane.cxWidth = std::max(0, cxWidth);
+    SizePane(nIndex);
+}
+
+void CStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const {
+    if (nIndex < 0 || nIndex >= int(m_panes.size())) {
+        return;
+    }
+    nID = m_panes[nIndex].nID;
+    nStyle = m_panes[nIndex].nStyle;
+    cxWidth = m_panes[nIndex].cxWidth;
 }
 
 BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText) {

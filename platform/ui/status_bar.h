@@ -1,7 +1,8 @@
 // CStatusBar: a frame's status bar: a message pane, which shows the idle message ("Ready"), a
 // text the program gives it, or the prompt of the menu item or button under the mouse, and
-// indicator panes, each showing its text only while its update handler enables it. A prompt
-// replaces the program's text for good: once the prompt goes, the idle message is back.
+// indicator panes, each showing its text only while its update handler enables it; the handler
+// may also set the text (CCmdUI::SetText). A prompt replaces the program's text for good: once
+// the prompt goes, the idle message is back.
 #pragma once
 
 #include <string>
@@ -10,6 +11,9 @@
 #include "platform/ui/control_bar.h"
 #include "platform/ui/framework_ids.h"
 
+// The style of a pane: sunken, as wide as its width says.
+constexpr UINT SBPS_NORMAL = 0x0000;
+
 class CStatusBar : public CControlBar {
 public:
     // Makes the bar at the bottom of the frame pParentWnd, shown with WS_VISIBLE. FALSE when
@@ -17,8 +21,14 @@ public:
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
                 UINT nID = AFX_IDW_STATUS_BAR);
     // One pane per identifier, in order: ID_SEPARATOR makes the message pane, any other an
-    // indicator pane whose text is that identifier's string. FALSE before Create.
+    // indicator pane whose text is that identifier's string and as wide as that text. FALSE
+    // before Create.
     BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
+    // The pane's identifier, style and the width of its text in pixels, whatever text it shows
+    // (the message pane takes the width the others leave, whatever its width says). A new
+    // identifier gives the pane that identifier's update handler.
+    void SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth);
+    void GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const;
 
     BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText);
     // The message pane shows the text at once, in place of a prompt on show, until the next
@@ -37,8 +47,12 @@ private:
         UINT nID;
         std::string text;
         bool bEnabled;
+        UINT nStyle;
+        int cxWidth;
     };
     void ShowPane(int nIndex);
+    // Gives the pane's label its width, with a margin of a character each side.
+    void SizePane(int nIndex);
     void EnablePane(int nIndex, bool bEnabled);
     // The message pane's index, or -1 without one.
     int MessagePane() const;

@@ -6,6 +6,7 @@
 #include "platform/ui/internal/client_widget.h"
 #include "platform/ui/internal/pointer.h"
 #include "platform/ui/internal/window_scroll_bar.h"
+#include "platform/ui/internal/window_timers.h"
 #include "platform/ui/internal/window_widget.h"
 #include "platform/ui/paint_dc.h"
 
@@ -245,6 +246,30 @@ void CWnd::OnLButtonDown(UINT, CPoint) {}
 void CWnd::OnMouseMove(UINT, CPoint) {}
 
 void CWnd::OnLButtonUp(UINT, CPoint) {}
+
+void CWnd::OnMouseLeave() {}
+
+void CWnd::OnTimer(UINT_PTR) {}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse) {
+    if (m_hWnd == nullptr) {
+        return 0;
+    }
+    m_hWnd->timers()->set(nIDEvent, nElapse);
+    return nIDEvent;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR nIDEvent) {
+    return m_hWnd != nullptr && m_hWnd->timers()->kill(nIDEvent) ? TRUE : FALSE;
+}
+
+BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
+    auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
+    *pResult = 0;
+    const AFX_NOTIFY notify{pResult, pNMHDR};
+    const CurrentNotifyScope scope(&notify);
+    return OnCmdMsg(UINT(pNMHDR->idFrom), int(pNMHDR->code), nullptr);
+}
 
 void CWnd::OnDropFiles(HDROP) {}
 

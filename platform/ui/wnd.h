@@ -113,6 +113,21 @@ public:
     CWnd* SetCapture();
     static CWnd* GetCapture();
 
+    // Sets the timer nIDEvent of the window: every nElapse milliseconds (at least 10) the window
+    // gets OnTimer(nIDEvent) while the message loop runs, until KillTimer or the window's end.
+    // A timer that is set already starts anew with the new interval. Returns nIDEvent, or 0
+    // without a window.
+    UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse);
+    // FALSE when the window has no such timer.
+    BOOL KillTimer(UINT_PTR nIDEvent);
+
+    // A child's notification that carries a record: lParam points to it, an NMHDR first
+    // (platform/ui/cmd_target.h), wParam is the child's identifier. A child sends it with
+    // GetParent()->OnNotify(GetDlgCtrlID(), LPARAM(&record), &result). The base offers it to
+    // OnCmdMsg as the notification idFrom, code, where the table's entry for it gets the record;
+    // TRUE when one handled it. *pResult is 0 unless the handler sets it.
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+
     // With bAccept, files dragged from other programs may be dropped on the window, which then
     // gets OnDropFiles once the drop is over.
     void DragAcceptFiles(BOOL bAccept = TRUE);
@@ -138,6 +153,10 @@ public:
     // Every move over the window, or anywhere while it has the capture.
     virtual void OnMouseMove(UINT nFlags, CPoint point);
     virtual void OnLButtonUp(UINT nFlags, CPoint point);
+    // The mouse left the client area; not while the window has the capture.
+    virtual void OnMouseLeave();
+    // A timer set with SetTimer is due.
+    virtual void OnTimer(UINT_PTR nIDEvent);
     // Files were dropped on the window; the base ignores them.
     virtual void OnDropFiles(HDROP hDropInfo);
     // The mouse wheel turned over the window, zDelta in WHEEL_DELTA a notch, positive away from

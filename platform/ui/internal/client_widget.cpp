@@ -164,6 +164,14 @@ void ClientWidget::wheelEvent(QWheelEvent* event) {
     m_owner->deliverWheel(event);
 }
 
+// A window with the capture still has the mouse, wherever the pointer is.
+void ClientWidget::leaveEvent(QEvent*) {
+    CWnd* wnd = m_owner->wnd();
+    if (wnd != nullptr && CWnd::GetCapture() != wnd) {
+        wnd->OnMouseLeave();
+    }
+}
+
 void ClientWidget::dispatch(QMouseEvent* event, MouseHandler handler) {
     CWnd* wnd = m_owner->wnd();
     if (wnd == nullptr) {

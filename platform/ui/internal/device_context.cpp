@@ -143,6 +143,13 @@ void HDC__::textOut(int x, int y, const QString& text) {
     target->flush(region);
 }
 
+QSize HDC__::textExtent(const QString& text) {
+    // Measured on an image, as textOut measures on the surface.
+    const QImage device(1, 1, QImage::Format_RGB32);
+    const QFontMetrics metrics(DefaultFont(), &device);
+    return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
 void HDC__::drawDib(int xDest, int yDest, const BITMAPINFO* lpbmi, const BYTE* bits) {
     const BITMAPINFOHEADER& header = lpbmi->bmiHeader;
     const long long width = header.biWidth;

@@ -24,6 +24,8 @@ struct HDC__ {
     // Draws the text in the default font, black on an opaque white box, top-left at the
     // logical point.
     void textOut(int x, int y, const QString& text);
+    // The size of the text in the default font.
+    static QSize textExtent(const QString& text);
     // Draws the whole of a top-down 8-bit bitmap with a colour table of 256 entries, its
     // top-left pixel at the logical point.
     void drawDib(int xDest, int yDest, const BITMAPINFO* lpbmi, const BYTE* bits);

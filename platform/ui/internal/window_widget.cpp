@@ -14,6 +14,7 @@
 #include "platform/ui/internal/client_widget.h"
 #include "platform/ui/internal/drop_files.h"
 #include "platform/ui/internal/window_scroll_bar.h"
+#include "platform/ui/internal/window_timers.h"
 #include "platform/ui/paint_dc.h"
 
 namespace {
@@ -52,6 +53,7 @@ WindowWidget::WindowWidget(CWnd* wnd, const WindowClass& windowClass, const CREA
     setAttribute(Qt::WA_NoMousePropagation);
     setAutoFillBackground(true);
     m_client = new ClientWidget(this);
+    m_timers = new WindowTimers(this);
     m_bars[SB_HORZ] = new WindowScrollBar(SB_HORZ, (cs.style & WS_HSCROLL) != 0, this);
     m_bars[SB_VERT] = new WindowScrollBar(SB_VERT, (cs.style & WS_VSCROLL) != 0, this);
     if (m_class.style & CS_OWNDC) {

@@ -14,6 +14,7 @@
 
 class ClientWidget;
 class WindowScrollBar;
+class WindowTimers;
 struct PAINTSTRUCT;
 
 class WindowWidget : public QWidget {
@@ -31,6 +32,7 @@ public:
     UINT id() const { return m_nID; }
     ClientWidget* client() const { return m_client; }
     WindowScrollBar* scrollBar(int nBar) const { return m_bars[nBar]; }
+    WindowTimers* timers() const { return m_timers; }
     QRect clientRect() const;
     // The window widget of the parent window of a child window, else null.
     WindowWidget* parentWindowWidget() const;
@@ -82,6 +84,7 @@ private:
     UINT m_nID;
     ClientWidget* m_client;
     WindowScrollBar* m_bars[2];
+    WindowTimers* m_timers;
     std::unique_ptr<HDC__> m_ownDC;
     QRegion m_update;
     bool m_bErase = false;

@@ -16,6 +16,7 @@
 #include "platform/ui/internal/frame_host.h"
 #include "platform/ui/view.h"
 #include "platform/ui/win_app.h"
+#include "platform/ui/wnd.h"
 
 namespace {
 
@@ -261,6 +262,75 @@ TEST(CommandNotification, GoesToTheHandlerOfItsCodeAndNeverToTheCommandsHandler)
     EXPECT_FALSE(parent.OnCmdMsg(NotifiedParent::OTHER, CN_FIND_HANDLER, nullptr));
     EXPECT_TRUE(parent.OnCmdMsg(NotifiedParent::CHILD, CN_FIND_HANDLER, nullptr));
     EXPECT_TRUE(g_log.empty());
+}
+
+// A notification that carries a value: a record that begins with the NMHDR.
+struct NMVALUE {
+    NMHDR hdr;
+    int nValue;
+};
+
+// A parent window with a handler that reads the record, and a plain handler of the same code
+// from another child.
+class ValueParent : public CWnd {
+public:
+    static constexpr UINT CHILD = 4096;
+    static constexpr UINT PLAIN = 4097;
+    static constexpr int PICKED = 3;
+
+    void OnPicked(NMHDR* pNMHDR, LRESULT* pResult) {
+        const int nValue = reinterpret_cast<NMVALUE*>(pNMHDR)->nValue;
+        g_log.push_back("picked " + std::to_string(nValue));
+        *pResult = nValue * 2;
+        // What the handler sends on is a plain notification again.
+        OnCmdMsg(PLAIN, PICKED, nullptr);
+    }
+    void OnPlain() { g_log.push_back("plain"); }
+
+protected:
+    BOOL OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) override;
+
+private:
+    static const CmdEntry<ValueParent> s_commands[];
+};
+
+const CmdEntry<ValueParent> ValueParent::s_commands[] = {
+    {ValueParent::PICKED, ValueParent::CHILD, &ValueParent::OnPicked},
+    {ValueParent::PICKED, ValueParent::PLAIN, &ValueParent::OnPlain},
+};
+
+BOOL ValueParent::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {
+    return DispatchCmdMsg(this, s_commands, nID, nCode, pCmdUI) ||
+           CWnd::OnCommandTable(nID, nCode, pCmdUI);
+}
+
+LRESULT Notify(ValueParent& parent, UINT nFrom, int nCode, int nValue, BOOL* pHandled) {
+    NMVALUE record{{nullptr, nFrom, UINT(nCode)}, nValue};
+    LRESULT result = -1;
+    *pHandled = parent.OnNotify(nFrom, LPARAM(&record), &result);
+    return result;
+}
+
+TEST(CommandNotification, ARecordReachesItsHandlerWithItsValueAndTheHandlersResultComesBack) {
+    ValueParent parent;
+    g_log.clear();
+    BOOL bHandled = FALSE;
+    EXPECT_EQ(Notify(parent, ValueParent::CHILD, ValueParent::PICKED, 21, &bHandled), 42);
+    EXPECT_TRUE(bHandled);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"picked 21", "plain"}));
+
+    // Another code, or a child whose handler takes no record: not handled, the result 0.
+    g_log.clear();
+    EXPECT_EQ(Notify(parent, ValueParent::CHILD, ValueParent::PICKED + 1, 5, &bHandled), 0);
+    EXPECT_FALSE(bHandled);
+    EXPECT_EQ(Notify(parent, ValueParent::PLAIN, ValueParent::PICKED, 5, &bHandled), 0);
+    EXPECT_FALSE(bHandled);
+    // Without a record the handler that wants one is not called; nor is it a command handler.
+    EXPECT_FALSE(parent.OnCmdMsg(ValueParent::CHILD, ValueParent::PICKED, nullptr));
+    EXPECT_FALSE(parent.OnCmdMsg(ValueParent::CHILD, CN_COMMAND, nullptr));
+    EXPECT_FALSE(parent.OnCmdMsg(ValueParent::CHILD, CN_FIND_HANDLER, nullptr));
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_EQ(AfxGetCurrentNotify(), nullptr);
 }
 
 }  // namespace

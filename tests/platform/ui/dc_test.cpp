@@ -250,6 +250,19 @@ TEST_F(DcTest, TextIsBlackOnAnOpaqueWhiteBoxInTheDefaultFont) {
     EXPECT_GT(black, 10);
 }
 
+TEST_F(DcTest, TheTextExtentIsTheBoxThatTextOutFills) {
+    const char* text = "шаг 12 из 40";
+    const int nCount = static_cast<int>(std::strlen(text));
+    CClientDC dc(&m_wnd);
+    const CSize extent = dc.GetTextExtent(text, nCount);
+    dc.TextOut(5, 6, text, nCount);
+    EXPECT_EQ(ChangedBounds(), CRect(5, 6, 5 + extent.cx, 6 + extent.cy));
+    EXPECT_GT(dc.GetTextExtent(text, 4).cx, 0);
+    EXPECT_LT(dc.GetTextExtent(text, 4).cx, extent.cx);
+    CDC none;
+    EXPECT_EQ(none.GetTextExtent(text, nCount).cx, 0);
+}
+
 TEST_F(DcTest, EachCaptionReplacesTheLast) {
     std::vector<QColor> fresh;
     std::vector<QColor> over;

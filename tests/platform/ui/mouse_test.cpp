@@ -90,7 +90,21 @@ TEST_F(MouseTest, CaptureSendsTheMouseToTheWindowWhereverThePointerIs) {
     EXPECT_FALSE(ReleaseCapture());
     QTest::mouseMove(screenWindow, QPoint(261, 31));
     EXPECT_THAT(other.TakeLog(), ElementsAre("move 11,11"));
-    EXPECT_THAT(m_wnd.TakeLog(), IsEmpty());
+    // Without the capture the window learns that the mouse is elsewhere.
+    EXPECT_THAT(m_wnd.TakeLog(), ElementsAre("leave"));
+}
+
+TEST_F(MouseTest, LeavingTheClientAreaSendsMouseLeaveExceptWhileTheWindowHasTheCapture) {
+    QWindow* screenWindow = m_host.m_hWnd->windowHandle();
+    QTest::mouseMove(screenWindow, QPoint(40, 40));
+    QTest::mouseMove(screenWindow, QPoint(300, 250));
+    EXPECT_THAT(m_wnd.TakeLog(), ElementsAre("move 30,20", "leave"));
+
+    QTest::mouseMove(screenWindow, QPoint(40, 40));
+    m_wnd.SetCapture();
+    QTest::mouseMove(screenWindow, QPoint(300, 250));
+    EXPECT_THAT(m_wnd.TakeLog(), ElementsAre("move 30,20", "move 290,230"));
+    ReleaseCapture();
 }
 
 // The drag confines the pointer to the map's visible interior: no point outside it may reach

@@ -72,6 +72,10 @@ void ProbeWnd::OnLButtonUp(UINT nFlags, CPoint point) {
     m_log.push_back(PointText("up", point));
 }
 
+void ProbeWnd::OnMouseLeave() {
+    m_log.push_back("leave");
+}
+
 std::vector<std::string> ProbeWnd::TakeLog() {
     std::vector<std::string> log;
     log.swap(m_log);

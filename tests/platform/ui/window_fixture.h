@@ -34,9 +34,10 @@ public:
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnMouseLeave() override;
 
     // The messages since the last call, as short texts: "create", "size 200x100",
-    // "paint 0,0,10,10", "erase", "down 5,6", "move 5,6", "up 5,6"; scroll messages only
+    // "paint 0,0,10,10", "erase", "down 5,6", "move 5,6", "up 5,6", "leave"; scroll messages only
     // reach onScroll.
     std::vector<std::string> TakeLog();
 

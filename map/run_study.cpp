@@ -1,0 +1,169 @@
+#include "map/run_study.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "map/grid_map.h"
+#include "map/map_picture.h"
+#include "platform/core/dib.h"
+#include "platform/core/rect.h"
+#include "wave/cell_codes.h"
+
+bool RunStudy::Take(const CGridMap& map) {
+    Clear();
+    if (map.m_pCells == nullptr) {
+        return false;
+    }
+    // The cells of each wave, gathered by a count of the codes in one pass.
+    const int nCells = map.m_nCols * map.m_nRows;
+    std::vector<int> perCode(MAX_WAVE + 1, 0);
+    int nHighest = 0;
+    for (int i = 0; i < nCells; ++i) {
+        const BYTE code = map.m_pCells[i];
+        if (IsWaveCode(code)) {
+            ++perCode[code];
+            nHighest = std::max<int>(nHighest, code);
+        }
+    }
+    // A run that found its path spread as many waves as the path has steps; one that found no
+    // route ended with a wave that reached nothing; one stopped or at the limit with its last
+    // wave's cells.
+    int nWaves = nHighest;
+    if (map.m_nPathLength > 0) {
+        nWaves = map.m_nPathLength;
+    } else if (map.m_nPathLength == 0) {
+        nWaves = nHighest + 1;
+    }
+    if (nWaves == 0) {
+        return false;
+    }
+    m_counts.assign(perCode.begin() + 1, perCode.begin() + 1 + nWaves);
+    m_starts.assign(size_t(nWaves) + 1, 0);
+    for (int k = 1; k <= nWaves; ++k) {
+        m_starts[k] = m_starts[k - 1] + m_counts[k - 1];
+    }
+    m_cells.resize(size_t(m_starts[nWaves]));
+    std::vector<int> next(m_starts.begin(), m_starts.end() - 1);
+    for (int i = 0; i < nCells; ++i) {
+        const BYTE code = map.m_pCells[i];
+        if (IsWaveCode(code) && code <= nWaves) {
+            m_cells[size_t(next[code - 1]++)] = i;
+        }
+    }
+    m_nTrace = std::max(map.m_nPathLength, 0);
+    m_pMap = &map;
+    m_nStep = LastStep();
+    return true;
+}
+
+void RunStudy::Clear() {
+    m_pMap = nullptr;
+    m_counts.clear();
+    m_cells.clear();
+    m_starts.clear();
+    m_nTrace = 0;
+    m_nStep = 0;
+}
+
+int RunStudy::CellsOfWave(int k) const {
+    return k >= 1 && k <= WaveCount() ? m_counts[size_t(k - 1)] : 0;
+}
+
+int RunStudy::CellsUpToWave(int k) const {
+    k = std::clamp(k, 0, WaveCount());
+    return k > 0 ? m_starts[size_t(k)] : 0;
+}
+
+std::span<const int> RunStudy::WaveCells(int k) const {
+    if (k < 1 || k > WaveCount()) {
+        return {};
+    }
+    return std::span<const int>(m_cells).subspan(size_t(m_starts[k - 1]),
+                                                 size_t(m_counts[size_t(k - 1)]));
+}
+
+POINT RunStudy::TraceCell(int i) const {
+    return m_pMap->m_path[std::clamp(i, 1, std::max(m_nTrace, 1)) - 1];
+}
+
+void RunStudy::SetStep(int nStep) {
+    m_nStep = std::clamp(nStep, 0, IsActive() ? LastStep() : 0);
+}
+
+bool RunStudy::Forward() {
+    if (!IsActive() || m_nStep >= LastStep()) {
+        return false;
+    }
+    ++m_nStep;
+    return true;
+}
+
+bool RunStudy::Back() {
+    if (!IsActive() || m_nStep <= 0) {
+        return false;
+    }
+    --m_nStep;
+    return true;
+}
+
+int RunStudy::ShownWave(int nStep) const {
+    return std::clamp(nStep, 0, WaveCount());
+}
+
+int RunStudy::ShownTrace(int nStep) const {
+    return nStep > WaveCount() && nStep < LastStep() ? nStep - WaveCount() : 0;
+}
+
+BYTE RunStudy::ShownCode(int nStep, int x, int y) const {
+    const BYTE code = m_pMap->m_pCells[size_t(y) * m_pMap->m_nCols + x];
+    return IsWaveCode(code) && code > ShownWave(nStep) ? CELL_FREE : code;
+}
+
+void RunStudy::ComposeBits(int nStep, std::vector<BYTE>& bits) const {
+    const CGridMap& map = *m_pMap;
+    map.EnsureBitmap();
+    const size_t stride = size_t(DibStride(map.m_nBitmapWidth, 8));
+    bits.assign(map.m_pBits, map.m_pBits + stride * size_t(map.m_nBitmapHeight));
+    const int nBlockWidth = map.m_nCellWidth - map.m_nBorderX;
+    const int nBlockHeight = map.m_nCellHeight - map.m_nBorderY;
+    if (nBlockWidth <= 0 || nBlockHeight <= 0) {
+        return;
+    }
+    // The cells of the waves not yet shown go back to free.
+    for (int k = ShownWave(nStep) + 1; k <= WaveCount(); ++k) {
+        for (const int cell : WaveCells(k)) {
+            RECT rc;
+            map.GetCellBlock(cell % map.m_nCols, cell / map.m_nCols, &rc);
+            BYTE* row = bits.data() + size_t(rc.top) * stride + size_t(rc.left);
+            for (int y = 0; y < nBlockHeight; ++y, row += stride) {
+                std::memset(row, CELL_FREE, size_t(nBlockWidth));
+            }
+        }
+    }
+}
+
+std::vector<RECT> RunStudy::Overlay(int nStep) const {
+    if (nStep >= LastStep()) {
+        return PathOverlay(*m_pMap);
+    }
+    // The trace's cells so far, less the end point, which keeps its own colour.
+    std::vector<RECT> overlay;
+    const int nShown = std::min(ShownTrace(nStep), m_nTrace - 1);
+    for (int i = 1; i <= nShown; ++i) {
+        const POINT pt = TraceCell(i);
+        RECT rc;
+        m_pMap->GetCellBlock(pt.x, pt.y, &rc);
+        if (!IsRectEmpty(&rc)) {
+            overlay.push_back(rc);
+        }
+    }
+    return overlay;
+}
+
+RgbImage RunStudy::Picture(int nStep) const {
+    std::vector<BYTE> bits;
+    ComposeBits(nStep, bits);
+    const CGridMap& map = *m_pMap;
+    return ComposePixels(bits.data(), size_t(DibStride(map.m_nBitmapWidth, 8)), map.m_nBitmapWidth,
+                         map.m_nBitmapHeight, map.m_pPalette, Overlay(nStep));
+}

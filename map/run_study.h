@@ -1,0 +1,74 @@
+// RunStudy: a finished search run taken apart so that it can be looked at step by step. It
+// knows the run's waves with the cells each reached, the back-trace of the path cell by cell,
+// the step shown, and composes the map as it looked at any step: the window, korvel-solve's
+// frames and GIF, and any other face show the same pixels through it.
+//
+// Steps: 0 is the map before the first wave; k (1 to WaveCount()) the map right after wave k,
+// the cells of later waves free; WaveCount() + i (i from 1 to TraceLength()) all the waves and
+// the first i cells of the path from the start point; LastStep() the map as the run left it
+// (its waves, and its path when the map shows it).
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "picture/rgb_image.h"
+#include "platform/core/types.h"
+
+class CGridMap;
+
+class RunStudy {
+public:
+    // Takes the run that the map has just ended (CGridMap::FindPath): its wave numbers and its
+    // path. The map must stay unchanged while it is studied. FALSE, with nothing to study, when
+    // the map holds no wave.
+    bool Take(const CGridMap& map);
+    // Nothing is studied any more.
+    void Clear();
+    bool IsActive() const { return m_pMap != nullptr; }
+
+    // The waves the run spread; the last one may have reached no cell (the waves ran out).
+    int WaveCount() const { return int(m_counts.size()); }
+    // The cells that wave k (1 to WaveCount()) reached; 0 for any other k.
+    int CellsOfWave(int k) const;
+    // The cells that waves 1 to k reached together.
+    int CellsUpToWave(int k) const;
+    // The cells each wave reached, wave 1 first.
+    const std::vector<int>& WaveCounts() const { return m_counts; }
+    // The map indices (y * columns + x) of the cells of wave k, in map order.
+    std::span<const int> WaveCells(int k) const;
+    // The steps of the path, 0 without one.
+    int TraceLength() const { return m_nTrace; }
+    // The cell that trace step i (1 to TraceLength()) adds: the neighbour of the one before
+    // (the start point before the first) whose wave number is one lower; the last is the end.
+    POINT TraceCell(int i) const;
+
+    int LastStep() const { return WaveCount() + m_nTrace + 1; }
+    int Step() const { return m_nStep; }
+    // Shows the step, kept within 0 to LastStep().
+    void SetStep(int nStep);
+    // One step on or back; false, changing nothing, at either end.
+    bool Forward();
+    bool Back();
+    // The waves the step shows.
+    int ShownWave(int nStep) const;
+    // The trace step the step shows, 0 outside the back-trace.
+    int ShownTrace(int nStep) const;
+
+    // The code cell (x, y) shows at the step: a wave beyond the ones shown shows as free.
+    BYTE ShownCode(int nStep, int x, int y) const;
+    // The map's bitmap as the step shows it, laid out as the map's (rows padded as a DIB's).
+    void ComposeBits(int nStep, std::vector<BYTE>& bits) const;
+    // The rectangles, in bitmap pixels, that the path overlay fills at the step.
+    std::vector<RECT> Overlay(int nStep) const;
+    // The picture of the step: the bits through the colour table with the overlay.
+    RgbImage Picture(int nStep) const;
+
+private:
+    const CGridMap* m_pMap = nullptr;
+    std::vector<int> m_counts;
+    std::vector<int> m_cells;   // the reached cells, wave by wave
+    std::vector<int> m_starts;  // where wave k's cells begin in m_cells (k - 1), and the end
+    int m_nTrace = 0;
+    int m_nStep = 0;
+};
