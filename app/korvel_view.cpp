@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <string>
 
 #include "app/delay_dlg.h"
+#include "app/random_walls_dlg.h"
 #include "app/run_outcome.h"
+#include "app/seed_dlg.h"
 #include "app/sizes_dlg.h"
 #include "grid/grid_notify.h"
 #include "map/map_picture.h"
@@ -36,6 +40,10 @@ const CmdEntry<CKorvelView> CKorvelView::s_commands[] = {
     {ID_POINT_END, &CKorvelView::OnUpdatePointEnd},
     {ID_POINT_PASSABLE, &CKorvelView::OnUpdatePointPassable},
     {ID_POINT_WALL, &CKorvelView::OnUpdatePointWall},
+    {ID_PATH_MAZE, &CKorvelView::OnPathMaze},
+    {ID_PATH_RANDOM_WALLS, &CKorvelView::OnPathRandomWalls},
+    {ID_PATH_MAZE, &CKorvelView::OnUpdatePathGenerate},
+    {ID_PATH_RANDOM_WALLS, &CKorvelView::OnUpdatePathGenerate},
     {ID_EDIT_UNDO, &CKorvelView::OnEditUndo},
     {ID_EDIT_REDO, &CKorvelView::OnEditRedo},
     {ID_EDIT_COPY, &CKorvelView::OnEditCopy},
@@ -197,6 +205,50 @@ void CKorvelView::OnUpdatePointPassable(CCmdUI* pCmdUI) {
 
 void CKorvelView::OnUpdatePointWall(CCmdUI* pCmdUI) {
     pCmdUI->SetRadio(m_grid.GetBrush() == CELL_WALL);
+}
+
+void CKorvelView::OnPathMaze() {
+    CSeedDlg dlg;
+    dlg.m_nSeed = int(NewSeed());
+    if (dlg.DoModal() == IDOK) {
+        PutGenerated([&] { return GenerateMaze(m_grid.m_nCols, m_grid.m_nRows, dlg.m_nSeed); },
+                     IDS_MAZE_MADE);
+    }
+}
+
+void CKorvelView::OnPathRandomWalls() {
+    CRandomWallsDlg dlg;
+    dlg.m_nSeed = int(NewSeed());
+    dlg.m_nDensity = m_nWallDensity;
+    if (dlg.DoModal() == IDOK) {
+        m_nWallDensity = dlg.m_nDensity;
+        PutGenerated(
+            [&] {
+                return GenerateRandomWalls(m_grid.m_nCols, m_grid.m_nRows, dlg.m_nDensity,
+                                           dlg.m_nSeed);
+            },
+            IDS_WALLS_MADE);
+    }
+}
+
+void CKorvelView::OnUpdatePathGenerate(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_grid.m_nCols >= GENERATED_MIN_SIDE && m_grid.m_nRows >= GENERATED_MIN_SIDE);
+}
+
+template <typename Generate>
+void CKorvelView::PutGenerated(Generate generate, UINT nIDMade) {
+    try {
+        const GeneratedMap map = generate();
+        PutDrawing(m_grid, GeneratedDrawing(map, m_grid.m_nCellWidth, m_grid.m_nCellHeight,
+                                            m_grid.m_nBorderX, m_grid.m_nBorderY));
+        if (CFrameWnd* pFrame = GetParentFrame()) {
+            pFrame->SetMessageText(
+                AfxFormatString1(nIDMade, std::to_string(map.seed).c_str()).c_str());
+        }
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(AfxLoadString(AFX_IDP_FAILED_MEMORY_ALLOC).c_str(), MB_ICONEXCLAMATION);
+    }
+    RecordEdit();
 }
 
 void CKorvelView::OnEditUndo() {

@@ -1,8 +1,12 @@
 // CSizesDlg: the Sizes dialog. It offers the map size, the cell pitch and the gap from fixed
-// lists, starting from the sizes the caller gives, and reports which of them changed.
+// lists, starting from the sizes the caller gives, and reports which of them changed. A given
+// size that its list lacks (a map file may hold any), or two gaps that differ, join that list
+// as one more entry in order, selected, so that OK keeps what the user did not change.
 #pragma once
 
 #include <iterator>
+#include <span>
+#include <vector>
 
 #include "map/cell_sizes.h"
 #include "platform/core/rect.h"
@@ -25,9 +29,9 @@ public:
     static int IndexOfBorder(int nSize);
 
     // Each combo box lists its table's values in this order.
-    static constexpr int s_mapSizes[] = {16, 32, 48, 64, 80, 96, 112, 128};
+    static constexpr const int (&s_mapSizes)[std::size(MAP_SIZES)] = MAP_SIZES;
     static constexpr const int (&s_cellSizes)[std::size(CELL_SIZES)] = CELL_SIZES;
-    static constexpr int s_borderSizes[] = {0, 1, 2, 3};
+    static constexpr const int (&s_borderSizes)[std::size(GAP_SIZES)] = GAP_SIZES;
 
     BOOL m_bGeometryChanged;  // the cell pitch or a gap differs from the one given
     BOOL m_bSizeChanged;      // the map size differs from the one given
@@ -41,5 +45,20 @@ public:
     int m_nMapHeightIndex;
 
 protected:
+    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    // One combo box's entries as values: a table's sizes as pairs of equal halves, and the given
+    // value where the table lacks it.
+    struct SizeList {
+        int nIDC = 0;
+        std::vector<CSize> values;
+        int nGiven = 0;       // the given value's position
+        bool bAdded = false;  // whether the table lacked it
+    };
+
+    static SizeList MakeList(int nIDC, std::span<const int> table, CSize given);
+
+    SizeList m_lists[5];  // map width, map height, cell width, cell height, gaps
 };

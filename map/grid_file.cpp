@@ -25,24 +25,28 @@ bool IsInterior(const MapHeader& h, POINT p) {
     return p.x >= 1 && p.x <= h.cols - 2 && p.y >= 1 && p.y <= h.rows - 2;
 }
 
-bool HasAcceptableGeometry(const MapHeader& h) {
-    if (h.cols < 3 || h.rows < 3 || h.cols > MAX_SIDE || h.rows > MAX_SIDE) {
-        return false;
+}  // namespace
+
+BOOL CGridMap::IsAcceptableGeometry(int nCols, int nRows, int nCellWidth, int nCellHeight,
+                                    int nBorderX, int nBorderY) {
+    if (nCols < 3 || nRows < 3 || nCols > MAX_SIDE || nRows > MAX_SIDE) {
+        return FALSE;
     }
-    if (h.cellWidth < 1 || h.cellHeight < 1) {
-        return false;
+    if (nCellWidth < 1 || nCellHeight < 1 || nCellWidth > MAX_PITCH || nCellHeight > MAX_PITCH) {
+        return FALSE;
     }
-    if (h.cellWidth > MAX_PITCH || h.cellHeight > MAX_PITCH) {
-        return false;
+    if (nBorderX < 0 || nBorderY < 0 || nBorderX > MAX_GAP || nBorderY > MAX_GAP) {
+        return FALSE;
     }
-    if (h.borderX < 0 || h.borderY < 0 || h.borderX > MAX_GAP || h.borderY > MAX_GAP) {
-        return false;
-    }
-    const long long width = (long long)h.cols * h.cellWidth;
-    const long long height = (long long)h.rows * h.cellHeight;
+    const long long width = (long long)nCols * nCellWidth;
+    const long long height = (long long)nRows * nCellHeight;
     return width <= MAX_BITMAP_SIDE && height <= MAX_BITMAP_SIDE &&
-           DibStride(LONG(width), 8) * height <= MAX_BITMAP_BYTES;
+                   DibStride(LONG(width), 8) * height <= MAX_BITMAP_BYTES
+               ? TRUE
+               : FALSE;
 }
+
+namespace {
 
 // True when every ring cell among the first count cells (a short section covers fewer) is a wall.
 bool RingIsWalled(const MapHeader& h, const BYTE* cells, size_t count) {
@@ -95,7 +99,8 @@ void CGridMap::Serialize(CArchive& ar) {
     ar >> endX >> endY >> startX >> startY;
     h.end = POINT{endX, endY};
     h.start = POINT{startX, startY};
-    if (!HasAcceptableGeometry(h) || !IsInterior(h, h.end) || !IsInterior(h, h.start)) {
+    if (!IsAcceptableGeometry(h.cols, h.rows, h.cellWidth, h.cellHeight, h.borderX, h.borderY) ||
+        !IsInterior(h, h.end) || !IsInterior(h, h.start)) {
         throw CArchiveException(CArchiveException::generic);
     }
 

@@ -51,6 +51,10 @@ public:
     // Stores the map in its binary format, or reads a map file: a binary one, or a text grid
     // map (text_map.h), told apart by their first four bytes.
     void Serialize(CArchive& ar);
+    // TRUE when a map file may ask for the geometry: sides of 3 to 4096 cells, pitches of 1 to
+    // 256 pixels, gaps of 0 to 256, and a picture of at most 16384 pixels a side and 64 MiB.
+    static BOOL IsAcceptableGeometry(int nCols, int nRows, int nCellWidth, int nCellHeight,
+                                     int nBorderX, int nBorderY);
     // TRUE when the last map read came from a text grid map, a format that Serialize does not
     // write.
     BOOL LastReadWasText() const { return m_bReadText; }

@@ -1,5 +1,10 @@
 #include "res/dialogs.h"
 
+#include <array>
+#include <iterator>
+#include <span>
+
+#include "map/cell_sizes.h"
 #include "res/resource.h"
 
 namespace {
@@ -12,9 +17,40 @@ constexpr DWORD EDIT = WS_BORDER | WS_TABSTOP;
 constexpr DWORD BUTTON = WS_TABSTOP;
 constexpr DWORD DEF_BUTTON = BS_DEFPUSHBUTTON | WS_TABSTOP;
 
-constexpr LPCTSTR MAP_SIZES[] = {"16", "32", "48", "64", "80", "96", "112", "128"};
-constexpr LPCTSTR CELL_SIZE_TEXTS[] = {"1", "2", "3", "4", "5", "6", "7", "8", "10", "12", "16"};
-constexpr LPCTSTR BORDER_SIZES[] = {"0", "1", "2", "3"};
+// The decimal texts of a list of sizes, made when compiling: a combo box's entries are the
+// numbers that the dialog reads back by position.
+template <const auto& SIZES>
+struct SizeTexts {
+    static constexpr size_t COUNT = std::size(SIZES);
+    static constexpr size_t LONGEST = 12;  // an int's digits and the terminating zero
+
+    static constexpr std::array<std::array<char, LONGEST>, COUNT> DIGITS = [] {
+        std::array<std::array<char, LONGEST>, COUNT> texts{};
+        for (size_t i = 0; i < COUNT; ++i) {
+            char reversed[LONGEST] = {};
+            size_t length = 0;
+            for (int n = SIZES[i]; length == 0 || n > 0; n /= 10) {
+                reversed[length++] = char('0' + n % 10);
+            }
+            for (size_t k = 0; k < length; ++k) {
+                texts[i][k] = reversed[length - 1 - k];
+            }
+        }
+        return texts;
+    }();
+
+    static constexpr std::array<LPCTSTR, COUNT> TEXTS = [] {
+        std::array<LPCTSTR, COUNT> list{};
+        for (size_t i = 0; i < COUNT; ++i) {
+            list[i] = DIGITS[i].data();
+        }
+        return list;
+    }();
+};
+
+constexpr std::span<const LPCTSTR> MAP_SIZE_TEXTS = SizeTexts<MAP_SIZES>::TEXTS;
+constexpr std::span<const LPCTSTR> CELL_SIZE_TEXTS = SizeTexts<CELL_SIZES>::TEXTS;
+constexpr std::span<const LPCTSTR> GAP_SIZE_TEXTS = SizeTexts<GAP_SIZES>::TEXTS;
 
 using C = DialogControl;
 
@@ -31,16 +67,16 @@ constexpr DialogControl ABOUT_BOX[] = {
 constexpr DialogControl SIZES[] = {
     {C::GroupBox, IDC_STATIC, "Карта", 5, 5, 70, 90},
     {C::Label, IDC_STATIC, "&Ширина", 16, 15, 27, 8},
-    {C::ComboBox, IDC_MAP_WIDTH, nullptr, 16, 24, 48, 111, LIST, MAP_SIZES},
+    {C::ComboBox, IDC_MAP_WIDTH, nullptr, 16, 24, 48, 111, LIST, MAP_SIZE_TEXTS},
     {C::Label, IDC_STATIC, "&Высота", 16, 40, 26, 8},
-    {C::ComboBox, IDC_MAP_HEIGHT, nullptr, 16, 49, 48, 111, LIST, MAP_SIZES},
+    {C::ComboBox, IDC_MAP_HEIGHT, nullptr, 16, 49, 48, 111, LIST, MAP_SIZE_TEXTS},
     {C::GroupBox, IDC_STATIC, "Ячейка", 85, 5, 70, 90},
     {C::Label, IDC_STATIC, "&Ширина", 97, 15, 27, 8},
     {C::ComboBox, IDC_CELL_WIDTH, nullptr, 97, 25, 48, 111, LIST, CELL_SIZE_TEXTS},
     {C::Label, IDC_STATIC, "&Высота", 97, 40, 26, 8},
     {C::ComboBox, IDC_CELL_HEIGHT, nullptr, 97, 49, 48, 111, LIST, CELL_SIZE_TEXTS},
     {C::Label, IDC_STATIC, "&Бордюр", 97, 65, 27, 8},
-    {C::ComboBox, IDC_BORDER, nullptr, 97, 74, 48, 111, LIST, BORDER_SIZES},
+    {C::ComboBox, IDC_BORDER, nullptr, 97, 74, 48, 111, LIST, GAP_SIZE_TEXTS},
     {C::PushButton, IDOK, "OK", 28, 100, 50, 14, DEF_BUTTON},
     {C::PushButton, IDCANCEL, "Cancel", 83, 100, 50, 14, BUTTON},
 };
@@ -52,8 +88,27 @@ constexpr DialogControl DELAY[] = {
     {C::PushButton, IDCANCEL, "Cancel", 129, 24, 50, 14, BUTTON},
 };
 
+constexpr DialogControl MAZE[] = {
+    {C::Label, IDC_STATIC, "&Зерно:", 10, 10, 52, 8},
+    {C::Edit, IDC_SEED, nullptr, 10, 20, 90, 14, EDIT},
+    {C::PushButton, IDOK, "OK", 129, 7, 50, 14, DEF_BUTTON},
+    {C::PushButton, IDCANCEL, "Cancel", 129, 24, 50, 14, BUTTON},
+};
+
+constexpr DialogControl RANDOM_WALLS[] = {
+    {C::Label, IDC_STATIC, "&Зерно:", 10, 10, 52, 8},
+    {C::Edit, IDC_SEED, nullptr, 10, 20, 90, 14, EDIT},
+    {C::Label, IDC_STATIC, "&Плотность стен (%):", 10, 40, 90, 8},
+    {C::Edit, IDC_DENSITY, nullptr, 10, 50, 90, 14, EDIT},
+    {C::PushButton, IDOK, "OK", 129, 7, 50, 14, DEF_BUTTON},
+    {C::PushButton, IDCANCEL, "Cancel", 129, 24, 50, 14, BUTTON},
+};
+
 }  // namespace
 
 const DialogTemplate g_dlgAboutBox{IDD_ABOUTBOX, "About Korvel", 217, 101, FONT, POINTS, ABOUT_BOX};
 const DialogTemplate g_dlgSizes{IDD_SIZES, "Размеры", 162, 124, FONT, POINTS, SIZES};
 const DialogTemplate g_dlgDelay{IDD_DELAY, "Введите задержку:", 186, 95, FONT, POINTS, DELAY};
+const DialogTemplate g_dlgMaze{IDD_MAZE, "Лабиринт", 186, 44, FONT, POINTS, MAZE};
+const DialogTemplate g_dlgRandomWalls{IDD_RANDOM_WALLS, "Случайные стены", 186, 74, FONT,
+                                      POINTS,           RANDOM_WALLS};

@@ -6,3 +6,5 @@
 extern const DialogTemplate g_dlgAboutBox;
 extern const DialogTemplate g_dlgSizes;
 extern const DialogTemplate g_dlgDelay;
+extern const DialogTemplate g_dlgMaze;
+extern const DialogTemplate g_dlgRandomWalls;

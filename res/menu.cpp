@@ -34,6 +34,9 @@ constexpr MenuItemTemplate PATH_MENU[] = {
     {"Очистить все", ID_PATH_CLEAR_ALL},
     {"Задержка", ID_PATH_DELAY},
     {"Точка", 0, 0, POINT_MENU},
+    {nullptr, 0},
+    {"Лабиринт...", ID_PATH_MAZE},
+    {"Случайные стены...", ID_PATH_RANDOM_WALLS},
 };
 
 constexpr MenuItemTemplate MAIN_FRAME[] = {

@@ -8,6 +8,8 @@ constexpr UINT IDD_ABOUTBOX = 100;
 constexpr UINT IDR_MAINFRAME = 128;
 constexpr UINT IDD_SIZES = 130;
 constexpr UINT IDD_DELAY = 135;
+constexpr UINT IDD_MAZE = 140;
+constexpr UINT IDD_RANDOM_WALLS = 141;
 
 constexpr int IDC_MAP_WIDTH = 1000;
 constexpr int IDC_MAP_HEIGHT = 1001;
@@ -15,12 +17,17 @@ constexpr int IDC_CELL_WIDTH = 1002;
 constexpr int IDC_CELL_HEIGHT = 1003;
 constexpr int IDC_BORDER = 1004;
 constexpr int IDC_DELAY = 1006;
+constexpr int IDC_SEED = 1010;
+constexpr int IDC_DENSITY = 1011;
 
 // How a search run ended, for the status bar.
 constexpr UINT IDS_RUN_FOUND = 200;
 constexpr UINT IDS_RUN_NO_ROUTE = 201;
 constexpr UINT IDS_RUN_LIMIT = 202;
 constexpr UINT IDS_RUN_STOPPED = 203;
+// What a map generator made, with its seed.
+constexpr UINT IDS_MAZE_MADE = 210;
+constexpr UINT IDS_WALLS_MADE = 211;
 
 constexpr UINT ID_PATH_SHOWHIDE = 32771;
 constexpr UINT ID_PATH_RUN = 32772;
@@ -32,3 +39,5 @@ constexpr UINT ID_POINT_END = 32777;
 constexpr UINT ID_POINT_PASSABLE = 32778;
 constexpr UINT ID_POINT_WALL = 32779;
 constexpr UINT ID_PATH_DELAY = 32789;
+constexpr UINT ID_PATH_MAZE = 32810;
+constexpr UINT ID_PATH_RANDOM_WALLS = 32811;

@@ -11,6 +11,8 @@ void RegisterResources() {
     AfxRegisterDialogTemplate(g_dlgAboutBox);
     AfxRegisterDialogTemplate(g_dlgSizes);
     AfxRegisterDialogTemplate(g_dlgDelay);
+    AfxRegisterDialogTemplate(g_dlgMaze);
+    AfxRegisterDialogTemplate(g_dlgRandomWalls);
     AfxRegisterIcon(IDR_MAINFRAME, korvel_xpm);
     AfxRegisterStrings(g_stringTable);
     AfxRegisterMenu(g_menuMainFrame);

@@ -25,11 +25,15 @@ constexpr StringResource STRINGS[] = {
     {ID_POINT_END, "Конечная точка\nКонечная"},
     {ID_POINT_PASSABLE, "Проходимая точка\nПроходимая"},
     {ID_POINT_WALL, "Непроходимая точка\nНепроходимая"},
+    {ID_PATH_MAZE, "Построить лабиринт с одним путём между любыми двумя клетками\nЛабиринт"},
+    {ID_PATH_RANDOM_WALLS, "Расставить стены в случайных клетках\nСлучайные стены"},
 
     {IDS_RUN_FOUND, "Путь найден, шагов: %1"},
     {IDS_RUN_NO_ROUTE, "Путь не найден: к начальной точке нет прохода"},
     {IDS_RUN_LIMIT, "Путь не найден: предел волн (%1) достигнут"},
     {IDS_RUN_STOPPED, "Поиск остановлен клавишей Esc"},
+    {IDS_MAZE_MADE, "Лабиринт построен, зерно %1"},
+    {IDS_WALLS_MADE, "Случайные стены расставлены, зерно %1"},
 
     {ID_FILE_OPEN, "Open an existing document\nOpen"},
     {ID_FILE_SAVE, "Save the active document\nSave"},

@@ -8,12 +8,16 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "tools/new_map.h"
 #include "tools/place_points.h"
 #include "tools/run_recorder.h"
 #include "tools/solve_json.h"
 #include "tools/solve_options.h"
+#include "tools/solve_output_table.h"
 #include "tools/solve_outputs.h"
 #include "version.h"
 
@@ -32,29 +36,39 @@ void PrintLines(const CGridMap& map) {
 }
 
 void WriteOutputs(RunRecorder& run, const SolveOptions& options) {
-    if (!options.outPath.empty()) {
-        StoreMap(run, options.outPath);
-    }
-    if (!options.pngPath.empty()) {
-        StorePicture(run, options.pngPath);
-    }
-    if (!options.gifPath.empty()) {
-        StoreGif(run, options.delayMs, options.gifPath);
-    }
-    if (!options.framesDir.empty()) {
-        StoreFrames(run, options.framesDir);
+    for (const SolveOutput& output : SolveOutputs()) {
+        const std::string& path = options.*output.path;
+        if (!path.empty()) {
+            output.write(run, options, path);
+        }
     }
 }
 
-// Reads, solves and prints one map and writes what was asked; throws on any failure.
+// How a file is named on standard error: "-" is standard input there, and the map --new makes
+// has no file.
+std::string ShownName(const std::string& path, const SolveOptions& options) {
+    if (path.empty() && !options.newKind.empty()) {
+        return "--new " + options.newKind;
+    }
+    return path == STANDARD_STREAM ? "standard input" : path;
+}
+
+// Reads (or with --new makes), solves and prints one map and writes what was asked; throws on
+// any failure.
 void Solve(const std::string& file, const SolveOptions& options) {
     RunRecorder run;
-    LoadMap(run, file);
+    std::optional<std::uint32_t> seed;
+    if (options.newKind.empty()) {
+        LoadMap(run, file);
+    } else {
+        seed = MakeNewMap(run, options);
+    }
     PlacePoints(run, options.start, options.end);
     run.FindPath();
-    if (options.json) {
-        std::printf("%s\n", RunJson(file, run).c_str());
-    } else {
+    // An output sent to standard output has it to itself.
+    if (options.json && !options.WritesStandardOutput()) {
+        std::printf("%s\n", RunJson(file, run, seed).c_str());
+    } else if (!options.WritesStandardOutput()) {
         PrintLines(run);
     }
     WriteOutputs(run, options);
@@ -78,11 +92,12 @@ int SolveReporting(const std::string& file, const SolveOptions& options) {
     } catch (const std::bad_alloc&) {
         reason = "out of memory";
     }
-    std::fprintf(stderr, "korvel-solve: %s: %s\n", failedFile.c_str(), reason.c_str());
+    std::fprintf(stderr, "korvel-solve: %s: %s\n", ShownName(failedFile, options).c_str(),
+                 reason.c_str());
     if (status == EXIT_USAGE) {
         PrintUsage(stderr);
     }
-    if (options.json) {
+    if (options.json && !options.WritesStandardOutput()) {
         std::printf(
             "%s\n",
             ErrorJson(file, failedFile == file ? reason : failedFile + ": " + reason).c_str());
@@ -122,12 +137,15 @@ int Main(int argc, char** argv) {
         return FinishOutput(EXIT_RUN);
     }
     if (options.version) {
-        std::printf("korvel %s\n", KORVEL_VERSION);
+        std::printf("korvel-solve %s\n", KORVEL_VERSION);
         return FinishOutput(EXIT_RUN);
     }
     bool refused = false;
     bool misused = false;
-    for (const std::string& file : options.maps) {
+    // The map --new makes stands in for the files.
+    const std::vector<std::string> maps =
+        options.newKind.empty() ? options.maps : std::vector<std::string>{std::string()};
+    for (const std::string& file : maps) {
         const int status = SolveReporting(file, options);
         refused |= status == EXIT_FILE;
         misused |= status == EXIT_USAGE;

@@ -31,7 +31,9 @@ void PlacePoints(CGridMap& map, const std::optional<POINT>& start,
     if (end) {
         CheckInterior(map, "--end", newEnd);
     }
-    if (newStart.x == newEnd.x && newStart.y == newEnd.y) {
+    // A file may hold both points on one cell, and then runs as stored; only a point moved here
+    // may not join the other.
+    if ((start || end) && newStart.x == newEnd.x && newStart.y == newEnd.y) {
         throw PointError("the start and the end point would both lie on cell " +
                          CellText(newStart));
     }
@@ -50,5 +52,11 @@ void PlacePoints(CGridMap& map, const std::optional<POINT>& start,
     if (end) {
         map.SetCell(newEnd.x, newEnd.y, CELL_END);
         map.m_ptEnd = newEnd;
+    }
+    // A point that stays where it shared a cell with the moved one takes its code there back.
+    if (start && !end) {
+        map.SetCell(newEnd.x, newEnd.y, CELL_END);
+    } else if (end && !start) {
+        map.SetCell(newStart.x, newStart.y, CELL_START);
     }
 }

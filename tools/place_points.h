@@ -16,6 +16,6 @@ public:
 
 // Moves the given points as dragging them in the map window does: the old cell of a point that
 // moves becomes free and the new one takes the point's code, whatever it held (a wall gives
-// way). Throws PointError, changing nothing, when a point lies outside the interior or the
-// points would share a cell.
+// way). Throws PointError, changing nothing, when a point lies outside the interior or a point
+// moved would share a cell with the other; with no point given, the map stays as it is.
 void PlacePoints(CGridMap& map, const std::optional<POINT>& start, const std::optional<POINT>& end);

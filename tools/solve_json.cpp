@@ -18,13 +18,19 @@ std::string Dump(const nlohmann::ordered_json& object) {
 
 }  // namespace
 
-std::string RunJson(const std::string& file, const RunRecorder& run) {
+std::string RunJson(const std::string& file, const RunRecorder& run,
+                    std::optional<std::uint32_t> seed) {
     nlohmann::ordered_json path = nlohmann::ordered_json::array();
     for (int i = 0; i < run.m_nPathLength; ++i) {
         path.push_back(Cell(run.m_path[i]));
     }
     nlohmann::ordered_json object;
-    object["file"] = file;
+    if (seed) {
+        object["file"] = nullptr;
+        object["seed"] = *seed;
+    } else {
+        object["file"] = file;
+    }
     object["cols"] = run.m_nCols;
     object["rows"] = run.m_nRows;
     object["start"] = Cell(run.m_ptStart);

@@ -1,12 +1,29 @@
 #include "tools/solve_options.h"
 
+#include <getopt.h>
+
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include "map/grid_map.h"
+#include "map/map_generator.h"
+#include "map/text_map.h"
+#include "tools/solve_output_table.h"
+
 namespace {
 
+constexpr int DEFAULT_DELAY_MS = 33;   // as the window's default delay
 constexpr long MAX_DELAY_MS = 655350;  // a GIF frame shows for at most 65535 hundredths
+constexpr long MAX_NEW_PITCH = 256;    // the largest pitch a map file may have
+
+// What getopt_long returns for options with no letter: a setting's row after the letters, an
+// output's row after the settings.
+constexpr int SETTING_CODES = 0x100;
+constexpr int OUTPUT_CODES = 0x200;
+constexpr int VERSION_CODE = 0x300;
 
 bool ParseNumber(const char*& text, long& value) {
     if (!(*text >= '0' && *text <= '9') && *text != '-') {
@@ -23,106 +40,367 @@ bool ParseNumber(const char*& text, long& value) {
 }
 
 // "X,Y": two whole numbers and nothing else.
-bool ParseCell(const char* text, POINT& cell) {
+bool ParseCell(const char* option, const char* text, std::optional<POINT>& cell,
+               std::string& error) {
+    const char* rest = text;
     long x = 0;
     long y = 0;
-    if (!ParseNumber(text, x) || *text++ != ',' || !ParseNumber(text, y) || *text != '\0') {
+    if (!ParseNumber(rest, x) || *rest++ != ',' || !ParseNumber(rest, y) || *rest != '\0') {
+        error = std::string(option) + " takes a cell as X,Y, not '" + text + "'";
         return false;
     }
     cell = POINT{LONG(x), LONG(y)};
     return true;
 }
 
-bool ParseDelay(const char* text, int& delayMs) {
+bool ParseDelay(const char* text, std::optional<int>& delayMs, std::string& error) {
+    const char* rest = text;
     long value = 0;
-    if (*text == '-' || !ParseNumber(text, value) || *text != '\0' || value > MAX_DELAY_MS) {
+    if (*rest == '-' || !ParseNumber(rest, value) || *rest != '\0' || value > MAX_DELAY_MS) {
+        error = "--delay takes milliseconds from 0 to 655350, not '" + std::string(text) + "'";
         return false;
     }
     delayMs = int(value);
     return true;
 }
 
-// The option takes a value: the next argument, which must not be empty.
-bool TakesValue(const std::string& arg) {
-    return arg == "-o" || arg == "--png" || arg == "--gif" || arg == "--frames" ||
-           arg == "--delay" || arg == "--start" || arg == "--end";
+// A whole number from low to high and nothing else, or false with the reason in error.
+bool ParseBounded(const char* option, const char* text, long low, long high, long& value,
+                  std::string& error) {
+    const char* rest = text;
+    if (!ParseNumber(rest, value) || *rest != '\0' || value < low || value > high) {
+        error = std::string(option) + " takes a whole number from " + std::to_string(low) + " to " +
+                std::to_string(high) + ", not '" + text + "'";
+        return false;
+    }
+    return true;
 }
 
-bool SetValue(const std::string& option, const char* value, SolveOptions& options,
-              std::string& error) {
-    if (option == "-o") {
-        options.outPath = value;
-    } else if (option == "--png") {
-        options.pngPath = value;
-    } else if (option == "--gif") {
-        options.gifPath = value;
-    } else if (option == "--frames") {
-        options.framesDir = value;
-    } else if (option == "--delay") {
-        if (!ParseDelay(value, options.delayMs)) {
-            error = "--delay takes milliseconds from 0 to 655350, not '" + std::string(value) + "'";
+// "COLSxROWS", each side GENERATED_MIN_SIDE to GENERATED_MAX_SIDE.
+bool ParseSize(const char* text, std::optional<SIZE>& size, std::string& error) {
+    const char* rest = text;
+    long cols = 0;
+    long rows = 0;
+    if (!ParseNumber(rest, cols) || *rest++ != 'x' || !ParseNumber(rest, rows) || *rest != '\0' ||
+        cols < GENERATED_MIN_SIDE || cols > GENERATED_MAX_SIDE || rows < GENERATED_MIN_SIDE ||
+        rows > GENERATED_MAX_SIDE) {
+        error = "--size takes COLSxROWS, each from " + std::to_string(GENERATED_MIN_SIDE) + " to " +
+                std::to_string(GENERATED_MAX_SIDE) + ", not '" + text + "'";
+        return false;
+    }
+    size = SIZE{LONG(cols), LONG(rows)};
+    return true;
+}
+
+// An option that is no output: it sets what the run or the report reads.
+struct SolveSetting {
+    const char* option;    // "--start", or "-x" for a setting with a letter only
+    const char* argument;  // the value's name in the usage; nullptr when it takes none
+    bool (*set)(const char* value, SolveOptions& options, std::string& error);
+    const char* usage;
+};
+
+const std::array<SolveSetting, 9> SOLVE_SETTINGS{{
+    {"--start", "X,Y",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         return ParseCell("--start", value, options.start, error);
+     },
+     "put the start point on cell X,Y first"},
+    {"--end", "X,Y",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         return ParseCell("--end", value, options.end, error);
+     },
+     "put the end point on cell X,Y first"},
+    {"--json", nullptr,
+     [](const char*, SolveOptions& options, std::string&) { return options.json = true; },
+     "print one JSON object a map instead of the two lines"},
+    {"--delay", "MS",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         return ParseDelay(value, options.delayMs, error);
+     },
+     "show each frame of the GIF for MS milliseconds (default 33)"},
+    {"--new", "maze|random",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         if (std::strcmp(value, "maze") != 0 && std::strcmp(value, "random") != 0) {
+             error = "--new takes maze or random, not '" + std::string(value) + "'";
+             return false;
+         }
+         options.newKind = value;
+         return true;
+     },
+     "make the map instead of reading one: a maze, or random walls"},
+    {"--size", "COLSxROWS",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         return ParseSize(value, options.newSize, error);
+     },
+     "the new map's size, each side 5 to 4096 cells"},
+    {"--seed", "N",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         long seed = 0;
+         if (!ParseBounded("--seed", value, 0, long(SEED_COUNT) - 1, seed, error)) {
+             return false;
+         }
+         options.seed = std::uint32_t(seed);
+         return true;
+     },
+     "make the new map from seed N (default: a new one)"},
+    {"--density", "P",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         long density = 0;
+         if (!ParseBounded("--density", value, 0, MAX_WALL_DENSITY, density, error)) {
+             return false;
+         }
+         options.density = int(density);
+         return true;
+     },
+     "walls on P percent of the random map's interior (default 30)"},
+    {"--pitch", "P",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         long pitch = 0;
+         if (!ParseBounded("--pitch", value, 1, MAX_NEW_PITCH, pitch, error)) {
+             return false;
+         }
+         options.pitch = int(pitch);
+         return true;
+     },
+     "the new map's cell pitch in pixels (default: as for a text map)"},
+}};
+
+bool HasLetter(const char* option) {
+    return option[1] != '-';
+}
+
+// getopt_long's value for the option in row index of a table whose codes start at base.
+int CodeOf(const char* option, size_t index, int base) {
+    return HasLetter(option) ? option[1] : base + int(index);
+}
+
+// getopt_long's tables: every option of both tables, --help and -h, --version.
+struct GetoptTables {
+    std::vector<option> longOptions;
+    std::string letters = ":";  // a missing value is told apart from an unknown option
+
+    void Add(const char* name, bool takesValue, int code) {
+        if (HasLetter(name)) {
+            letters += name[1];
+            if (takesValue) {
+                letters += ':';
+            }
+        } else {
+            longOptions.push_back(
+                {name + 2, takesValue ? required_argument : no_argument, nullptr, code});
+        }
+    }
+};
+
+GetoptTables MakeGetoptTables() {
+    GetoptTables tables;
+    for (size_t i = 0; i < SOLVE_SETTINGS.size(); ++i) {
+        const SolveSetting& setting = SOLVE_SETTINGS[i];
+        tables.Add(setting.option, setting.argument != nullptr,
+                   CodeOf(setting.option, i, SETTING_CODES));
+    }
+    const std::span<const SolveOutput> outputs = SolveOutputs();
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        tables.Add(outputs[i].option, true, CodeOf(outputs[i].option, i, OUTPUT_CODES));
+    }
+    tables.Add("-h", false, 'h');
+    tables.Add("--help", false, 'h');
+    tables.Add("--version", false, VERSION_CODE);
+    tables.longOptions.push_back({nullptr, 0, nullptr, 0});
+    return tables;
+}
+
+const SolveSetting* SettingOf(int code) {
+    for (size_t i = 0; i < SOLVE_SETTINGS.size(); ++i) {
+        if (CodeOf(SOLVE_SETTINGS[i].option, i, SETTING_CODES) == code) {
+            return &SOLVE_SETTINGS[i];
+        }
+    }
+    return nullptr;
+}
+
+const SolveOutput* OutputOf(int code) {
+    const std::span<const SolveOutput> outputs = SolveOutputs();
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        if (CodeOf(outputs[i].option, i, OUTPUT_CODES) == code) {
+            return &outputs[i];
+        }
+    }
+    return nullptr;
+}
+
+// The option's name as the user reads it, or nullptr for a code of no option.
+const char* NameOf(int code) {
+    if (const SolveSetting* setting = SettingOf(code)) {
+        return setting->option;
+    }
+    if (const SolveOutput* output = OutputOf(code)) {
+        return output->option;
+    }
+    return code == 'h' ? "--help" : code == VERSION_CODE ? "--version" : nullptr;
+}
+
+// What getopt_long could not take, in words: a value missing or given to an option that takes
+// none, or an option it does not know.
+std::string Misuse(int result, int argc, char** argv) {
+    const char* name = NameOf(optopt);
+    if (result == ':') {
+        return std::string(name ? name : "option") + " needs a value";
+    }
+    if (name != nullptr) {
+        return std::string(name) + " takes no value";
+    }
+    if (optopt != 0) {
+        return std::string("unknown option -") + char(optopt);
+    }
+    const std::string given = optind - 1 < argc ? argv[optind - 1] : "";
+    return "unknown option " + given.substr(0, given.find('='));
+}
+
+bool SetOption(int code, const char* value, SolveOptions& options, std::string& error) {
+    if (const SolveSetting* setting = SettingOf(code)) {
+        if (setting->argument != nullptr && *value == '\0') {
+            error = std::string(setting->option) + " needs a value";
             return false;
         }
-    } else {
-        POINT cell{};
-        if (!ParseCell(value, cell)) {
-            error = option + " takes a cell as X,Y, not '" + value + "'";
+        return setting->set(value, options, error);
+    }
+    const SolveOutput& output = *OutputOf(code);
+    if (*value == '\0') {
+        error = std::string(output.option) + " needs a value";
+        return false;
+    }
+    if (!output.standardOutput && std::strcmp(value, STANDARD_STREAM) == 0) {
+        error = std::string(output.option) + " cannot write to standard output";
+        return false;
+    }
+    options.*output.path = value;
+    return true;
+}
+
+// --new and the options that go with it.
+bool CheckNewMap(const SolveOptions& options, std::string& error) {
+    if (options.newKind.empty()) {
+        if (options.newSize || options.seed || options.density || options.pitch) {
+            error = "--size, --seed, --density and --pitch need --new";
             return false;
         }
-        (option == "--start" ? options.start : options.end) = cell;
+        return true;
+    }
+    if (!options.maps.empty()) {
+        error = "--new makes the map: no map file goes with it";
+        return false;
+    }
+    if (!options.newSize) {
+        error = "--new needs --size COLSxROWS";
+        return false;
+    }
+    if (options.density && options.newKind != "random") {
+        error = "--density needs --new random";
+        return false;
+    }
+    if (options.pitch) {
+        const int gap = TextMapGap(*options.pitch);
+        if (!CGridMap::IsAcceptableGeometry(options.newSize->cx, options.newSize->cy,
+                                            *options.pitch, *options.pitch, gap, gap)) {
+            error = "--pitch " + std::to_string(*options.pitch) +
+                    " makes the picture of the new map larger than a map may have";
+            return false;
+        }
     }
     return true;
 }
 
 bool CheckCombination(const SolveOptions& options, std::string& error) {
-    if (options.maps.empty()) {
+    if (!CheckNewMap(options, error)) {
+        return false;
+    }
+    if (options.maps.empty() && options.newKind.empty()) {
         error = "no map file given";
         return false;
     }
+    if (std::count(options.maps.begin(), options.maps.end(), STANDARD_STREAM) > 1) {
+        error = "standard input can be read only once";
+        return false;
+    }
+    int toStandardOutput = 0;
+    for (const SolveOutput& output : SolveOutputs()) {
+        toStandardOutput += options.*output.path == STANDARD_STREAM;
+    }
+    if (toStandardOutput > 1) {
+        error = "only one output can go to standard output";
+        return false;
+    }
+    if (options.delayMs && options.gifPath.empty()) {
+        error = "--delay needs --gif: only the GIF's frames have a timing";
+        return false;
+    }
     if (options.maps.size() > 1) {
+        for (const SolveOutput& output : SolveOutputs()) {
+            if (output.oneMapOnly && !(options.*output.path).empty()) {
+                error = std::string(output.option) + " takes one map only";
+                return false;
+            }
+        }
         if (!options.json) {
             error = "several maps need --json";
-            return false;
-        }
-        if (!options.outPath.empty() || !options.pngPath.empty() || options.RecordsFrames()) {
-            error = "-o, --png, --gif and --frames take one map only";
             return false;
         }
     }
     return true;
 }
 
+void PrintOption(std::FILE* out, const std::string& option, const char* argument,
+                 const char* usage) {
+    const std::string form = argument ? option + " " + argument : option;
+    std::fprintf(out, "  %-17s %s\n", form.c_str(), usage);
+}
+
 }  // namespace
 
+bool SolveOptions::RecordsFrames() const {
+    return std::any_of(SolveOutputs().begin(), SolveOutputs().end(), [this](const SolveOutput& o) {
+        return o.replaysRun && !(this->*o.path).empty();
+    });
+}
+
+bool SolveOptions::WritesStandardOutput() const {
+    return std::any_of(SolveOutputs().begin(), SolveOutputs().end(),
+                       [this](const SolveOutput& o) { return this->*o.path == STANDARD_STREAM; });
+}
+
+int SolveOptions::DelayMs() const {
+    return delayMs.value_or(DEFAULT_DELAY_MS);
+}
+
 bool ParseOptions(int argc, char** argv, SolveOptions& options, std::string& error) {
-    bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (optionsEnded || arg.empty() || arg[0] != '-') {
-            options.maps.push_back(arg);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "--help") {
+    const GetoptTables tables = MakeGetoptTables();
+    opterr = 0;
+    optind = 1;
+    for (;;) {
+        const int code =
+            getopt_long(argc, argv, tables.letters.c_str(), tables.longOptions.data(), nullptr);
+        if (code == -1) {
+            break;
+        }
+        if (code == ':' || code == '?') {
+            error = Misuse(code, argc, argv);
+            return false;
+        }
+        if (code == 'h') {
             options.help = true;
             return true;
-        } else if (arg == "--version") {
+        }
+        if (code == VERSION_CODE) {
             options.version = true;
             return true;
-        } else if (arg == "--json") {
-            options.json = true;
-        } else if (TakesValue(arg)) {
-            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-                error = arg + " needs a value";
-                return false;
-            }
-            if (!SetValue(arg, argv[++i], options, error)) {
-                return false;
-            }
-        } else {
-            error = "unknown option " + arg;
+        }
+        if (!SetOption(code, optarg ? optarg : "", options, error)) {
             return false;
         }
     }
+    options.maps.assign(argv + optind, argv + argc);
     return CheckCombination(options, error);
 }
 
@@ -130,17 +408,22 @@ void PrintUsage(std::FILE* out) {
     std::fputs(
         "usage: korvel-solve [OPTION]... MAP.map\n"
         "       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...\n"
-        "Runs the wave search on the map and prints its result and path.\n"
-        "  --start X,Y    put the start point on cell X,Y first\n"
-        "  --end X,Y      put the end point on cell X,Y first\n"
-        "  --json         print one JSON object a map instead of the two lines\n"
-        "  -o OUT.map     write the map after the run\n"
-        "  --png OUT.png  write the picture of the map after the run\n"
-        "  --gif OUT.gif  write the run as an animated GIF\n"
-        "  --delay MS     show each frame of the GIF for MS milliseconds (default 33)\n"
-        "  --frames DIR   write the frames of the run as DIR/0000.png, DIR/0001.png, ...\n"
-        "  --help         print this help\n"
-        "  --version      print the version\n"
+        "       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]\n"
+        "                    [--pitch P] [OPTION]...\n"
+        "Runs the wave search on the map and prints its result and path. A map named - is\n"
+        "read from standard input; an output named - goes to standard output, which then\n"
+        "carries no result.\n",
+        out);
+    for (const SolveSetting& setting : SOLVE_SETTINGS) {
+        PrintOption(out, setting.option, setting.argument, setting.usage);
+    }
+    for (const SolveOutput& output : SolveOutputs()) {
+        PrintOption(out, output.option, output.argument, output.usage);
+    }
+    PrintOption(out, "-h, --help", nullptr, "print this help");
+    PrintOption(out, "--version", nullptr, "print the version");
+    std::fputs(
+        "Options take their value as --opt VALUE or --opt=VALUE.\n"
         "Exit status: 0 after a run, 1 on a usage error, 2 when a map is refused or a file\n"
         "cannot be read or written.\n",
         out);

@@ -2,12 +2,16 @@
 // to write.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/types.h"
+
+// "-" as a map is standard input, as an output standard output.
+inline constexpr const char* STANDARD_STREAM = "-";
 
 struct SolveOptions {
     std::vector<std::string> maps;
@@ -17,16 +21,28 @@ struct SolveOptions {
     std::string framesDir;  // --frames: the animation's frames as PNG files
     std::optional<POINT> start;
     std::optional<POINT> end;
-    int delayMs = 33;  // --delay: how long each frame of the animation shows
+    std::optional<int> delayMs;  // --delay: how long each frame of the animation shows
+    // --new: "maze" or "random", a map made instead of read, with --size, --seed, --density and
+    // --pitch; empty when the maps are read from files.
+    std::string newKind;
+    std::optional<SIZE> newSize;
+    std::optional<std::uint32_t> seed;
+    std::optional<int> density;
+    std::optional<int> pitch;
     bool json = false;
     bool help = false;
     bool version = false;
 
-    bool RecordsFrames() const { return !gifPath.empty() || !framesDir.empty(); }
+    // Whether an output that replays the run is asked for, so the run must be recorded.
+    bool RecordsFrames() const;
+    // Whether an output goes to standard output, which then carries no report.
+    bool WritesStandardOutput() const;
+    int DelayMs() const;
 };
 
-// Reads the arguments. False on a usage error, with the reason in error. --help and --version
-// end the reading and set their flag.
+// Reads the arguments, in the GNU forms (--opt value, --opt=value, options after the maps,
+// -- before maps that start with a dash). False on a usage error, with the reason in error.
+// --help and --version end the reading and set their flag.
 bool ParseOptions(int argc, char** argv, SolveOptions& options, std::string& error);
 
 void PrintUsage(std::FILE* out);

@@ -19,9 +19,12 @@ private:
     std::string m_path;
 };
 
-// Reads the map as Open does, through the archive straight from the file. Throws FileFailure
+// Reads the map as Open does, through the archive straight from the file ("-": from standard
+// input, read whole first). Throws FileFailure
 // when the file cannot be read or is no map, std::bad_alloc when the map does not fit in memory.
 void LoadMap(CGridMap& map, const std::string& path);
+
+// Each writer takes "-" for standard output, where the bytes go as they are.
 
 // The map after the run, as Save writes it.
 void StoreMap(CGridMap& map, const std::string& path);

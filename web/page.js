@@ -36,6 +36,14 @@ const TEXTS = {
   linkCopied: [null, 'The link to this map is in the Link field and on the clipboard.'],
   linkMade: [null, 'The link to this map is in the Link field.'],
   wave: [null, 'волна %1'],
+  waveStep: ['IDS_STUDY_WAVE', 'волна %1 из %2: %3 клеток, всего %4'],
+  traceStep: ['IDS_STUDY_TRACE', 'шаг %1 из %2'],
+  maze: ['ID_PATH_MAZE', 'Лабиринт'],
+  randomWalls: ['ID_PATH_RANDOM_WALLS', 'Случайные стены'],
+  seed: [null, 'Зерно'],
+  density: [null, 'Плотность стен (%)'],
+  mazeMade: ['IDS_MAZE_MADE', 'Лабиринт построен, зерно %1'],
+  wallsMade: ['IDS_WALLS_MADE', 'Случайные стены расставлены, зерно %1'],
 };
 
 const LANGUAGE = (navigator.language || '').split('-')[0];
@@ -45,7 +53,7 @@ const LINK_KEY = 'map=';
 // The scales of the view: each canvas pixel a square block of screen pixels, never blurred.
 const ZOOMS = [1, 2, 3, 4, 6, 8];
 
-function text(key, arg) {
+function text(key, ...args) {
   const [id, fallback] = TEXTS[key];
   let source = fallback;
   if (id && KORVEL_STRINGS[id] !== undefined) {
@@ -54,7 +62,7 @@ function text(key, arg) {
   }
   const table = KORVEL_TRANSLATIONS[LANGUAGE] || {};
   const shown = table[source] || source;
-  return arg === undefined ? shown : shown.replace(/%1|%d/, String(arg));
+  return shown.replace(/%(\d)/g, (all, n) => (n <= args.length ? String(args[n - 1]) : all));
 }
 
 const $ = (id) => document.getElementById(id);
@@ -66,8 +74,8 @@ const statusLine = $('status');
 let core = null;
 let map = null;
 let fileName = 'map.map';
-let frameShown = -1;  // the frame of the last run on the canvas, -1 when the map is shown
-let frameCount = 0;
+let frameShown = -1;  // the step of the last run's study on the canvas, -1 when the map is shown
+let frameCount = 0;   // the steps of the study, 0 when there is none
 let timer = null;
 let zoom = 1;
 let pendingOutcome = '';  // the run's outcome, said when its last frame is shown
@@ -106,17 +114,27 @@ function showMap() {
   frameCount = 0;
   delete canvas.dataset.frame;
   caption.textContent = '';
+  $('step').textContent = '';
   putPixels(map.picture());
   updateControls();
 }
 
 function showFrame(i) {
   frameShown = i;
-  putPixels(map.frame(i));
+  putPixels(map.step(i));
   canvas.dataset.frame = String(i);
   canvas.dataset.last = String(frameCount - 1);
-  // The caption names the wave on the canvas, as the window writes it in its corner.
-  caption.textContent = i > 0 && i < frameCount - 1 ? text('wave', i) : '';
+  // The caption names the wave on the canvas, as the window writes it in its corner; the step
+  // pane tells the wave's cells, or the step of the back-trace.
+  const waves = map.waveCount();
+  caption.textContent = i > 0 && i <= waves ? text('wave', i) : '';
+  if (i <= waves) {
+    $('step').textContent = text('waveStep', i, waves, map.cellsOfWave(i), map.cellsUpToWave(i));
+  } else if (i < frameCount - 1) {
+    $('step').textContent = text('traceStep', i - waves, map.traceLength());
+  } else {
+    $('step').textContent = '';
+  }
   if (i === frameCount - 1 && pendingOutcome) {
     say(pendingOutcome);
     pendingOutcome = '';
@@ -188,7 +206,7 @@ function play(from) {
 function run() {
   stopReplay();
   const result = map.run();
-  frameCount = map.frameCount();
+  frameCount = map.lastStep() + 1;
   say('');
   play(0);
   pendingOutcome = outcome(result);
@@ -197,14 +215,17 @@ function run() {
   }
 }
 
-function step(by) {
+// Shows the step of the study chosen from the one shown (the last when the map is shown).
+function stepTo(choose) {
   if (frameCount === 0) {
     return;
   }
   stopReplay();
   const shown = frameShown < 0 ? frameCount - 1 : frameShown;
-  showFrame(Math.min(frameCount - 1, Math.max(0, shown + by)));
+  showFrame(Math.min(frameCount - 1, Math.max(0, choose(shown))));
 }
+
+const step = (by) => stepTo((shown) => shown + by);
 
 function replay() {
   if (frameCount === 0) {
@@ -371,10 +392,24 @@ function redo() {
   showMap();
 }
 
+function generate(maze) {
+  beginEdit();
+  const typed = $('seed').value.trim();
+  const seed = /^\d+$/.test(typed) ? Number(typed) : -1;
+  const density = Math.min(90, Math.max(0, Math.round(Number($('density').value)) || 0));
+  const used = map.generate(maze, density, seed);
+  if (used >= 0) {
+    $('seed').value = String(used);
+    showMap();
+    say(text(maze ? 'mazeMade' : 'wallsMade', used));
+  }
+}
+
 function exportGif() {
   if (frameCount === 0) {
     run();
   }
+  // A run that spread no wave has no study, but korvel-solve still animates it.
   download(map.gif(delay()), baseName() + '.gif', 'image/gif');
 }
 
@@ -386,6 +421,8 @@ function bind() {
   canvas.setAttribute('aria-label', text('map'));
   $('open-file').setAttribute('aria-label', text('open'));
   $('delay').setAttribute('aria-label', text('delay'));
+  $('seed').setAttribute('aria-label', text('seed'));
+  $('density').setAttribute('aria-label', text('density'));
   $('link').setAttribute('aria-label', text('link'));
 
   $('open-file').addEventListener('change', (event) => {
@@ -405,6 +442,8 @@ function bind() {
   $('step-back').addEventListener('click', () => step(-1));
   $('step-forward').addEventListener('click', () => step(1));
   $('replay').addEventListener('click', replay);
+  $('maze').addEventListener('click', () => generate(true));
+  $('random-walls').addEventListener('click', () => generate(false));
   $('zoom-in').addEventListener('click', () => setZoom(1));
   $('zoom-out').addEventListener('click', () => setZoom(-1));
   $('actual-size').addEventListener('click', () => setZoom(0));
@@ -438,9 +477,9 @@ function bind() {
     } else if (ctrl && event.key === 'ArrowLeft') {
       step(-1);
     } else if (ctrl && event.key === 'Home') {
-      step(-MAX_WAVE - 2);
+      stepTo(() => 0);
     } else if (ctrl && event.key === 'End') {
-      step(MAX_WAVE + 2);
+      stepTo(() => frameCount - 1);
     } else if (event.key === ' ' && event.target === canvas) {
       replay();
     } else if (ctrl && event.key.toLowerCase() === 's') {

@@ -28,8 +28,12 @@ val Save(WebMap& map) {
 val Picture(const WebMap& map) {
     return CopyOut(map.Picture());
 }
-val Frame(const WebMap& map, int i) {
-    return CopyOut(map.Frame(i));
+val Step(const WebMap& map, int i) {
+    return CopyOut(map.Step(i));
+}
+// Seeds travel as doubles: JavaScript has no 64-bit integer of embind's kind here.
+double Generate(WebMap& map, bool bMaze, int density, double seed) {
+    return double(map.Generate(bMaze, density, (long long)seed));
 }
 val Gif(const WebMap& map, int delayMs) {
     return CopyOut(map.Gif(delayMs));
@@ -62,8 +66,13 @@ EMSCRIPTEN_BINDINGS(korvel) {
         .function("rows", &WebMap::Rows)
         .function("picture", &Picture)
         .function("run", &WebMap::Run)
-        .function("frameCount", &WebMap::FrameCount)
-        .function("frame", &Frame)
+        .function("lastStep", &WebMap::LastStep)
+        .function("step", &Step)
+        .function("waveCount", &WebMap::WaveCount)
+        .function("traceLength", &WebMap::TraceLength)
+        .function("cellsOfWave", &WebMap::CellsOfWave)
+        .function("cellsUpToWave", &WebMap::CellsUpToWave)
+        .function("generate", &Generate)
         .function("gif", &Gif)
         .function("png", &Png)
         .function("setBrush", &SetBrush)

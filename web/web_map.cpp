@@ -1,14 +1,16 @@
 #include "web/web_map.h"
 
+#include <cstdint>
 #include <new>
 
 #include "map/map_drag.h"
 #include "map/map_drawing.h"
+#include "map/map_generator.h"
 #include "map/map_picture.h"
+#include "map/run_study.h"
 #include "picture/png_encoder.h"
 #include "platform/core/archive.h"
 #include "platform/core/memory_exception.h"
-#include "tools/run_frames.h"
 #include "tools/run_gif.h"
 
 namespace {
@@ -33,7 +35,7 @@ int ToRgbNumber(COLORREF color) {
 
 }  // namespace
 
-WebMap::WebMap() : m_map(true) {
+WebMap::WebMap() {
     NewMap();
 }
 
@@ -82,23 +84,34 @@ int WebMap::Run() {
     return m_map.m_nPathLength;
 }
 
-int WebMap::FrameCount() const {
-    return m_bRan ? int(::FrameCount(m_map)) : 0;
+int WebMap::LastStep() const {
+    if (!m_bRan || !m_map.Study().IsActive()) {
+        return -1;
+    }
+    return m_map.Study().LastStep();
 }
 
-std::vector<BYTE> WebMap::Frame(int i) const {
-    static const std::vector<RECT> NO_PATH;
-    std::vector<BYTE> rgba;
-    int number = 0;
-    PlayRun(m_map, [&](const RunFrame& frame) {
-        if (number++ != i) {
-            return;
-        }
-        rgba = ToRgba(ComposePixels(frame.pixels, size_t(m_map.m_nBitmapWidth),
-                                    m_map.m_nBitmapWidth, m_map.m_nBitmapHeight, m_map.m_pPalette,
-                                    frame.kind == RunFrame::last ? *frame.path : NO_PATH));
-    });
-    return rgba;
+std::vector<BYTE> WebMap::Step(int i) const {
+    return ToRgba(m_map.Study().Picture(i));
+}
+
+long long WebMap::Generate(bool bMaze, int density, long long seed) {
+    if (m_map.m_nCols < GENERATED_MIN_SIDE || m_map.m_nRows < GENERATED_MIN_SIDE) {
+        return -1;
+    }
+    const std::uint32_t used = seed < 0 ? NewSeed() : std::uint32_t(seed % SEED_COUNT);
+    try {
+        const GeneratedMap made =
+            bMaze ? GenerateMaze(m_map.m_nCols, m_map.m_nRows, used)
+                  : GenerateRandomWalls(m_map.m_nCols, m_map.m_nRows, density, used);
+        PutDrawing(m_map, GeneratedDrawing(made, m_map.m_nCellWidth, m_map.m_nCellHeight,
+                                           m_map.m_nBorderX, m_map.m_nBorderY));
+        Edited();
+        m_history.Record(TakeDrawing(m_map));
+        return made.seed;
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
 }
 
 std::vector<BYTE> WebMap::Gif(int delayMs) const {
@@ -170,26 +183,26 @@ bool WebMap::Release() {
     if (m_pMovingPoint != nullptr) {
         *m_pMovingPoint = m_ptCurrent;
     }
-    m_bRan = false;
+    Edited();
     return m_history.Record(TakeDrawing(m_map)) != FALSE;
 }
 
 void WebMap::Undo() {
     if (m_history.CanUndo()) {
         PutDrawing(m_map, m_history.Undo());
-        m_bRan = false;
+        Edited();
     }
 }
 
 void WebMap::Redo() {
     if (m_history.CanRedo()) {
         PutDrawing(m_map, m_history.Redo());
-        m_bRan = false;
+        Edited();
     }
 }
 
 bool WebMap::ClearAll() {
     m_map.Clear(TRUE);
-    m_bRan = false;
+    Edited();
     return m_history.Record(TakeDrawing(m_map)) != FALSE;
 }

@@ -1,7 +1,8 @@
 // WebMap: the map the browser page shows and edits, over the map core: it reads and writes map
-// files held in memory, runs the search at once (recording every wave), gives the picture of
-// any frame of the last run, encodes PNG and GIF, follows a mouse drag by the core's drag rules
-// and keeps the undo history. The page only turns its events into these calls and draws the
+// files held in memory, runs the search at once, gives the picture of any step of the last run
+// (its study: the waves one by one, then the back-trace cell by cell), encodes PNG and GIF,
+// makes mazes and random walls, follows a mouse drag by the core's drag rules and keeps the
+// undo history. The page only turns its events into these calls and draws the
 // pixels and marks it gets back.
 #pragma once
 
@@ -36,11 +37,21 @@ public:
 
     // Runs the search and returns its result (steps, 0 no route, -1 the wave limit).
     int Run();
-    // The frames of the last run: the erased map, one per wave, the map with its path; 0 when
-    // there was no run since the last change.
-    int FrameCount() const;
-    // Frame i (0 to FrameCount() - 1) in RGBA.
-    std::vector<BYTE> Frame(int i) const;
+    // The steps of the last run's study (map/run_study.h), 0 to LastStep(); -1 when there is
+    // no run to study (none since the last change, or one that spread no wave).
+    int LastStep() const;
+    // Step i (0 to LastStep()) in RGBA.
+    std::vector<BYTE> Step(int i) const;
+    // What the step shows, for the page's step pane: the waves and the trace step.
+    int WaveCount() const { return LastStep() < 0 ? 0 : m_map.Study().WaveCount(); }
+    int TraceLength() const { return LastStep() < 0 ? 0 : m_map.Study().TraceLength(); }
+    int CellsOfWave(int k) const { return LastStep() < 0 ? 0 : m_map.Study().CellsOfWave(k); }
+    int CellsUpToWave(int k) const { return LastStep() < 0 ? 0 : m_map.Study().CellsUpToWave(k); }
+
+    // A perfect maze or random walls at the map's size and pitch from the seed (a new one when
+    // negative), as one undoable edit; returns the seed used, or -1 when the map is too small
+    // for one or memory runs out.
+    long long Generate(bool bMaze, int density, long long seed);
     // The run as korvel-solve --gif writes it, at the delay in milliseconds; empty when none.
     std::vector<BYTE> Gif(int delayMs) const;
     // The map's picture as korvel-solve --png writes it.
@@ -65,6 +76,9 @@ public:
 private:
     // Appends the mark of the cell's visible block in the colour.
     void Mark(std::vector<int>& marks, POINT cell, COLORREF color) const;
+
+    // Ends the study of a run: the map changed.
+    void Edited() { m_bRan = false; }
 
     RunRecorder m_map;
     CMapHistory m_history;

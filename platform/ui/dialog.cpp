@@ -24,7 +24,7 @@ int CDialog::DoModal() {
                                 : QApplication::activeWindow();
     DialogWindow window(*pTemplate, *this, pOwnerWidget);
     m_pWindow = &window;
-    UpdateData(FALSE);
+    OnInitDialog();
     window.FocusFirstControl();
     const int nResult = window.exec();
     m_pWindow = nullptr;
@@ -48,6 +48,11 @@ void CDialog::EndDialog(int nResult) {
     if (m_pWindow) {
         m_pWindow->End(nResult);
     }
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
 }
 
 void CDialog::DoDataExchange(CDataExchange*) {}

@@ -30,6 +30,9 @@ public:
     void EndDialog(int nResult);
 
 protected:
+    // Called once the controls are made, before the dialog shows: loads the controls from the
+    // members (UpdateData(FALSE)). An override that changes the controls does so first.
+    virtual BOOL OnInitDialog();
     virtual void DoDataExchange(CDataExchange* pDX);
     // The OK button: UpdateData(TRUE), then EndDialog(IDOK) when it succeeded.
     virtual void OnOK();

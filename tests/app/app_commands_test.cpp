@@ -157,6 +157,26 @@ TEST_F(AppCommandTest, SizesWithOnlyANewPitchKeepsCellsPointsAndPath) {
     EXPECT_EQ(GetSurfacePixel(&Grid(), 10 * 4 + 1, 10 * 6 + 1), MAGENTA);
 }
 
+// A map of sizes the lists lack, as a map file may hold: OK with nothing changed keeps it, and a
+// new cell width alone re-pitches it and keeps the rest.
+TEST_F(AppCommandTest, SizesKeepsWhatTheListsLackAndANewPitchOnlyRepitches) {
+    ASSERT_TRUE(Start());
+    Grid().Init(33, 33, 8, 8, 1, 2);
+    Grid().SetCell(4, 9, CELL_WALL);
+    const MapState before = Map();
+
+    AnswerSizes({}, IDOK);
+    Click(ID_PATH_SIZES);
+    EXPECT_EQ(Map(), before);
+
+    AnswerSizes({{IDC_CELL_WIDTH, "5"}}, IDOK);
+    Click(ID_PATH_SIZES);
+    MapState after = Map();
+    ExpectGeometry(after, {33, 33}, {5, 8}, {1, 2}, before.end, before.start);
+    after.cell = before.cell;
+    EXPECT_EQ(after, before);
+}
+
 TEST_F(AppCommandTest, SizesCancelledLeavesTheMap) {
     ASSERT_TRUE(Start());
     Grid().SetCell(7, 7, CELL_WALL);

@@ -21,6 +21,7 @@
 #include "platform/ui/internal/client_widget.h"
 #include "platform/ui/internal/window_widget.h"
 #include "platform/ui/testing/print_to_file.h"
+#include "res/resource.h"
 #include "tests/dialogs/dialog_driver.h"
 #include "tests/grid/grid_test_util.h"
 #include "tests/support/file_bytes.h"
@@ -337,6 +338,25 @@ void AnswerSizes(std::vector<std::pair<int, QString>> picks, int nButton) {
     WhenModal<QDialog>([picks, nButton](QDialog* dlg) {
         for (const auto& [nID, text] : picks) {
             SelectEntry(Control<QComboBox>(*dlg, nID), text);
+        }
+        Control<QPushButton>(*dlg, nButton)->click();
+    });
+}
+
+void AnswerGenerator(const QString& seed, const QString& density, int nButton, QString* pShownSeed,
+                     QString* pShownDensity) {
+    WhenModal<QDialog>([=](QDialog* dlg) {
+        auto* pSeed = Control<QLineEdit>(*dlg, IDC_SEED);
+        auto* pDensity = Control<QLineEdit>(*dlg, IDC_DENSITY);
+        if (pShownSeed != nullptr) {
+            *pShownSeed = pSeed->text();
+        }
+        if (pShownDensity != nullptr && pDensity != nullptr) {
+            *pShownDensity = pDensity->text();
+        }
+        TypeText(pSeed, seed);
+        if (pDensity != nullptr) {
+            TypeText(pDensity, density);
         }
         Control<QPushButton>(*dlg, nButton)->click();
     });

@@ -124,6 +124,12 @@ void AnswerFileDialog(const std::string& path, FileDialogSeen* pSeen = nullptr);
 // Drives the next Sizes dialog: the entries to pick by combo box, then OK or Cancel.
 void AnswerSizes(std::vector<std::pair<int, QString>> picks, int nButton);
 
+// Answers the next Maze dialog (no density) or Random Walls dialog with the seed and density,
+// typed over what they show, then OK or Cancel; what they showed goes to *pShownSeed and
+// *pShownDensity.
+void AnswerGenerator(const QString& seed, const QString& density, int nButton,
+                     QString* pShownSeed = nullptr, QString* pShownDensity = nullptr);
+
 // Answers the next message box with the button; its text goes to *pText.
 void AnswerMessageBox(QMessageBox::StandardButton button, QString* pText = nullptr);
 

@@ -109,7 +109,10 @@ TEST_F(AppStartTest, TheMenusHoldTheirItemsWithTheirTextsAndCommands) {
                                  {"Стереть волны", ID_PATH_ERASE_WAVES, true},
                                  {"Очистить все", ID_PATH_CLEAR_ALL, true},
                                  {"Задержка", ID_PATH_DELAY, true},
-                                 {"Точка", UINT(-1), true}});
+                                 {"Точка", UINT(-1), true},
+                                 {"", 0, true},
+                                 {"Лабиринт...", ID_PATH_MAZE, true},
+                                 {"Случайные стены...", ID_PATH_RANDOM_WALLS, true}});
     Glance({"Путь", "Точка"});
     ExpectItems(Menu({"Путь", "Точка"}), {{"Начальная", ID_POINT_START, true},
                                           {"Конечная", ID_POINT_END, true},

@@ -106,6 +106,16 @@ const EditCase EDITS[] = {
          AnswerSizes({{IDC_MAP_WIDTH, "128"}, {IDC_MAP_HEIGHT, "96"}}, IDOK);
          t.Click(ID_PATH_SIZES);
      }},
+    {"Maze",
+     [](const AppUndoTest& t) {
+         AnswerGenerator("31", {}, IDOK);
+         t.Choose(PATH, ID_PATH_MAZE);
+     }},
+    {"RandomWalls",
+     [](const AppUndoTest& t) {
+         AnswerGenerator("31", "45", IDOK);
+         t.Choose(PATH, ID_PATH_RANDOM_WALLS);
+     }},
     {"Repitch",
      [](const AppUndoTest& t) {
          AnswerSizes({{IDC_CELL_WIDTH, "16"}, {IDC_CELL_HEIGHT, "12"}, {IDC_BORDER, "3"}}, IDOK);

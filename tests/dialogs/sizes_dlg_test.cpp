@@ -124,6 +124,32 @@ TEST_F(SizesDlgTest, ListsShowTheTablesInOrderAndTakeNoTyping) {
     }
 }
 
+// A given size that its table lacks joins that list in order; the other lists stay the tables.
+TEST_F(SizesDlgTest, ListsTakeTheGivenSizesTheTablesLack) {
+    std::vector<std::vector<QString>> lists;
+    Give({{20, 32}, {9, 16}, {1, 2}});
+    RunModal(m_dlg, [&](QDialog& dlg) {
+        for (int nID : COMBO_IDS) {
+            auto* pCombo = Control<QComboBox>(dlg, nID);
+            std::vector<QString> items;
+            for (int i = 0; i < pCombo->count(); ++i) {
+                items.push_back(pCombo->itemText(i));
+            }
+            lists.push_back(items);
+        }
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+    });
+    const std::vector<QString> sides = {"16", "32", "48", "64", "80", "96", "112", "128"};
+    ASSERT_EQ(lists.size(), std::size(COMBO_IDS));
+    EXPECT_EQ(lists[0],
+              (std::vector<QString>{"16", "20", "32", "48", "64", "80", "96", "112", "128"}));
+    EXPECT_EQ(lists[1], sides);
+    EXPECT_EQ(lists[2], (std::vector<QString>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
+                                              "12", "16"}));
+    EXPECT_EQ(lists[3].size(), std::size(CSizesDlg::s_cellSizes));
+    EXPECT_EQ(lists[4], (std::vector<QString>{"0", "1", "1 × 2", "2", "3"}));
+}
+
 struct OpenCase {
     const char* name;
     Geometry given;
@@ -140,7 +166,7 @@ void PrintTo(const OpenCase& c, std::ostream* os) {
 class SizesOpenTest : public SizesDlgTest, public testing::WithParamInterface<OpenCase> {};
 
 // The dialog opens on the list entries of the given sizes, and OK without a change reports
-// what the lists could not show.
+// what the lists could not show: nothing, as every list holds its given size.
 TEST_P(SizesOpenTest, OpensOnTheGivenSizesAndOkReportsTheDifference) {
     const OpenCase& c = GetParam();
     Give(c.given);
@@ -158,22 +184,34 @@ const OpenCase OPEN_CASES[] = {
     {"DefaultMap", DEFAULT, {"32", "32", "8", "8", "1"}, FALSE, FALSE, DEFAULT},
     {"TwentyWide",
      {{20, 32}, {8, 8}, {1, 1}},
-     {"16", "32", "8", "8", "1"},
-     TRUE,
+     {"20", "32", "8", "8", "1"},
      FALSE,
-     {{16, 32}, {8, 8}, {1, 1}}},
+     FALSE,
+     {{20, 32}, {8, 8}, {1, 1}}},
+    {"MazeOfThirtyThree",
+     {{33, 33}, {8, 8}, {1, 1}},
+     {"33", "33", "8", "8", "1"},
+     FALSE,
+     FALSE,
+     {{33, 33}, {8, 8}, {1, 1}}},
     {"GapXOneGapYTwo",
      {{32, 32}, {8, 8}, {1, 2}},
-     {"32", "32", "8", "8", "1"},
+     {"32", "32", "8", "8", "1 × 2"},
      FALSE,
-     TRUE,
-     {{32, 32}, {8, 8}, {1, 1}}},
+     FALSE,
+     {{32, 32}, {8, 8}, {1, 2}}},
     {"CellNineNotInTheList",
      {{32, 32}, {9, 8}, {1, 1}},
-     {"32", "32", "1", "8", "1"},
+     {"32", "32", "9", "8", "1"},
      FALSE,
-     TRUE,
-     {{32, 32}, {1, 8}, {1, 1}}},
+     FALSE,
+     {{32, 32}, {9, 8}, {1, 1}}},
+    {"EverySizeOutsideItsList",
+     {{200, 3}, {20, 11}, {5, 5}},
+     {"200", "3", "20", "11", "5"},
+     FALSE,
+     FALSE,
+     {{200, 3}, {20, 11}, {5, 5}}},
     {"LargestEntries",
      {{128, 128}, {16, 16}, {3, 3}},
      {"128", "128", "16", "16", "3"},
@@ -188,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Given, SizesOpenTest, testing::ValuesIn(OPEN_CASES),
                          });
 
 // One list changed from the sizes given: the gaps and the cell are the geometry, the map's
-// sides its size; a map file's gaps that the list cannot show change the geometry too.
+// sides its size; a size added to its list leaves the table's entries read back as theirs.
 struct ChangeCase {
     const char* name;
     Geometry given;
@@ -231,13 +269,41 @@ const ChangeCase CHANGE_CASES[] = {
      TRUE,
      FALSE,
      {{32, 48}, {8, 8}, {1, 1}}},
-    {"NewHeightWithACellFromAMapFileIsBothChanges",
+    {"NewHeightKeepsGapsThatDiffer",
      {{32, 32}, {8, 8}, {1, 2}},
      IDC_MAP_HEIGHT,
      "48",
      TRUE,
+     FALSE,
+     {{32, 48}, {8, 8}, {1, 2}}},
+    {"ListedWidthAfterTheAddedOne",
+     {{20, 32}, {8, 8}, {1, 1}},
+     IDC_MAP_WIDTH,
+     "32",
      TRUE,
-     {{32, 48}, {8, 8}, {1, 1}}},
+     FALSE,
+     {{32, 32}, {8, 8}, {1, 1}}},
+    {"ListedWidthBeforeTheAddedOne",
+     {{20, 32}, {8, 8}, {1, 1}},
+     IDC_MAP_WIDTH,
+     "16",
+     TRUE,
+     FALSE,
+     {{16, 32}, {8, 8}, {1, 1}}},
+    {"NewPitchKeepsTheUnlistedSizeAndGaps",
+     {{33, 33}, {9, 9}, {1, 2}},
+     IDC_CELL_WIDTH,
+     "10",
+     FALSE,
+     TRUE,
+     {{33, 33}, {10, 9}, {1, 2}}},
+    {"ListedGapForGapsThatDiffer",
+     {{32, 32}, {8, 8}, {1, 2}},
+     IDC_BORDER,
+     "2",
+     FALSE,
+     TRUE,
+     {{32, 32}, {8, 8}, {2, 2}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(OneList, SizesChangeTest, testing::ValuesIn(CHANGE_CASES),
@@ -287,7 +353,8 @@ enum class CloseBy { CancelButton, Escape, CloseBox };
 
 class SizesCancelTest : public SizesDlgTest, public testing::WithParamInterface<CloseBy> {};
 
-// Cancel reads no list, but the given sizes still go through the lists and back.
+// Cancel reads no list, and the given sizes go through the lists and back unchanged, also those
+// the tables lack.
 TEST_P(SizesCancelTest, CancelKeepsTheOpeningPositions) {
     Give({{20, 32}, {8, 8}, {1, 2}});
     const int nResult = RunModal(m_dlg, [](QDialog& dlg) {
@@ -306,11 +373,11 @@ TEST_P(SizesCancelTest, CancelKeepsTheOpeningPositions) {
         }
     });
     EXPECT_EQ(nResult, IDCANCEL);
-    EXPECT_EQ(m_dlg.m_sizeMap, CSize(16, 32));
+    EXPECT_EQ(m_dlg.m_sizeMap, CSize(20, 32));
     EXPECT_EQ(m_dlg.m_sizeCell, CSize(8, 8));
-    EXPECT_EQ(m_dlg.m_sizeBorder, CSize(1, 1));
-    EXPECT_TRUE(m_dlg.m_bSizeChanged);
-    EXPECT_TRUE(m_dlg.m_bGeometryChanged);
+    EXPECT_EQ(m_dlg.m_sizeBorder, CSize(1, 2));
+    EXPECT_FALSE(m_dlg.m_bSizeChanged);
+    EXPECT_FALSE(m_dlg.m_bGeometryChanged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SizesCancelTest,

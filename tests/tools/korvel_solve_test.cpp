@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "map/grid_map.h"
@@ -65,15 +66,10 @@ TEST_F(KorvelSolve, TextGridMapIsSolvedAsTheMapItMakes) {
     ASSERT_EQ(expected.m_ptStart.y, 10);
     expected.FindPath();
     ASSERT_GT(expected.m_nPathLength, 0);
-    std::string lines = "result: " + std::to_string(expected.m_nPathLength) + "\npath:";
-    for (int i = 0; i < expected.m_nPathLength; ++i) {
-        lines +=
-            " " + std::to_string(expected.m_path[i].x) + "," + std::to_string(expected.m_path[i].y);
-    }
 
     const Outcome o = Run({EXAMPLES_DIR "/rooms.map"});
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out, lines + "\n");
+    EXPECT_EQ(o.out, ReportLines(expected));
     EXPECT_EQ(ParsePath(o.out.substr(o.out.find('\n') + 1)).back().x, 1);
 }
 
@@ -87,6 +83,35 @@ TEST_F(KorvelSolve, MapWithNoRoutePrintsZeroAndAnEmptyPath) {
     const Outcome o = Run({(m_dir / "split.map").string()});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.out, "result: 0\npath:\n");
+}
+
+// A stored map may hold both points on one cell: with no point given on the command line it runs
+// as stored, and the run finds no path.
+TEST_F(KorvelSolve, StoredMapWithBothPointsOnOneCellRuns) {
+    CGridMap grid;
+    grid.Init(16, 16, 8, 8, 1, 1);
+    grid.SetCell(grid.m_ptStart.x, grid.m_ptStart.y, CELL_FREE);
+    grid.m_ptStart = grid.m_ptEnd;
+    const std::string map = StoreMapFile(grid, "one-cell.map");
+    grid.FindPath();
+
+    const Outcome o = Run({map});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, ReportLines(grid));
+    EXPECT_EQ(o.out, "result: 0\npath:\n");
+    // Either point moved away leaves the other on the cell with its own code.
+    for (const auto& [option, movedCode, staying, stayingCode] :
+         {std::tuple{"--end", CELL_END, grid.m_ptStart, CELL_START},
+          {"--start", CELL_START, grid.m_ptEnd, CELL_END}}) {
+        const fs::path out = m_dir / "out.map";
+        const Outcome moved = Run({option, "5,5", "-o", out.string(), map});
+        EXPECT_EQ(moved.status, 0) << moved.err;
+        EXPECT_EQ(moved.out.rfind("result: 4\n", 0), 0u) << moved.out;
+        CGridMap written;
+        LoadFile(written, out);
+        EXPECT_EQ(CellAt(written, staying.x, staying.y), stayingCode) << option;
+        EXPECT_EQ(CellAt(written, 5, 5), movedCode) << option;
+    }
 }
 
 TEST_F(KorvelSolve, DamagedFileExitsWithTwoAndSaysWhy) {
@@ -134,7 +159,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UsageCase{"NoMap", {}}, UsageCase{"OptionsOnly", {"--json", "--start", "2,2"}},
         UsageCase{"UnknownOption", {"--verbose", EXAMPLES_DIR "/open.map"}},
-        UsageCase{"LoneDash", {"-", EXAMPLES_DIR "/open.map"}},
         UsageCase{"OptionWithoutValue", {EXAMPLES_DIR "/open.map", "-o"}},
         UsageCase{"EmptyOutput", {"-o", "", EXAMPLES_DIR "/open.map"}},
         UsageCase{"EmptyPicture", {"--png", "", EXAMPLES_DIR "/open.map"}},
@@ -234,7 +258,7 @@ TEST_F(KorvelSolve, HelpPrintsTheUsageOnStandardOutput) {
 TEST_F(KorvelSolve, VersionPrintsTheProjectVersion) {
     const Outcome o = Run({"--version"});
     EXPECT_EQ(o.status, 0);
-    EXPECT_EQ(o.out, "korvel " KORVEL_VERSION "\n");
+    EXPECT_EQ(o.out, "korvel-solve " KORVEL_VERSION "\n");
 }
 
 TEST_F(KorvelSolve, DoubleDashEndsTheOptions) {

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "map/grid_map.h"
 #include "tests/support/file_bytes.h"
 #include "tests/tools/solver_fixture.h"
+#include "tools/solve_output_table.h"
 
 namespace fs = std::filesystem;
+
+// An output's row as a test's parameter reads: its option.
+void PrintTo(const SolveOutput& output, std::ostream* os) {
+    *os << output.option;
+}
 
 namespace {
 
@@ -36,26 +44,18 @@ TEST_P(KorvelSolveWriteFailure, ExitsWithTwoAndSaysWhy) {
         }
         args.push_back(arg);
     }
+    std::string message = c.message;
+    if (message.find("DIR") != std::string::npos) {
+        message.replace(message.find("DIR"), 3, m_dir.string());
+    }
     const Outcome o = RunWith(args, "", c.stdoutRedirect);
     EXPECT_EQ(o.status, 2) << o.err;
-    EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find(message), std::string::npos) << o.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outputs, KorvelSolveWriteFailure,
     testing::Values(
-        WriteCase{"MapToAFullDevice",
-                  {"-o", "/dev/full", EXAMPLES_DIR "/maze.map"},
-                  "",
-                  "/dev/full: disk full"},
-        WriteCase{"PictureToAFullDevice",
-                  {"--png", "/dev/full", EXAMPLES_DIR "/maze.map"},
-                  "",
-                  "/dev/full: disk full"},
-        WriteCase{"GifToAFullDevice",
-                  {"--gif", "/dev/full", EXAMPLES_DIR "/maze.map"},
-                  "",
-                  "/dev/full: disk full"},
         WriteCase{"LinesToAFullOutput",
                   {EXAMPLES_DIR "/maze.map"},
                   ">/dev/full",
@@ -68,18 +68,6 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"LinesToAClosedOutput", {EXAMPLES_DIR "/maze.map"}, ">&-", "standard output"},
         WriteCase{"DirectoryAsMap", {"DIR/sub"}, "", "sub: is a directory"},
         WriteCase{"DirectoryAsMapWithJson", {"--json", "DIR/sub"}, "", "sub: is a directory"},
-        WriteCase{"DirectoryAsOutput",
-                  {"-o", "DIR/sub", EXAMPLES_DIR "/maze.map"},
-                  "",
-                  "sub: is a directory"},
-        WriteCase{"DirectoryAsPicture",
-                  {"--png", "DIR/sub", EXAMPLES_DIR "/maze.map"},
-                  "",
-                  "sub: is a directory"},
-        WriteCase{"DirectoryAsGif",
-                  {"--gif", "DIR/sub", EXAMPLES_DIR "/maze.map"},
-                  "",
-                  "sub: is a directory"},
         WriteCase{"DirectoryAsAFrame",
                   {"--frames", "DIR/frames", EXAMPLES_DIR "/maze.map"},
                   "",
@@ -91,14 +79,54 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"FramesWhereNoDirectoryCanBeMade",
                   {"--frames", "DIR/none/frames", EXAMPLES_DIR "/maze.map"},
                   "",
-                  "frames: cannot make the directory"}),
+                  "frames: the folder DIR/none does not exist"}),
     [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
-// Every output written over an old file, with a file size limit that stops the write half-way:
-// the old file stays as it was and no temporary file is left.
-class KorvelSolveCutWrite : public SolverTest, public testing::WithParamInterface<const char*> {};
+// Each output that writes one file, by its row in korvel-solve's table of outputs.
+std::vector<SolveOutput> FileOutputs() {
+    std::vector<SolveOutput> outputs;
+    for (const SolveOutput& output : SolveOutputs()) {
+        if (output.standardOutput) {
+            outputs.push_back(output);
+        }
+    }
+    return outputs;
+}
 
-TEST_P(KorvelSolveCutWrite, LeavesTheOldFileIntact) {
+std::string OutputName(const testing::TestParamInfo<SolveOutput>& info) {
+    const std::string option = info.param.option;
+    return option.substr(option.find_first_not_of('-'));
+}
+
+class KorvelSolveFileOutput : public SolverTest, public testing::WithParamInterface<SolveOutput> {};
+
+TEST_P(KorvelSolveFileOutput, FailuresExitWithTwoAndSayWhy) {
+    const std::string dir = m_dir.string();
+    fs::create_directory(m_dir / "sub");
+    WriteFileBytes(m_dir / "plain", {});
+    struct Failure {
+        std::string target;
+        const char* stdoutRedirect;
+        std::string message;
+    };
+    for (const Failure& f : {
+             Failure{"/dev/full", "", "/dev/full: disk full"},
+             Failure{"-", ">/dev/full", "standard output: No space left on device"},
+             Failure{dir + "/sub", "", dir + "/sub: is a directory"},
+             Failure{dir + "/none/out", "",
+                     dir + "/none/out: the folder " + dir + "/none does not exist"},
+             Failure{dir + "/plain/out", "", dir + "/plain/out: " + dir + "/plain is not a folder"},
+         }) {
+        const Outcome o =
+            RunWith({GetParam().option, f.target, EXAMPLES_DIR "/maze.map"}, "", f.stdoutRedirect);
+        EXPECT_EQ(o.status, 2) << f.target << ": " << o.err;
+        EXPECT_NE(o.err.find("korvel-solve: " + f.message), std::string::npos) << o.err;
+    }
+}
+
+// Written over an old file, with a file size limit that stops the write half-way: the old file
+// stays as it was and no temporary file is left.
+TEST_P(KorvelSolveFileOutput, CutWriteLeavesTheOldFileIntact) {
     CGridMap grid;
     grid.Init(96, 96, 8, 8, 1, 1);
     const std::string map = StoreMapFile(grid, "big.map");
@@ -107,7 +135,8 @@ TEST_P(KorvelSolveCutWrite, LeavesTheOldFileIntact) {
     WriteFileBytes(target, old);
 
     // The limit is in blocks of 512 or 1024 bytes, depending on the shell: at most 4 KiB.
-    const Outcome o = RunWith({GetParam(), target.string(), map}, "trap '' XFSZ; ulimit -f 4", "");
+    const Outcome o =
+        RunWith({GetParam().option, target.string(), map}, "trap '' XFSZ; ulimit -f 4", "");
     EXPECT_EQ(o.status, 2);
     EXPECT_NE(o.err.find(target.string()), std::string::npos) << o.err;
     EXPECT_EQ(ReadFileBytes(target.string()), old);
@@ -119,17 +148,13 @@ TEST_P(KorvelSolveCutWrite, LeavesTheOldFileIntact) {
     EXPECT_EQ(left, (std::vector<std::string>{"big.map", "old", "stderr", "stdout"}));
 
     // With no limit the same output is written, larger than the limit.
-    const Outcome whole = Run({GetParam(), target.string(), map});
+    const Outcome whole = Run({GetParam().option, target.string(), map});
     ASSERT_EQ(whole.status, 0) << whole.err;
     EXPECT_GT(fs::file_size(target), 4096u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, KorvelSolveCutWrite, testing::Values("-o", "--png", "--gif"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param[2] == 'p'   ? "Picture"
-                                                : info.param[2] == 'g' ? "Gif"
-                                                                       : "Map");
-                         });
+INSTANTIATE_TEST_SUITE_P(Outputs, KorvelSolveFileOutput, testing::ValuesIn(FileOutputs()),
+                         OutputName);
 
 // A map larger than the memory the solver may use (its cells and bitmap alone are 32 MB): a
 // message and exit status 2, not an abort.

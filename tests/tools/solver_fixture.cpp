@@ -15,6 +15,14 @@ std::string ReadText(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::string ReportLines(const CGridMap& grid) {
+    std::string lines = "result: " + std::to_string(grid.m_nPathLength) + "\npath:";
+    for (int i = 0; i < grid.m_nPathLength; ++i) {
+        lines += " " + std::to_string(grid.m_path[i].x) + "," + std::to_string(grid.m_path[i].y);
+    }
+    return lines + "\n";
+}
+
 void LoadFile(CGridMap& grid, const fs::path& path) {
     Load(grid, ReadFileBytes(path));
 }

@@ -28,6 +28,8 @@ struct Outcome {
 };
 
 std::string ReadText(const std::filesystem::path& path);
+// The two lines korvel-solve prints after the map's run.
+std::string ReportLines(const CGridMap& grid);
 void LoadFile(CGridMap& grid, const std::filesystem::path& path);
 
 class SolverTest : public testing::Test {

@@ -44,7 +44,8 @@ function serve() {
 // korvel-solve's outputs for the map with these options, in a folder of their own.
 function solve(map, ...options) {
   const dir = fs.mkdtempSync(path.join(work, 'solve-'));
-  execFileSync(SOLVE, [...options.flatMap((o) => o.replace('DIR', dir).split(' ')), map]);
+  const args = options.flatMap((o) => o.replace('DIR', dir).split(' '));
+  execFileSync(SOLVE, map ? [...args, map] : args);
   return dir;
 }
 
@@ -176,6 +177,9 @@ describe('the canvas shows the pictures korvel-solve writes', () => {
     assert.equal(await canvasAgainstPng(page, path.join(dir, 'end.png')), 0);
     assert.equal(await status(page), `Путь найден, шагов: ${result}`);
     assert.equal(await page.$eval('[role=status]', (e) => e.id), 'status');
+    // One step back from the end is the last step of the back-trace, its whole path.
+    await click(page, 'step-back');
+    assert.equal(await page.$eval('#step', (e) => e.textContent), `шаг ${result} из ${result}`);
     await page.close();
   });
 });
@@ -252,6 +256,29 @@ describe('editing by the drag rules', () => {
     fs.rmSync(path.join(page.downloads, 'map.map'));
     await click(page, 'save');
     assert.ok((await downloaded(page, 'map.map')).equals(edited), 'both redone');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
+describe('generated maps', () => {
+  it('Maze and Random Walls from a seed make korvel-solve --new\'s maps', async () => {
+    const page = await openPage();
+    for (const [button, kind, extra] of [['maze', 'maze', []], ['random-walls', 'random', ['--density 40']]]) {
+      const dir = solve('', `--new ${kind}`, '--size 32x32', '--seed 4711', '--pitch 8',
+                        ...extra, '-o DIR/made.map');
+      await page.$eval('#seed', (e) => { e.value = '4711'; });
+      await page.$eval('#density', (e) => { e.value = '40'; });
+      await click(page, button);
+      // Random walls that leave the end shut in take the next seed; the page shows the one used.
+      assert.match(await status(page), new RegExp(await page.$eval('#seed', (e) => e.value)));
+      await runToEnd(page);
+      const name = path.join(page.downloads, 'map.map');
+      fs.rmSync(name, {force: true});
+      await click(page, 'save');
+      assert.ok((await downloaded(page, 'map.map')).equals(fs.readFileSync(path.join(dir, 'made.map'))),
+                kind);
+    }
     assert.deepEqual(page.errors, []);
     await page.close();
   });

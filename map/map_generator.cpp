@@ -1,0 +1,152 @@
+#include "map/map_generator.h"
+
+#include <algorithm>
+#include <random>
+
+#include "map/seeded_random.h"
+#include "wave/cell_codes.h"
+#include "wave/wave.h"
+
+namespace {
+
+// A map of the sides with every cell a wall.
+GeneratedMap WallMap(int cols, int rows, std::uint32_t seed) {
+    GeneratedMap map;
+    map.cols = cols;
+    map.rows = rows;
+    map.cells.assign(size_t(cols) * size_t(rows), CELL_WALL);
+    map.seed = seed;
+    return map;
+}
+
+// Puts the end point at (1, 1), whose cell is free, and the start point on the free cell that
+// the waves from it reach last within MAX_WAVE waves, first in row order among equals. The
+// waves are the engine's own, diagonal moves included: the engine runs with its start on the
+// end's own cell, which no wave can meet, so the waves spread until they run out or reach the
+// limit. False, placing nothing, when no wave reaches any cell.
+bool PlacePointsInReach(GeneratedMap& map) {
+    const POINT end{1, 1};
+    CWave wave(map.cols, map.rows);
+    std::copy(map.cells.begin(), map.cells.end(), wave.m_pMap);
+    POINT steps[MAX_WAVE];
+    wave.Run(steps, MAX_WAVE, end.x, end.y, end.x, end.y, nullptr, nullptr);
+
+    size_t farthest = 0;
+    BYTE farthestWave = 0;
+    const size_t cells = map.cells.size();
+    for (size_t i = 0; i < cells; ++i) {
+        const BYTE code = wave.m_pMap[i];
+        if (IsWaveCode(code) && code > farthestWave) {
+            farthest = i;
+            farthestWave = code;
+        }
+    }
+    if (farthestWave == 0) {
+        return false;
+    }
+    const size_t cols = size_t(map.cols);
+    map.end = end;
+    map.start = POINT{LONG(farthest % cols), LONG(farthest / cols)};
+    map.cells[cols * size_t(end.y) + size_t(end.x)] = CELL_END;
+    map.cells[farthest] = CELL_START;
+    return true;
+}
+
+// Carves the maze's rooms (the cells of odd column and row) and the passages between them: a
+// depth-first walk from the room at (1, 1) that goes on to a random unvisited neighbour room
+// while there is one, and steps back along its way when there is none.
+void CarveMaze(GeneratedMap& map, CSeededRandom& random) {
+    const int roomCols = (map.cols - 1) / 2;
+    const int roomRows = (map.rows - 1) / 2;
+    const auto cell = [&map](int roomX, int roomY) -> BYTE& {
+        return map.cells[size_t(2 * roomY + 1) * size_t(map.cols) + size_t(2 * roomX + 1)];
+    };
+    // The neighbour rooms in the engine's order of sides: up, left, right, down.
+    constexpr int DX[] = {0, -1, 1, 0};
+    constexpr int DY[] = {-1, 0, 0, 1};
+
+    std::vector<POINT> way{POINT{0, 0}};
+    cell(0, 0) = CELL_FREE;
+    while (!way.empty()) {
+        const POINT room = way.back();
+        int open[4];
+        int nOpen = 0;
+        for (int d = 0; d < 4; ++d) {
+            const int x = room.x + DX[d];
+            const int y = room.y + DY[d];
+            if (x >= 0 && x < roomCols && y >= 0 && y < roomRows && cell(x, y) == CELL_WALL) {
+                open[nOpen++] = d;
+            }
+        }
+        if (nOpen == 0) {
+            way.pop_back();
+            continue;
+        }
+        const int d = open[random.Below(std::uint32_t(nOpen))];
+        const POINT next{room.x + DX[d], room.y + DY[d]};
+        // The passage is the cell between the two rooms.
+        map.cells[size_t(room.y + next.y + 1) * size_t(map.cols) + size_t(room.x + next.x + 1)] =
+            CELL_FREE;
+        cell(next.x, next.y) = CELL_FREE;
+        way.push_back(next);
+    }
+}
+
+// Walls on the given count of interior cells other than (1, 1), the others free: each cell in
+// row order becomes a wall with the chance of the walls still to place among the cells still to
+// come, which gives exactly that count, every choice of cells equally likely.
+void PlaceWalls(GeneratedMap& map, size_t nWalls, CSeededRandom& random) {
+    size_t nLeft = size_t(map.cols - 2) * size_t(map.rows - 2) - 1;
+    for (int y = 1; y < map.rows - 1; ++y) {
+        BYTE* row = map.cells.data() + size_t(y) * size_t(map.cols);
+        for (int x = 1; x < map.cols - 1; ++x) {
+            if (x == 1 && y == 1) {
+                row[x] = CELL_FREE;
+                continue;
+            }
+            const bool wall = random.Below(std::uint32_t(nLeft)) < nWalls;
+            row[x] = wall ? CELL_WALL : CELL_FREE;
+            nWalls -= wall ? 1 : 0;
+            --nLeft;
+        }
+    }
+}
+
+}  // namespace
+
+GeneratedMap GenerateMaze(int cols, int rows, std::uint32_t seed) {
+    GeneratedMap map = WallMap(cols, rows, seed);
+    CSeededRandom random(seed);
+    CarveMaze(map, random);
+    PlacePointsInReach(map);
+    return map;
+}
+
+GeneratedMap GenerateRandomWalls(int cols, int rows, int density, std::uint32_t seed) {
+    const size_t interior = size_t(cols - 2) * size_t(rows - 2);
+    // Rounded to the nearest cell; the end's cell and one more stay free.
+    const size_t nWalls = std::min((interior * size_t(density) + 50) / 100, interior - 2);
+    for (;;) {
+        GeneratedMap map = WallMap(cols, rows, seed);
+        CSeededRandom random(seed);
+        PlaceWalls(map, nWalls, random);
+        if (PlacePointsInReach(map)) {
+            return map;
+        }
+        seed = (seed + 1) % SEED_COUNT;
+    }
+}
+
+std::uint32_t NewSeed() {
+    return std::random_device{}() % SEED_COUNT;
+}
+
+MapDrawing GeneratedDrawing(const GeneratedMap& map, int cellWidth, int cellHeight, int borderX,
+                            int borderY) {
+    MapDrawing drawing;
+    drawing.geometry = MapGeometry{map.cols, map.rows, cellWidth, cellHeight, borderX, borderY};
+    drawing.end = map.end;
+    drawing.start = map.start;
+    drawing.cells = map.cells;
+    return drawing;
+}

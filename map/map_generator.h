@@ -1,0 +1,54 @@
+// The generators of maps for exercises: a perfect maze, and random walls at a given density.
+// Each is made from a seed, and the same seed and sizes give the same cells on every machine
+// and with every standard library (seeded_random.h). Every map made is solved within the wave
+// limit: the end point lies at (1, 1) and the start point on the free cell that the waves from
+// it reach last within MAX_WAVE waves (the first such cell in row order).
+//
+// A plain interface without the map window: the window, korvel-solve and the browser page call
+// the same two functions.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "map/map_drawing.h"
+#include "platform/core/types.h"
+
+// The sides of a generated map, ring included.
+constexpr int GENERATED_MIN_SIDE = 5;
+constexpr int GENERATED_MAX_SIDE = 4096;
+// The share of the interior that random walls may cover, in percent.
+constexpr int MAX_WALL_DENSITY = 90;
+// The density offered when none was chosen.
+constexpr int DEFAULT_WALL_DENSITY = 30;
+// Seeds are 0 to SEED_COUNT - 1; the seed after the last one is 0.
+constexpr std::uint32_t SEED_COUNT = 1000000000;
+
+struct GeneratedMap {
+    int cols = 0;  // ring included
+    int rows = 0;
+    std::vector<BYTE> cells;  // cols x rows codes, row by row, both points included
+    POINT end{};
+    POINT start{};
+    std::uint32_t seed = 0;  // the seed the map was made from
+};
+
+// A perfect maze: a spanning tree carved by a depth-first walk on the lattice of the cells whose
+// column and row are both odd, so that every free cell reaches every other by exactly one route
+// of side moves. At an even width or height the last interior column or row stays wall. The
+// sides are GENERATED_MIN_SIDE to GENERATED_MAX_SIDE.
+GeneratedMap GenerateMaze(int cols, int rows, std::uint32_t seed);
+
+// Walls on density percent (0 to MAX_WALL_DENSITY) of the interior, rounded to a whole cell:
+// the cells are chosen by selection sampling, so the count is exact. The end's cell is always
+// free, and at least one other cell is. When the walls leave the end no free neighbour, the
+// next seed is taken, until one does; the map's seed is the one that did. The sides are
+// GENERATED_MIN_SIDE to GENERATED_MAX_SIDE.
+GeneratedMap GenerateRandomWalls(int cols, int rows, int density, std::uint32_t seed);
+
+// A seed from the system's source of randomness, for a map that no seed was asked for.
+std::uint32_t NewSeed();
+
+// The generated map as a drawing of the given pitch and gaps.
+MapDrawing GeneratedDrawing(const GeneratedMap& map, int cellWidth, int cellHeight, int borderX,
+                            int borderY);

@@ -1,0 +1,25 @@
+// The files korvel-solve can write after a run, one row each: how the command line names it,
+// where its value is kept, what writes it and what the usage says of it. A new output is a row
+// here and a writer in solve_outputs.cpp; the parsing, the checks, the usage and the writing
+// loop all read the table.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "tools/solve_options.h"
+
+class RunRecorder;
+
+struct SolveOutput {
+    const char* option;               // "--png", or "-o" for an output with a letter only
+    std::string SolveOptions::*path;  // where its value goes; empty when not asked for
+    void (*write)(RunRecorder& run, const SolveOptions& options, const std::string& path);
+    bool oneMapOnly;       // a usage error with several maps
+    bool replaysRun;       // needs the run's frames recorded
+    bool standardOutput;   // "-" writes it to standard output
+    const char* argument;  // the value's name in the usage: "OUT.png"
+    const char* usage;     // what the usage says it writes
+};
+
+std::span<const SolveOutput> SolveOutputs();
