@@ -8,7 +8,8 @@ FUZZ_SECONDS  ?= 60
 SOAK_ACTIONS  ?= 200000
 JOBS          ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize soak fuzz bench package screenshots web clean
+.PHONY: all deps configure build run test test-sanitize soak fuzz bench package screenshots \
+	translations web clean
 
 all: build
 
@@ -81,6 +82,11 @@ package: deps
 screenshots: build
 	@scripts/install-deps --screenshots
 	scripts/make-screenshots $(BUILD)
+
+# Refreshes res/translations/*.ts from the texts the code marks (lupdate): new texts come in
+# unfinished, texts gone from the code go.
+translations: configure
+	@cmake --build $(BUILD) --target update_translations
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD)

@@ -5,24 +5,20 @@
 
 #include "app/korvel_app.h"
 #include "platform/ui/command_line_info.h"
+#include "platform/ui/string_table.h"
+#include "platform/ui/translation.h"
 #include "platform/ui/win_app.h"
+#include "res/resource.h"
 #include "res/resources.h"
 #include "version.h"
 
 namespace {
 
-constexpr char USAGE[] =
-    "usage: korvel [MAP.map]\n"
-    "       korvel -p MAP.map\n"
-    "\n"
-    "Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.\n"
-    "MAP.map      open this map instead of the default map\n"
-    "-p MAP.map   print the map on one page to the default printer and end\n"
-    "-h, --help   show this text and end\n"
-    "--version    show the version and end\n";
+// The program's name: its translations are the resources korvel_<language>.qm.
+constexpr char PROGRAM[] = "korvel";
 
 void PrintUsage() {
-    std::fputs(USAGE, stdout);
+    std::fputs(AfxLoadString(IDS_USAGE).c_str(), stdout);
 }
 
 void PrintVersion() {
@@ -61,26 +57,27 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
             bPrint = true;
         }
     }
-    const char* error = nullptr;
+    UINT nError = 0;
     if (nFiles > 1) {
-        error = "korvel: only one map file can be given\n";
+        nError = IDS_ONE_MAP_FILE;
     } else if (bPrint && nFiles == 0) {
-        error = "korvel: -p needs the map file to print\n";
+        nError = IDS_PRINT_NEEDS_MAP;
     }
-    if (error == nullptr) {
+    if (nError == 0) {
         return std::nullopt;
     }
-    std::fputs(error, stderr);
-    std::fputs(USAGE, stderr);
+    std::fputs(AfxLoadString(nError).c_str(), stderr);
+    std::fputs(AfxLoadString(IDS_USAGE).c_str(), stderr);
     return 1;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    RegisterResources();
+    AfxLoadTranslation(PROGRAM);
     if (const std::optional<int> status = AnswerCommandLine(argc, argv)) {
         return *status;
     }
-    RegisterResources();
     return AfxWinMain(theApp, argc, argv);
 }

@@ -1,6 +1,5 @@
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "grid/grid.h"
 #include "grid/grid_notify.h"
@@ -10,7 +9,9 @@
 #include "platform/ui/client_dc.h"
 #include "platform/ui/key_state.h"
 #include "platform/ui/paint_dc.h"
+#include "platform/ui/string_table.h"
 #include "platform/ui/wnd_class.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -112,9 +113,13 @@ int CGrid::OnWave() {
         const auto d = static_cast<int>(m_pWave->m_pFront[i] - m_pWave->m_pMap);
         DrawCell(&dc, d % m_nCols, d / m_nCols, &brush);
     }
-    char caption[32];
-    std::snprintf(caption, sizeof caption, "волна %d", static_cast<int>(m_pWave->m_nWave));
-    dc.TextOut(0, 0, caption, static_cast<int>(std::strlen(caption)));
+    // The caption's "%d" is the wave's number; the text comes from the string table, translated,
+    // so it is filled in here rather than given to printf as a format.
+    std::string caption = AfxLoadString(IDS_WAVE_CAPTION);
+    if (const size_t at = caption.find("%d"); at != std::string::npos) {
+        caption.replace(at, 2, std::to_string(m_pWave->m_nWave));
+    }
+    dc.TextOut(0, 0, caption.c_str(), static_cast<int>(caption.size()));
     const bool bStop = PauseUntilStopped(m_nDelay);
     brush.DeleteObject();
     return bStop ? 1 : 0;

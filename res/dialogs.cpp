@@ -5,6 +5,7 @@
 #include <span>
 
 #include "map/cell_sizes.h"
+#include "platform/ui/translation.h"
 #include "res/resource.h"
 
 namespace {
@@ -56,59 +57,64 @@ using C = DialogControl;
 
 constexpr DialogControl ABOUT_BOX[] = {
     {C::Icon, IDC_STATIC, nullptr, 11, 17, 20, 20, 0, {}, IDR_MAINFRAME},
-    {C::Label, IDC_STATIC, "Korvel Version 1.0", 40, 10, 119, 8, SS_NOPREFIX},
-    {C::Label, IDC_STATIC, "Визуальное представление волнового алгоритма поиска кратчайшего пути.",
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "Korvel Version 1.0"), 40, 10, 119, 8, SS_NOPREFIX},
+    {C::Label, IDC_STATIC,
+     AFX_TEXT("Dialog", "Визуальное представление волнового алгоритма поиска кратчайшего пути."),
      40, 25, 119, 25},
-    {C::PushButton, IDOK, "OK", 178, 7, 32, 14, DEF_BUTTON},
-    {C::Label, IDC_STATIC, "Волновой алгоритм Ли: поиск пути", 40, 60, 119, 8},
-    {C::Label, IDC_STATIC, "Korvel, 2026", 40, 70, 119, 8},
+    {C::PushButton, IDOK, AFX_TEXT("Dialog", "OK"), 178, 7, 32, 14, DEF_BUTTON},
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "Волновой алгоритм Ли: поиск пути"), 40, 60, 119, 8},
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "Korvel, 2026"), 40, 70, 119, 8},
 };
 
 constexpr DialogControl SIZES[] = {
-    {C::GroupBox, IDC_STATIC, "Карта", 5, 5, 70, 90},
-    {C::Label, IDC_STATIC, "&Ширина", 16, 15, 27, 8},
+    {C::GroupBox, IDC_STATIC, AFX_TEXT("Dialog", "Карта"), 5, 5, 70, 90},
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Ширина"), 16, 15, 27, 8},
     {C::ComboBox, IDC_MAP_WIDTH, nullptr, 16, 24, 48, 111, LIST, MAP_SIZE_TEXTS},
-    {C::Label, IDC_STATIC, "&Высота", 16, 40, 26, 8},
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Высота"), 16, 40, 26, 8},
     {C::ComboBox, IDC_MAP_HEIGHT, nullptr, 16, 49, 48, 111, LIST, MAP_SIZE_TEXTS},
-    {C::GroupBox, IDC_STATIC, "Ячейка", 85, 5, 70, 90},
-    {C::Label, IDC_STATIC, "&Ширина", 97, 15, 27, 8},
+    {C::GroupBox, IDC_STATIC, AFX_TEXT("Dialog", "Ячейка"), 85, 5, 70, 90},
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Ширина"), 97, 15, 27, 8},
     {C::ComboBox, IDC_CELL_WIDTH, nullptr, 97, 25, 48, 111, LIST, CELL_SIZE_TEXTS},
-    {C::Label, IDC_STATIC, "&Высота", 97, 40, 26, 8},
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Высота"), 97, 40, 26, 8},
     {C::ComboBox, IDC_CELL_HEIGHT, nullptr, 97, 49, 48, 111, LIST, CELL_SIZE_TEXTS},
-    {C::Label, IDC_STATIC, "&Бордюр", 97, 65, 27, 8},
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Бордюр"), 97, 65, 27, 8},
     {C::ComboBox, IDC_BORDER, nullptr, 97, 74, 48, 111, LIST, GAP_SIZE_TEXTS},
-    {C::PushButton, IDOK, "OK", 28, 100, 50, 14, DEF_BUTTON},
-    {C::PushButton, IDCANCEL, "Cancel", 83, 100, 50, 14, BUTTON},
+    {C::PushButton, IDOK, AFX_TEXT("Dialog", "OK"), 28, 100, 50, 14, DEF_BUTTON},
+    {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 83, 100, 50, 14, BUTTON},
 };
 
 constexpr DialogControl DELAY[] = {
-    {C::Label, IDC_STATIC, "&Задержка (ms):", 10, 10, 52, 8},
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Задержка (ms):"), 10, 10, 52, 8},
     {C::Edit, IDC_DELAY, nullptr, 10, 20, 90, 14, EDIT},
-    {C::PushButton, IDOK, "OK", 129, 7, 50, 14, DEF_BUTTON},
-    {C::PushButton, IDCANCEL, "Cancel", 129, 24, 50, 14, BUTTON},
+    {C::PushButton, IDOK, AFX_TEXT("Dialog", "OK"), 129, 7, 50, 14, DEF_BUTTON},
+    {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
 };
 
 constexpr DialogControl MAZE[] = {
-    {C::Label, IDC_STATIC, "&Зерно:", 10, 10, 52, 8},
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Зерно:"), 10, 10, 52, 8},
     {C::Edit, IDC_SEED, nullptr, 10, 20, 90, 14, EDIT},
-    {C::PushButton, IDOK, "OK", 129, 7, 50, 14, DEF_BUTTON},
-    {C::PushButton, IDCANCEL, "Cancel", 129, 24, 50, 14, BUTTON},
+    {C::PushButton, IDOK, AFX_TEXT("Dialog", "OK"), 129, 7, 50, 14, DEF_BUTTON},
+    {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
 };
 
 constexpr DialogControl RANDOM_WALLS[] = {
-    {C::Label, IDC_STATIC, "&Зерно:", 10, 10, 52, 8},
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Зерно:"), 10, 10, 52, 8},
     {C::Edit, IDC_SEED, nullptr, 10, 20, 90, 14, EDIT},
-    {C::Label, IDC_STATIC, "&Плотность стен (%):", 10, 40, 90, 8},
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Плотность стен (%):"), 10, 40, 90, 8},
     {C::Edit, IDC_DENSITY, nullptr, 10, 50, 90, 14, EDIT},
-    {C::PushButton, IDOK, "OK", 129, 7, 50, 14, DEF_BUTTON},
-    {C::PushButton, IDCANCEL, "Cancel", 129, 24, 50, 14, BUTTON},
+    {C::PushButton, IDOK, AFX_TEXT("Dialog", "OK"), 129, 7, 50, 14, DEF_BUTTON},
+    {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
 };
 
 }  // namespace
 
-const DialogTemplate g_dlgAboutBox{IDD_ABOUTBOX, "About Korvel", 217, 101, FONT, POINTS, ABOUT_BOX};
-const DialogTemplate g_dlgSizes{IDD_SIZES, "Размеры", 162, 124, FONT, POINTS, SIZES};
-const DialogTemplate g_dlgDelay{IDD_DELAY, "Введите задержку:", 186, 95, FONT, POINTS, DELAY};
-const DialogTemplate g_dlgMaze{IDD_MAZE, "Лабиринт", 186, 44, FONT, POINTS, MAZE};
-const DialogTemplate g_dlgRandomWalls{IDD_RANDOM_WALLS, "Случайные стены", 186, 74, FONT,
-                                      POINTS,           RANDOM_WALLS};
+const DialogTemplate g_dlgAboutBox{
+    IDD_ABOUTBOX, AFX_TEXT("Dialog", "About Korvel"), 217, 101, FONT, POINTS, ABOUT_BOX};
+const DialogTemplate g_dlgSizes{IDD_SIZES, AFX_TEXT("Dialog", "Размеры"), 162, 124, FONT, POINTS,
+                                SIZES};
+const DialogTemplate g_dlgDelay{
+    IDD_DELAY, AFX_TEXT("Dialog", "Введите задержку:"), 186, 95, FONT, POINTS, DELAY};
+const DialogTemplate g_dlgMaze{IDD_MAZE, AFX_TEXT("Dialog", "Лабиринт"), 186, 44, FONT, POINTS,
+                               MAZE};
+const DialogTemplate g_dlgRandomWalls{
+    IDD_RANDOM_WALLS, AFX_TEXT("Dialog", "Случайные стены"), 186, 74, FONT, POINTS, RANDOM_WALLS};

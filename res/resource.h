@@ -25,9 +25,15 @@ constexpr UINT IDS_RUN_FOUND = 200;
 constexpr UINT IDS_RUN_NO_ROUTE = 201;
 constexpr UINT IDS_RUN_LIMIT = 202;
 constexpr UINT IDS_RUN_STOPPED = 203;
+// The caption the map window writes over its top-left corner after each wave; %d: the wave.
+constexpr UINT IDS_WAVE_CAPTION = 204;
+// korvel's usage and its usage errors on the command line.
+constexpr UINT IDS_USAGE = 210;
+constexpr UINT IDS_ONE_MAP_FILE = 211;
+constexpr UINT IDS_PRINT_NEEDS_MAP = 212;
 // What a map generator made, with its seed.
-constexpr UINT IDS_MAZE_MADE = 210;
-constexpr UINT IDS_WALLS_MADE = 211;
+constexpr UINT IDS_MAZE_MADE = 213;
+constexpr UINT IDS_WALLS_MADE = 214;
 
 constexpr UINT ID_PATH_SHOWHIDE = 32771;
 constexpr UINT ID_PATH_RUN = 32772;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the page's texts as a script: the program's string table (res/strings.cpp) by
-identifier, and the translations of every Qt .ts file in the repository by source text and
-language, so the page shows the same texts as the window in the browser's language.
+identifier, and the translations of every Qt .ts file in the repository by language, context
+and source text, so the page shows the same texts as the window in the browser's language.
 
 Usage: make_texts.py TOP OUT.js"""
 import glob
@@ -11,7 +11,9 @@ import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
-ENTRY = re.compile(r'\{\s*(\w+)\s*,\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\}')
+# {ID, "text"} or {ID, AFX_TEXT("Context", "text")}, the text perhaps in several literals.
+ENTRY = re.compile(r'\{\s*(\w+)\s*,\s*(?:AFX_TEXT\(\s*"[^"]*"\s*,\s*)?'
+                   r'((?:"(?:[^"\\]|\\.)*"\s*)+)\)?\s*\}')
 PART = re.compile(r'"((?:[^"\\]|\\.)*)"')
 
 
@@ -40,15 +42,17 @@ def translations(top):
         language = (root.get('language') or '').split('_')[0]
         if not language:
             continue
-        table = languages.setdefault(language, {})
-        for message in root.iter('message'):
-            source = message.findtext('source')
-            translation = message.find('translation')
-            if source is None or translation is None or translation.get('type') in (
-                    'unfinished', 'obsolete', 'vanished'):
-                continue
-            if translation.text:
-                table[source] = translation.text
+        contexts = languages.setdefault(language, {})
+        for context in root.iter('context'):
+            table = contexts.setdefault(context.findtext('name') or '', {})
+            for message in context.iter('message'):
+                source = message.findtext('source')
+                translation = message.find('translation')
+                if source is None or translation is None or translation.get('type') in (
+                        'unfinished', 'obsolete', 'vanished'):
+                    continue
+                if translation.text:
+                    table[source] = translation.text
     return languages
 
 

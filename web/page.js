@@ -3,10 +3,12 @@
 'use strict';
 
 // The page's texts: the program's string table where it has one (its short form after the
-// line break), else the page's own; each then translated into the browser's language.
+// line break), translated as the program translates its string table; else the page's own,
+// translated where the program has the same text anywhere (a menu's, without its mnemonic and
+// key), and otherwise as they stand.
 const TEXTS = {
   open: ['AFX_IDS_OPENFILE', 'Open'],
-  save: [null, 'Save'],
+  save: ['ID_FILE_SAVE', 'Save'],
   undo: [null, 'Undo'],
   redo: [null, 'Redo'],
   clearAll: ['ID_PATH_CLEAR_ALL', 'Очистить все'],
@@ -35,13 +37,13 @@ const TEXTS = {
   tooLarge: [null, 'The map is too large for a link (%1 KB compressed, at most 64 KB): use Save.'],
   linkCopied: [null, 'The link to this map is in the Link field and on the clipboard.'],
   linkMade: [null, 'The link to this map is in the Link field.'],
-  wave: [null, 'волна %1'],
+  wave: ['IDS_WAVE_CAPTION', 'волна %1'],
   waveStep: ['IDS_STUDY_WAVE', 'волна %1 из %2: %3 клеток, всего %4'],
   traceStep: ['IDS_STUDY_TRACE', 'шаг %1 из %2'],
   maze: ['ID_PATH_MAZE', 'Лабиринт'],
   randomWalls: ['ID_PATH_RANDOM_WALLS', 'Случайные стены'],
-  seed: [null, 'Зерно'],
-  density: [null, 'Плотность стен (%)'],
+  seed: [null, 'Зерно:'],
+  density: [null, 'Плотность стен (%):'],
   mazeMade: ['IDS_MAZE_MADE', 'Лабиринт построен, зерно %1'],
   wallsMade: ['IDS_WALLS_MADE', 'Случайные стены расставлены, зерно %1'],
 };
@@ -53,16 +55,37 @@ const LINK_KEY = 'map=';
 // The scales of the view: each canvas pixel a square block of screen pixels, never blurred.
 const ZOOMS = [1, 2, 3, 4, 6, 8];
 
-function text(key, ...args) {
+const TRANSLATED = KORVEL_TRANSLATIONS[LANGUAGE] || {};
+
+// A menu's text without its mnemonic and its key.
+const plain = (menuText) => menuText.replace(/&(.)/g, '$1').replace(/\t.*$/, '');
+
+function translate(key) {
   const [id, fallback] = TEXTS[key];
   let source = fallback;
   if (id && KORVEL_STRINGS[id] !== undefined) {
-    const parts = KORVEL_STRINGS[id].split('\n');
+    const full = KORVEL_STRINGS[id];
+    const translated = (TRANSLATED.StringTable || {})[full];
+    const parts = (translated || full).split('\n');
+    if (translated) {
+      return parts[parts.length - 1];
+    }
     source = parts[parts.length - 1];
   }
-  const table = KORVEL_TRANSLATIONS[LANGUAGE] || {};
-  const shown = table[source] || source;
-  return shown.replace(/%(\d)/g, (all, n) => (n <= args.length ? String(args[n - 1]) : all));
+  for (const table of Object.values(TRANSLATED)) {
+    for (const [from, translation] of Object.entries(table)) {
+      if (plain(from) === source) {
+        return plain(translation);
+      }
+    }
+  }
+  return source;
+}
+
+function text(key, ...args) {
+  const shown = translate(key);
+  return shown.replace(/%(\d)/g, (all, n) => (n <= args.length ? String(args[n - 1]) : all))
+    .replace('%d', String(args[0]));
 }
 
 const $ = (id) => document.getElementById(id);

@@ -9,13 +9,12 @@
 #include <cstdint>
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/framework_ids.h"
 #include "platform/ui/internal/dialog_window.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/string_table.h"
 
 namespace {
-
-constexpr char PARSE_INT[] = "Please enter an integer.";
-constexpr char PARSE_INT_RANGE[] = "Please enter an integer between %1 and %2.";
 
 template <typename T>
 T* ControlOf(CDataExchange* pDX, int nIDC) {
@@ -77,7 +76,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
     if (!pDX->m_bSaveAndValidate) {
         pEdit->setText(QString::number(value));
     } else if (!AfxParseInt(pEdit->text().toUtf8().constData(), value)) {
-        AfxMessageBox(PARSE_INT);
+        AfxMessageBox(AfxLoadString(AFX_IDP_PARSE_INT).c_str());
         pDX->Fail();
     }
 }
@@ -86,7 +85,8 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
     if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal)) {
         return;
     }
-    const QString prompt = QString::fromUtf8(PARSE_INT_RANGE).arg(minVal).arg(maxVal);
+    const QString prompt =
+        QString::fromStdString(AfxLoadString(AFX_IDP_PARSE_INT_RANGE)).arg(minVal).arg(maxVal);
     AfxMessageBox(prompt.toUtf8().constData(), MB_ICONEXCLAMATION);
     pDX->Fail();
 }

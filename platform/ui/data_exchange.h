@@ -29,11 +29,11 @@ public:
 // The selected position of the combo box nIDC: selects it on load (-1 or a position past the
 // list selects nothing), reads it on save (-1 when nothing is selected).
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
-// The decimal text of the edit box nIDC. On save, text that AfxParseInt refuses shows "Please
-// enter an integer." and fails.
+// The decimal text of the edit box nIDC. On save, text that AfxParseInt refuses shows the
+// string AFX_IDP_PARSE_INT ("Please enter an integer.") and fails.
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
-// On save, a value outside minVal..maxVal shows "Please enter an integer between %1 and %2."
-// with the bounds and fails. Checks nothing on load.
+// On save, a value outside minVal..maxVal shows the string AFX_IDP_PARSE_INT_RANGE ("Please
+// enter an integer between %1 and %2.") with the bounds and fails. Checks nothing on load.
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
 
 // Reads a decimal integer as the data exchange does: spaces and tabs may stand before and

@@ -56,3 +56,6 @@ constexpr UINT AFX_IDP_FAILED_ACCESS_READ = 0xF123;
 constexpr UINT AFX_IDP_FAILED_ACCESS_WRITE = 0xF124;
 constexpr UINT AFX_IDP_FAILED_IO_ERROR_READ = 0xF125;
 constexpr UINT AFX_IDP_FAILED_IO_ERROR_WRITE = 0xF126;
+// The validation messages of data exchange; %1 and %2 stand for the bounds of a range.
+constexpr UINT AFX_IDP_PARSE_INT = 0xF110;
+constexpr UINT AFX_IDP_PARSE_INT_RANGE = 0xF111;

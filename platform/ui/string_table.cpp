@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/ui/translation.h"
+
 namespace {
 
 std::map<UINT, LPCTSTR>& Strings() {
@@ -19,7 +21,7 @@ void AfxRegisterStrings(std::span<const StringResource> strings) {
 
 std::string AfxLoadString(UINT nID) {
     const auto it = Strings().find(nID);
-    return it == Strings().end() ? std::string() : std::string(it->second);
+    return it == Strings().end() ? std::string() : AfxTranslate(AFX_CONTEXT_STRINGS, it->second);
 }
 
 BOOL AfxExtractSubString(std::string& rString, LPCTSTR lpszFullString, int iSubString, char chSep) {

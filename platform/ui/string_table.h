@@ -16,7 +16,8 @@ struct StringResource {
 // The strings must outlive the program's use of them; a later string replaces an earlier one
 // with the same identifier.
 void AfxRegisterStrings(std::span<const StringResource> strings);
-// The string with the identifier; empty when there is none.
+// The string with the identifier, translated (platform/ui/translation.h); empty when there is
+// none.
 std::string AfxLoadString(UINT nID);
 // Field iSubString (from 0) of lpszFullString, the fields separated by chSep; FALSE, with
 // rString empty, when there are fewer fields.

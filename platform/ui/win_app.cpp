@@ -17,6 +17,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/recent_file_list.h"
 #include "platform/ui/string_table.h"
+#include "platform/ui/translation.h"
 #include "platform/ui/view.h"
 
 namespace {
@@ -296,6 +297,7 @@ void AfxWinInit(CWinApp* pApp, std::vector<std::string> args) {
 
 int AfxWinMain(CWinApp& app, int argc, char* argv[]) {
     QApplication application(argc, argv);
+    AfxInstallQtTranslation();
     AfxWinInit(&app, std::vector<std::string>(argv + 1, argv + argc));
     if (!app.InitInstance()) {
         return app.ExitInstance();

@@ -221,4 +221,50 @@ INSTANTIATE_TEST_SUITE_P(
                      "korvel: only one map file can be given\n"}),
     [](const testing::TestParamInfo<AnsweredCase>& info) { return std::string(info.param.name); });
 
+struct UsageLocaleCase {
+    const char* name;
+    const char* lang;
+    QStringList args;
+    const char* start;  // how standard output or, for a usage error, standard error starts
+};
+
+void PrintTo(const UsageLocaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AppUsageLocaleTest : public testing::TestWithParam<UsageLocaleCase> {};
+
+// The usage and its errors come in the locale's language, as the windows' texts do.
+TEST_P(AppUsageLocaleTest, TheUsageFollowsTheLocale) {
+    const UsageLocaleCase& c = GetParam();
+    QProcess korvel;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+        environment.remove(name);
+    }
+    environment.insert("LANG", c.lang);
+    korvel.setProcessEnvironment(environment);
+    korvel.start(KORVEL_BINARY, c.args);
+    ASSERT_TRUE(korvel.waitForFinished(10000));
+    const QString shown = QString::fromUtf8(korvel.exitCode() == 0 ? korvel.readAllStandardOutput()
+                                                                   : korvel.readAllStandardError());
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.start))) << shown.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, AppUsageLocaleTest,
+    testing::Values(
+        UsageLocaleCase{"HelpEnglish", "en_US.UTF-8", {"--help"}, "usage: korvel [MAP.map]\n"},
+        UsageLocaleCase{
+            "HelpRussian", "ru_RU.UTF-8", {"--help"}, "использование: korvel [MAP.map]\n"},
+        UsageLocaleCase{"HelpOtherLocale", "de_DE.UTF-8", {"--help"}, "usage: korvel [MAP.map]\n"},
+        UsageLocaleCase{"ErrorRussian",
+                        "ru_RU.UTF-8",
+                        {"one.map", "two.map"},
+                        "korvel: можно указать только один файл карты\nиспользование: korvel"}),
+    [](const testing::TestParamInfo<UsageLocaleCase>& info) {
+        return std::string(info.param.name);
+    });
+
 }  // namespace

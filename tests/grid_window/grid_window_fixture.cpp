@@ -11,6 +11,7 @@
 #include "platform/ui/internal/client_widget.h"
 #include "platform/ui/internal/window_widget.h"
 #include "platform/ui/testing/surface.h"
+#include "res/shell_resources.h"
 #include "tests/grid_window/grid_mouse_event.h"
 
 void PrintTo(const Rgb& c, std::ostream* os) {
@@ -35,6 +36,8 @@ Rgb CodeColour(BYTE code) {
 }
 
 void GridWindowTest::SetUp() {
+    // The window writes its wave caption from the program's string table.
+    AfxRegisterStrings(g_stringTable);
     ASSERT_TRUE(m_host.Create(nullptr, "host", 0, CRect(50, 60, 470, 420), nullptr, 0));
     m_host.ShowWindow(SW_SHOW);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_host.m_hWnd));

@@ -1,6 +1,7 @@
 // The main of the tests that need a QApplication. Each runs with settings of its own in a
-// temporary folder. Built with KORVEL_TEST_PROGRAM_RESOURCES, it also registers the program's
-// resources (dialogs, menus, strings, icons) and its name, as the program does at its start.
+// temporary folder and the C language. Built with KORVEL_TEST_PROGRAM_RESOURCES, it also registers
+// the program's resources (dialogs, menus, strings, icons) and its name, as the program does at its
+// start.
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
     }
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
+    // The programs a test starts show the source strings, whatever the caller's locale, unless
+    // the test gives them a locale: Qt takes LANGUAGE before the other variables.
+    qputenv("LANGUAGE", "C");
     QApplication app(argc, argv);
 #ifdef KORVEL_TEST_PROGRAM_RESOURCES
     RegisterResources();

@@ -49,8 +49,9 @@ function solve(map, ...options) {
   return dir;
 }
 
-// A page with the map opened, its console errors collected, its downloads going to a folder.
-async function openPage(fragment = '') {
+// A page in the browser's language, its console errors collected, its downloads going to a
+// folder.
+async function openPage(fragment = '', language = 'en-US') {
   const page = await browser.newPage();
   page.errors = [];
   page.on('console', (m) => {
@@ -62,6 +63,9 @@ async function openPage(fragment = '') {
   page.downloads = fs.mkdtempSync(path.join(work, 'downloads-'));
   const cdp = await page.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: page.downloads});
+  // The language the page reads (navigator.language) is the one the browser asks pages in.
+  await cdp.send('Emulation.setUserAgentOverride',
+                 {userAgent: await browser.userAgent(), acceptLanguage: language});
   await page.goto(origin + '/' + fragment);
   await page.waitForSelector('body[data-ready=true]');
   return page;
@@ -122,7 +126,7 @@ before(async () => {
   browser = await puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
-    args: ['--no-sandbox', '--lang=en-US', '--disable-gpu'],
+    args: ['--no-sandbox', '--disable-gpu'],
   });
 });
 
@@ -175,7 +179,7 @@ describe('the canvas shows the pictures korvel-solve writes', () => {
     await page.waitForFunction(() => document.getElementById('map').dataset.frame ===
                                document.getElementById('map').dataset.last);
     assert.equal(await canvasAgainstPng(page, path.join(dir, 'end.png')), 0);
-    assert.equal(await status(page), `Путь найден, шагов: ${result}`);
+    assert.equal(await status(page), `Path found, steps: ${result}`);
     assert.equal(await page.$eval('[role=status]', (e) => e.id), 'status');
     // One step back from the end is the last step of the back-trace, its whole path.
     await click(page, 'step-back');
@@ -279,6 +283,51 @@ describe('generated maps', () => {
       assert.ok((await downloaded(page, 'map.map')).equals(fs.readFileSync(path.join(dir, 'made.map'))),
                 kind);
     }
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
+// Every node of the page's accessibility tree as "role name".
+async function accessible(page) {
+  const found = new Set();
+  const walk = (node) => {
+    found.add(`${node.role} ${node.name}`);
+    (node.children || []).forEach(walk);
+  };
+  walk(await page.accessibility.snapshot());
+  return found;
+}
+
+describe('controls a person and a test can find', () => {
+  // Each control's accessible name and role.
+  const NAMES = {
+    en: [['Open', 'button'], ['Save', 'button'], ['Run', 'button'], ['Delay', 'spinbutton'],
+         ['Step back', 'button'], ['Step forward', 'button'], ['Replay', 'button'],
+         ['Export PNG', 'button'], ['Export GIF', 'button'], ['Share', 'button'],
+         ['Link', 'textbox'], ["Map", "image"]],
+    ru: [['Открыть', 'button'], ['Запуск', 'button'], ['Задержка', 'spinbutton'],
+         ['Лабиринт', 'button'], ['Случайные стены', 'button']],
+  };
+
+  it('an English browser names every control in English', async () => {
+    const page = await openPage();
+    const found = await accessible(page);
+    for (const [name, role] of NAMES.en) {
+      assert.ok(found.has(`${role} ${name}`), `${role} ${name}`);
+    }
+    await page.close();
+  });
+
+  it('a Russian browser gets the Russian texts', async () => {
+    const page = await openPage('', 'ru-RU');
+    const found = await accessible(page);
+    for (const [name, role] of NAMES.ru) {
+      assert.ok(found.has(`${role} ${name}`), `${role} ${name}`);
+    }
+    await setDelay(page, 0);
+    await click(page, 'run');
+    assert.match(await status(page), /^Путь найден, шагов: \d+$/);
     assert.deepEqual(page.errors, []);
     await page.close();
   });

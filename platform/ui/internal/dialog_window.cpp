@@ -17,6 +17,7 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/resource_table.h"
+#include "platform/ui/translation.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ int MulDiv(int a, int b, int c) {
 
 QString Utf8(LPCTSTR text) {
     return QString::fromUtf8(text ? text : "");
+}
+
+// A text of the template (caption, label, button, group box) in the user's language.
+QString Translated(LPCTSTR text) {
+    return QString::fromStdString(AfxTranslate(AFX_CONTEXT_DIALOG, text));
 }
 
 // A label's text as shown when no control takes its mnemonic: "&&" as '&', other '&' dropped.
@@ -49,7 +55,9 @@ bool HasMnemonic(const QString& text) {
 // middle of the title, so that controls placed a line below the box's top stand inside it.
 class GroupBox : public QWidget {
 public:
-    GroupBox(const QString& title, QWidget* pParent) : QWidget(pParent), m_title(title) {}
+    GroupBox(const QString& title, QWidget* pParent) : QWidget(pParent), m_title(title) {
+        setAccessibleName(title);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -117,7 +125,7 @@ QRect MapDialogRect(const QFont& font, int x, int y, int cx, int cy) {
 }
 
 QWidget* CreateLabel(const DialogControl& control, QWidget* pParent) {
-    auto* pLabel = new QLabel(Utf8(control.lpszText), pParent);
+    auto* pLabel = new QLabel(Translated(control.lpszText), pParent);
     pLabel->setTextFormat(Qt::PlainText);
     pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pLabel->setWordWrap(true);
@@ -151,7 +159,7 @@ QWidget* CreateComboBox(const DialogControl& control, QWidget* pParent) {
 }
 
 QWidget* CreatePushButton(const DialogControl& control, QWidget* pParent) {
-    auto* pButton = new QPushButton(Utf8(control.lpszText), pParent);
+    auto* pButton = new QPushButton(Translated(control.lpszText), pParent);
     pButton->setDefault((control.dwStyle & BS_DEFPUSHBUTTON) != 0);
     return pButton;
 }
@@ -171,7 +179,7 @@ DialogWindow::DialogWindow(const DialogTemplate& dialogTemplate, CDialog& owner,
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       m_owner(owner) {
-    setWindowTitle(Utf8(dialogTemplate.lpszCaption));
+    setWindowTitle(Translated(dialogTemplate.lpszCaption));
     setFont(TemplateFont(dialogTemplate));
     setFixedSize(MapDialogRect(font(), 0, 0, dialogTemplate.cx, dialogTemplate.cy).size());
     QList<QWidget*> widgets;
@@ -190,7 +198,7 @@ QWidget* DialogWindow::CreateControl(const DialogControl& control) {
     QWidget* pWidget = nullptr;
     switch (control.kind) {
         case DialogControl::GroupBox:
-            pWidget = new GroupBox(Utf8(control.lpszText), this);
+            pWidget = new GroupBox(Translated(control.lpszText), this);
             break;
         case DialogControl::Label:
             pWidget = CreateLabel(control, this);

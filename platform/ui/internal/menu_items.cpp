@@ -6,13 +6,18 @@
 #include "platform/ui/frame_resources.h"
 #include "platform/ui/internal/frame_host.h"
 #include "platform/ui/string_table.h"
+#include "platform/ui/translation.h"
 
 namespace {
+
+QString MenuText(LPCTSTR lpszText) {
+    return QString::fromStdString(AfxTranslate(AFX_CONTEXT_MENU, lpszText));
+}
 
 void AddItems(QWidget* menu, std::span<const MenuItemTemplate> items) {
     for (const MenuItemTemplate& item : items) {
         if (!item.popup.empty()) {
-            auto* popup = new QMenu(QString::fromUtf8(item.lpszText), menu);
+            auto* popup = new QMenu(MenuText(item.lpszText), menu);
             AddItems(popup, item.popup);
             menu->addAction(popup->menuAction());
         } else if (item.lpszText == nullptr) {
@@ -20,7 +25,7 @@ void AddItems(QWidget* menu, std::span<const MenuItemTemplate> items) {
             separator->setSeparator(true);
             menu->addAction(separator);
         } else {
-            QAction* action = NewMenuItem(menu, item.nID, QString::fromUtf8(item.lpszText));
+            QAction* action = NewMenuItem(menu, item.nID, MenuText(item.lpszText));
             action->setEnabled((item.nFlags & MF_GRAYED) == 0);
             menu->addAction(action);
         }

@@ -1,0 +1,183 @@
+// The translations as the program carries them: every source string of the resource tables and
+// of the .ts files translated and finished, the placeholders, line breaks and key texts of each
+// kept, and the mnemonics of each menu apart.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/ui/framework_ids.h"
+#include "platform/ui/translation.h"
+#include "res/dialogs.h"
+#include "res/resource.h"
+#include "res/shell_resources.h"
+
+namespace {
+
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    QString type;  // "unfinished", "vanished", "obsolete"; empty when finished
+};
+
+// The messages of a .ts file, in order.
+std::vector<Message> ReadTs(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    std::vector<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            messages.push_back({context, {}, {}, {}});
+        } else if (xml.name() == u"source") {
+            messages.back().source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            messages.back().type = xml.attributes().value(QStringLiteral("type")).toString();
+            messages.back().translation = xml.readElementText();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return messages;
+}
+
+// What a translation must keep of its source: the placeholders (%1, %2, %d) as a multiset,
+// the number of line breaks (fields of a document string, prompt and tooltip, lines of a
+// message) and the key text after a tab.
+struct Shape {
+    std::multiset<QString> placeholders;
+    qsizetype nLineBreaks = 0;
+    QString keyText;
+    bool operator==(const Shape&) const = default;
+};
+
+Shape ShapeOf(const QString& text) {
+    Shape shape;
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d|d)"));
+    for (const QRegularExpressionMatch& m : placeholder.globalMatch(text)) {
+        shape.placeholders.insert(m.captured());
+    }
+    shape.nLineBreaks = text.count(u'\n');
+    if (const qsizetype tab = text.indexOf(u'\t'); tab >= 0) {
+        shape.keyText = text.mid(tab);
+    }
+    return shape;
+}
+
+void PrintTo(const Shape& shape, std::ostream* os) {
+    *os << "{";
+    for (const QString& p : shape.placeholders) {
+        *os << p.toStdString() << " ";
+    }
+    *os << shape.nLineBreaks << " line breaks, key text \"" << shape.keyText.toStdString() << "\"}";
+}
+
+// Every text of the resource tables, as (context, source string).
+std::vector<std::pair<const char*, const char*>> TableTexts() {
+    std::vector<std::pair<const char*, const char*>> texts;
+    for (const StringResource& s : g_stringTable) {
+        texts.emplace_back(AFX_CONTEXT_STRINGS, s.lpszText);
+    }
+    auto addMenu = [&](auto& self, std::span<const MenuItemTemplate> items) -> void {
+        for (const MenuItemTemplate& item : items) {
+            if (item.lpszText != nullptr) {
+                texts.emplace_back(AFX_CONTEXT_MENU, item.lpszText);
+            }
+            self(self, item.popup);
+        }
+    };
+    addMenu(addMenu, g_menuMainFrame.items);
+    for (const DialogTemplate* dialog : {&g_dlgAboutBox, &g_dlgSizes, &g_dlgDelay}) {
+        texts.emplace_back(AFX_CONTEXT_DIALOG, dialog->lpszCaption);
+        for (const DialogControl& control : dialog->controls) {
+            if (control.lpszText != nullptr) {
+                texts.emplace_back(AFX_CONTEXT_DIALOG, control.lpszText);
+            }
+        }
+    }
+    return texts;
+}
+
+class TranslationTest : public testing::TestWithParam<const char*> {
+protected:
+    QString Language() const { return QString::fromUtf8(GetParam()); }
+    QString TsPath() const {
+        return QStringLiteral(KORVEL_TRANSLATIONS_DIR "/korvel_") + Language() + ".ts";
+    }
+};
+
+TEST_P(TranslationTest, EveryMessageOfTheTsFileIsTranslatedAndStillInTheCode) {
+    const std::vector<Message> messages = ReadTs(TsPath());
+    EXPECT_FALSE(messages.empty());
+    for (const Message& m : messages) {
+        SCOPED_TRACE(m.context.toStdString() + ": " + m.source.toStdString());
+        EXPECT_TRUE(m.type.isEmpty()) << "marked " << m.type.toStdString();
+        EXPECT_FALSE(m.translation.isEmpty());
+    }
+}
+
+TEST_P(TranslationTest, ATranslationKeepsThePlaceholdersLineBreaksAndKeyTextOfItsSource) {
+    for (const Message& m : ReadTs(TsPath())) {
+        SCOPED_TRACE(m.context.toStdString() + ": " + m.source.toStdString());
+        EXPECT_EQ(ShapeOf(m.translation), ShapeOf(m.source)) << m.translation.toStdString();
+    }
+}
+
+// The program's built-in translation holds every text of its tables under the context the
+// platform looks it up in: a text added without refreshing the .ts files fails here.
+TEST_P(TranslationTest, TheBuiltInTranslationHoldsEveryTextOfTheTables) {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral("korvel_") + Language(), QStringLiteral(":/i18n")));
+    for (const auto& [context, source] : TableTexts()) {
+        EXPECT_FALSE(translator.translate(context, source).isEmpty()) << context << ": " << source;
+    }
+}
+
+// In each menu, and in the menu bar, every item has a mnemonic of its own; the recent-file
+// placeholder, which the list of files replaces, has none.
+TEST_P(TranslationTest, EveryMenuItemHasAMnemonicNoOtherItemOfItsMenuShares) {
+    ASSERT_EQ(AfxLoadTranslation("korvel", GetParam()), GetParam());
+    auto check = [](auto& self, const char* menu, std::span<const MenuItemTemplate> items) -> void {
+        std::map<QChar, QString> taken;
+        for (const MenuItemTemplate& item : items) {
+            if (item.lpszText == nullptr || item.nID == ID_FILE_MRU_FILE1) {
+                continue;
+            }
+            const QString text =
+                QString::fromStdString(AfxTranslate(AFX_CONTEXT_MENU, item.lpszText));
+            static const QRegularExpression mnemonic(QStringLiteral("(?<!&)&([^&])"));
+            const QRegularExpressionMatch m = mnemonic.match(text);
+            EXPECT_TRUE(m.hasMatch()) << menu << ": " << text.toStdString() << " has no mnemonic";
+            if (m.hasMatch()) {
+                const QChar key = m.captured(1).at(0).toLower();
+                const auto [at, bNew] = taken.emplace(key, text);
+                EXPECT_TRUE(bNew) << menu << ": " << text.toStdString() << " and "
+                                  << at->second.toStdString() << " share a mnemonic";
+            }
+            if (!item.popup.empty()) {
+                self(self, item.lpszText, item.popup);
+            }
+        }
+    };
+    check(check, "menu bar", g_menuMainFrame.items);
+    AfxLoadTranslation("korvel", "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, testing::Values("en", "ru"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+}  // namespace
