@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "map/grid_map.h"
+#include "platform/core/archive.h"
+#include "platform/core/file.h"
 #include "wave/cell_codes.h"
 
 namespace {
@@ -159,4 +162,16 @@ int WidestWave(const std::vector<int>& distances) {
         }
     }
     return width.empty() ? 0 : *std::max_element(width.begin(), width.end());
+}
+
+void WriteMapFile(const BenchMap& map, int pitch, int gap, const std::string& path) {
+    CGridMap grid;
+    grid.Init(map.cols, map.rows, pitch, pitch, gap, gap);
+    std::copy(map.cells.begin(), map.cells.end(), grid.m_pCells);
+    grid.m_ptStart = map.start;
+    grid.m_ptEnd = map.end;
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    grid.Serialize(ar);
+    WriteWholeFile(path, file.Data());
 }

@@ -38,5 +38,8 @@ BenchMap MakeMaze(const std::string& name, int cols, int rows, unsigned seed);
 // once. The start is a walled-in cell in the corner, so the waves fill the whole tree.
 BenchMap MakeHTree(const std::string& name, int cols, int rows);
 
+// Writes the map as the program saves it, at the pitch and gaps given.
+void WriteMapFile(const BenchMap& map, int pitch, int gap, const std::string& path);
+
 // The number of cells of the widest wave, from step distances (-1: not reached).
 int WidestWave(const std::vector<int>& distances);

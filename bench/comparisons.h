@@ -24,6 +24,9 @@ void RegisterPaintBenchmarks(BenchSummary& summary);
 // korvel-solve as a whole process against a textbook solver, and its GIF of a run against
 // ImageMagick joining the run's frames, with their files in directory.
 void RegisterSolveBenchmarks(BenchSummary& summary, const std::string& directory);
+// korvel-solve's PNG pictures against optipng -o2 of the same files, in size, and the encoder's
+// time against optipng's whole run, with their files in directory.
+void RegisterPngBenchmarks(BenchSummary& summary, const std::string& directory);
 // The painting of one wide wave during a run, against the default pause between waves.
 // Needs a QApplication.
 void RegisterWavePaintBenchmarks(BenchSummary& summary);

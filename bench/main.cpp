@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
         RegisterHeadlessBenchmarks(summary);
         RegisterFileBenchmarks(summary, directory);
         RegisterSolveBenchmarks(summary, directory);
+        RegisterPngBenchmarks(summary, directory);
         RegisterPaintBenchmarks(summary);
         RegisterWavePaintBenchmarks(summary);
 

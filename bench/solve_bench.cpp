@@ -25,8 +25,10 @@ struct SolveCase {
     BenchMap map;
     int pitch;
     int gap;
-    std::string file;
-    std::string result;  // the first line both print
+    double goal;         // korvel-solve's time at most this many times the textbook solver's
+    bool floor = false;  // also against the floor solver
+    std::string file{};
+    std::string result{};  // the first line both print
 };
 
 std::string KorvelName(const std::string& map) {
@@ -35,18 +37,8 @@ std::string KorvelName(const std::string& map) {
 std::string TextbookName(const std::string& map) {
     return "solve/" + map + "/textbook";
 }
-
-// Writes the map as the program saves it, at the pitch and gaps given.
-void WriteMapFile(const BenchMap& map, int pitch, int gap, const std::string& path) {
-    CGridMap grid;
-    grid.Init(map.cols, map.rows, pitch, pitch, gap, gap);
-    std::copy(map.cells.begin(), map.cells.end(), grid.m_pCells);
-    grid.m_ptStart = map.start;
-    grid.m_ptEnd = map.end;
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    grid.Serialize(ar);
-    WriteWholeFile(path, file.Data());
+std::string FloorName(const std::string& map) {
+    return "solve/" + map + "/floor";
 }
 
 std::string ReadText(const std::string& path) {
@@ -84,10 +76,10 @@ int GifFrameCount(const std::string& path) {
 
 void RegisterWholeRuns(BenchSummary& summary, const std::string& directory) {
     auto cases = std::make_shared<std::vector<SolveCase>>();
-    cases->push_back({MakeOpenMap("open128", 128, 128, {126, 126}, {1, 1}), 8, 1, "", ""});
-    cases->push_back({MakeRandomMap("random512", 512, 512, 30, MAZE_SEED), 2, 0, "", ""});
-    cases->push_back({MakeOpenMap("open2048", 2048, 2048, {2046, 2046}, {1, 1}), 1, 0, "", ""});
-    cases->push_back({MakeOpenMap("open4096", 4096, 4096, {4094, 4094}, {1, 1}), 1, 0, "", ""});
+    cases->push_back({MakeOpenMap("open128", 128, 128, {126, 126}, {1, 1}), 8, 1, 1.2});
+    cases->push_back({MakeRandomMap("random512", 512, 512, 30, MAZE_SEED), 2, 0, 1.5});
+    cases->push_back({MakeOpenMap("open2048", 2048, 2048, {2046, 2046}, {1, 1}), 1, 0, 1.5});
+    cases->push_back({MakeOpenMap("open4096", 4096, 4096, {4094, 4094}, {1, 1}), 1, 0, 1.5, true});
 
     using Goal = BenchSummary::Goal;
     for (SolveCase& c : *cases) {
@@ -110,14 +102,25 @@ void RegisterWholeRuns(BenchSummary& summary, const std::string& directory) {
         RegisterProcess(KorvelName(name), {KORVEL_SOLVE_PATH, c.file}, false);
         RegisterProcess(TextbookName(name), {TEXTBOOK_SOLVE_PATH, c.file}, false);
         summary.AddRatio("solve " + name + " korvel-solve/textbook", KorvelName(name),
-                         TextbookName(name), Goal::atMost, 1.5);
+                         TextbookName(name), Goal::atMost, c.goal);
+        if (!c.floor) {
+            continue;
+        }
+        const std::string floor = directory + "/" + name + ".floor.txt";
+        if (RunProcess({FLOOR_SOLVE_PATH, c.file}, floor) != 0 || ReadText(floor) != out) {
+            summary.AddFailure("solve/" + name + ": the floor solver prints other lines");
+            continue;
+        }
+        RegisterProcess(FloorName(name), {FLOOR_SOLVE_PATH, c.file}, false);
+        summary.AddRatio("solve " + name + " korvel-solve/floor", KorvelName(name), FloorName(name),
+                         Goal::atMost, 1.5);
     }
     summary.AddTable([cases](const BenchSummary& s, std::FILE* out) {
         std::fprintf(out,
                      "korvel-solve against a textbook solver, whole processes (ms; both read the "
                      "file, search and print the same two lines)\n");
-        std::fprintf(out, "%-10s %10s %6s %-12s %12s %10s\n", "map", "size", "pitch", "result",
-                     "korvel-solve", "textbook");
+        std::fprintf(out, "%-10s %10s %6s %-12s %12s %10s %8s\n", "map", "size", "pitch", "result",
+                     "korvel-solve", "textbook", "floor");
         for (const SolveCase& c : *cases) {
             const std::string& name = c.map.name;
             const std::string size = std::to_string(c.map.cols) + "x" + std::to_string(c.map.rows);
@@ -125,9 +128,13 @@ void RegisterWholeRuns(BenchSummary& summary, const std::string& directory) {
                 std::fprintf(out, "%-10s %10s   not run\n", name.c_str(), size.c_str());
                 continue;
             }
-            std::fprintf(out, "%-10s %10s %6d %-12s %12.2f %10.2f\n", name.c_str(), size.c_str(),
+            std::fprintf(out, "%-10s %10s %6d %-12s %12.2f %10.2f", name.c_str(), size.c_str(),
                          c.pitch, c.result.c_str(), s.Nanoseconds(KorvelName(name)) * 1e-6,
                          s.Nanoseconds(TextbookName(name)) * 1e-6);
+            if (s.Ran({FloorName(name)})) {
+                std::fprintf(out, " %8.2f", s.Nanoseconds(FloorName(name)) * 1e-6);
+            }
+            std::fprintf(out, "\n");
         }
     });
 }

@@ -89,4 +89,6 @@ private:
     // The part of a wheel notch turned so far, per direction.
     int m_nWheelX = 0;
     int m_nWheelY = 0;
+    // When Esc was last looked at during a run (GetTickCount), 0 before the first look.
+    DWORD m_dwLastEscLook = 0;
 };

@@ -17,14 +17,27 @@ namespace {
 
 // The part of the window beyond the bitmap shows the window colour.
 constexpr COLORREF BACKGROUND_COLOR = RGB(255, 255, 255);
-// The longest stretch of a pause in which Esc is not looked at.
+// The longest stretch of a pause in which Esc is not looked at, and the least time between two
+// looks at it when waves follow each other with no pause.
 constexpr int STOP_POLL_MS = 10;
 
+// Whether Esc is held down as the key's state is now. Each look is a round trip to the window
+// system; with no pause between waves they come faster than a key is pressed, so a look is
+// skipped (FALSE) until STOP_POLL_MS have passed since the last one.
+bool EscHeldDown(int nDelay, DWORD& dwLastLook) {
+    const DWORD now = GetTickCount();
+    if (nDelay == 0 && dwLastLook != 0 && now - dwLastLook < DWORD(STOP_POLL_MS)) {
+        return false;
+    }
+    dwLastLook = now != 0 ? now : 1;
+    return GetAsyncKeyState(VK_ESCAPE) < 0;
+}
+
 // Pauses for nDelay milliseconds, looking at Esc before, during (every STOP_POLL_MS) and after
-// the pause as the key's state is now; TRUE, cutting the pause short, once Esc is held down.
-bool PauseUntilStopped(int nDelay) {
+// the pause; TRUE, cutting the pause short, once Esc is held down.
+bool PauseUntilStopped(int nDelay, DWORD& dwLastLook) {
     for (int left = nDelay;; left -= STOP_POLL_MS) {
-        if (GetAsyncKeyState(VK_ESCAPE) < 0) {
+        if (EscHeldDown(nDelay, dwLastLook)) {
             return true;
         }
         if (left <= 0) {
@@ -120,7 +133,7 @@ int CGrid::OnWave() {
         caption.replace(at, 2, std::to_string(m_pWave->m_nWave));
     }
     dc.TextOut(0, 0, caption.c_str(), static_cast<int>(caption.size()));
-    const bool bStop = PauseUntilStopped(m_nDelay);
+    const bool bStop = PauseUntilStopped(m_nDelay, m_dwLastEscLook);
     brush.DeleteObject();
     return bStop ? 1 : 0;
 }

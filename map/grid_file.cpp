@@ -132,7 +132,7 @@ void CGridMap::Serialize(CArchive& ar) {
     }
     m_ptEnd = h.end;
     m_ptStart = h.start;
-    UpdateBitmap();
+    MarkBitmapStale();
     m_bReadText = FALSE;
     OnMapRebuilt();
 }
@@ -144,7 +144,7 @@ void CGridMap::LoadTextMap(CArchive& ar) {
             text.gap);
     m_ptEnd = text.end;
     m_ptStart = text.start;
-    UpdateBitmap();
+    MarkBitmapStale();
     m_bReadText = TRUE;
     OnMapRebuilt();
 }

@@ -1,4 +1,4 @@
-#include <cstring>
+#include <utility>
 
 #include "map/grid_map.h"
 
@@ -7,12 +7,14 @@ void CGridMap::FindPath() {
     Clear(FALSE);
     OnRunStarting();
 
-    const size_t cells = static_cast<size_t>(m_nCols) * m_nRows;
-    std::memcpy(m_pWave->m_pMap, m_pCells, cells);
+    // The engine runs on the map's own cells, lent to it for the run: its working copy and the
+    // cells trade places and trade back after it, so no cell is copied. While the run lasts the
+    // window shows the waves from the engine's front and reads no cells.
+    std::swap(m_pWave->m_pMap, m_pCells);
     const int result = m_pWave->Run(m_path, MAX_WAVE, m_ptStart.x, m_ptStart.y, m_ptEnd.x,
                                     m_ptEnd.y, &CGridMap::WaveCallback, this);
+    std::swap(m_pWave->m_pMap, m_pCells);
     m_nPathLength = result;
-    std::memcpy(m_pCells, m_pWave->m_pMap, cells);
 
     if (result > 0) {
         // The steps become positions: each entry is the cell reached after i + 1 steps.

@@ -1,4 +1,7 @@
-// PNG files in memory, encoded with libpng, so a caller can write them whole or not at all.
+// PNG files in memory, encoded with libpng, so a caller can write them whole or not at all. A
+// picture of at most 256 colours, as every map picture is, is written as a palette image of the
+// smallest bit depth that holds its colours; any other as 24-bit RGB. Both decode to exactly the
+// pixels given.
 #pragma once
 
 #include <vector>
@@ -6,5 +9,11 @@
 #include "picture/rgb_image.h"
 #include "platform/core/types.h"
 
+enum class PngCompression {
+    smallest,  // zlib's best level: pictures kept and shared
+    fast,      // a low level of run-length matching: one of many frames, written in bulk
+};
+
 // The image as the bytes of a PNG file; FALSE, leaving png empty, when libpng fails.
-BOOL EncodePng(const RgbImage& image, std::vector<BYTE>& png);
+BOOL EncodePng(const RgbImage& image, std::vector<BYTE>& png,
+               PngCompression compression = PngCompression::smallest);

@@ -21,3 +21,9 @@ SLEEPHOOK SetSleepHook(SLEEPHOOK hook) {
     s_hook = hook;
     return previous;
 }
+
+DWORD GetTickCount() {
+    using namespace std::chrono;
+    static const steady_clock::time_point start = steady_clock::now();
+    return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now() - start).count());
+}

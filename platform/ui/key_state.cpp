@@ -14,6 +14,11 @@ KeyDownQuery& AsyncKeyDownQuery() {
     return query;
 }
 
+WindowSystemTraffic& Traffic() {
+    static WindowSystemTraffic traffic;
+    return traffic;
+}
+
 namespace {
 
 #ifdef KORVEL_HAVE_X11
@@ -67,6 +72,7 @@ SHORT GetKeyState(int nVirtKey) {
 
 SHORT GetAsyncKeyState(int vKey) {
     constexpr SHORT DOWN = SHORT(0x8000);
+    ++Traffic().keyStateQueries;
     if (const KeyDownQuery& query = AsyncKeyDownQuery()) {
         return query(vKey) ? DOWN : 0;
     }

@@ -74,7 +74,9 @@ class AppOutcomeTest : public AppRunTest, public testing::WithParamInterface<Out
 TEST_P(AppOutcomeTest, TheStatusBarSaysHowTheRunEnded) {
     const OutcomeCase& c = GetParam();
     ASSERT_TRUE(Start());
-    Grid().m_nDelay = 0;
+    // A pause between waves has Esc looked at after every wave; with none it is looked at only
+    // every few milliseconds.
+    Grid().m_nDelay = c.nStopWave != 0 ? 1 : 0;
     if (c.setUp) {
         c.setUp(Grid());
     }

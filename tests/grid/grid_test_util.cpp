@@ -59,6 +59,7 @@ void ExpectSameMap(const GridState& a, const GridState& b) {
 
 void ExpectBitmapShowsMap(const CGridMap& grid) {
     ASSERT_NE(grid.m_pBits, nullptr);
+    grid.EnsureBitmap();  // a map with no window builds its bitmap only when it is read
     const long long stride = DibStride(grid.m_nBitmapWidth, 8);
     const int blockWidth = grid.m_nCellWidth - grid.m_nBorderX;
     const int blockHeight = grid.m_nCellHeight - grid.m_nBorderY;

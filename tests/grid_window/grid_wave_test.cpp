@@ -12,6 +12,7 @@
 #include "platform/ui/client_dc.h"
 #include "platform/ui/testing/key_state_override.h"
 #include "platform/ui/testing/surface.h"
+#include "platform/ui/testing/window_system_traffic.h"
 #include "platform/ui/wnd_class.h"
 #include "tests/grid/grid_test_util.h"
 #include "tests/grid_window/grid_window_fixture.h"
@@ -211,6 +212,24 @@ TEST_F(GridWaveTest, WithoutADelayTheRunDoesNotSleep) {
     const QRect box = Caption(29, caption);
     const QColor corner = screen.pixelColor(box.topLeft());
     EXPECT_EQ((Rgb{corner.red(), corner.green(), corner.blue()}), caption.front());
+}
+
+// With no pause each wave costs one repaint, and Esc is looked at no more often than once every
+// 10 ms however fast the waves come: at most one round trip to the window system a wave.
+TEST_F(GridWaveTest, WithoutADelayEachWaveIsOneRepaintAndEscIsLookedAtEveryTenMilliseconds) {
+    m_grid.m_nDelay = 0;
+    AfxResetWindowSystemTraffic();
+    const DWORD start = GetTickCount();
+    m_grid.FindPath();
+    const DWORD elapsed = GetTickCount() - start;
+    ASSERT_EQ(m_grid.m_nPathLength, 29);
+
+    // A path of 29 steps took 29 waves; the erased map is shown before the first, then one
+    // repaint a wave.
+    const int waves = m_grid.m_nPathLength;
+    EXPECT_LE(AfxGetRepaints(), waves + 1);
+    EXPECT_GE(AfxGetKeyStateQueries(), 1);
+    EXPECT_LE(AfxGetKeyStateQueries(), 1 + int(elapsed / 10));
 }
 
 // A long pause is cut into short stretches with a look at Esc after each: Esc going down after

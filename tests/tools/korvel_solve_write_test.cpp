@@ -127,8 +127,16 @@ TEST_P(KorvelSolveFileOutput, FailuresExitWithTwoAndSayWhy) {
 // Written over an old file, with a file size limit that stops the write half-way: the old file
 // stays as it was and no temporary file is left.
 TEST_P(KorvelSolveFileOutput, CutWriteLeavesTheOldFileIntact) {
+    // Walls scattered over the map, so that even its compressed picture outgrows the limit.
     CGridMap grid;
     grid.Init(96, 96, 8, 8, 1, 1);
+    for (int y = 3; y < 93; ++y) {
+        for (int x = 3; x < 93; ++x) {
+            if ((unsigned(x * 31 + y * 17) * 2654435761u) >> 29 == 0) {
+                grid.SetCell(x, y, CELL_WALL);
+            }
+        }
+    }
     const std::string map = StoreMapFile(grid, "big.map");
     const fs::path target = m_dir / "old";
     const std::vector<BYTE> old(1000, 'x');

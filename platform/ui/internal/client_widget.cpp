@@ -9,6 +9,7 @@
 
 #include "platform/core/sleep.h"
 #include "platform/ui/internal/pointer.h"
+#include "platform/ui/internal/test_seams.h"
 #include "platform/ui/internal/window_widget.h"
 
 namespace {
@@ -103,6 +104,7 @@ void ClientWidget::showPending() {
         s_pending = nullptr;
     }
     if (!region.isEmpty() && isVisible()) {
+        ++Traffic().repaints;
         repaint(region);
     }
 }

@@ -1,7 +1,7 @@
 // The places where a test may stand in for the outside world: the printer, the keyboard and the
-// clock of the windows' timers.
-// The product only reads them; the test-support library sets them. Internal to the platform
-// layer.
+// clock of the windows' timers; and the count of what the layer asks of the window system. The
+// product only reads the first three and adds to the count; the test-support library sets and
+// reads them. Internal to the platform layer.
 #pragma once
 
 #include <functional>
@@ -17,3 +17,11 @@ KeyDownQuery& AsyncKeyDownQuery();
 QString& PrintOutputFile();
 // When set, window timers set from now on run on the test clock, which only a test moves on.
 bool& TimersOnTestClock();
+
+// What went to the window system, each a round trip to it: key-state queries (answered by the
+// stand-in or the window system) and repaints of drawing onto the screen.
+struct WindowSystemTraffic {
+    int keyStateQueries = 0;
+    int repaints = 0;
+};
+WindowSystemTraffic& Traffic();
