@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the page's texts as a script: the program's string table (res/strings.cpp) by
-identifier, and the translations of every Qt .ts file in the repository by language, context
+identifier, and the translations of the Qt .ts files (res/translations) by language, context
 and source text, so the page shows the same texts as the window in the browser's language.
 
 Usage: make_texts.py TOP OUT.js"""
@@ -35,9 +35,7 @@ def string_table(top):
 
 def translations(top):
     languages = {}
-    for path in sorted(glob.glob(os.path.join(top, '**', '*.ts'), recursive=True)):
-        if 'node_modules' in path or os.sep + 'build' in path:
-            continue
+    for path in sorted(glob.glob(os.path.join(top, 'res', 'translations', '*.ts'))):
         root = ElementTree.parse(path).getroot()
         language = (root.get('language') or '').split('_')[0]
         if not language:
