@@ -34,11 +34,11 @@ constexpr UINT IDS_MAZE_MADE = 213;
 constexpr UINT IDS_WALLS_MADE = 214;
 
 // The help window's headings and texts.
-constexpr UINT IDS_HELP_COMMANDS = 240;
-constexpr UINT IDS_HELP_MAP_WINDOW_TITLE = 241;
-constexpr UINT IDS_HELP_MAP_WINDOW = 242;
-constexpr UINT IDS_HELP_WAVE_TITLE = 243;
-constexpr UINT IDS_HELP_WAVE = 244;
+constexpr UINT IDS_HELP_COMMANDS = 250;
+constexpr UINT IDS_HELP_MAP_WINDOW_TITLE = 251;
+constexpr UINT IDS_HELP_MAP_WINDOW = 252;
+constexpr UINT IDS_HELP_WAVE_TITLE = 253;
+constexpr UINT IDS_HELP_WAVE = 254;
 
 // The study of a finished run: the two status-bar panes (their widest texts give their widths)
 // and what they show.
