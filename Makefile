@@ -3,12 +3,13 @@ ASAN_BUILD    ?= build-asan
 FUZZ_BUILD    ?= build-fuzz
 BENCH_BUILD   ?= build-bench
 PACKAGE_BUILD ?= build-package
+WEB_BUILD     ?= build-wasm
 FUZZ_SECONDS  ?= 60
 SOAK_ACTIONS  ?= 200000
 JOBS          ?= $(shell nproc)
 
 .PHONY: all deps configure build run test test-sanitize soak fuzz bench package screenshots \
-	translations clean
+	translations web clean
 
 all: build
 
@@ -32,7 +33,7 @@ define run-sanitized-tests
 		ctest --output-on-failure -j $(JOBS) -L headless --no-tests=error
 endef
 
-test: build
+test: build web
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(run-sanitized-tests)
 
@@ -62,6 +63,15 @@ bench:
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target korvel-bench
 	@$(BENCH_BUILD)/bin/korvel-bench
 
+# The browser page in $(BUILD)/web: the map core compiled with Debian's emscripten, from the
+# libraries install-deps --web built with it into its cache folder; the build downloads nothing.
+# Debian's emcc finds its node modules through NODE_PATH when node is not Debian's own.
+web:
+	@scripts/install-deps --web
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B $(WEB_BUILD) \
+		-DKORVEL_WEB_OUT=$(abspath $(BUILD))/web >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
 # The Debian package, from a Release build of its own: $(PACKAGE_BUILD)/korvel_<version>_<arch>.deb.
 package: deps
 	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -79,4 +89,4 @@ translations: configure
 	@cmake --build $(BUILD) --target update_translations
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD)

@@ -46,7 +46,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     }
     // The study's panes start blank, as wide as the widest texts they show.
     CClientDC dc(this);
-    for (const auto [nIndex, nWidest] : STUDY_PANE_WIDTHS) {
+    for (const auto& [nIndex, nWidest] : STUDY_PANE_WIDTHS) {
         UINT nID = 0;
         UINT nStyle = 0;
         int cxWidth = 0;

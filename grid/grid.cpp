@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "map/map_drag.h"
+
 IMPLEMENT_DYNCREATE(CGrid, 1)
 
 CGrid::CGrid()
@@ -10,8 +12,8 @@ CGrid::CGrid()
       m_ptAnchor{},
       m_ptCurrent{},
       m_ptPrevious{},
-      m_brushLine(RGB(0, 0, 255)),
-      m_brushLineEnd(RGB(128, 192, 255)),
+      m_brushLine(DRAG_LINE_COLOR),
+      m_brushLineEnd(DRAG_LINE_END_COLOR),
       m_pMovingPoint(nullptr),
       m_nBrush(CELL_WALL),
       m_nScrollX(0),

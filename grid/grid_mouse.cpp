@@ -1,26 +1,13 @@
 #include "grid/grid.h"
 #include "grid/grid_notify.h"
+#include "map/map_drag.h"
 #include "platform/ui/client_dc.h"
 #include "platform/ui/cursor.h"
-#include "wave/cell_line.h"
-
-namespace {
-
-bool LineHas(const CELLLINE& line, POINT cell) {
-    for (int i = 0; i < line.nCount; ++i) {
-        if (line.pPoints[i].x == cell.x && line.pPoints[i].y == cell.y) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 BOOL CGrid::CellFromPoint(int x, int y, POINT& cell) const {
-    cell.x = (x + m_nScrollX) / (m_nCellWidth * m_view.scale);
-    cell.y = (y + m_nScrollY) / (m_nCellHeight * m_view.scale);
-    return cell.x > 0 && cell.x < m_nCols - 1 && cell.y > 0 && cell.y < m_nRows - 1;
+    // A zoomed pixel lies in the bitmap pixel of its block, which the drag rules take.
+    return CellAtPixel(*this, (x + m_nScrollX) / m_view.scale, (y + m_nScrollY) / m_view.scale,
+                       cell);
 }
 
 // Starts a drag on an interior cell (ending the study of a run): marks the pressed cell and
@@ -46,13 +33,7 @@ void CGrid::OnLButtonDown(UINT, CPoint point) {
     IntersectRect(&clip, &clip, &client);
     ClientToScreen(&clip);
 
-    if (m_nBrush == CELL_START) {
-        m_pMovingPoint = &m_ptStart;
-    } else if (m_nBrush == CELL_END) {
-        m_pMovingPoint = &m_ptEnd;
-    } else {
-        m_pMovingPoint = nullptr;
-    }
+    m_pMovingPoint = DraggedPoint(*this, m_nBrush);
     m_ptAnchor = cell;
     m_ptCurrent = cell;
     m_bDragging = TRUE;
@@ -60,8 +41,7 @@ void CGrid::OnLButtonDown(UINT, CPoint point) {
     SetCapture();
 }
 
-// The preview: a point drag marks the cell under the mouse; a line drag shows the line from
-// the anchor, taking back only those cells of the previous line that the new one misses.
+// The preview, as the drag rules mark it, painted straight onto the window.
 void CGrid::OnMouseMove(UINT, CPoint point) {
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
     NotifyHover(point, TRUE);
@@ -75,35 +55,20 @@ void CGrid::OnMouseMove(UINT, CPoint point) {
     m_ptPrevious = m_ptCurrent;
     m_ptCurrent = cell;
     CClientDC dc(this);
-
-    if (m_pMovingPoint != nullptr) {
-        DrawCell(&dc, m_ptPrevious.x, m_ptPrevious.y, nullptr);
-        DrawCell(&dc, m_ptCurrent.x, m_ptCurrent.y, &m_brushLine);
-        return;
-    }
-
-    CELLLINE newLine;
-    CELLLINE oldLine;
-    GetLineCells(m_ptAnchor, m_ptCurrent, newLine);
-    GetLineCells(m_ptAnchor, m_ptPrevious, oldLine);
-    for (int i = 1; i < oldLine.nCount; ++i) {
-        const POINT old = oldLine.pPoints[i];
-        if (!LineHas(newLine, old)) {
-            DrawCell(&dc, old.x, old.y, nullptr);
+    for (const MarkedCell& marked :
+         DragMoveMarks(m_pMovingPoint != nullptr, m_ptAnchor, m_ptPrevious, m_ptCurrent)) {
+        CBrush* pBrush = nullptr;
+        if (marked.mark == DragMark::line) {
+            pBrush = &m_brushLine;
+        } else if (marked.mark == DragMark::lineEnd) {
+            pBrush = &m_brushLineEnd;
         }
+        DrawCell(&dc, marked.cell.x, marked.cell.y, pBrush);
     }
-    for (int i = 1; i < newLine.nCount - 1; ++i) {
-        DrawCell(&dc, newLine.pPoints[i].x, newLine.pPoints[i].y, &m_brushLine);
-    }
-    if (newLine.nCount >= 2) {
-        const POINT last = newLine.pPoints[newLine.nCount - 1];
-        DrawCell(&dc, last.x, last.y, &m_brushLineEnd);
-    }
-    delete[] newLine.pPoints;
-    delete[] oldLine.pPoints;
 }
 
-// Commits the drag to the cell of the last accepted move, wherever the button comes up.
+// Commits the drag to the cell of the last accepted move, wherever the button comes up: each
+// cell the rules write is stored and painted in its code's colour.
 void CGrid::OnLButtonUp(UINT, CPoint) {
     if (!m_bDragging) {
         return;
@@ -112,21 +77,13 @@ void CGrid::OnLButtonUp(UINT, CPoint) {
 
     // Each changed cell is painted in the view's colour of its new code.
     CClientDC dc(this);
+    for (const CodedCell& coded :
+         DragCommitCells(m_pMovingPoint, m_ptAnchor, m_ptCurrent, m_nBrush)) {
+        SetCell(coded.cell.x, coded.cell.y, coded.code);
+        PaintCell(&dc, coded.cell.x, coded.cell.y, coded.code);
+    }
     if (m_pMovingPoint != nullptr) {
-        // The old position is freed first, so a point dropped on its own cell keeps its code.
-        SetCell(m_pMovingPoint->x, m_pMovingPoint->y, CELL_FREE);
-        PaintCell(&dc, m_pMovingPoint->x, m_pMovingPoint->y, CELL_FREE);
-        SetCell(m_ptCurrent.x, m_ptCurrent.y, m_nBrush);
-        PaintCell(&dc, m_ptCurrent.x, m_ptCurrent.y, m_nBrush);
         *m_pMovingPoint = m_ptCurrent;
-    } else {
-        CELLLINE line;
-        GetLineCells(m_ptAnchor, m_ptCurrent, line);
-        for (int i = 0; i < line.nCount; ++i) {
-            SetCell(line.pPoints[i].x, line.pPoints[i].y, m_nBrush);
-            PaintCell(&dc, line.pPoints[i].x, line.pPoints[i].y, m_nBrush);
-        }
-        delete[] line.pPoints;
     }
     if (CWnd* pParent = GetParent()) {
         pParent->OnCmdMsg(UINT(GetDlgCtrlID()), GN_EDITED, nullptr);

@@ -95,7 +95,7 @@ TEST_F(AppStudyTest, EachStepShowsWhatKorvelSolveWritesAsThatFrame) {
     const int nWaves = Study().WaveCount();
     ASSERT_GT(nWaves, 10);
     auto frame = [&dir](int n) {
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, "/%04d.png", n);
         return ReadPngFile(dir + name);
     };

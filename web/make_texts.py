@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Writes the page's texts as a script: the program's string table (res/strings.cpp) by
+identifier, and the translations of the Qt .ts files (res/translations) by language, context
+and source text, so the page shows the same texts as the window in the browser's language.
+
+Usage: make_texts.py TOP OUT.js"""
+import glob
+import json
+import os
+import re
+import sys
+import xml.etree.ElementTree as ElementTree
+
+# {ID, "text"} or {ID, AFX_TEXT("Context", "text")}, the text perhaps in several literals.
+ENTRY = re.compile(r'\{\s*(\w+)\s*,\s*(?:AFX_TEXT\(\s*"[^"]*"\s*,\s*)?'
+                   r'((?:"(?:[^"\\]|\\.)*"\s*)+)\)?\s*\}')
+PART = re.compile(r'"((?:[^"\\]|\\.)*)"')
+
+
+ESCAPES = {'n': '\n', 't': '\t', '"': '"', '\\': '\\'}
+
+
+def unescape(text):
+    return re.sub(r'\\(.)', lambda m: ESCAPES.get(m.group(1), m.group(1)), text)
+
+
+def string_table(top):
+    with open(os.path.join(top, 'res', 'strings.cpp'), encoding='utf-8') as f:
+        source = f.read()
+    table = {}
+    for name, parts in ENTRY.findall(source):
+        table[name] = ''.join(unescape(p) for p in PART.findall(parts))
+    return table
+
+
+def translations(top):
+    languages = {}
+    for path in sorted(glob.glob(os.path.join(top, 'res', 'translations', '*.ts'))):
+        root = ElementTree.parse(path).getroot()
+        language = (root.get('language') or '').split('_')[0]
+        if not language:
+            continue
+        contexts = languages.setdefault(language, {})
+        for context in root.iter('context'):
+            table = contexts.setdefault(context.findtext('name') or '', {})
+            for message in context.iter('message'):
+                source = message.findtext('source')
+                translation = message.find('translation')
+                if source is None or translation is None or translation.get('type') in (
+                        'unfinished', 'obsolete', 'vanished'):
+                    continue
+                if translation.text:
+                    table[source] = translation.text
+    return languages
+
+
+def main():
+    top, out = sys.argv[1], sys.argv[2]
+    text = ('// Made by make_texts.py from the string table and the translations.\n'
+            'const KORVEL_STRINGS = ' + json.dumps(string_table(top), ensure_ascii=False) +
+            ';\nconst KORVEL_TRANSLATIONS = ' +
+            json.dumps(translations(top), ensure_ascii=False) + ';\n')
+    with open(out, 'w', encoding='utf-8') as f:
+        f.write(text)
+
+
+if __name__ == '__main__':
+    main()
