@@ -16,6 +16,8 @@
 #include "bench/bench_summary.h"
 #include "bench/collecting_reporter.h"
 #include "bench/comparisons.h"
+#include "platform/ui/string_table.h"
+#include "res/shell_resources.h"
 
 namespace {
 
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
 
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(count, args.data());
+    // The map window writes its caption from the string table.
+    AfxRegisterStrings(g_stringTable);
     bool failed = false;
     {
         // The benchmarks and the summary hold windows, so they go before the application.
