@@ -257,4 +257,31 @@ TEST(StudyView, StepsInAViewAreTheStudysPicturesScaled) {
     }
 }
 
+// A part of a step in a view, which works out only the cells it meets, is that part of the
+// step's whole picture, path and labels included, for parts that cut cells and gaps anywhere.
+TEST(StudyView, APartOfAStepIsThatPartOfTheWhole) {
+    CGridMap grid;
+    RunMaze(grid, 6, 2);
+    RunStudy study;
+    ASSERT_TRUE(study.Take(grid));
+    const MapView zoomed{3, true, true};
+    const SIZE size = ViewSize(zoomed, LayoutOf(grid));
+    const RECT whole{0, 0, size.cx, size.cy};
+    for (int step : {0, 3, study.WaveCount() + 1, study.LastStep()}) {
+        const RgbImage all = ComposeStepView(grid, study, step, zoomed, whole);
+        for (const RECT part : {RECT{17, 5, 101, 77}, RECT{0, 0, 1, 1},
+                                RECT{size.cx - 40, size.cy - 31, size.cx, size.cy}}) {
+            const RgbImage piece = ComposeStepView(grid, study, step, zoomed, part);
+            ASSERT_EQ(piece.width, part.right - part.left);
+            ASSERT_EQ(piece.height, part.bottom - part.top);
+            for (int y = 0; y < piece.height; ++y) {
+                for (int x = 0; x < piece.width; ++x) {
+                    ASSERT_EQ(PixelAt(piece, x, y), PixelAt(all, x + part.left, y + part.top))
+                        << "step " << step << " at " << x + part.left << "," << y + part.top;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
