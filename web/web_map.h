@@ -17,6 +17,7 @@
 
 class WebMap {
 public:
+    // The colour of a drag's mark whose block shows the map's own cell (Press, Move).
     static constexpr int MARK_CELLS = -1;
 
     WebMap();
@@ -30,11 +31,6 @@ public:
     const std::string& Reason() const { return m_strReason; }
     // The map in its binary format.
     std::vector<BYTE> Save();
-    // TRUE when the last map read came from a text grid map.
-    bool WasText() const { return m_map.LastReadWasText() != FALSE; }
-
-    int Cols() const { return m_map.m_nCols; }
-    int Rows() const { return m_map.m_nRows; }
 
     // How the page shows the map (map/map_view.h): every picture, mark and export below is in
     // this view, and pointer positions are taken in its pixels. The scale is kept in range.
