@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "map/map_drag.h"
@@ -145,6 +146,8 @@ std::vector<BYTE> WebMap::Gif(int delayMs) const {
         }
     } catch (const std::bad_alloc&) {
         gif.clear();
+    } catch (const std::length_error&) {
+        gif.clear();
     }
     return gif;
 }
@@ -156,6 +159,8 @@ std::vector<BYTE> WebMap::Png() const {
             png.clear();
         }
     } catch (const std::bad_alloc&) {
+        png.clear();
+    } catch (const std::length_error&) {
         png.clear();
     }
     return png;

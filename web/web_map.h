@@ -65,9 +65,9 @@ public:
     // for one or memory runs out.
     long long Generate(bool bMaze, int density, long long seed);
     // The run as korvel-solve --gif writes it in the view, at the delay in milliseconds; empty
-    // when there is none or memory runs out.
+    // when there is none or the pictures do not fit the module's memory (a large map zoomed).
     std::vector<BYTE> Gif(int delayMs) const;
-    // The map's picture as korvel-solve --png writes it in the view; empty when memory runs out.
+    // The map's picture as korvel-solve --png writes it in the view; empty when it does not fit.
     std::vector<BYTE> Png() const;
 
     // Drags, in pixels of the view's picture, which fall in the bitmap pixel of their block as

@@ -606,4 +606,29 @@ describe('links and bad input', () => {
     await page.close();
     await fresh.close();
   });
+
+  // The largest map, 4096 x 4096 cells of one pixel, zoomed to 8: its picture would be 32768
+  // pixels a side, more than the module's memory holds. The page shows the part in sight; the
+  // exports say that memory ran out, download nothing, and the page goes on.
+  it('an export too large for memory says so and the page goes on', async () => {
+    const row = '.'.repeat(4094);
+    const largest = path.join(work, 'largest.map');
+    fs.writeFileSync(largest, `type octile\nheight 4094\nwidth 4094\nmap\n${`${row}\n`.repeat(4094)}`);
+    const page = await openPage();
+    await openMap(page, largest);
+    await setView(page, {scale: 8, numbers: false, readable: false});
+    await runToEnd(page);
+    for (const id of ['export-png', 'export-gif']) {
+      await page.$eval('#status', (e) => { e.textContent = ''; });
+      await click(page, id);
+      assert.equal(await status(page), 'Insufficient memory to perform operation.', id);
+    }
+    await click(page, 'actual-size');
+    await click(page, 'step-back');
+    assert.equal(await page.$eval('#map', (c) => [c.dataset.scale, c.dataset.frame].join()),
+                 `1,${await page.$eval('#map', (c) => Number(c.dataset.last) - 1)}`);
+    assert.deepEqual(fs.readdirSync(page.downloads), []);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
 });
