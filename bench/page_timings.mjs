@@ -6,11 +6,10 @@
 // puppeteer-core and prints, each the median of five: a 4094 x 4094 text grid (a 4096² map)
 // opened through the file input until the canvas is painted, and that time taken apart (the
 // file's bytes into the core and read, the part in sight composed, put on the canvas); a
-// 128 x 128 map's run at delay 0 until the frame that shows its last step; and the first load's bytes,
-// gzipped, of every file the page loads. The goals: under 2 s, under 100 ms, under 1 MB.
+// 128 x 128 map's run at delay 0 until the frame that shows its last step; and the first load's
+// bytes, gzipped, of every file the page loads. The goals: under 2 s, under 100 ms, under 1 MB.
 // KORVEL_CPU_SLOWDOWN=N has Chromium run the page N times slower, as on a slower machine.
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -20,29 +19,12 @@ import {fileURLToPath} from 'node:url';
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const require = createRequire(path.join(top, 'tests', 'web', 'package.json'));
 const puppeteer = require('puppeteer-core');
+const {servePage} = await import(path.join(top, 'tests', 'web', 'page_server.mjs'));
 
 const PAGE_DIR = path.resolve(process.argv[2] || path.join(top, 'build', 'web'));
 const CHROMIUM = process.env.KORVEL_CHROMIUM || '/usr/bin/chromium';
 const RUNS = 5;
 const SLOWDOWN = Number(process.env.KORVEL_CPU_SLOWDOWN || 1);
-const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-               '.wasm': 'application/wasm', '.svg': 'image/svg+xml'};
-
-function serve() {
-  return new Promise((resolve) => {
-    const server = http.createServer((request, response) => {
-      const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-      const file = path.join(PAGE_DIR, name === '/' ? 'index.html' : name);
-      if (!file.startsWith(PAGE_DIR) || !fs.existsSync(file)) {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream'});
-      response.end(fs.readFileSync(file));
-    });
-    server.listen(0, '127.0.0.1', () => resolve(server));
-  });
-}
 
 // A text grid of the sides, one cell in ten a wall at random.
 function textGrid(work, side) {
@@ -132,8 +114,7 @@ function firstLoadBytes() {
 }
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'korvel-page-timings-'));
-const server = await serve();
-const origin = `http://127.0.0.1:${server.address().port}`;
+const {server, origin} = await servePage(PAGE_DIR);
 const browser = await puppeteer.launch({executablePath: CHROMIUM, headless: true,
                                         args: ['--no-sandbox', '--disable-gpu']});
 try {

@@ -1,14 +1,14 @@
 // The browser page in headless Chromium against korvel-solve: the same map core, so the same
-// pixels and the same file bytes. The page is served from KORVEL_PAGE by a server of this test
-// on a port the system picks; nothing is fetched from anywhere else.
+// pixels and the same file bytes. The page is served from KORVEL_PAGE (page_server.mjs) on a
+// port the system picks; nothing is fetched from anywhere else.
 import {after, before, describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {createRequire} from 'node:module';
+import {servePage} from './page_server.mjs';
 
 const require = createRequire(import.meta.url);
 const puppeteer = require('puppeteer-core');
@@ -17,29 +17,11 @@ const PAGE_DIR = process.env.KORVEL_PAGE;
 const SOLVE = process.env.KORVEL_SOLVE;
 const EXAMPLES = process.env.EXAMPLES_DIR;
 const CHROMIUM = process.env.KORVEL_CHROMIUM || '/usr/bin/chromium';
-const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-               '.wasm': 'application/wasm', '.svg': 'image/svg+xml'};
 
 let server;
 let origin;
 let browser;
 let work;
-
-function serve() {
-  return new Promise((resolve) => {
-    server = http.createServer((request, response) => {
-      const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-      const file = path.join(PAGE_DIR, name === '/' ? 'index.html' : name);
-      if (!file.startsWith(PAGE_DIR) || !fs.existsSync(file)) {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream'});
-      response.end(fs.readFileSync(file));
-    });
-    server.listen(0, '127.0.0.1', () => resolve(`http://127.0.0.1:${server.address().port}`));
-  });
-}
 
 // korvel-solve's outputs for the map with these options, in a folder of their own.
 function solve(map, ...options) {
@@ -151,7 +133,7 @@ async function runToEnd(page) {
 
 before(async () => {
   work = fs.mkdtempSync(path.join(os.tmpdir(), 'korvel-web-'));
-  origin = await serve();
+  ({server, origin} = await servePage(path.resolve(PAGE_DIR)));
   browser = await puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
