@@ -38,30 +38,25 @@ bool IndexColours(const RgbImage& image, IndexedPicture& out) {
 // waves. Neither wins on every map, so the smallest setting tries both.
 enum class Filters { none, adaptive };
 
-// The fast setting matches runs only, at a low level, which costs a fraction of a full search.
-void SetCompression(png_structp png, Filters filters, PngCompression compression) {
+// zlib's best level, since the pictures are kept and shared.
+void SetCompression(png_structp png, Filters filters) {
     png_set_filter(png, PNG_FILTER_TYPE_BASE,
                    filters == Filters::none ? PNG_FILTER_NONE : PNG_ALL_FILTERS);
-    if (compression == PngCompression::fast) {
-        png_set_compression_level(png, 1);
-        png_set_compression_strategy(png, Z_RLE);
-    } else {
-        png_set_compression_level(png, Z_BEST_COMPRESSION);
-        png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
-        png_set_compression_mem_level(png, MAX_MEM_LEVEL);
-    }
+    png_set_compression_level(png, Z_BEST_COMPRESSION);
+    png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
+    png_set_compression_mem_level(png, MAX_MEM_LEVEL);
 }
 
 // Writes the picture through libpng, as a palette image when it was indexed.
 BOOL WritePng(const RgbImage& image, const IndexedPicture& indexed, Filters filters,
-              PngCompression compression, std::vector<BYTE>& out) {
+              std::vector<BYTE>& out) {
     PngOutput output(out);
     if (!output.Ready() || setjmp(png_jmpbuf(output.png))) {
         out.clear();
         return FALSE;
     }
     png_structp png = output.png;
-    SetCompression(png, filters, compression);
+    SetCompression(png, filters);
     const bool palette = indexed.indexed;
     output.WriteHeader(image.width, image.height, palette ? &indexed.palette : nullptr,
                        BitDepthFor(indexed.palette.Count()));
@@ -79,7 +74,7 @@ BOOL WritePng(const RgbImage& image, const IndexedPicture& indexed, Filters filt
 
 }  // namespace
 
-BOOL EncodePng(const RgbImage& image, std::vector<BYTE>& out, PngCompression compression) {
+BOOL EncodePng(const RgbImage& image, std::vector<BYTE>& out) {
     out.clear();
     if (image.width <= 0 || image.height <= 0) {
         return FALSE;
@@ -92,12 +87,9 @@ BOOL EncodePng(const RgbImage& image, std::vector<BYTE>& out, PngCompression com
     } catch (const std::bad_alloc&) {
         return FALSE;
     }
-    if (compression == PngCompression::fast) {
-        return WritePng(image, indexed, Filters::none, compression, out);
-    }
     std::vector<BYTE> adaptive;
-    if (!WritePng(image, indexed, Filters::none, compression, out) ||
-        !WritePng(image, indexed, Filters::adaptive, compression, adaptive)) {
+    if (!WritePng(image, indexed, Filters::none, out) ||
+        !WritePng(image, indexed, Filters::adaptive, adaptive)) {
         out.clear();
         return FALSE;
     }
