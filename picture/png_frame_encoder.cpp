@@ -47,7 +47,7 @@ BOOL PngFrameEncoder::Encode(const RgbImage& frame, const std::vector<RECT>& cha
         for (size_t i = 0; taken && i < changed.size(); ++i) {
             taken = TakePart(frame, changed[i]);
         }
-        if ((taken || TakeWhole(frame)) && DeflateStale() && WriteFile(png)) {
+        if ((taken || TakeWhole(frame)) && DeflateStale() && WritePng(png)) {
             // After a frame of too many colours the next is taken whole, to find out whether
             // its own colours fit a palette again.
             m_bWhole = !m_bPalette;
@@ -170,7 +170,7 @@ bool PngFrameEncoder::DeflateStale() {
     return true;
 }
 
-bool PngFrameEncoder::WriteFile(std::vector<BYTE>& png) {
+bool PngFrameEncoder::WritePng(std::vector<BYTE>& png) {
     std::vector<BYTE> stream(std::begin(ZLIB_HEADER), std::end(ZLIB_HEADER));
     uLong adler = 1;
     for (size_t i = 0; i < m_bands.size(); ++i) {

@@ -45,8 +45,10 @@ private:
     bool TakePart(const RgbImage& frame, const RECT& part);
     // Writes pixel x of the row as palette index, or its RGB when the rows are RGB.
     void PutPixel(BYTE* row, int x, const BYTE* rgb, int index) const;
+    // Deflates the stale bands again; FALSE when zlib fails.
     bool DeflateStale();
-    bool WriteFile(std::vector<BYTE>& png);
+    // The file: the header, the bands' streams as one, the checksum; FALSE when libpng fails.
+    bool WritePng(std::vector<BYTE>& png);
 
     z_stream m_zip{};
     bool m_bZipReady = false;
