@@ -2,6 +2,7 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,10 @@ std::string FloorName(const std::string& map) {
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
 }
 
 // Runs the process with its output thrown away. A long run (ImageMagick joining the frames takes
@@ -155,6 +160,15 @@ void RegisterGif(BenchSummary& summary, const std::string& directory) {
         summary.AddFailure("gif: korvel-solve --frames failed");
         return;
     }
+    // Debian's ImageMagick caps the disk its pixel cache may use at 1 GiB, less than the frames
+    // take once read (16 bits a channel and the palette indices); a policy of the benchmark's
+    // own, whose limit ImageMagick takes over the system's, lifts the cap for this run.
+    const std::string policy = directory + "/imagemagick";
+    fs::create_directory(policy);
+    WriteText(policy + "/policy.xml",
+              "<policymap>\n  <policy domain=\"resource\" name=\"disk\" value=\"8GiB\"/>\n"
+              "</policymap>\n");
+    ::setenv("MAGICK_CONFIGURE_PATH", policy.c_str(), 1);
     std::vector<std::string> files;
     for (const auto& entry : fs::directory_iterator(frames)) {
         files.push_back(entry.path().string());

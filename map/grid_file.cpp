@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "map/cell_recode.h"
 #include "map/grid_map.h"
 #include "map/text_map.h"
 #include "platform/core/archive.h"
@@ -94,11 +95,9 @@ void FreeStrayPoints(const MapHeader& h, BYTE* cells) {
     const size_t start = size_t(h.start.y) * size_t(h.cols) + size_t(h.start.x);
     const BYTE endCode = cells[end];
     const BYTE startCode = cells[start];
-    for (size_t i = 0; i < size; ++i) {
-        if (cells[i] == CELL_END || cells[i] == CELL_START) {
-            cells[i] = CELL_FREE;
-        }
-    }
+    RecodeCells(cells, size, [](BYTE code) {
+        return code == CELL_END || code == CELL_START ? BYTE(CELL_FREE) : code;
+    });
     cells[end] = endCode;
     cells[start] = startCode;
 }

@@ -4,7 +4,9 @@
 #include <memory>
 #include <new>
 
+#include "map/cell_recode.h"
 #include "platform/core/dib.h"
+#include "platform/core/large_block.h"
 #include "platform/core/memory_exception.h"
 
 CGridMap::CGridMap()
@@ -54,10 +56,13 @@ void CGridMap::FreeBitmap() {
 }
 
 std::unique_ptr<BYTE[]> CGridMap::NewCells(int nCols, int nRows) {
-    BYTE* cells = new (std::nothrow) BYTE[static_cast<size_t>(nCols) * nRows];
+    const size_t count = static_cast<size_t>(nCols) * nRows;
+    BYTE* cells = new (std::nothrow) BYTE[count];
     if (cells == nullptr) {
         AfxThrowMemoryException();
     }
+    // Every cell is written before use (read from a file or filled), page by page.
+    AdviseLargeBlock(cells, count);
     return std::unique_ptr<BYTE[]>(cells);
 }
 
@@ -168,31 +173,9 @@ void CGridMap::Clear(BOOL bAll) {
     OnMapChanged();
 }
 
-namespace {
-
-// A wave number becomes a free cell, without a branch.
-inline BYTE WithoutWave(BYTE code) {
-    return IsWaveCode(code) ? CELL_FREE : code;
-}
-
-// Cells erased a block at a time: a loop of a fixed count, which GCC turns into vector code at
-// -O2 as well as at -O3.
-constexpr size_t ERASE_BLOCK = 64;
-
-}  // namespace
-
 void CGridMap::EraseWaves() {
-    const size_t cells = static_cast<size_t>(m_nCols) * m_nRows;
-    BYTE* const p = m_pCells;
-    size_t i = 0;
-    for (; i + ERASE_BLOCK <= cells; i += ERASE_BLOCK) {
-        for (size_t k = 0; k < ERASE_BLOCK; ++k) {
-            p[i + k] = WithoutWave(p[i + k]);
-        }
-    }
-    for (; i < cells; ++i) {
-        p[i] = WithoutWave(p[i]);
-    }
+    RecodeCells(m_pCells, size_t(m_nCols) * m_nRows,
+                [](BYTE code) { return IsWaveCode(code) ? BYTE(CELL_FREE) : code; });
 }
 
 void CGridMap::MarkBitmapStale() {

@@ -27,14 +27,14 @@ RECT Scaled(const RECT& rc, int scale) {
     return RECT{rc.left * scale, rc.top * scale, rc.right * scale, rc.bottom * scale};
 }
 
-// Recomposes the part of the screen from the cells and the overlay.
-void Recompose(RgbImage& screen, const CellLayout& layout, const MapView& view, const RECT& part,
-               const std::vector<RECT>& overlay) {
-    const RgbImage piece = ComposeView(layout, view, part, overlay);
-    for (int y = 0; y < piece.height; ++y) {
-        std::copy_n(piece.rgb.data() + size_t(y) * piece.width * 3, size_t(piece.width) * 3,
-                    screen.rgb.data() + ((size_t(part.top) + y) * screen.width + part.left) * 3);
-    }
+// Paints a cell's block (in bitmap pixels) on the screen of the view in the colour, labelled
+// with the code when the view shows labels, and adds it to the frame's changes.
+void Repaint(RgbImage& screen, const MapView& view, bool label, const RECT& block, BYTE code,
+             COLORREF color, std::vector<RECT>& parts, RECT& changed) {
+    const RECT rc = Scaled(block, view.scale);
+    PaintBlock(screen, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, code, color, label);
+    parts.push_back(rc);
+    AddToBounds(changed, rc);
 }
 
 }  // namespace
@@ -94,33 +94,35 @@ void PlayRunView(const RunRecorder& run, const MapView& view,
     const SIZE size = ViewSize(view, layout);
     const RECT whole{0, 0, size.cx, size.cy};
     RgbImage screen = ComposeView(layout, view, whole, NO_PATH);
-    show(ViewFrame{RunFrame::first, &screen, whole});
+    std::vector<RECT> parts{whole};
+    show(ViewFrame{RunFrame::first, &screen, whole, &parts});
 
+    // Each wave repaints its own cells, and the last frame the path's blocks, over the frame
+    // before: the cells of a wave hold its code from then on, and the path's cells keep theirs
+    // under the path.
+    const MapColors& colors = ColorsOf(view);
+    const bool label = ShowsNumbers(view, layout);
     for (int k = 1; k <= study.WaveCount(); ++k) {
+        const BYTE code = BYTE(k);
         RECT changed{};
+        parts.clear();
         for (const int cell : study.WaveCells(k)) {
-            cells[size_t(cell)] = BYTE(k);
+            cells[size_t(cell)] = code;
             RECT rc;
             run.GetCellBlock(cell % run.m_nCols, cell / run.m_nCols, &rc);
             if (!IsRectEmpty(&rc)) {
-                AddToBounds(changed, rc);
+                Repaint(screen, view, label, rc, code, colors.code[code], parts, changed);
             }
         }
-        changed = Scaled(changed, view.scale);
-        if (!IsRectEmpty(&changed)) {
-            Recompose(screen, layout, view, changed, NO_PATH);
-        }
-        show(ViewFrame{RunFrame::wave, &screen, changed});
+        show(ViewFrame{RunFrame::wave, &screen, changed, &parts});
     }
 
-    const std::vector<RECT> path = study.Overlay(study.LastStep());
     RECT changed{};
-    for (const RECT& rc : path) {
-        AddToBounds(changed, rc);
+    parts.clear();
+    for (const RECT& rc : study.Overlay(study.LastStep())) {
+        const BYTE code = cells[size_t(rc.top / run.m_nCellHeight) * run.m_nCols +
+                               rc.left / run.m_nCellWidth];
+        Repaint(screen, view, label, rc, code, PATH_COLOR, parts, changed);
     }
-    changed = Scaled(changed, view.scale);
-    if (!IsRectEmpty(&changed)) {
-        Recompose(screen, layout, view, changed, path);
-    }
-    show(ViewFrame{RunFrame::last, &screen, changed});
+    show(ViewFrame{RunFrame::last, &screen, changed, &parts});
 }

@@ -41,6 +41,9 @@ struct ViewFrame {
     // The smallest rectangle of the screen around every cell that changed since the frame before
     // (the first frame: the whole screen); empty when none did.
     RECT changed;
+    // The rectangles of the screen that were painted anew: a block a cell (the first frame: the
+    // whole screen). Every pixel that changed lies in one of them.
+    const std::vector<RECT>* parts;
 };
 
 // Shows every frame of the recorded run, in order, composed from the run's study in the

@@ -9,11 +9,5 @@
 #include "picture/rgb_image.h"
 #include "platform/core/types.h"
 
-enum class PngCompression {
-    smallest,  // zlib's best level: pictures kept and shared
-    fast,      // a low level of run-length matching: one of many frames, written in bulk
-};
-
 // The image as the bytes of a PNG file; FALSE, leaving png empty, when libpng fails.
-BOOL EncodePng(const RgbImage& image, std::vector<BYTE>& png,
-               PngCompression compression = PngCompression::smallest);
+BOOL EncodePng(const RgbImage& image, std::vector<BYTE>& png);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/core/file.h"
 #include "tools/solve_outputs.h"
 
 namespace fs = std::filesystem;
@@ -81,11 +82,27 @@ FramesFolder::~FramesFolder() {
     }
 }
 
-std::string FramesFolder::PathOf(int number) const {
-    return m_strStaging + "/" + FrameName(number);
+void FramesFolder::Store(int number, const std::vector<BYTE>& png) const {
+    const std::string path = m_strStaging + "/" + FrameName(number);
+    try {
+        WriteNewFile(path, png);
+    } catch (const CFileException& e) {
+        throw FileFailure(path, DescribeFault(path, e.m_cause));
+    }
 }
 
 void FramesFolder::Commit() {
+    // The frames were written without waiting for the disk, one by one; they are brought to it
+    // all at once before any old frame goes.
+    const int staging = ::open(m_strStaging.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (staging < 0 || ::syncfs(staging) != 0) {
+        const std::string reason = std::strerror(errno);
+        if (staging >= 0) {
+            ::close(staging);
+        }
+        throw FileFailure(m_strDirectory, "cannot bring the frames to the disk: " + reason);
+    }
+    ::close(staging);
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(m_strDirectory, ec)) {
         if (IsFrameName(entry.path().filename().string())) {

@@ -6,6 +6,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "platform/core/types.h"
 
 class FramesFolder {
 public:
@@ -15,9 +18,11 @@ public:
     FramesFolder& operator=(const FramesFolder&) = delete;
     ~FramesFolder();
 
-    // Where frame number goes until Commit.
-    std::string PathOf(int number) const;
-    // The old frames go and the new ones move into the folder; throws FileFailure.
+    // Writes frame number into the fresh folder; throws FileFailure. The frames reach the disk
+    // together, in Commit.
+    void Store(int number, const std::vector<BYTE>& png) const;
+    // Brings the frames to the disk, then the old frames go and the new ones move into the
+    // folder; throws FileFailure.
     void Commit();
 
 private:

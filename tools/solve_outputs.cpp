@@ -2,15 +2,11 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <exception>
-#include <future>
 #include <memory>
 #include <new>
-#include <thread>
 #include <vector>
 
 #include "map/grid_map.h"
@@ -19,6 +15,7 @@
 #include "map/run_gif.h"
 #include "map/run_recorder.h"
 #include "picture/png_encoder.h"
+#include "picture/png_frame_encoder.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "tools/frames_folder.h"
@@ -51,11 +48,9 @@ std::string FolderFault(const std::string& path) {
                           : "the folder " + folder + " does not exist";
 }
 
-namespace {
-
 // The file layer gives the kind of failure; a directory in place of a file reads as an
 // input/output error there, and a missing folder as a missing file, so they are told apart here.
-std::string Describe(const std::string& path, CFileException::Cause cause) {
+std::string DescribeFault(const std::string& path, CFileException::Cause cause) {
     if (IsDirectory(path)) {
         return "is a directory";
     }
@@ -77,6 +72,8 @@ std::string Describe(const std::string& path, CFileException::Cause cause) {
             return "input/output error";
     }
 }
+
+namespace {
 
 // Standard input, read whole; a read error throws FileFailure.
 std::vector<BYTE> ReadStandardInput(const std::string& path) {
@@ -101,59 +98,18 @@ void Write(const std::string& path, const std::vector<BYTE>& data) {
     try {
         WriteFileOrDevice(path, data);
     } catch (const CFileException& e) {
-        throw FileFailure(path, Describe(path, e.m_cause));
+        throw FileFailure(path, DescribeFault(path, e.m_cause));
     }
 }
 
-void StorePng(const RgbImage& picture, const std::string& path,
-              PngCompression compression = PngCompression::smallest) {
+void StorePng(const RgbImage& picture, const std::string& path) {
     std::vector<BYTE> png;
     // The encoders fail only when their memory runs out.
-    if (!EncodePng(picture, png, compression)) {
+    if (!EncodePng(picture, png)) {
         throw std::bad_alloc();
     }
     Write(path, png);
 }
-
-// Encodes and writes frames on as many threads as the machine has cores: the frames are
-// independent of each other, so each is a task of its own, at most one per core waiting at a
-// time. A task's failure is thrown again here, at the latest by Finish.
-class FrameWriter {
-public:
-    void Add(const RgbImage& frame, std::string path) {
-        if (m_tasks.size() >= std::max(1u, std::thread::hardware_concurrency())) {
-            Finish();
-        }
-        m_tasks.push_back(std::async(std::launch::async, [frame, path = std::move(path)] {
-            StorePng(frame, path, PngCompression::fast);
-        }));
-    }
-    // Waits for every task; the first failure is thrown once all have ended.
-    void Finish() {
-        std::exception_ptr failure;
-        for (std::future<void>& task : m_tasks) {
-            try {
-                task.get();
-            } catch (...) {
-                if (!failure) {
-                    failure = std::current_exception();
-                }
-            }
-        }
-        m_tasks.clear();
-        if (failure) {
-            std::rethrow_exception(failure);
-        }
-    }
-    ~FrameWriter() {
-        for (std::future<void>& task : m_tasks) {
-            task.wait();
-        }
-    }
-
-private:
-    std::vector<std::future<void>> m_tasks;
-};
 
 }  // namespace
 
@@ -165,7 +121,7 @@ void LoadMap(CGridMap& map, const std::string& path) {
         CArchive ar(file.get(), CArchive::load);
         map.Serialize(ar);
     } catch (const CFileException& e) {
-        throw FileFailure(path, Describe(path, e.m_cause));
+        throw FileFailure(path, DescribeFault(path, e.m_cause));
     } catch (const CArchiveException& e) {
         if (IsDirectory(path)) {
             throw FileFailure(path, "is a directory");
@@ -197,11 +153,14 @@ void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const st
 
 void StoreFrames(const RunRecorder& run, const MapView& view, const std::string& directory) {
     FramesFolder folder(directory);
-    FrameWriter writer;
+    PngFrameEncoder encoder;
+    std::vector<BYTE> png;
     int number = 0;
     PlayRunView(run, view, [&](const ViewFrame& frame) {
-        writer.Add(*frame.screen, folder.PathOf(number++));
+        if (!encoder.Encode(*frame.screen, *frame.parts, png)) {
+            throw std::bad_alloc();
+        }
+        folder.Store(number++, png);
     });
-    writer.Finish();
     folder.Commit();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "map/map_view.h"
+#include "platform/core/file.h"
 
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,9 @@ private:
 // The reason when the folder that holds the path is missing or no folder; empty when it is one
 // (or the path names none).
 std::string FolderFault(const std::string& path);
+
+// The reason as the user reads it why the file layer could not read or write the path.
+std::string DescribeFault(const std::string& path, CFileException::Cause cause);
 
 // Reads the map as Open does, through the archive straight from the file ("-": from standard
 // input, read whole first). Throws FileFailure

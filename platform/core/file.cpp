@@ -212,6 +212,18 @@ void WriteWholeFile(const std::string& fileName, const std::vector<BYTE>& data) 
     }
 }
 
+void WriteNewFile(const std::string& fileName, const std::vector<BYTE>& data) {
+    const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        ThrowLastError(fileName);
+    }
+    const bool written = WriteAll(fd, data.data(), data.size());
+    const int error = errno;
+    if (::close(fd) != 0 || !written) {
+        throw CFileException(CauseOf(written ? errno : error), fileName);
+    }
+}
+
 void WriteFileOrDevice(const std::string& fileName, const std::vector<BYTE>& data) {
     struct stat target {};
     if (::stat(fileName.c_str(), &target) == 0 &&

@@ -75,6 +75,11 @@ private:
 // at once with notRegularFile. Throws CFileException.
 void WriteWholeFile(const std::string& fileName, const std::vector<BYTE>& data);
 
+// Writes data into a file that must not exist yet (in a folder of the writer's own), without
+// waiting for the disk: a writer of many files brings them to the disk at once. Throws
+// CFileException.
+void WriteNewFile(const std::string& fileName, const std::vector<BYTE>& data);
+
 // Writes data as a command-line tool writes its outputs: a pipe or a device (through a link
 // too) directly, with no temporary file, opened without blocking; a pipe that nothing reads
 // within the wait fails with noReader. Anything else as WriteWholeFile writes it. Throws

@@ -28,7 +28,6 @@ RgbImage PictureOfColours(int colours) {
 struct EncodingCase {
     const char* name;
     int colours;
-    PngCompression compression;
     int colourType;  // as the file's header gives it: 3 a palette, 2 RGB
     int bitDepth;
 };
@@ -39,7 +38,7 @@ TEST_P(PngEncodingTest, DecodesToThePicturesPixelsAtTheSmallestDepthThatHoldsThe
     const EncodingCase& c = GetParam();
     const RgbImage picture = PictureOfColours(c.colours);
     std::vector<BYTE> png;
-    ASSERT_TRUE(EncodePng(picture, png, c.compression));
+    ASSERT_TRUE(EncodePng(picture, png));
 
     ASSERT_GT(png.size(), 26u);
     EXPECT_EQ(png[24], c.bitDepth);
@@ -52,16 +51,14 @@ TEST_P(PngEncodingTest, DecodesToThePicturesPixelsAtTheSmallestDepthThatHoldsThe
 
 INSTANTIATE_TEST_SUITE_P(
     Colours, PngEncodingTest,
-    testing::Values(EncodingCase{"One", 1, PngCompression::smallest, 3, 1},
-                    EncodingCase{"Two", 2, PngCompression::smallest, 3, 1},
-                    EncodingCase{"Three", 3, PngCompression::smallest, 3, 2},
-                    EncodingCase{"Five", 5, PngCompression::smallest, 3, 4},
-                    EncodingCase{"Sixteen", 16, PngCompression::smallest, 3, 4},
-                    EncodingCase{"Seventeen", 17, PngCompression::smallest, 3, 8},
-                    EncodingCase{"All256", 256, PngCompression::smallest, 3, 8},
-                    EncodingCase{"All256Fast", 256, PngCompression::fast, 3, 8},
-                    EncodingCase{"MoreThanAPalette", 257, PngCompression::smallest, 2, 8},
-                    EncodingCase{"MoreThanAPaletteFast", 257, PngCompression::fast, 2, 8}),
+    testing::Values(EncodingCase{"One", 1, 3, 1},
+                    EncodingCase{"Two", 2, 3, 1},
+                    EncodingCase{"Three", 3, 3, 2},
+                    EncodingCase{"Five", 5, 3, 4},
+                    EncodingCase{"Sixteen", 16, 3, 4},
+                    EncodingCase{"Seventeen", 17, 3, 8},
+                    EncodingCase{"All256", 256, 3, 8},
+                    EncodingCase{"MoreThanAPalette", 257, 2, 8}),
     [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
 
 TEST(PngEncoderTest, RefusesAnEmptyPicture) {
