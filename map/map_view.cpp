@@ -39,6 +39,19 @@ SIZE ViewSize(const MapView& view, const CellLayout& layout) {
                 LONG(layout.rows) * layout.cellHeight * view.scale};
 }
 
+RECT CellsMeeting(const CellLayout& layout, const MapView& view, const RECT& area) {
+    const int pitchX = layout.cellWidth * view.scale;
+    const int pitchY = layout.cellHeight * view.scale;
+    RECT cells{std::max<LONG>(area.left / pitchX, 0), std::max<LONG>(area.top / pitchY, 0),
+               std::min<LONG>((area.right - 1) / pitchX + 1, layout.cols),
+               std::min<LONG>((area.bottom - 1) / pitchY + 1, layout.rows)};
+    if (area.right <= area.left || area.bottom <= area.top || cells.right <= cells.left ||
+        cells.bottom <= cells.top) {
+        return RECT{};
+    }
+    return cells;
+}
+
 void PaintBlock(RgbImage& image, int left, int top, int width, int height, BYTE code,
                 COLORREF color, bool label) {
     FillImageRect(image, RECT{left, top, left + width, top + height}, color);
@@ -76,13 +89,10 @@ RgbImage ComposeView(const CellLayout& layout, const MapView& view, const RECT& 
     }
     const bool label = ShowsNumbers(view, layout);
     // Only the cells whose pitch meets the area are painted.
-    const int x0 = std::max<int>(area.left / pitchX, 0);
-    const int y0 = std::max<int>(area.top / pitchY, 0);
-    const int x1 = std::min<int>((area.right - 1) / pitchX, layout.cols - 1);
-    const int y1 = std::min<int>((area.bottom - 1) / pitchY, layout.rows - 1);
-    for (int y = y0; y <= y1; ++y) {
+    const RECT cells = CellsMeeting(layout, view, area);
+    for (int y = cells.top; y < cells.bottom; ++y) {
         const BYTE* row = layout.cells + size_t(y) * layout.cols;
-        for (int x = x0; x <= x1; ++x) {
+        for (int x = cells.left; x < cells.right; ++x) {
             PaintBlock(image, x * pitchX - area.left, y * pitchY - area.top, blockW, blockH, row[x],
                        colors.code[row[x]], label);
         }

@@ -57,6 +57,10 @@ bool IsBitmapView(const MapView& view, const CellLayout& layout);
 // The size of the whole picture in the view.
 SIZE ViewSize(const MapView& view, const CellLayout& layout);
 
+// The cells whose pitch in the view's picture meets the area: columns left to right - 1, rows
+// top to bottom - 1; empty when none does.
+RECT CellsMeeting(const CellLayout& layout, const MapView& view, const RECT& area);
+
 // Paints one cell's block, width × height picture pixels with its top-left corner at (left,
 // top), in the colour, with the code's label centred on it when label is TRUE; the part off the
 // image is left out.

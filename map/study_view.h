@@ -12,8 +12,12 @@
 class CGridMap;
 class RunStudy;
 
-// The codes the map's cells show at the step, cols × rows: the waves beyond the step free.
+// The codes the map's cells show at the step, cols × rows: the waves beyond the step free. Only
+// the cells within range (columns left to right - 1, rows top to bottom - 1) are filled in, the
+// others left 0, when a range is given.
 std::vector<BYTE> StepCells(const CGridMap& map, const RunStudy& study, int nStep);
+std::vector<BYTE> StepCells(const CGridMap& map, const RunStudy& study, int nStep,
+                            const RECT& range);
 
 // The part area (picture pixels of the view) of the picture of the step, with the step's
 // overlay: at the last step the view's picture of the map as the run left it.

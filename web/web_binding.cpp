@@ -4,6 +4,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include "map/map_view.h"
 #include "web/web_map.h"
 
 namespace {
@@ -25,11 +26,21 @@ std::string Open(WebMap& map, const val& bytes) {
 val Save(WebMap& map) {
     return CopyOut(map.Save());
 }
-val Picture(const WebMap& map) {
-    return CopyOut(map.Picture());
+// Areas travel as their four sides, as the page measures them.
+RECT Area(int left, int top, int right, int bottom) {
+    return RECT{left, top, right, bottom};
 }
-val Step(const WebMap& map, int i) {
-    return CopyOut(map.Step(i));
+val Picture(const WebMap& map, int left, int top, int right, int bottom) {
+    return CopyOut(map.Picture(Area(left, top, right, bottom)));
+}
+val Cells(const WebMap& map, int left, int top, int right, int bottom) {
+    return CopyOut(map.Cells(Area(left, top, right, bottom)));
+}
+val Step(const WebMap& map, int i, int left, int top, int right, int bottom) {
+    return CopyOut(map.Step(i, Area(left, top, right, bottom)));
+}
+std::string Reason(const WebMap& map) {
+    return map.Reason();
 }
 // Seeds travel as doubles: JavaScript has no 64-bit integer of embind's kind here.
 double Generate(WebMap& map, bool bMaze, int density, double seed) {
@@ -54,17 +65,20 @@ void SetBrush(WebMap& map, int code) {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(korvel) {
+    emscripten::function("zoomedScale", &ZoomedScale);
+    emscripten::constant("MARK_CELLS", WebMap::MARK_CELLS);
     emscripten::class_<WebMap>("WebMap")
         .constructor<>()
         .function("newMap", &WebMap::NewMap)
         .function("open", &Open)
         .function("save", &Save)
-        .function("wasText", &WebMap::WasText)
-        .function("width", &WebMap::Width)
-        .function("height", &WebMap::Height)
-        .function("cols", &WebMap::Cols)
-        .function("rows", &WebMap::Rows)
+        .function("reason", &Reason)
+        .function("setView", &WebMap::SetView)
+        .function("scale", &WebMap::Scale)
+        .function("viewWidth", &WebMap::ViewWidth)
+        .function("viewHeight", &WebMap::ViewHeight)
         .function("picture", &Picture)
+        .function("cells", &Cells)
         .function("run", &WebMap::Run)
         .function("lastStep", &WebMap::LastStep)
         .function("step", &Step)

@@ -1,7 +1,9 @@
 #include "web/web_map.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "map/map_drag.h"
@@ -10,14 +12,15 @@
 #include "map/map_picture.h"
 #include "map/run_gif.h"
 #include "map/run_study.h"
+#include "map/study_view.h"
 #include "picture/png_encoder.h"
 #include "platform/core/archive.h"
 #include "platform/core/memory_exception.h"
 
 namespace {
 
-constexpr char MESSAGE_FORMAT[] = "Unexpected file format.";
-constexpr char MESSAGE_MEMORY[] = "Insufficient memory to perform operation.";
+constexpr char MESSAGE_FORMAT[] = "AFX_IDP_FAILED_INVALID_FORMAT";
+constexpr char MESSAGE_MEMORY[] = "AFX_IDP_FAILED_MEMORY_ALLOC";
 
 std::vector<BYTE> ToRgba(const RgbImage& image) {
     std::vector<BYTE> rgba(size_t(image.width) * image.height * 4);
@@ -55,9 +58,11 @@ std::string WebMap::Open(const std::vector<BYTE>& bytes) {
         CMemFile file(bytes);
         CArchive ar(&file, CArchive::load);
         m_map.Serialize(ar);
-    } catch (const CArchiveException&) {
+    } catch (const CArchiveException& e) {
+        m_strReason = e.m_strReason;
         return MESSAGE_FORMAT;
     } catch (const CMemoryException&) {
+        m_strReason.clear();
         return MESSAGE_MEMORY;
     }
     m_history.Reset(TakeDrawing(m_map));
@@ -73,8 +78,26 @@ std::vector<BYTE> WebMap::Save() {
     return file.Data();
 }
 
-std::vector<BYTE> WebMap::Picture() const {
-    return ToRgba(ComposePicture(m_map));
+void WebMap::SetView(int scale, bool readable, bool numbers) {
+    m_view = MapView{std::clamp(scale, MIN_VIEW_SCALE, MAX_VIEW_SCALE), readable, numbers};
+}
+
+int WebMap::ViewWidth() const {
+    return ViewSize(m_view, LayoutOf(m_map)).cx;
+}
+
+int WebMap::ViewHeight() const {
+    return ViewSize(m_view, LayoutOf(m_map)).cy;
+}
+
+// Composed from the cells in every view, the bitmap's own included (the same pixels as the
+// bitmap's, map/map_view.h), so that showing a map never builds its bitmap.
+std::vector<BYTE> WebMap::Picture(const RECT& area) const {
+    return ToRgba(ComposeView(LayoutOf(m_map), m_view, area, PathOverlay(m_map)));
+}
+
+std::vector<BYTE> WebMap::Cells(const RECT& area) const {
+    return ToRgba(ComposeView(LayoutOf(m_map), m_view, area, {}));
 }
 
 int WebMap::Run() {
@@ -92,8 +115,8 @@ int WebMap::LastStep() const {
     return m_map.Study().LastStep();
 }
 
-std::vector<BYTE> WebMap::Step(int i) const {
-    return ToRgba(m_map.Study().Picture(i));
+std::vector<BYTE> WebMap::Step(int i, const RECT& area) const {
+    return ToRgba(ComposeStepView(m_map, m_map.Study(), i, m_view, area));
 }
 
 long long WebMap::Generate(bool bMaze, int density, long long seed) {
@@ -117,32 +140,53 @@ long long WebMap::Generate(bool bMaze, int density, long long seed) {
 
 std::vector<BYTE> WebMap::Gif(int delayMs) const {
     std::vector<BYTE> gif;
-    if (m_bRan) {
-        EncodeRunGif(m_map, delayMs, MapView{}, gif);
+    try {
+        if (m_bRan && !EncodeRunGif(m_map, delayMs, m_view, gif)) {
+            gif.clear();
+        }
+    } catch (const std::bad_alloc&) {
+        gif.clear();
+    } catch (const std::length_error&) {
+        gif.clear();
     }
     return gif;
 }
 
 std::vector<BYTE> WebMap::Png() const {
     std::vector<BYTE> png;
-    EncodePng(ComposePicture(m_map), png);
+    try {
+        if (!EncodePng(ComposePicture(m_map, m_view), png)) {
+            png.clear();
+        }
+    } catch (const std::bad_alloc&) {
+        png.clear();
+    } catch (const std::length_error&) {
+        png.clear();
+    }
     return png;
 }
 
-void WebMap::Mark(std::vector<int>& marks, POINT cell, COLORREF color) const {
+void WebMap::Mark(std::vector<int>& marks, POINT cell, int color) const {
     RECT rc;
     m_map.GetCellBlock(cell.x, cell.y, &rc);
+    const int s = m_view.scale;
     marks.insert(marks.end(),
-                 {int(rc.left), int(rc.top), int(rc.right), int(rc.bottom), ToRgbNumber(color)});
+                 {int(rc.left) * s, int(rc.top) * s, int(rc.right) * s, int(rc.bottom) * s, color});
+}
+
+bool WebMap::CellAt(int x, int y, POINT& cell) const {
+    // A zoomed pixel lies in the bitmap pixel of its block, which the drag rules take.
+    return x >= 0 && y >= 0 &&
+           CellAtPixel(m_map, x / m_view.scale, y / m_view.scale, cell) != FALSE;
 }
 
 std::vector<int> WebMap::Press(int x, int y) {
     std::vector<int> marks;
     POINT cell;
-    if (x < 0 || y < 0 || !CellAtPixel(m_map, x, y, cell)) {
+    if (!CellAt(x, y, cell)) {
         return marks;
     }
-    Mark(marks, cell, DRAG_LINE_END_COLOR);
+    Mark(marks, cell, ToRgbNumber(DRAG_LINE_END_COLOR));
     m_pMovingPoint = DraggedPoint(m_map, m_nBrush);
     m_ptAnchor = cell;
     m_ptCurrent = cell;
@@ -153,19 +197,21 @@ std::vector<int> WebMap::Press(int x, int y) {
 std::vector<int> WebMap::Move(int x, int y) {
     std::vector<int> marks;
     POINT cell;
-    if (!m_bDragging || x < 0 || y < 0 || !CellAtPixel(m_map, x, y, cell)) {
+    if (!m_bDragging || !CellAt(x, y, cell)) {
         return marks;
     }
     m_ptPrevious = m_ptCurrent;
     m_ptCurrent = cell;
+    // A cell put back shows its code's colour, or its number too where the view shows numbers.
+    const bool bLabels = ShowsNumbers(m_view, LayoutOf(m_map));
     for (const MarkedCell& marked :
          DragMoveMarks(m_pMovingPoint != nullptr, m_ptAnchor, m_ptPrevious, m_ptCurrent)) {
-        COLORREF color = DRAG_LINE_COLOR;
+        int color = ToRgbNumber(DRAG_LINE_COLOR);
         if (marked.mark == DragMark::map) {
-            color = m_map.GetCodeColor(
-                m_map.m_pCells[size_t(marked.cell.y) * m_map.m_nCols + marked.cell.x]);
+            const BYTE code = m_map.m_pCells[size_t(marked.cell.y) * m_map.m_nCols + marked.cell.x];
+            color = bLabels ? MARK_CELLS : ToRgbNumber(ColorsOf(m_view).code[code]);
         } else if (marked.mark == DragMark::lineEnd) {
-            color = DRAG_LINE_END_COLOR;
+            color = ToRgbNumber(DRAG_LINE_END_COLOR);
         }
         Mark(marks, marked.cell, color);
     }

@@ -1,47 +1,59 @@
 // WebMap: the map the browser page shows and edits, over the map core: it reads and writes map
-// files held in memory, runs the search at once, gives the picture of any step of the last run
-// (its study: the waves one by one, then the back-trace cell by cell), encodes PNG and GIF,
-// makes mazes and random walls, follows a mouse drag by the core's drag rules and keeps the
-// undo history. The page only turns its events into these calls and draws the
-// pixels and marks it gets back.
+// files held in memory, runs the search at once, composes in the page's view (scale, colours,
+// wave numbers) any part of the map's picture or of a step of the last run (its study: the
+// waves one by one, then the back-trace cell by cell), encodes PNG and GIF in that view, makes
+// mazes and random walls, follows a mouse drag by the core's drag rules and keeps the undo
+// history. The page only turns its events into these calls and draws the pixels and marks it
+// gets back.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "map/map_history.h"
+#include "map/map_view.h"
 #include "map/run_recorder.h"
 #include "platform/core/types.h"
 
 class WebMap {
 public:
+    // The colour of a drag's mark whose block shows the map's own cell (Press, Move).
+    static constexpr int MARK_CELLS = -1;
+
     WebMap();
 
     // A new 32 x 32 map, as the window starts with; the history starts anew.
     void NewMap();
-    // Reads a binary or text map; "" when it was read, else the message, the map kept. An empty
-    // file opens nothing.
+    // Reads a binary or text map; "" when it was read, else the identifier of the framework's
+    // message in the string table (res/strings.cpp), the map kept. An empty file opens nothing.
     std::string Open(const std::vector<BYTE>& bytes);
+    // Why the reader refused the last file it refused, with its line; empty when it gave no reason.
+    const std::string& Reason() const { return m_strReason; }
     // The map in its binary format.
     std::vector<BYTE> Save();
-    // TRUE when the last map read came from a text grid map.
-    bool WasText() const { return m_map.LastReadWasText() != FALSE; }
 
-    int Width() const { return m_map.m_nBitmapWidth; }
-    int Height() const { return m_map.m_nBitmapHeight; }
-    int Cols() const { return m_map.m_nCols; }
-    int Rows() const { return m_map.m_nRows; }
+    // How the page shows the map (map/map_view.h): every picture, mark and export below is in
+    // this view, and pointer positions are taken in its pixels. The scale is kept in range.
+    void SetView(int scale, bool readable, bool numbers);
+    int Scale() const { return m_view.scale; }
+    // The size of the whole picture in the view.
+    int ViewWidth() const;
+    int ViewHeight() const;
 
-    // The map as it is: RGBA pixels, rows top-down, path included when shown.
-    std::vector<BYTE> Picture() const;
+    // The pictures below are RGBA pixels, rows top-down, of an area of the view's whole
+    // picture: the part of it the page has in sight.
+    // The map as it is, path included when shown.
+    std::vector<BYTE> Picture(const RECT& area) const;
+    // The cells alone, no path: what the preview of a drag puts back on a cell.
+    std::vector<BYTE> Cells(const RECT& area) const;
 
     // Runs the search and returns its result (steps, 0 no route, -1 the wave limit).
     int Run();
     // The steps of the last run's study (map/run_study.h), 0 to LastStep(); -1 when there is
     // no run to study (none since the last change, or one that spread no wave).
     int LastStep() const;
-    // Step i (0 to LastStep()) in RGBA.
-    std::vector<BYTE> Step(int i) const;
+    // Step i (0 to LastStep()).
+    std::vector<BYTE> Step(int i, const RECT& area) const;
     // What the step shows, for the page's step pane: the waves and the trace step.
     int WaveCount() const { return LastStep() < 0 ? 0 : m_map.Study().WaveCount(); }
     int TraceLength() const { return LastStep() < 0 ? 0 : m_map.Study().TraceLength(); }
@@ -52,13 +64,16 @@ public:
     // negative), as one undoable edit; returns the seed used, or -1 when the map is too small
     // for one or memory runs out.
     long long Generate(bool bMaze, int density, long long seed);
-    // The run as korvel-solve --gif writes it, at the delay in milliseconds; empty when none.
+    // The run as korvel-solve --gif writes it in the view, at the delay in milliseconds; empty
+    // when there is none or the pictures do not fit the module's memory (a large map zoomed).
     std::vector<BYTE> Gif(int delayMs) const;
-    // The map's picture as korvel-solve --png writes it.
+    // The map's picture as korvel-solve --png writes it in the view; empty when it does not fit.
     std::vector<BYTE> Png() const;
 
-    // Drags, in pixels of the picture. Each returns the marks to paint, five integers a mark:
-    // the block's left, top, right, bottom and its colour as 0xRRGGBB.
+    // Drags, in pixels of the view's picture, which fall in the bitmap pixel of their block as
+    // the map window takes them. Each returns the marks to paint, five integers a mark: the
+    // block's left, top, right, bottom in the view's pixels and its colour as 0xRRGGBB, or
+    // MARK_CELLS where the block shows the cell as the map has it (Cells, with its number).
     void SetBrush(BYTE code) { m_nBrush = code; }
     std::vector<int> Press(int x, int y);
     std::vector<int> Move(int x, int y);
@@ -74,13 +89,17 @@ public:
     bool ClearAll();
 
 private:
-    // Appends the mark of the cell's visible block in the colour.
-    void Mark(std::vector<int>& marks, POINT cell, COLORREF color) const;
+    // Appends the mark of the cell's visible block in the view, in the colour or MARK_CELLS.
+    void Mark(std::vector<int>& marks, POINT cell, int color) const;
+    // The cell under the view's pixel; TRUE for an interior cell.
+    bool CellAt(int x, int y, POINT& cell) const;
 
     // Ends the study of a run: the map changed.
     void Edited() { m_bRan = false; }
 
     RunRecorder m_map;
+    MapView m_view;
+    std::string m_strReason;
     CMapHistory m_history;
     bool m_bRan = false;
     BYTE m_nBrush = CELL_WALL;

@@ -268,6 +268,53 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Шаг назад</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>Шаг вперёд</source>
+        <translation>Step forward</translation>
+    </message>
+    <message>
+        <source>Export PNG</source>
+        <translation>Export PNG</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Export GIF</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Карта</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>The link does not hold a map; a new map is shown.</source>
+        <translation>The link does not hold a map; a new map is shown.</translation>
+    </message>
+    <message>
+        <source>The map is too large for a link (%1 KB compressed, at most 64 KB): use Save.</source>
+        <translation>The map is too large for a link (%1 KB compressed, at most 64 KB): use Save.</translation>
+    </message>
+    <message>
+        <source>The link to this map is in the Link field and on the clipboard.</source>
+        <translation>The link to this map is in the Link field and on the clipboard.</translation>
+    </message>
+    <message>
+        <source>The link to this map is in the Link field.</source>
+        <translation>The link to this map is in the Link field.</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Open this document</source>
@@ -728,7 +775,7 @@ Toggle Waves</translation>
     <message>
         <source>Write the map&apos;s picture to a PNG file
 Export Picture</source>
-        <translation>Write the map's picture to a PNG file
+        <translation>Write the map&apos;s picture to a PNG file
 Export Picture</translation>
     </message>
     <message>

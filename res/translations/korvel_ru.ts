@@ -268,6 +268,53 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Шаг назад</source>
+        <translation>Шаг назад</translation>
+    </message>
+    <message>
+        <source>Шаг вперёд</source>
+        <translation>Шаг вперёд</translation>
+    </message>
+    <message>
+        <source>Export PNG</source>
+        <translation>Экспорт PNG</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Экспорт GIF</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Ссылка</translation>
+    </message>
+    <message>
+        <source>Карта</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>The link does not hold a map; a new map is shown.</source>
+        <translation>В ссылке нет карты; показана новая карта.</translation>
+    </message>
+    <message>
+        <source>The map is too large for a link (%1 KB compressed, at most 64 KB): use Save.</source>
+        <translation>Карта слишком велика для ссылки (%1 КБ в сжатом виде, можно не больше 64 КБ): сохраните её кнопкой «Сохранить».</translation>
+    </message>
+    <message>
+        <source>The link to this map is in the Link field and on the clipboard.</source>
+        <translation>Ссылка на эту карту — в поле «Ссылка» и в буфере обмена.</translation>
+    </message>
+    <message>
+        <source>The link to this map is in the Link field.</source>
+        <translation>Ссылка на эту карту — в поле «Ссылка».</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Open this document</source>

@@ -43,6 +43,18 @@ void RunMaze(CGridMap& grid, int pitch, int gap) {
     ASSERT_GT(grid.m_nPathLength, 1);
 }
 
+// The piece is the part of the whole picture, pixel for pixel.
+void ExpectPartOf(const RgbImage& piece, const RgbImage& whole, const RECT& part) {
+    ASSERT_EQ(piece.width, part.right - part.left);
+    ASSERT_EQ(piece.height, part.bottom - part.top);
+    for (int y = 0; y < piece.height; ++y) {
+        for (int x = 0; x < piece.width; ++x) {
+            ASSERT_EQ(PixelAt(piece, x, y), PixelAt(whole, x + part.left, y + part.top))
+                << x + part.left << "," << y + part.top;
+        }
+    }
+}
+
 class ScaledPicture : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 
 // Every pixel of the picture at scale s is the pixel of the unscaled picture under it: each
@@ -84,13 +96,7 @@ TEST(ComposeView, AgreesWithTheBitmapAndWithItsParts) {
     const RgbImage whole =
         ComposeView(layout, zoomed, RECT{0, 0, size.cx, size.cy}, PathOverlay(grid));
     const RECT part{17, 5, 101, 77};
-    const RgbImage piece = ComposeView(layout, zoomed, part, PathOverlay(grid));
-    ASSERT_EQ(piece.width, part.right - part.left);
-    for (int y = 0; y < piece.height; ++y) {
-        for (int x = 0; x < piece.width; ++x) {
-            ASSERT_EQ(PixelAt(piece, x, y), PixelAt(whole, x + part.left, y + part.top));
-        }
-    }
+    ExpectPartOf(ComposeView(layout, zoomed, part, PathOverlay(grid)), whole, part);
 }
 
 // The readable table: the wave greys step by at least 20 levels from wave to wave and are never
@@ -232,16 +238,28 @@ TEST(PixelFont, LabelsAreDistinctAndCentred) {
     EXPECT_EQ(bottom, 14);
 }
 
+// A studied run of the maze, pitch 5 with gaps of 1.
+class StudyView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RunMaze(grid, 5, 1);
+        ASSERT_TRUE(study.Take(grid));
+    }
+    // The area of the whole picture in the view.
+    RECT Whole(const MapView& view) const {
+        const SIZE size = ViewSize(view, LayoutOf(grid));
+        return RECT{0, 0, size.cx, size.cy};
+    }
+
+    CGridMap grid;
+    RunStudy study;
+};
+
 // A studied run in a view: its last step is the view's picture of the map as the run left it,
 // and every step, scaled, is the study's own picture of it block for block.
-TEST(StudyView, StepsInAViewAreTheStudysPicturesScaled) {
-    CGridMap grid;
-    RunMaze(grid, 5, 1);
-    RunStudy study;
-    ASSERT_TRUE(study.Take(grid));
+TEST_F(StudyView, StepsInAViewAreTheStudysPicturesScaled) {
     const MapView zoomed{3, false, false};
-    const SIZE size = ViewSize(zoomed, LayoutOf(grid));
-    const RECT whole{0, 0, size.cx, size.cy};
+    const RECT whole = Whole(zoomed);
     EXPECT_EQ(ComposeStepView(grid, study, study.LastStep(), zoomed, whole).rgb,
               ComposePicture(grid, zoomed).rgb);
     for (int step : {0, 1, study.WaveCount(), study.WaveCount() + 2}) {
@@ -253,6 +271,24 @@ TEST(StudyView, StepsInAViewAreTheStudysPicturesScaled) {
                 ASSERT_EQ(PixelAt(scaled, x, y), PixelAt(one, x / 3, y / 3))
                     << "step " << step << " " << x << "," << y;
             }
+        }
+    }
+}
+
+// A part of a step in a view, which works out only the cells it meets, is that part of the
+// step's whole picture, path and labels included (blocks of 16 pixels at scale 4), for parts
+// that cut cells and gaps anywhere.
+TEST_F(StudyView, APartOfAStepIsThatPartOfTheWhole) {
+    const MapView zoomed{4, true, true};
+    ASSERT_TRUE(ShowsNumbers(zoomed, LayoutOf(grid)));
+    const RECT whole = Whole(zoomed);
+    for (int step : {0, 3, study.WaveCount() + 1, study.LastStep()}) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const RgbImage all = ComposeStepView(grid, study, step, zoomed, whole);
+        for (const RECT part : {RECT{17, 5, 101, 77}, RECT{0, 0, 1, 1},
+                                RECT{whole.right - 40, whole.bottom - 31, whole.right,
+                                     whole.bottom}}) {
+            ExpectPartOf(ComposeStepView(grid, study, step, zoomed, part), all, part);
         }
     }
 }

@@ -1,14 +1,14 @@
 // The browser page in headless Chromium against korvel-solve: the same map core, so the same
-// pixels and the same file bytes. The page is served from KORVEL_PAGE by a server of this test
-// on a port the system picks; nothing is fetched from anywhere else.
+// pixels and the same file bytes. The page is served from KORVEL_PAGE (page_server.mjs) on a
+// port the system picks; nothing is fetched from anywhere else.
 import {after, before, describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {createRequire} from 'node:module';
+import {servePage} from './page_server.mjs';
 
 const require = createRequire(import.meta.url);
 const puppeteer = require('puppeteer-core');
@@ -17,29 +17,11 @@ const PAGE_DIR = process.env.KORVEL_PAGE;
 const SOLVE = process.env.KORVEL_SOLVE;
 const EXAMPLES = process.env.EXAMPLES_DIR;
 const CHROMIUM = process.env.KORVEL_CHROMIUM || '/usr/bin/chromium';
-const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-               '.wasm': 'application/wasm', '.svg': 'image/svg+xml'};
 
 let server;
 let origin;
 let browser;
 let work;
-
-function serve() {
-  return new Promise((resolve) => {
-    server = http.createServer((request, response) => {
-      const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-      const file = path.join(PAGE_DIR, name === '/' ? 'index.html' : name);
-      if (!file.startsWith(PAGE_DIR) || !fs.existsSync(file)) {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream'});
-      response.end(fs.readFileSync(file));
-    });
-    server.listen(0, '127.0.0.1', () => resolve(`http://127.0.0.1:${server.address().port}`));
-  });
-}
 
 // korvel-solve's outputs for the map with these options, in a folder of their own.
 function solve(map, ...options) {
@@ -50,9 +32,12 @@ function solve(map, ...options) {
 }
 
 // A page in the browser's language, its console errors collected, its downloads going to a
-// folder.
-async function openPage(fragment = '', language = 'en-US') {
+// folder; puppeteer's window of 800 x 600 unless another size is given.
+async function openPage(fragment = '', language = 'en-US', viewport = null) {
   const page = await browser.newPage();
+  if (viewport) {
+    await page.setViewport(viewport);
+  }
   page.errors = [];
   page.on('console', (m) => {
     if (m.type() === 'error' || m.type() === 'warn') {
@@ -78,21 +63,27 @@ async function openMap(page, file) {
                              {}, path.basename(file));
 }
 
-// The number of canvas pixels that differ from the PNG's, or the two sizes when they differ.
-function canvasAgainstPng(page, pngFile) {
+// The number of canvas pixels that differ from the PNG's, or the two sizes when they differ. A
+// part (when the picture is larger than the page shows) is compared with the PNG's area the
+// canvas says it shows, which must lie within the PNG.
+function canvasAgainstPng(page, pngFile, part = false) {
   const b64 = fs.readFileSync(pngFile).toString('base64');
-  return page.evaluate(async (data) => {
+  return page.evaluate(async (data, part) => {
     const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
     const image = await createImageBitmap(new Blob([bytes], {type: 'image/png'}),
                                           {colorSpaceConversion: 'none'});
     const canvas = document.getElementById('map');
-    if (image.width !== canvas.width || image.height !== canvas.height) {
-      return `${canvas.width}x${canvas.height} against ${image.width}x${image.height}`;
+    const left = part ? Number(canvas.dataset.left) : 0;
+    const top = part ? Number(canvas.dataset.top) : 0;
+    const inside = part ? left + canvas.width <= image.width && top + canvas.height <= image.height
+                        : image.width === canvas.width && image.height === canvas.height;
+    if (!inside) {
+      return `${canvas.width}x${canvas.height} at ${left},${top} against ${image.width}x${image.height}`;
     }
     const other = new OffscreenCanvas(image.width, image.height).getContext('2d');
     other.drawImage(image, 0, 0);
-    const want = other.getImageData(0, 0, image.width, image.height).data;
-    const got = canvas.getContext('2d').getImageData(0, 0, image.width, image.height).data;
+    const want = other.getImageData(left, top, canvas.width, canvas.height).data;
+    const got = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let differing = 0;
     for (let i = 0; i < want.length; i += 4) {
       if (want[i] !== got[i] || want[i + 1] !== got[i + 1] || want[i + 2] !== got[i + 2]) {
@@ -100,8 +91,28 @@ function canvasAgainstPng(page, pngFile) {
       }
     }
     return differing;
-  }, b64);
+  }, b64, part);
 }
+
+// The view through the page's controls: Zoom In from actual size up to the scale, and the two
+// check boxes.
+async function setView(page, {scale, numbers, readable}) {
+  await click(page, 'actual-size');
+  while (await page.$eval('#map', (c) => Number(c.dataset.scale)) < scale) {
+    assert.ok(!await page.$eval('#zoom-in', (e) => e.disabled), `no zoom to ${scale}`);
+    await click(page, 'zoom-in');
+  }
+  assert.equal(await page.$eval('#map', (c) => Number(c.dataset.scale)), scale);
+  for (const [id, on] of [['wave-numbers', numbers], ['readable-colours', readable]]) {
+    if (await page.$eval('#' + id, (e) => e.checked) !== on) {
+      await click(page, id);
+    }
+  }
+}
+
+// korvel-solve's options for the view.
+const viewOptions = ({scale, numbers, readable}) =>
+  [`--scale ${scale}`, ...(numbers ? ['--numbers'] : []), ...(readable ? ['--readable'] : [])];
 
 async function downloaded(page, name) {
   const file = path.join(page.downloads, name);
@@ -122,7 +133,7 @@ async function runToEnd(page) {
 
 before(async () => {
   work = fs.mkdtempSync(path.join(os.tmpdir(), 'korvel-web-'));
-  origin = await serve();
+  ({server, origin} = await servePage(path.resolve(PAGE_DIR)));
   browser = await puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
@@ -215,54 +226,157 @@ describe('exports are korvel-solve\'s files', () => {
   });
 });
 
-describe('editing by the drag rules', () => {
-  // The pixel at the centre of a cell of the default map (pitch 8).
-  const at = async (page, x, y) => {
-    const box = await (await page.$('#map')).boundingBox();
-    return [box.x + x * 8 + 4, box.y + y * 8 + 4];
-  };
+// Waits until the page has painted what a scroll or a resize asked for.
+const painted = (page) => page.evaluate(
+  () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 
-  it('a wall line, then a moved start point, each undone and redone', async () => {
+// A PNG's width and height, from its header.
+function pngSize(file) {
+  const bytes = fs.readFileSync(file);
+  return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+}
+
+describe('views: zoom, wave numbers and readable colours', () => {
+  // maze.map's cells are 7 pixels with a gap of 1, so the numbers fit from scale 3 (21 pixels,
+  // at least 16) and not at scale 1 or 2, where the view only scales and colours. From scale 2
+  // the picture is larger than the page's stage, which shows a part and scrolls.
+  const VIEWS = [
+    {scale: 1, numbers: true, readable: true},
+    {scale: 2, numbers: true, readable: false},
+    {scale: 3, numbers: true, readable: true},
+    {scale: 4, numbers: false, readable: true},
+  ];
+  for (const view of VIEWS) {
+    const name = `scale ${view.scale}${view.numbers ? ', numbers' : ''}${view.readable ? ', readable' : ''}`;
+    it(`${name}: the canvas, stepped and scrolled, and the exports are korvel-solve's`, async () => {
+      const map = path.join(EXAMPLES, 'maze.map');
+      const dir = solve(map, '--frames DIR/f', '--png DIR/maze.png', '--gif DIR/maze.gif',
+                        '--delay 50', ...viewOptions(view));
+      const count = fs.readdirSync(path.join(dir, 'f')).length;
+      const frame = (i) => path.join(dir, 'f', String(i).padStart(4, '0') + '.png');
+      const page = await openPage();
+      await openMap(page, map);
+      await setView(page, view);
+      await painted(page);
+      assert.equal(await canvasAgainstPng(page, frame(0), true), 0, 'opened');
+      // The canvas covers the stage, or the whole picture when that is smaller.
+      const [width, height] = pngSize(frame(0));
+      assert.deepEqual(await page.$eval('#map', (c) => [c.width, c.height]),
+                       await page.$eval('#stage', (e, w, h) => [Math.min(w, e.clientWidth),
+                                                                Math.min(h, e.clientHeight)],
+                                        width, height));
+
+      await runToEnd(page);
+      assert.equal(await canvasAgainstPng(page, frame(count - 1), true), 0, 'after the run');
+      await page.keyboard.down('Control');
+      await page.keyboard.press('Home');
+      assert.equal(await canvasAgainstPng(page, frame(0), true), 0, 'Ctrl+Home');
+      await page.keyboard.press('ArrowRight');
+      await page.keyboard.up('Control');
+      assert.equal(await canvasAgainstPng(page, frame(1), true), 0, 'Ctrl+Right');
+      // Scrolled to the far corner, the canvas shows the picture's last part.
+      await page.$eval('#stage', (e) => e.scrollTo(e.scrollWidth, e.scrollHeight));
+      await painted(page);
+      assert.deepEqual(await page.$eval('#map', (c) => [Number(c.dataset.left) + c.width,
+                                                         Number(c.dataset.top) + c.height]),
+                       [width, height], 'scrolled to the end');
+      assert.equal(await canvasAgainstPng(page, frame(1), true), 0, 'scrolled');
+
+      await setDelay(page, 50);
+      await click(page, 'export-gif');
+      assert.ok((await downloaded(page, 'maze.gif')).equals(fs.readFileSync(path.join(dir, 'maze.gif'))),
+                'GIF');
+      await click(page, 'export-png');
+      assert.ok((await downloaded(page, 'maze.png')).equals(fs.readFileSync(path.join(dir, 'maze.png'))),
+                'PNG');
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  it('zoom keeps the middle of the stage on the same place of the map', async () => {
     const page = await openPage();
-    await click(page, 'save');
-    const fresh = await downloaded(page, 'map.map');
-    await page.mouse.move(...await at(page, 3, 5));
-    await page.mouse.down();
-    await page.mouse.move(...await at(page, 9, 8));
-    await page.mouse.move(...await at(page, 12, 5));
-    await page.mouse.up();
-    await page.click('input[name=brush][value="253"]');
-    await page.mouse.move(...await at(page, 20, 20));
-    await page.mouse.down();
-    await page.mouse.move(...await at(page, 0, 20));  // on the ring: not accepted
-    await page.mouse.up();
-    fs.rmSync(path.join(page.downloads, 'map.map'));
-    await click(page, 'save');
-    const edited = await downloaded(page, 'map.map');
-    const cell = (bytes, x, y) => bytes[40 + y * 32 + x];
-    for (let x = 3; x <= 12; ++x) {
-      assert.equal(cell(edited, x, 5), 255, `wall at ${x},5`);
-    }
-    assert.equal(cell(edited, 20, 20), 253, 'start cell');
-    assert.equal(cell(edited, 30, 30), 254, 'the old start cell freed');
-    assert.equal(edited.readInt32LE(32), 20, 'start x');
-    assert.equal(cell(edited, 9, 8), 254, 'the preview leaves no trace');
-
-    await page.keyboard.down('Control');
-    await page.keyboard.press('z');
-    await page.keyboard.press('z');
-    await page.keyboard.up('Control');
-    fs.rmSync(path.join(page.downloads, 'map.map'));
-    await click(page, 'save');
-    assert.ok((await downloaded(page, 'map.map')).equals(fresh), 'both undone');
-    await click(page, 'redo');
-    await click(page, 'redo');
-    fs.rmSync(path.join(page.downloads, 'map.map'));
-    await click(page, 'save');
-    assert.ok((await downloaded(page, 'map.map')).equals(edited), 'both redone');
-    assert.deepEqual(page.errors, []);
+    await openMap(page, path.join(EXAMPLES, 'maze.map'));
+    await setView(page, {scale: 4, numbers: false, readable: false});
+    const middle = () => page.$eval('#stage', (e) => [(e.scrollLeft + e.clientWidth / 2) / Number(document.getElementById('map').dataset.scale),
+                                                      (e.scrollTop + e.clientHeight / 2) / Number(document.getElementById('map').dataset.scale)]);
+    await page.$eval('#stage', (e) => e.scrollTo(200, 150));
+    const before = await middle();
+    await click(page, 'zoom-in');
+    const after = await middle();
+    assert.equal(await page.$eval('#map', (c) => c.dataset.scale), '6');
+    assert.ok(Math.abs(after[0] - before[0]) < 1 && Math.abs(after[1] - before[1]) < 1,
+              `${before} against ${after}`);
     await page.close();
   });
+});
+
+describe('editing by the drag rules', () => {
+  // The pixel at the centre of a cell of the default map (pitch 8) at the scale, wherever the
+  // stage has scrolled the view's picture.
+  const at = async (page, x, y, scale) => {
+    const box = await (await page.$('#sheet')).boundingBox();
+    return [box.x + (x * 8 + 4) * scale, box.y + (y * 8 + 4) * scale];
+  };
+  // Zoomed, a pointer's pixel falls in the bitmap pixel of its block. Scrolled, the ring cell
+  // (0, 20) is out of sight to the left, and the pointer there is held at the edge of what is
+  // shown, still on the ring.
+  const CASES = [
+    {name: 'at actual size', view: {scale: 1, numbers: false, readable: false}},
+    {name: 'zoomed to 4 with numbers, scrolled', view: {scale: 4, numbers: true, readable: false},
+     viewport: {width: 1000, height: 1000}, scroll: [30, 150]},
+  ];
+
+  for (const {name, view, viewport, scroll} of CASES) {
+    it(`${name}: a wall line, then a moved start point, each undone and redone`, async () => {
+      const page = await openPage('', 'en-US', viewport);
+      await setView(page, view);
+      if (scroll) {
+        await page.$eval('#stage', (e, [x, y]) => e.scrollTo(x, y), scroll);
+        await painted(page);
+        assert.deepEqual(await page.$eval('#stage', (e) => [e.scrollLeft, e.scrollTop]), scroll);
+      }
+      const to = async (x, y) => page.mouse.move(...await at(page, x, y, view.scale));
+      await click(page, 'save');
+      const fresh = await downloaded(page, 'map.map');
+      await to(3, 5);
+      await page.mouse.down();
+      await to(9, 8);
+      await to(12, 5);
+      await page.mouse.up();
+      await page.click('input[name=brush][value="253"]');
+      await to(20, 20);
+      await page.mouse.down();
+      await to(0, 20);  // on the ring: not accepted
+      await page.mouse.up();
+      fs.rmSync(path.join(page.downloads, 'map.map'));
+      await click(page, 'save');
+      const edited = await downloaded(page, 'map.map');
+      const cell = (bytes, x, y) => bytes[40 + y * 32 + x];
+      for (let x = 3; x <= 12; ++x) {
+        assert.equal(cell(edited, x, 5), 255, `wall at ${x},5`);
+      }
+      assert.equal(cell(edited, 20, 20), 253, 'start cell');
+      assert.equal(cell(edited, 30, 30), 254, 'the old start cell freed');
+      assert.equal(edited.readInt32LE(32), 20, 'start x');
+      assert.equal(cell(edited, 9, 8), 254, 'the preview leaves no trace');
+
+      await page.keyboard.down('Control');
+      await page.keyboard.press('z');
+      await page.keyboard.press('z');
+      await page.keyboard.up('Control');
+      fs.rmSync(path.join(page.downloads, 'map.map'));
+      await click(page, 'save');
+      assert.ok((await downloaded(page, 'map.map')).equals(fresh), 'both undone');
+      await click(page, 'redo');
+      await click(page, 'redo');
+      fs.rmSync(path.join(page.downloads, 'map.map'));
+      await click(page, 'save');
+      assert.ok((await downloaded(page, 'map.map')).equals(edited), 'both redone');
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
 });
 
 describe('generated maps', () => {
@@ -288,46 +402,146 @@ describe('generated maps', () => {
   });
 });
 
-// Every node of the page's accessibility tree as "role name".
+// Every node of the page's accessibility tree as [role, name].
 async function accessible(page) {
-  const found = new Set();
+  const found = [];
   const walk = (node) => {
-    found.add(`${node.role} ${node.name}`);
+    found.push([node.role, node.name]);
     (node.children || []).forEach(walk);
   };
   walk(await page.accessibility.snapshot());
   return found;
 }
 
+// The controls' roles, whose names are the page's texts.
+const CONTROL_ROLES = new Set(['button', 'checkbox', 'radio', 'spinbutton', 'textbox', 'image']);
+const CYRILLIC = /[а-яё]/i;
+
 describe('controls a person and a test can find', () => {
-  // Each control's accessible name and role.
+  // Each control's role and accessible name in the browser's language: English and Russian as
+  // the translations have them, and in any other language the source strings, which are Russian
+  // for the program's own commands and English for the framework's.
   const NAMES = {
-    en: [['Open', 'button'], ['Save', 'button'], ['Run', 'button'], ['Delay', 'spinbutton'],
-         ['Wave Back', 'button'], ['Wave Forward', 'button'], ['Replay', 'button'],
-         ['Export PNG', 'button'], ['Export GIF', 'button'], ['Share', 'button'],
-         ['Link', 'textbox'], ["Map", "image"]],
-    ru: [['Открыть', 'button'], ['Запуск', 'button'], ['Задержка', 'spinbutton'],
-         ['Лабиринт', 'button'], ['Случайные стены', 'button']],
+    'en-US': [['button', 'Open'], ['button', 'Save'], ['button', 'Undo'], ['button', 'Run'],
+              ['spinbutton', 'Delay'], ['button', 'Step back'], ['button', 'Step forward'],
+              ['button', 'Replay'], ['button', 'Zoom In'], ['checkbox', 'Wave Numbers'],
+              ['checkbox', 'Readable Colours'], ['button', 'Export PNG'], ['button', 'Export GIF'],
+              ['button', 'Share'], ['textbox', 'Link'], ['image', 'Map']],
+    'ru-RU': [['button', 'Открыть'], ['button', 'Сохранить'], ['button', 'Отменить'],
+              ['button', 'Запуск'], ['spinbutton', 'Задержка'], ['button', 'Шаг назад'],
+              ['button', 'Шаг вперёд'], ['button', 'Просмотр'], ['button', 'Лабиринт'],
+              ['button', 'Случайные стены'], ['button', 'Крупнее'], ['checkbox', 'Номера волн'],
+              ['checkbox', 'Различимые цвета'], ['button', 'Экспорт PNG'],
+              ['button', 'Экспорт GIF'], ['button', 'Поделиться'], ['textbox', 'Ссылка'],
+              ['image', 'Карта']],
+    'de-DE': [['button', 'Open'], ['button', 'Запуск'], ['button', 'Шаг назад'],
+              ['checkbox', 'Wave Numbers'], ['button', 'Export PNG'], ['button', 'Share'],
+              ['image', 'Карта']],
   };
 
-  it('an English browser names every control in English', async () => {
-    const page = await openPage();
-    const found = await accessible(page);
-    for (const [name, role] of NAMES.en) {
-      assert.ok(found.has(`${role} ${name}`), `${role} ${name}`);
+  for (const [language, names] of Object.entries(NAMES)) {
+    it(`a browser in ${language} names the controls`, async () => {
+      const page = await openPage('', language);
+      const found = new Set((await accessible(page)).map(([role, name]) => `${role} ${name}`));
+      for (const [role, name] of names) {
+        assert.ok(found.has(`${role} ${name}`), `${role} ${name}`);
+      }
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  it('every control speaks the browser\'s language: none Russian in English, all in Russian',
+     async () => {
+    for (const [language, russian] of [['en-US', false], ['ru-RU', true]]) {
+      const page = await openPage('', language);
+      const controls = (await accessible(page)).filter(([role]) => CONTROL_ROLES.has(role));
+      assert.ok(controls.length > 20, `${controls.length} controls`);
+      for (const [role, name] of controls) {
+        assert.equal(CYRILLIC.test(name), russian, `${language}: ${role} ${name}`);
+      }
+      await page.close();
     }
-    await page.close();
   });
 
-  it('a Russian browser gets the Russian texts', async () => {
-    const page = await openPage('', 'ru-RU');
-    const found = await accessible(page);
-    for (const [name, role] of NAMES.ru) {
-      assert.ok(found.has(`${role} ${name}`), `${role} ${name}`);
+  // A map whose file compresses to more than a link holds: 1000 x 1000 cells, walls at random.
+  it('a map too large for a link: Share says so in the browser\'s language and offers Save',
+     async () => {
+    const rows = [];
+    for (let y = 0; y < 1000; ++y) {
+      rows.push(Array.from({length: 1000}, () => (Math.random() < 0.5 ? '@' : '.')).join(''));
     }
+    const big = path.join(work, 'big.map');
+    fs.writeFileSync(big, `type octile\nheight 1000\nwidth 1000\nmap\n${rows.join('\n')}\n`);
+    const SAID = {
+      'en-US': /^The map is too large for a link \(\d+ KB compressed, at most 64 KB\): use Save\.$/,
+      'ru-RU': /^Карта слишком велика для ссылки \(\d+ КБ в сжатом виде, можно не больше 64 КБ\): /,
+    };
+    for (const [language, said] of Object.entries(SAID)) {
+      const page = await openPage('', language);
+      await openMap(page, big);
+      await click(page, 'share');
+      await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+      assert.match(await status(page), said);
+      assert.equal(await page.$eval('#link', (e) => e.value), '');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'save');
+      await page.close();
+    }
+  });
+
+  it('a Russian browser says the outcome in Russian', async () => {
+    const page = await openPage('', 'ru-RU');
     await setDelay(page, 0);
     await click(page, 'run');
     assert.match(await status(page), /^Путь найден, шагов: \d+$/);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
+describe('dropping a file on the stage', () => {
+  // A file dropped as a file manager drops it: a drag over the stage, then a drop whose data
+  // holds the file.
+  async function drop(page, file) {
+    await page.$eval('#stage', (stage, data, name) => {
+      const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([bytes], name));
+      for (const type of ['dragover', 'drop']) {
+        stage.dispatchEvent(new DragEvent(type, {dataTransfer: transfer, bubbles: true,
+                                                 cancelable: true}));
+      }
+    }, fs.readFileSync(file).toString('base64'), path.basename(file));
+  }
+
+  it('a binary and a text map open as korvel-solve reads them; a damaged one keeps the map',
+     async () => {
+    const page = await openPage();
+    for (const name of ['maze.map', 'rooms.map']) {
+      const map = path.join(EXAMPLES, name);
+      const dir = solve(map, '--frames DIR/f');
+      await drop(page, map);
+      await page.waitForFunction((n) => document.getElementById('status').dataset.opened === n,
+                                 {}, name);
+      assert.equal(await canvasAgainstPng(page, path.join(dir, 'f', '0000.png')), 0, name);
+      assert.equal(await page.$eval('#stage', (e) => e.classList.contains('dropping')), false);
+    }
+    // rooms.map is shown. A text grid cut short and a binary map cut short are refused; the
+    // text reader's reason, with its line, follows the message, as in the window's message box.
+    const rooms = path.join(EXAMPLES, 'rooms.map');
+    const shown = path.join(solve(rooms, '--frames DIR/f'), 'f', '0000.png');
+    const cutText = path.join(work, 'cut-text.map');
+    fs.writeFileSync(cutText, fs.readFileSync(rooms).toString().split('\n').slice(0, 8).join('\n'));
+    const cutBinary = path.join(work, 'cut-binary.map');
+    fs.writeFileSync(cutBinary, fs.readFileSync(path.join(EXAMPLES, 'maze.map')).subarray(0, 20));
+    for (const [file, said] of [[cutText, /^Unexpected file format\. line \d+: ./],
+                                [cutBinary, /^Unexpected file format\.$/]]) {
+      await page.$eval('#status', (e) => { e.textContent = ''; });
+      await drop(page, file);
+      await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+      assert.match(await status(page), said);
+      assert.equal(await canvasAgainstPng(page, shown), 0, `the map kept after ${file}`);
+    }
     assert.deepEqual(page.errors, []);
     await page.close();
   });
@@ -373,5 +587,30 @@ describe('links and bad input', () => {
     }
     await page.close();
     await fresh.close();
+  });
+
+  // The largest map, 4096 x 4096 cells of one pixel, zoomed to 8: its picture would be 32768
+  // pixels a side, more than the module's memory holds. The page shows the part in sight; the
+  // exports say that memory ran out, download nothing, and the page goes on.
+  it('an export too large for memory says so and the page goes on', async () => {
+    const row = '.'.repeat(4094);
+    const largest = path.join(work, 'largest.map');
+    fs.writeFileSync(largest, `type octile\nheight 4094\nwidth 4094\nmap\n${`${row}\n`.repeat(4094)}`);
+    const page = await openPage();
+    await openMap(page, largest);
+    await setView(page, {scale: 8, numbers: false, readable: false});
+    await runToEnd(page);
+    for (const id of ['export-png', 'export-gif']) {
+      await page.$eval('#status', (e) => { e.textContent = ''; });
+      await click(page, id);
+      assert.equal(await status(page), 'Insufficient memory to perform operation.', id);
+    }
+    await click(page, 'actual-size');
+    await click(page, 'step-back');
+    assert.equal(await page.$eval('#map', (c) => [c.dataset.scale, c.dataset.frame].join()),
+                 `1,${await page.$eval('#map', (c) => Number(c.dataset.last) - 1)}`);
+    assert.deepEqual(fs.readdirSync(page.downloads), []);
+    assert.deepEqual(page.errors, []);
+    await page.close();
   });
 });

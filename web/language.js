@@ -1,0 +1,46 @@
+// The page's texts in the browser's language: the source strings that page_texts.js names,
+// looked up in the program's translations (texts.js, made from res/translations at build time)
+// by context and source string, as the program looks up the texts of its tables; a language
+// with no translation shows the source strings.
+export const LANGUAGE = (navigator.language || '').split('-')[0];
+
+const TRANSLATED = KORVEL_TRANSLATIONS[LANGUAGE] || {};
+
+function translated(context, source) {
+  return (TRANSLATED[context] || {})[source] || source;
+}
+
+// A string table entry as the page shows it, translated: a command's prompt and short form
+// are its two lines, a message is one line.
+function entryLines(id) {
+  return translated('StringTable', KORVEL_STRINGS[id]).split('\n');
+}
+
+function shown(key) {
+  const where = PAGE_TEXTS[key];
+  if (where.id) {
+    return entryLines(where.id).at(-1);
+  }
+  if (where.dialog) {
+    return translated('Dialog', where.dialog).replace(/&(.)/g, '$1');
+  }
+  return translated('Page', where.page);
+}
+
+// The text with its placeholders filled in: %1, %2 ... and the string table's %d.
+export function text(key, ...args) {
+  return shown(key).replace(/%(\d)/g, (all, n) => (n <= args.length ? String(args[n - 1]) : all))
+    .replace('%d', String(args[0]));
+}
+
+// A framework message of the string table by its identifier, as the core names one.
+export function message(id) {
+  return entryLines(id).join(' ');
+}
+
+// What the control does, as the window's status bar prompts it; empty when there is no prompt.
+export function prompt(key) {
+  const id = PAGE_TEXTS[key].prompt || PAGE_TEXTS[key].id;
+  const lines = id ? entryLines(id) : [];
+  return lines.length > 1 ? lines[0] : '';
+}

@@ -1,0 +1,119 @@
+// The map on the page, as the map window shows it: the view's whole picture (map/map_view.h:
+// scale, colours, wave numbers) is a sheet the stage scrolls over, and the canvas, held over the
+// part of the sheet in sight, shows that part as the core composes it. At scale 1 each canvas
+// pixel is a pixel of the bitmap, the same as korvel-solve's picture. The canvas keeps the area
+// it shows in data-left and data-top, the view's scale in data-scale.
+export class MapCanvas {
+  constructor(map, markCells, stage, sheet, canvas) {
+    this.map = map;
+    this.markCells = markCells;  // the core's mark of a block that shows the map's own cell
+    this.stage = stage;
+    this.sheet = sheet;
+    this.canvas = canvas;
+    // Kept in memory: the page puts pixels into it far more than it has them drawn.
+    this.context = canvas.getContext('2d', {willReadFrequently: true});
+    this.view = {scale: 1, readable: false, numbers: false};
+    this.area = {left: 0, top: 0, right: 0, bottom: 0};
+    this.source = (left, top, right, bottom) => map.picture(left, top, right, bottom);
+    this.frameRequested = false;
+    stage.addEventListener('scroll', () => this.paintSoon(), {passive: true});
+    new ResizeObserver(() => this.paintSoon()).observe(stage);
+  }
+
+  // Shows what the source composes from now on: source(left, top, right, bottom) gives the RGBA
+  // pixels of that area of the view's picture.
+  show(source) {
+    this.source = source;
+    this.paint();
+  }
+
+  // A new view. The point of the map under the anchor (in the stage's own pixels; its middle
+  // when none is given) stays where it is on the screen, as far as the scroll range allows.
+  setView(view, anchor) {
+    const old = this.view.scale;
+    this.map.setView(view.scale, view.readable, view.numbers);
+    this.view = {...view, scale: this.map.scale()};
+    const x = anchor ? anchor.x : this.stage.clientWidth / 2;
+    const y = anchor ? anchor.y : this.stage.clientHeight / 2;
+    const scrollX = (this.stage.scrollLeft + x) * this.view.scale / old - x;
+    const scrollY = (this.stage.scrollTop + y) * this.view.scale / old - y;
+    this.fitSheet();
+    this.stage.scrollLeft = scrollX;
+    this.stage.scrollTop = scrollY;
+    this.paint();
+  }
+
+  fitSheet() {
+    this.sheet.style.width = this.map.viewWidth() + 'px';
+    this.sheet.style.height = this.map.viewHeight() + 'px';
+  }
+
+  paintSoon() {
+    if (!this.frameRequested) {
+      this.frameRequested = true;
+      requestAnimationFrame(() => this.paint());
+    }
+  }
+
+  // Sizes the canvas to the part of the sheet in sight, finds where on the sheet it is held and
+  // puts there the pixels the source composes for that area.
+  paint() {
+    this.frameRequested = false;
+    this.fitSheet();
+    const width = this.map.viewWidth();
+    const height = this.map.viewHeight();
+    const w = Math.min(width, this.stage.clientWidth);
+    const h = Math.min(height, this.stage.clientHeight);
+    if (this.canvas.width !== w || this.canvas.height !== h) {
+      this.canvas.width = w;
+      this.canvas.height = h;
+    }
+    const sheetBox = this.sheet.getBoundingClientRect();
+    const box = this.canvas.getBoundingClientRect();
+    const left = Math.min(Math.max(Math.round(box.left - sheetBox.left), 0), width - w);
+    const top = Math.min(Math.max(Math.round(box.top - sheetBox.top), 0), height - h);
+    this.area = {left, top, right: left + w, bottom: top + h};
+    if (w > 0 && h > 0) {
+      this.put(this.source(left, top, left + w, top + h), left, top, w, h);
+    }
+    this.canvas.dataset.left = String(left);
+    this.canvas.dataset.top = String(top);
+    this.canvas.dataset.scale = String(this.view.scale);
+  }
+
+  put(rgba, left, top, w, h) {
+    this.context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer), w, h),
+                              left - this.area.left, top - this.area.top);
+  }
+
+  // The pointer's pixel of the view's picture. While a drag goes on it is held within the part
+  // in sight, as the map window confines the cursor to what it shows.
+  pixelOf(event, held) {
+    const box = this.sheet.getBoundingClientRect();
+    let x = Math.floor(event.clientX - box.left);
+    let y = Math.floor(event.clientY - box.top);
+    if (held) {
+      x = Math.min(Math.max(x, this.area.left), this.area.right - 1);
+      y = Math.min(Math.max(y, this.area.top), this.area.bottom - 1);
+    }
+    return [x, y];
+  }
+
+  // Paints a drag's marks (five integers a mark: left, top, right, bottom in the view's pixels
+  // and a colour 0xRRGGBB, or the mark of the map's own cell) over what the canvas shows.
+  paintMarks(marks) {
+    const {left: al, top: at, right: ar, bottom: ab} = this.area;
+    for (let i = 0; i < marks.length; i += 5) {
+      const [left, top, right, bottom, color] = marks.slice(i, i + 5);
+      if (right <= al || bottom <= at || left >= ar || top >= ab) {
+        continue;
+      }
+      if (color === this.markCells) {
+        this.put(this.map.cells(left, top, right, bottom), left, top, right - left, bottom - top);
+      } else {
+        this.context.fillStyle = '#' + color.toString(16).padStart(6, '0');
+        this.context.fillRect(left - al, top - at, right - left, bottom - top);
+      }
+    }
+  }
+}

@@ -1,0 +1,59 @@
+// The page's texts, each named by where its source string stands: {id} an entry of the
+// program's string table (res/strings.cpp), shown in its short form after the line break, its
+// first line the control's tooltip; {dialog} a text of the program's dialogs (res/dialogs.cpp),
+// without its mnemonic; {page} a text of the page's own, marked here as the program marks its
+// tables' texts, so that `make translations` (lupdate) brings it into res/translations in the
+// context "Page". A plain script, not a module: lupdate reads no module syntax.
+'use strict';
+
+const AFX_TEXT = (context, text) => text;
+
+const PAGE_TEXTS = {
+  open: {id: 'ID_FILE_OPEN'},
+  save: {id: 'ID_FILE_SAVE'},
+  undo: {id: 'ID_EDIT_UNDO'},
+  redo: {id: 'ID_EDIT_REDO'},
+  clearAll: {id: 'ID_PATH_CLEAR_ALL'},
+  pointStart: {id: 'ID_POINT_START'},
+  pointEnd: {id: 'ID_POINT_END'},
+  pointFree: {id: 'ID_POINT_PASSABLE'},
+  pointWall: {id: 'ID_POINT_WALL'},
+  run: {id: 'ID_PATH_RUN'},
+  delay: {id: 'ID_PATH_DELAY'},
+  // The window's "Волна назад" and "Волна вперёд" step through the waves and then the path; the
+  // page names the buttons after the step they take.
+  stepBack: {page: AFX_TEXT('Page', 'Шаг назад'), prompt: 'ID_PATH_WAVE_BACK'},
+  stepForward: {page: AFX_TEXT('Page', 'Шаг вперёд'), prompt: 'ID_PATH_WAVE_FORWARD'},
+  replay: {id: 'ID_PATH_REPLAY'},
+  maze: {id: 'ID_PATH_MAZE'},
+  randomWalls: {id: 'ID_PATH_RANDOM_WALLS'},
+  seed: {dialog: '&Зерно:'},
+  density: {dialog: '&Плотность стен (%):'},
+  zoomIn: {id: 'ID_VIEW_ZOOM_IN'},
+  zoomOut: {id: 'ID_VIEW_ZOOM_OUT'},
+  actualSize: {id: 'ID_VIEW_ACTUAL_SIZE'},
+  waveNumbers: {id: 'ID_VIEW_WAVE_NUMBERS'},
+  readableColours: {id: 'ID_VIEW_READABLE_COLORS'},
+  // Where the window's File menu has Export Picture and Export Animation, the page downloads
+  // the files; like the framework's menus, their texts are English at the source.
+  exportPng: {page: AFX_TEXT('Page', 'Export PNG'), prompt: 'ID_FILE_EXPORT_PICTURE'},
+  exportGif: {page: AFX_TEXT('Page', 'Export GIF'), prompt: 'ID_FILE_EXPORT_ANIMATION'},
+  share: {page: AFX_TEXT('Page', 'Share')},
+  link: {page: AFX_TEXT('Page', 'Link')},
+  map: {page: AFX_TEXT('Page', 'Карта')},
+
+  found: {id: 'IDS_RUN_FOUND'},
+  noRoute: {id: 'IDS_RUN_NO_ROUTE'},
+  limit: {id: 'IDS_RUN_LIMIT'},
+  wave: {id: 'IDS_WAVE_CAPTION'},
+  waveStep: {id: 'IDS_STEP_WAVE'},
+  traceStep: {id: 'IDS_STEP_TRACE'},
+  mazeMade: {id: 'IDS_MAZE_MADE'},
+  wallsMade: {id: 'IDS_WALLS_MADE'},
+  noMemory: {id: 'AFX_IDP_FAILED_MEMORY_ALLOC'},
+  badLink: {page: AFX_TEXT('Page', 'The link does not hold a map; a new map is shown.')},
+  tooLarge: {page: AFX_TEXT('Page',
+                            'The map is too large for a link (%1 KB compressed, at most 64 KB): use Save.')},
+  linkCopied: {page: AFX_TEXT('Page', 'The link to this map is in the Link field and on the clipboard.')},
+  linkMade: {page: AFX_TEXT('Page', 'The link to this map is in the Link field.')},
+};

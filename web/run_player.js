@@ -1,0 +1,152 @@
+// A run on the page. A page cannot pause between waves, so the core runs the search at once and
+// the page shows the steps of its study (map/run_study.h: the map before the first wave, after
+// each wave, the back-trace cell by cell, the map as the run left it) one after the other at the
+// delay; a finished run is then stepped through and replayed. The wave's caption stands in an
+// element over the canvas's corner, the step in the step pane, and the outcome is said when the
+// last step is shown. The canvas keeps the step it shows in data-frame and the last in data-last.
+import {text} from './language.js';
+
+const MAX_WAVE = 252;
+
+export class RunPlayer {
+  constructor(map, mapCanvas, caption, stepPane, say, changed) {
+    this.map = map;
+    this.mapCanvas = mapCanvas;
+    this.caption = caption;
+    this.stepPane = stepPane;
+    this.say = say;
+    this.changed = changed;  // called whenever what the step controls can do changes
+    this.shown = -1;         // the step on the canvas, -1 when the map is shown
+    this.count = 0;          // the steps of the study, 0 when there is none
+    this.timer = null;
+    this.outcome = '';       // the run's outcome, said when its last step is shown
+  }
+
+  get studied() {
+    return this.count > 0;
+  }
+
+  get last() {
+    return this.count - 1;
+  }
+
+  // The map as it is: the study, if any, ends.
+  showMap() {
+    this.stop();
+    this.shown = -1;
+    this.count = 0;
+    delete this.mapCanvas.canvas.dataset.frame;
+    this.caption.textContent = '';
+    this.stepPane.textContent = '';
+    this.mapCanvas.show((left, top, right, bottom) => this.map.picture(left, top, right, bottom));
+    this.changed();
+  }
+
+  showStep(i) {
+    this.shown = i;
+    this.mapCanvas.show((left, top, right, bottom) => this.map.step(i, left, top, right, bottom));
+    const canvas = this.mapCanvas.canvas;
+    canvas.dataset.frame = String(i);
+    canvas.dataset.last = String(this.last);
+    // The caption names the wave, as the window writes it in its corner; the step pane tells
+    // the wave's cells, or the step of the back-trace.
+    const waves = this.map.waveCount();
+    this.caption.textContent = i > 0 && i <= waves ? text('wave', i) : '';
+    if (i <= waves) {
+      this.stepPane.textContent =
+        text('waveStep', i, waves, this.map.cellsOfWave(i), this.map.cellsUpToWave(i));
+    } else if (i < this.last) {
+      this.stepPane.textContent = text('traceStep', i - waves, this.map.traceLength());
+    } else {
+      this.stepPane.textContent = '';
+    }
+    if (i === this.last) {
+      this.sayOutcome();
+    }
+    this.changed();
+  }
+
+  sayOutcome() {
+    if (this.outcome) {
+      this.say(this.outcome);
+      this.outcome = '';
+    }
+  }
+
+  // Stops the steps' timer; a run's outcome not said yet is said now.
+  stop() {
+    if (this.timer !== null) {
+      clearTimeout(this.timer);
+      this.timer = null;
+    }
+    this.sayOutcome();
+  }
+
+  // Shows the steps from the one after from to the last at the delay; at delay 0 the last at once.
+  play(from, delayMs) {
+    this.stop();
+    this.start(from, delayMs);
+  }
+
+  start(from, delayMs) {
+    if (delayMs === 0) {
+      this.showStep(this.last);
+      return;
+    }
+    let i = from;
+    const tick = () => {
+      this.timer = null;
+      i += 1;
+      this.showStep(i);
+      if (i < this.last) {
+        this.timer = setTimeout(tick, delayMs);
+      }
+    };
+    this.showStep(from);
+    this.timer = setTimeout(tick, delayMs);
+  }
+
+  run(delayMs) {
+    this.stop();
+    const result = this.map.run();
+    this.count = this.map.lastStep() + 1;
+    this.say('');
+    if (result > 0) {
+      this.outcome = text('found', result);
+    } else {
+      this.outcome = result === 0 ? text('noRoute') : text('limit', MAX_WAVE);
+    }
+    if (this.studied) {
+      this.start(0, delayMs);
+    } else {
+      // A run that spread no wave has nothing to study: the map as the run left it.
+      this.showMap();
+    }
+  }
+
+  // Shows the step chosen from the one shown (the last when the map is shown).
+  stepTo(choose) {
+    if (!this.studied) {
+      return;
+    }
+    this.stop();
+    const from = this.shown < 0 ? this.last : this.shown;
+    this.showStep(Math.min(this.last, Math.max(0, choose(from))));
+  }
+
+  step(by) {
+    this.stepTo((from) => from + by);
+  }
+
+  // Replays from the step shown (from the start at the end), or stops a replay going on.
+  replay(delayMs) {
+    if (!this.studied) {
+      return;
+    }
+    if (this.timer !== null) {
+      this.stop();
+      return;
+    }
+    this.play(this.shown < 0 || this.shown >= this.last ? 0 : this.shown, delayMs);
+  }
+}
