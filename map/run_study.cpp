@@ -159,11 +159,3 @@ std::vector<RECT> RunStudy::Overlay(int nStep) const {
     }
     return overlay;
 }
-
-RgbImage RunStudy::Picture(int nStep) const {
-    std::vector<BYTE> bits;
-    ComposeBits(nStep, bits);
-    const CGridMap& map = *m_pMap;
-    return ComposePixels(bits.data(), size_t(DibStride(map.m_nBitmapWidth, 8)), map.m_nBitmapWidth,
-                         map.m_nBitmapHeight, map.m_pPalette, Overlay(nStep));
-}

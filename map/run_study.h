@@ -12,7 +12,6 @@
 #include <span>
 #include <vector>
 
-#include "picture/rgb_image.h"
 #include "platform/core/types.h"
 
 class CGridMap;
@@ -61,8 +60,6 @@ public:
     void ComposeBits(int nStep, std::vector<BYTE>& bits) const;
     // The rectangles, in bitmap pixels, that the path overlay fills at the step.
     std::vector<RECT> Overlay(int nStep) const;
-    // The picture of the step: the bits through the colour table with the overlay.
-    RgbImage Picture(int nStep) const;
 
 private:
     const CGridMap* m_pMap = nullptr;

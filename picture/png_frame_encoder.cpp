@@ -140,15 +140,19 @@ void PngFrameEncoder::PutPixel(BYTE* row, int x, const BYTE* rgb, int index) con
     }
 }
 
+size_t PngFrameEncoder::BandBytes(size_t band) const {
+    const int first = int(band) * m_nBandRows;
+    return size_t(std::min(m_nBandRows, m_nHeight - first)) * m_nRowBytes;
+}
+
 bool PngFrameEncoder::DeflateStale() {
     for (size_t i = 0; i < m_bands.size(); ++i) {
         Band& band = m_bands[i];
         if (!band.stale) {
             continue;
         }
-        const int first = int(i) * m_nBandRows;
-        const size_t length = size_t(std::min(m_nBandRows, m_nHeight - first)) * m_nRowBytes;
-        BYTE* rows = m_rows.data() + size_t(first) * m_nRowBytes;
+        const size_t length = BandBytes(i);
+        BYTE* rows = m_rows.data() + i * size_t(m_nBandRows) * m_nRowBytes;
         if (deflateReset(&m_zip) != Z_OK) {
             return false;
         }
@@ -176,9 +180,7 @@ bool PngFrameEncoder::WritePng(std::vector<BYTE>& png) {
     for (size_t i = 0; i < m_bands.size(); ++i) {
         const Band& band = m_bands[i];
         stream.insert(stream.end(), band.deflated.begin(), band.deflated.end());
-        const int first = int(i) * m_nBandRows;
-        const size_t length = size_t(std::min(m_nBandRows, m_nHeight - first)) * m_nRowBytes;
-        adler = i == 0 ? band.adler : adler32_combine(adler, band.adler, z_off_t(length));
+        adler = i == 0 ? band.adler : adler32_combine(adler, band.adler, z_off_t(BandBytes(i)));
     }
     stream.insert(stream.end(), std::begin(FINAL_BLOCK), std::end(FINAL_BLOCK));
     AppendBigEndian(stream, adler);

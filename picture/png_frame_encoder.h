@@ -45,6 +45,8 @@ private:
     bool TakePart(const RgbImage& frame, const RECT& part);
     // Writes pixel x of the row as palette index, or its RGB when the rows are RGB.
     void PutPixel(BYTE* row, int x, const BYTE* rgb, int index) const;
+    // The bytes of the band's rows (the last band may hold fewer rows).
+    size_t BandBytes(size_t band) const;
     // Deflates the stale bands again; FALSE when zlib fails.
     bool DeflateStale();
     // The file: the header, the bands' streams as one, the checksum; FALSE when libpng fails.

@@ -138,32 +138,36 @@ long long WebMap::Generate(bool bMaze, int density, long long seed) {
     }
 }
 
-std::vector<BYTE> WebMap::Gif(int delayMs) const {
-    std::vector<BYTE> gif;
+namespace {
+
+// The file the encoder writes, or nothing when it fails or its pictures do not fit the module's
+// memory (a vector too long for it reads as std::length_error).
+template <typename Encode>
+std::vector<BYTE> EncodedOrEmpty(Encode encode) {
+    std::vector<BYTE> file;
     try {
-        if (m_bRan && !EncodeRunGif(m_map, delayMs, m_view, gif)) {
-            gif.clear();
+        if (!encode(file)) {
+            file.clear();
         }
     } catch (const std::bad_alloc&) {
-        gif.clear();
+        file.clear();
     } catch (const std::length_error&) {
-        gif.clear();
+        file.clear();
     }
-    return gif;
+    return file;
+}
+
+}  // namespace
+
+std::vector<BYTE> WebMap::Gif(int delayMs) const {
+    return EncodedOrEmpty([&](std::vector<BYTE>& gif) {
+        return m_bRan && EncodeRunGif(m_map, delayMs, m_view, gif);
+    });
 }
 
 std::vector<BYTE> WebMap::Png() const {
-    std::vector<BYTE> png;
-    try {
-        if (!EncodePng(ComposePicture(m_map, m_view), png)) {
-            png.clear();
-        }
-    } catch (const std::bad_alloc&) {
-        png.clear();
-    } catch (const std::length_error&) {
-        png.clear();
-    }
-    return png;
+    return EncodedOrEmpty(
+        [&](std::vector<BYTE>& png) { return EncodePng(ComposePicture(m_map, m_view), png) != FALSE; });
 }
 
 void WebMap::Mark(std::vector<int>& marks, POINT cell, int color) const {

@@ -11,6 +11,7 @@
 #include "map/pixel_font.h"
 #include "map/run_study.h"
 #include "map/study_view.h"
+#include "platform/core/dib.h"
 #include "tests/grid/grid_test_util.h"
 
 namespace {
@@ -251,19 +252,29 @@ protected:
         return RECT{0, 0, size.cx, size.cy};
     }
 
+    // The step through the bitmap's colour table, from the study's bits and overlay: the
+    // picture the step shows at scale 1 in the bitmap's colours.
+    RgbImage BitmapPicture(int step) const {
+        std::vector<BYTE> bits;
+        study.ComposeBits(step, bits);
+        return ComposePixels(bits.data(), size_t(DibStride(grid.m_nBitmapWidth, 8)),
+                             grid.m_nBitmapWidth, grid.m_nBitmapHeight, grid.m_pPalette,
+                             study.Overlay(step));
+    }
+
     CGridMap grid;
     RunStudy study;
 };
 
 // A studied run in a view: its last step is the view's picture of the map as the run left it,
-// and every step, scaled, is the study's own picture of it block for block.
+// and every step, scaled, is its picture through the bitmap's colour table block for block.
 TEST_F(StudyView, StepsInAViewAreTheStudysPicturesScaled) {
     const MapView zoomed{3, false, false};
     const RECT whole = Whole(zoomed);
     EXPECT_EQ(ComposeStepView(grid, study, study.LastStep(), zoomed, whole).rgb,
               ComposePicture(grid, zoomed).rgb);
     for (int step : {0, 1, study.WaveCount(), study.WaveCount() + 2}) {
-        const RgbImage one = study.Picture(step);
+        const RgbImage one = BitmapPicture(step);
         const RgbImage scaled = ComposeStepView(grid, study, step, zoomed, whole);
         ASSERT_EQ(scaled.width, one.width * 3);
         for (int y = 0; y < scaled.height; ++y) {
