@@ -1,6 +1,6 @@
 #include "app/study_texts.h"
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/run_study.h"
 #include "platform/ui/string_table.h"
 #include "res/resource.h"

@@ -9,7 +9,7 @@
 
 #include "fuzz/fuzz_io.h"
 #include "map/cell_sizes.h"
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "platform/core/archive.h"
 #include "platform/core/dib.h"
 #include "tests/map_files/map_file.h"

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_view.h"
 #include "map/run_study.h"
 #include "platform/core/types.h"

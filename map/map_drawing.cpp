@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 
 bool MapDrawing::operator==(const MapDrawing& other) const {
     return geometry == other.geometry && end.x == other.end.x && end.y == other.end.y &&

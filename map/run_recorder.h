@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/run_study.h"
 
 class RunRecorder : public CGridMap {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_picture.h"
 #include "platform/core/dib.h"
 #include "platform/core/rect.h"

@@ -1,6 +1,6 @@
 #include "tools/new_map.h"
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_drawing.h"
 #include "map/map_generator.h"
 #include "map/text_map.h"

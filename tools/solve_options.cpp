@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_generator.h"
 #include "map/text_map.h"
 #include "tools/solve_output_table.h"

@@ -166,8 +166,9 @@ std::vector<BYTE> WebMap::Gif(int delayMs) const {
 }
 
 std::vector<BYTE> WebMap::Png() const {
-    return EncodedOrEmpty(
-        [&](std::vector<BYTE>& png) { return EncodePng(ComposePicture(m_map, m_view), png) != FALSE; });
+    return EncodedOrEmpty([&](std::vector<BYTE>& png) {
+        return EncodePng(ComposePicture(m_map, m_view), png) != FALSE;
+    });
 }
 
 void WebMap::Mark(std::vector<int>& marks, POINT cell, int color) const {

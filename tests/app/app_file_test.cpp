@@ -19,7 +19,7 @@
 #include "res/resource.h"
 #include "tests/app/app_fixture.h"
 #include "tests/dialogs/dialog_driver.h"
-#include "tests/grid/grid_test_util.h"
+#include "tests/map/map_test_util.h"
 #include "tests/support/child_process.h"
 #include "tests/support/failing_allocator.h"
 #include "tests/support/file_bytes.h"

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_history.h"
 #include "tests/support/failing_allocator.h"
 

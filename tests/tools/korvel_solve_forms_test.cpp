@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_picture.h"
 #include "tests/map_files/map_file.h"
 #include "tests/support/file_bytes.h"

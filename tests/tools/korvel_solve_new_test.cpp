@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_drawing.h"
 #include "map/map_generator.h"
 #include "tests/tools/solver_fixture.h"

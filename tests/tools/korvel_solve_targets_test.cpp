@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "tests/map_files/map_file.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/special_file.h"

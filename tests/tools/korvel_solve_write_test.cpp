@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "tests/support/file_bytes.h"
 #include "tests/tools/solver_fixture.h"
 #include "tools/solve_output_table.h"

@@ -14,8 +14,8 @@
 #include "platform/ui/testing/surface.h"
 #include "platform/ui/testing/window_system_traffic.h"
 #include "platform/ui/wnd_class.h"
-#include "tests/grid/grid_test_util.h"
-#include "tests/grid_window/grid_window_fixture.h"
+#include "tests/grid/grid_window_fixture.h"
+#include "tests/map/map_test_util.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_drag.h"
 
 namespace {

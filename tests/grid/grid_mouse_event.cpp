@@ -1,4 +1,4 @@
-#include "tests/grid_window/grid_mouse_event.h"
+#include "tests/grid/grid_mouse_event.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_history.h"
-#include "tests/grid/grid_test_util.h"
+#include "tests/map/map_test_util.h"
 
 namespace {
 

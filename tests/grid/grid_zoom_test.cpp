@@ -3,8 +3,8 @@
 
 #include "map/map_picture.h"
 #include "map/map_view.h"
-#include "tests/grid/grid_test_util.h"
-#include "tests/grid_window/grid_window_fixture.h"
+#include "tests/grid/grid_window_fixture.h"
+#include "tests/map/map_test_util.h"
 
 namespace {
 

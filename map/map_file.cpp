@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "map/cell_recode.h"
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/text_map.h"
 #include "platform/core/archive.h"
 #include "platform/core/dib.h"

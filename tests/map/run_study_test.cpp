@@ -9,7 +9,7 @@
 
 #include "map/run_study.h"
 #include "platform/core/dib.h"
-#include "tests/grid/grid_test_util.h"
+#include "tests/map/map_test_util.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/grid_window/grid_window_fixture.h"
+#include "tests/grid/grid_window_fixture.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -12,7 +12,7 @@
 #include "platform/ui/internal/window_widget.h"
 #include "platform/ui/testing/surface.h"
 #include "res/shell_resources.h"
-#include "tests/grid_window/grid_mouse_event.h"
+#include "tests/grid/grid_mouse_event.h"
 
 void PrintTo(const Rgb& c, std::ostream* os) {
     *os << "rgb(" << c.r << "," << c.g << "," << c.b << ")";

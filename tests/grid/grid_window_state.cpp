@@ -1,4 +1,4 @@
-#include "tests/grid_window/grid_window_state.h"
+#include "tests/grid/grid_window_state.h"
 
 #include <gtest/gtest.h>
 

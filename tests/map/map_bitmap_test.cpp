@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "platform/core/dib.h"
-#include "tests/grid/grid_test_util.h"
+#include "tests/map/map_test_util.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "map/grid_map.h"
+#include "map/map.h"
 
 #include <cstring>
 #include <memory>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "grid/grid.h"
-#include "tests/grid/grid_test_util.h"
+#include "tests/map/map_test_util.h"
 
 struct GridWindowState : GridState {
     int scrollX, scrollY;

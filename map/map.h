@@ -23,7 +23,7 @@ public:
     CGridMap& operator=(const CGridMap&) = delete;
     virtual ~CGridMap();
 
-    // Map (grid_map.cpp).
+    // Map (map_cells.cpp).
     // Rebuilds map, bitmap and engine for the sizes; TRUE when the bitmap was created. When
     // memory for any of them cannot be had it throws CMemoryException and the map, bitmap,
     // engine and path are exactly as they were.
@@ -39,7 +39,7 @@ public:
     BOOL SetCellGeometry(int nCellWidth, int nCellHeight, int nBorderX, int nBorderY);
     void GetGeometry(SIZE& sizeMap, SIZE& sizeCell, SIZE& sizeBorder) const;
 
-    // Search (grid_search.cpp).
+    // Search (map_search.cpp).
     void FindPath();
     // Shows or hides the path overlay; returns the previous setting.
     BOOL ShowPath(BOOL bShow);
@@ -47,7 +47,7 @@ public:
     // its CGridMap part, not the window itself).
     static int WaveCallback(void* context);
 
-    // File (grid_file.cpp).
+    // File (map_file.cpp).
     // Stores the map in its binary format, or reads a map file: a binary one, or a text grid
     // map (text_map.h), told apart by their first four bytes.
     void Serialize(CArchive& ar);
@@ -59,7 +59,7 @@ public:
     // write.
     BOOL LastReadWasText() const { return m_bReadText; }
 
-    // Bitmap (grid_bitmap.cpp).
+    // Bitmap (map_bitmap.cpp).
     void UpdateBitmap();
     // Rebuilds the bitmap when the cells changed since it was last built (after a run or an
     // erase with no window to show them), so that whoever reads the pixels sees the cells. The
@@ -112,7 +112,7 @@ private:
     void EraseWaves();
     // UpdateBitmap's work. Writes only the pixels, which picture the cells.
     void RebuildBitmap() const;
-    // Reads the text map that follows the tag and makes it the map (grid_file.cpp).
+    // Reads the text map that follows the tag and makes it the map (map_file.cpp).
     void LoadTextMap(CArchive& ar);
     // Memory for cols x rows cell codes, not yet written; CMemoryException when there is none.
     static std::unique_ptr<BYTE[]> NewCells(int nCols, int nRows);

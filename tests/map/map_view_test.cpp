@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_colors.h"
 #include "map/map_picture.h"
 #include "map/map_view.h"
@@ -12,7 +12,7 @@
 #include "map/run_study.h"
 #include "map/study_view.h"
 #include "platform/core/dib.h"
-#include "tests/grid/grid_test_util.h"
+#include "tests/map/map_test_util.h"
 
 namespace {
 
@@ -296,9 +296,9 @@ TEST_F(StudyView, APartOfAStepIsThatPartOfTheWhole) {
     for (int step : {0, 3, study.WaveCount() + 1, study.LastStep()}) {
         SCOPED_TRACE("step " + std::to_string(step));
         const RgbImage all = ComposeStepView(grid, study, step, zoomed, whole);
-        for (const RECT part : {RECT{17, 5, 101, 77}, RECT{0, 0, 1, 1},
-                                RECT{whole.right - 40, whole.bottom - 31, whole.right,
-                                     whole.bottom}}) {
+        for (const RECT part :
+             {RECT{17, 5, 101, 77}, RECT{0, 0, 1, 1},
+              RECT{whole.right - 40, whole.bottom - 31, whole.right, whole.bottom}}) {
             ExpectPartOf(ComposeStepView(grid, study, step, zoomed, part), all, part);
         }
     }

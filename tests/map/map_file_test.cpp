@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "platform/core/archive.h"
-#include "tests/grid/grid_test_util.h"
+#include "tests/map/map_test_util.h"
 
 namespace {
 

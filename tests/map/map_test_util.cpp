@@ -1,4 +1,4 @@
-#include "tests/grid/grid_test_util.h"
+#include "tests/map/map_test_util.h"
 
 #include "platform/core/dib.h"
 

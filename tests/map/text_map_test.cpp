@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/text_map.h"
 #include "platform/core/archive.h"
-#include "tests/grid/grid_test_util.h"
+#include "tests/map/map_test_util.h"
 #include "tests/support/text_grid.h"
 #include "wave/cell_codes.h"
 

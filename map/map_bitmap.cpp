@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_colors.h"
 #include "platform/core/dib.h"
 

@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 
 void CGridMap::FindPath() {
     m_bShowPath = FALSE;

@@ -8,8 +8,8 @@
 #include "platform/ui/internal/client_widget.h"
 #include "platform/ui/internal/window_scroll_bar.h"
 #include "platform/ui/internal/window_widget.h"
-#include "tests/grid/grid_test_util.h"
-#include "tests/grid_window/grid_window_fixture.h"
+#include "tests/grid/grid_window_fixture.h"
+#include "tests/map/map_test_util.h"
 
 namespace {
 

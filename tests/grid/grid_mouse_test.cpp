@@ -9,8 +9,8 @@
 #include "platform/ui/client_dc.h"
 #include "platform/ui/internal/client_widget.h"
 #include "platform/ui/internal/window_widget.h"
-#include "tests/grid/grid_test_util.h"
-#include "tests/grid_window/grid_window_fixture.h"
+#include "tests/grid/grid_window_fixture.h"
+#include "tests/map/map_test_util.h"
 
 namespace {
 
