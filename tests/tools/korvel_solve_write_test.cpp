@@ -129,9 +129,10 @@ TEST_P(KorvelSolveFileOutput, FailuresExitWithTwoAndSayWhy) {
     }
 }
 
-// Written over an old file, with a file size limit that stops the write half-way: the old file
-// stays as it was and no temporary file is left. The limit is worked out from the size of this
-// output of the map, written whole first, in the shell's blocks of 512 bytes.
+// Written over an old file, with a file size limit that stops the write before its end: the old
+// file stays as it was and no temporary file is left. The limit is worked out from the size of
+// this output of the map, written whole first: the whole blocks of 512 bytes (the shell's unit)
+// below it.
 TEST_P(KorvelSolveFileOutput, CutWriteLeavesTheOldFileIntact) {
     // Walls scattered over the map, so that even its compressed picture takes several blocks.
     CGridMap grid;
@@ -148,7 +149,7 @@ TEST_P(KorvelSolveFileOutput, CutWriteLeavesTheOldFileIntact) {
     const Outcome whole = Run({GetParam().option, target.string(), map});
     ASSERT_EQ(whole.status, 0) << whole.err;
     const std::uintmax_t size = fs::file_size(target);
-    const std::uintmax_t blocks = size / 2 / 512;
+    const std::uintmax_t blocks = (size - 1) / 512;
     ASSERT_GE(blocks, 1u) << "the output is too small to be cut: " << size << " bytes";
 
     const std::vector<BYTE> old(1000, 'x');
