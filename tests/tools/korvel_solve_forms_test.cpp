@@ -162,6 +162,13 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  Holds::nothing,
                  "--delay needs --gif"},
+        FormCase{"ViewWithoutAPicture",
+                 {"--readable", "-o", "DIR/a.map", "MAZE"},
+                 1,
+                 Holds::nothing,
+                 "--scale, --readable and --numbers need --png, --gif or --frames"},
+        FormCase{
+            "ViewWithFramesOnly", {"--scale=2", "--frames", "DIR/f", "MAZE"}, 0, Holds::lines, ""},
         FormCase{"OneMapOutputWithTwoMaps",
                  {"--png", "DIR/a.png", "MAZE", "OPEN"},
                  1,
