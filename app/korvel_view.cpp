@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/commands.h"
 #include "app/delay_dlg.h"
 #include "app/export_scale_dlg.h"
 #include "app/memory_step.h"
@@ -42,63 +43,15 @@ constexpr LPCTSTR READABLE_ENTRY = "ReadableColours";
 
 }  // namespace
 
+// The handlers of the program's commands are their rows' (app/commands.h); this table has the
+// notifications of the child windows and the panes of the status bar.
 const CmdEntry<CKorvelView> CKorvelView::s_commands[] = {
-    {ID_PATH_RUN, &CKorvelView::OnPathRun},
-    {ID_PATH_SIZES, &CKorvelView::OnPathSizes},
-    {ID_PATH_SHOWHIDE, &CKorvelView::OnPathShowHide},
-    {ID_PATH_ERASE_WAVES, &CKorvelView::OnPathEraseWaves},
-    {ID_PATH_CLEAR_ALL, &CKorvelView::OnPathClearAll},
-    {ID_PATH_DELAY, &CKorvelView::OnPathDelay},
-    {ID_POINT_START, &CKorvelView::OnPointStart},
-    {ID_POINT_END, &CKorvelView::OnPointEnd},
-    {ID_POINT_PASSABLE, &CKorvelView::OnPointPassable},
-    {ID_POINT_WALL, &CKorvelView::OnPointWall},
-    {ID_POINT_START, &CKorvelView::OnUpdatePointStart},
-    {ID_POINT_END, &CKorvelView::OnUpdatePointEnd},
-    {ID_POINT_PASSABLE, &CKorvelView::OnUpdatePointPassable},
-    {ID_POINT_WALL, &CKorvelView::OnUpdatePointWall},
-    {ID_PATH_MAZE, &CKorvelView::OnPathMaze},
-    {ID_PATH_RANDOM_WALLS, &CKorvelView::OnPathRandomWalls},
-    {ID_PATH_MAZE, &CKorvelView::OnUpdatePathGenerate},
-    {ID_PATH_RANDOM_WALLS, &CKorvelView::OnUpdatePathGenerate},
-    {ID_EDIT_UNDO, &CKorvelView::OnEditUndo},
-    {ID_EDIT_REDO, &CKorvelView::OnEditRedo},
-    {ID_EDIT_COPY, &CKorvelView::OnEditCopy},
-    {ID_EDIT_UNDO, &CKorvelView::OnUpdateEditUndo},
-    {ID_EDIT_REDO, &CKorvelView::OnUpdateEditRedo},
     {GN_EDITED, GRID_WINDOW_ID, &CKorvelView::OnGridEdited},
     {GN_HOVER, GRID_WINDOW_ID, &CKorvelView::OnGridHover},
     {GN_STEP, GRID_WINDOW_ID, &CKorvelView::OnGridStep},
     {WBN_PICK, WAVE_BARS_ID, &CKorvelView::OnWaveBarPicked},
-    {ID_PATH_WAVE_BACK, &CKorvelView::OnPathWaveBack},
-    {ID_PATH_WAVE_FORWARD, &CKorvelView::OnPathWaveForward},
-    {ID_PATH_STUDY_START, &CKorvelView::OnPathStudyStart},
-    {ID_PATH_STUDY_END, &CKorvelView::OnPathStudyEnd},
-    {ID_PATH_REPLAY, &CKorvelView::OnPathReplay},
-    {ID_PATH_REPLAY_STOP, &CKorvelView::OnPathReplayStop},
-    {ID_PATH_WAVE_BACK, &CKorvelView::OnUpdateStudyCommand},
-    {ID_PATH_WAVE_FORWARD, &CKorvelView::OnUpdateStudyCommand},
-    {ID_PATH_STUDY_START, &CKorvelView::OnUpdateStudyCommand},
-    {ID_PATH_STUDY_END, &CKorvelView::OnUpdateStudyCommand},
-    {ID_PATH_REPLAY, &CKorvelView::OnUpdatePathReplay},
-    {ID_PATH_REPLAY_STOP, &CKorvelView::OnUpdateStudyCommand},
-    {ID_VIEW_WAVES, &CKorvelView::OnViewWaves},
-    {ID_VIEW_WAVES, &CKorvelView::OnUpdateViewWaves},
     {ID_INDICATOR_STEP, &CKorvelView::OnUpdateIndicatorStep},
     {ID_INDICATOR_CELL, &CKorvelView::OnUpdateIndicatorCell},
-    {ID_VIEW_ZOOM_IN, &CKorvelView::OnViewZoomIn},
-    {ID_VIEW_ZOOM_OUT, &CKorvelView::OnViewZoomOut},
-    {ID_VIEW_ACTUAL_SIZE, &CKorvelView::OnViewActualSize},
-    {ID_VIEW_WAVE_NUMBERS, &CKorvelView::OnViewWaveNumbers},
-    {ID_VIEW_READABLE_COLORS, &CKorvelView::OnViewReadableColors},
-    {ID_VIEW_ZOOM_IN, &CKorvelView::OnUpdateViewZoomIn},
-    {ID_VIEW_ZOOM_OUT, &CKorvelView::OnUpdateViewZoomOut},
-    {ID_VIEW_WAVE_NUMBERS, &CKorvelView::OnUpdateViewWaveNumbers},
-    {ID_VIEW_READABLE_COLORS, &CKorvelView::OnUpdateViewReadableColors},
-    {ID_FILE_EXPORT_PICTURE, &CKorvelView::OnFileExportPicture},
-    {ID_FILE_EXPORT_ANIMATION, &CKorvelView::OnFileExportAnimation},
-    {ID_FILE_PRINT, &CView::OnFilePrint},
-    {ID_FILE_PRINT_DIRECT, &CView::OnFilePrint},
 };
 
 BOOL CKorvelView::PreCreateWindow(CREATESTRUCT& cs) {
@@ -661,6 +614,8 @@ void CKorvelView::OnWaveBarPicked(NMHDR* pNMHDR, LRESULT*) {
 }
 
 BOOL CKorvelView::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {
+    static constexpr auto COMMAND_HANDLERS = ViewHandlers<CountViewHandlers(COMMANDS)>(COMMANDS);
     return DispatchCmdMsg(this, s_commands, nID, nCode, pCmdUI) ||
+           DispatchCmdMsg<CKorvelView>(this, COMMAND_HANDLERS, nID, nCode, pCmdUI) ||
            CView::OnCommandTable(nID, nCode, pCmdUI);
 }

@@ -243,7 +243,7 @@
         <translation>&amp;Экспорт рисунка...	Ctrl+E</translation>
     </message>
     <message>
-        <source>Export A&amp;nimation...	Ctrl+Shift+E</source>
+        <source>Export Ani&amp;mation...	Ctrl+Shift+E</source>
         <translation>Экспорт &amp;анимации...	Ctrl+Shift+E</translation>
     </message>
     <message>

@@ -11,7 +11,7 @@
 #include "platform/ui/internal/client_widget.h"
 #include "platform/ui/internal/window_widget.h"
 #include "platform/ui/testing/surface.h"
-#include "res/shell_resources.h"
+#include "res/strings.h"
 #include "tests/grid/grid_mouse_event.h"
 
 void PrintTo(const Rgb& c, std::ostream* os) {

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "app/commands.h"
 #include "platform/ui/internal/client_widget.h"
 #include "platform/ui/internal/window_widget.h"
 #include "res/resource.h"
