@@ -145,58 +145,79 @@ TEST_F(AppCommandTableTest, TheMenusShowNoIcons) {
     }
 }
 
-// The menus as shown, and their template's grayed items, item for item.
+// The place of the original item among the menu's actions from first on, or -1: a separator
+// for a separator, an item with the same text for any other. The program may have added items
+// between the original ones; the original ones keep their order.
+qsizetype FindOriginal(const QList<QAction*>& actions, qsizetype first,
+                       const OriginalMenuItem& item) {
+    for (qsizetype i = first; i < actions.size(); ++i) {
+        if (item.text == nullptr ? actions[i]->isSeparator()
+                                 : actions[i]->text() == QString::fromUtf8(item.text)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Every original item in the menu as shown, in its order, with its command, its grayed state in
+// the template and its submenu.
 void ExpectMenu(QMenu* menu, std::span<const MenuItemTemplate> shape,
                 const std::vector<OriginalMenuItem>& original) {
     const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), qsizetype(original.size())) << menu->title().toStdString();
-    ASSERT_EQ(shape.size(), original.size()) << menu->title().toStdString();
-    for (size_t i = 0; i < original.size(); ++i) {
-        const OriginalMenuItem& item = original[i];
-        QAction* action = actions[qsizetype(i)];
+    ASSERT_EQ(shape.size(), size_t(actions.size())) << menu->title().toStdString();
+    qsizetype next = 0;
+    for (const OriginalMenuItem& item : original) {
         SCOPED_TRACE(item.text != nullptr ? item.text : "separator");
-        EXPECT_EQ(action->isSeparator(), item.text == nullptr);
-        EXPECT_EQ(shape[i].lpszText == nullptr, item.text == nullptr);
+        const qsizetype i = FindOriginal(actions, next, item);
+        ASSERT_NE(i, -1) << "missing or out of order in " << menu->title().toStdString();
+        next = i + 1;
         if (item.text == nullptr) {
+            EXPECT_EQ(shape[size_t(i)].lpszText, nullptr);
             continue;
         }
-        EXPECT_EQ(action->text(), QString::fromUtf8(item.text));
-        EXPECT_EQ((shape[i].nFlags & MF_GRAYED) != 0, item.bGrayed);
+        EXPECT_EQ((shape[size_t(i)].nFlags & MF_GRAYED) != 0, item.bGrayed);
         if (item.popup.empty()) {
-            EXPECT_EQ(action->data().toUInt(), item.nID);
-            EXPECT_EQ(action->menu(), nullptr);
+            EXPECT_EQ(actions[i]->data().toUInt(), item.nID);
+            EXPECT_EQ(actions[i]->menu(), nullptr);
         } else {
-            ASSERT_NE(action->menu(), nullptr);
-            ExpectMenu(action->menu(), shape[i].popup, item.popup);
+            ASSERT_NE(actions[i]->menu(), nullptr);
+            ExpectMenu(actions[i]->menu(), shape[size_t(i)].popup, item.popup);
         }
     }
 }
 
-TEST_F(AppCommandTableTest, TheMenusAreTheOriginalOnes) {
+TEST_F(AppCommandTableTest, TheMenusHoldTheOriginalItemsInTheirOrder) {
     ASSERT_TRUE(Start());
     const MenuTemplate* pMenu = AfxFindMenu(IDR_MAINFRAME);
     ASSERT_NE(pMenu, nullptr);
     const QList<QAction*> titles = MenuBar()->actions();
-    ASSERT_EQ(titles.size(), qsizetype(ORIGINAL_MENU.size()));
-    ASSERT_EQ(pMenu->items.size(), ORIGINAL_MENU.size());
-    for (size_t i = 0; i < ORIGINAL_MENU.size(); ++i) {
-        EXPECT_EQ(titles[qsizetype(i)]->text(), QString::fromUtf8(ORIGINAL_MENU[i].text));
-        ExpectMenu(titles[qsizetype(i)]->menu(), pMenu->items[i].popup, ORIGINAL_MENU[i].popup);
+    ASSERT_EQ(pMenu->items.size(), size_t(titles.size()));
+    qsizetype next = 0;
+    for (const OriginalMenuItem& menu : ORIGINAL_MENU) {
+        const qsizetype i = FindOriginal(titles, next, menu);
+        ASSERT_NE(i, -1) << menu.text;
+        next = i + 1;
+        ExpectMenu(titles[i]->menu(), pMenu->items[size_t(i)].popup, menu.popup);
     }
 }
 
-TEST_F(AppCommandTableTest, TheToolbarHasTheOriginalButtonsAndPictures) {
+// The original buttons stand in their order with their pictures; buttons the program added may
+// stand between them.
+TEST_F(AppCommandTableTest, TheToolbarHoldsTheOriginalButtonsAndPicturesInTheirOrder) {
     ASSERT_TRUE(Start());
     const QList<QAction*> actions = ToolBar()->actions();
-    ASSERT_EQ(actions.size(), qsizetype(ORIGINAL_TOOLBAR.size()));
     EXPECT_EQ(ToolBar()->iconSize(), QSize(16, 15));
     const QImage strip = QPixmap(ORIGINAL_TOOLBAR_STRIP).toImage();
     int nPicture = 0;
-    for (size_t i = 0; i < ORIGINAL_TOOLBAR.size(); ++i) {
-        QAction* action = actions[qsizetype(i)];
-        EXPECT_EQ(action->isSeparator() ? ID_SEPARATOR : action->data().toUInt(),
-                  ORIGINAL_TOOLBAR[i])
-            << i;
+    qsizetype next = 0;
+    for (const UINT nID : ORIGINAL_TOOLBAR) {
+        while (next < actions.size() &&
+               (actions[next]->isSeparator() ? ID_SEPARATOR : actions[next]->data().toUInt()) !=
+                   nID) {
+            ++next;
+        }
+        ASSERT_LT(next, actions.size()) << "button " << nID << " missing or out of order";
+        QAction* action = actions[next++];
         if (action->isSeparator()) {
             continue;
         }
@@ -204,13 +225,13 @@ TEST_F(AppCommandTableTest, TheToolbarHasTheOriginalButtonsAndPictures) {
         const QImage original = strip.copy(nPicture * 16, 0, 16, 15);
         EXPECT_EQ(picture.convertToFormat(QImage::Format_ARGB32),
                   original.convertToFormat(QImage::Format_ARGB32))
-            << "button " << i;
+            << "button " << nID;
         ++nPicture;
     }
     EXPECT_EQ(nPicture * 16, strip.width());
 }
 
-TEST_F(AppCommandTableTest, EachCommandHasItsOriginalKeys) {
+TEST_F(AppCommandTableTest, EachOriginalCommandKeepsItsKeysAndTheFrameTakesThem) {
     ASSERT_TRUE(Start());
     const AcceleratorTemplate* pAccel = AfxFindAccelerators(IDR_MAINFRAME);
     ASSERT_NE(pAccel, nullptr);
@@ -218,22 +239,19 @@ TEST_F(AppCommandTableTest, EachCommandHasItsOriginalKeys) {
     for (const ACCEL& accel : pAccel->entries) {
         keys[accel.cmd] << QString::fromStdString(AfxAcceleratorText(accel));
     }
-    std::map<UINT, QStringList> original;
-    std::set<QKeySequence> originalKeys;
-    for (const OriginalKeys& command : ORIGINAL_KEYS) {
-        for (const char* key : command.keys) {
-            const QKeySequence sequence(QString::fromUtf8(key), QKeySequence::PortableText);
-            original[command.nID] << sequence.toString(QKeySequence::NativeText);
-            originalKeys.insert(sequence);
-        }
-    }
-    EXPECT_EQ(keys, original);
-    // The frame takes each key as its own.
     std::set<QKeySequence> frameKeys;
     for (const QAction* action : FrameWidget()->actions()) {
         frameKeys.insert(action->shortcut());
     }
-    EXPECT_EQ(frameKeys, originalKeys);
+    for (const OriginalKeys& command : ORIGINAL_KEYS) {
+        QStringList original;
+        for (const char* key : command.keys) {
+            const QKeySequence sequence(QString::fromUtf8(key), QKeySequence::PortableText);
+            original << sequence.toString(QKeySequence::NativeText);
+            EXPECT_EQ(frameKeys.count(sequence), 1u) << key;
+        }
+        EXPECT_EQ(keys[command.nID], original) << command.nID;
+    }
 }
 
 TEST_F(AppCommandTableTest, TheFrameworkCommandsKeepTheirPrompts) {
