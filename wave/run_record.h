@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -17,8 +18,17 @@ public:
     void Reserve(size_t nMostCells);
     // Forgets the waves, keeping the room.
     void Clear();
-    // Appends the wave that the front holds: nCount addresses into the map at base.
-    void AddWave(const BYTE* const* front, int nCount, const BYTE* base);
+    // Appends the wave that the front holds: nCount addresses into the map at base. Inline and
+    // without a check of the room: a run calls it after every wave, often of a cell or two.
+    void AddWave(const BYTE* const* front, int nCount, const BYTE* base) {
+        int* out = m_pCells.get() + m_nCells;
+        for (int i = 0; i < nCount; ++i) {
+            out[i] = int(front[i] - base);
+        }
+        m_nCells += size_t(nCount);
+        m_counts.push_back(nCount);
+        m_ends.push_back(int(m_nCells));
+    }
 
     // The waves recorded; the last one may have reached no cell (the waves ran out).
     int WaveCount() const { return int(m_counts.size()); }
@@ -31,7 +41,8 @@ public:
     std::span<const int> WaveCells(int k) const;
 
 private:
-    std::vector<int> m_cells;   // the reached cells, wave by wave
+    std::unique_ptr<int[]> m_pCells;  // the reached cells, wave by wave
+    size_t m_nCells = 0;
     std::vector<int> m_counts;  // the cells of wave k at k - 1
     std::vector<int> m_ends;    // where wave k's cells end in m_cells, at k - 1
 };
