@@ -111,6 +111,8 @@ void CGridMap::Rebuild(std::unique_ptr<BYTE[]> cells, int nCols, int nRows, int 
         delete m_pWave;
         m_pWave = wave.release();
     }
+    // The new cells hold no recorded run.
+    m_pWave->m_record.Clear();
     if (!keepBitmap) {
         FreeBitmap();
         m_pBitmapInfo = reinterpret_cast<BITMAPINFO*>(info.release());
@@ -169,6 +171,7 @@ void CGridMap::Clear(BOOL bAll) {
     } else {
         EraseWaves();
     }
+    m_pWave->m_record.Clear();
     MarkBitmapStale();
     OnMapChanged();
 }

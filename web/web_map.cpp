@@ -11,6 +11,7 @@
 #include "map/map_generator.h"
 #include "map/map_picture.h"
 #include "map/run_gif.h"
+#include "map/run_outcome.h"
 #include "map/run_study.h"
 #include "map/study_view.h"
 #include "picture/png_encoder.h"
@@ -106,6 +107,35 @@ int WebMap::Run() {
     m_history.Rebase(TakeDrawing(m_map));
     m_bRan = true;
     return m_map.m_nPathLength;
+}
+
+std::string WebMap::Outcome() const {
+    switch (RunOutcomeOf(m_map.m_nPathLength, m_map.m_pWave->m_bStopped).kind) {
+        case RunOutcome::found:
+            return "IDS_RUN_FOUND";
+        case RunOutcome::noRoute:
+            return "IDS_RUN_NO_ROUTE";
+        case RunOutcome::limit:
+            return "IDS_RUN_LIMIT";
+        case RunOutcome::stopped:
+            break;
+    }
+    return "IDS_RUN_STOPPED";
+}
+
+int WebMap::OutcomeNumber() const {
+    return RunOutcomeOf(m_map.m_nPathLength, m_map.m_pWave->m_bStopped).nNumber;
+}
+
+std::string WebMap::StepKind(int i) const {
+    const int nLast = LastStep();
+    if (nLast < 0) {
+        return "";
+    }
+    if (i >= nLast) {
+        return "end";
+    }
+    return m_map.Study().ShownTrace(i) > 0 ? "trace" : "wave";
 }
 
 int WebMap::LastStep() const {

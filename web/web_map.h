@@ -49,11 +49,20 @@ public:
 
     // Runs the search and returns its result (steps, 0 no route, -1 the wave limit).
     int Run();
+    // How the last run ended, for the page to say: the identifier of its outcome text in the
+    // string table (res/strings.cpp), and the number that text shows (the path's steps, or the
+    // wave limit), as the window's status bar words it.
+    std::string Outcome() const;
+    int OutcomeNumber() const;
     // The steps of the last run's study (map/run_study.h), 0 to LastStep(); -1 when there is
     // no run to study (none since the last change, or one that spread no wave).
     int LastStep() const;
     // Step i (0 to LastStep()).
     std::vector<BYTE> Step(int i, const RECT& area) const;
+    // What step i shows, for the page's caption and step pane: "wave" for the map before the
+    // first wave and after each, "trace" for a step of the back-trace, "end" for the map as the
+    // run left it; "" when there is no run to study.
+    std::string StepKind(int i) const;
     // What the step shows, for the page's step pane: the waves and the trace step.
     int WaveCount() const { return LastStep() < 0 ? 0 : m_map.Study().WaveCount(); }
     int TraceLength() const { return LastStep() < 0 ? 0 : m_map.Study().TraceLength(); }

@@ -159,3 +159,44 @@ TEST(RunStudySteps, StayWithinTheRunAndShowLaterWavesAsFree) {
     EXPECT_FALSE(study.IsActive());
     EXPECT_FALSE(study.Forward());
 }
+
+namespace {
+
+// What happens to a map after its run; the waves in its cells then come from no recorded run.
+struct AfterRunCase {
+    const char* name;
+    void (*change)(CGridMap& map);
+};
+
+void PrintTo(const AfterRunCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RunStudyAfterChange : public testing::TestWithParam<AfterRunCase> {};
+
+}  // namespace
+
+TEST_P(RunStudyAfterChange, FindsNothingToStudy) {
+    CGridMap map;
+    DrawMap(map, ROOMS);
+    map.FindPath();
+    GetParam().change(map);
+    RunStudy study;
+    EXPECT_FALSE(study.Take(map));
+    EXPECT_FALSE(study.IsActive());
+    EXPECT_EQ(study.WaveCount(), 0);
+    EXPECT_TRUE(study.WaveCounts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RunStudyAfterChange,
+    testing::Values(AfterRunCase{"WavesErased", [](CGridMap& map) { map.Clear(FALSE); }},
+                    AfterRunCase{"AllCleared", [](CGridMap& map) { map.Clear(TRUE); }},
+                    AfterRunCase{"NewMapOfTheSameSize",
+                                 [](CGridMap& map) {
+                                     map.Init(map.m_nCols, map.m_nRows, map.m_nCellWidth,
+                                              map.m_nCellHeight, map.m_nBorderX, map.m_nBorderY);
+                                 }},
+                    // The file holds the run's wave numbers, but no record of the run.
+                    AfterRunCase{"ItsOwnFileRead", [](CGridMap& map) { Load(map, Store(map)); }}),
+    [](const testing::TestParamInfo<AfterRunCase>& info) { return std::string(info.param.name); });
