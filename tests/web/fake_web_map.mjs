@@ -4,11 +4,12 @@
 // binding's, one for one, so that a change of the binding is a change here only.
 export class FakeWebMap {
   // result: what run() returns (the path's steps, 0 no route, -1 the wave limit); waves: each
-  // wave's cells; trace: the cells of the back-trace.
-  constructor({result, waves, trace}) {
+  // wave's cells; trace: the cells of the back-trace; limit: the waves a run may spread.
+  constructor({result, waves, trace, limit = 252}) {
     this.result = result;
     this.waves = waves;
     this.trace = trace;
+    this.limit = limit;
     this.runs = 0;
   }
 
@@ -39,6 +40,25 @@ export class FakeWebMap {
 
   traceLength() {
     return this.trace;
+  }
+
+  // How the run ended: the identifier of its text and the number the text shows.
+  outcome() {
+    return this.result > 0 ? 'IDS_RUN_FOUND' : this.result === 0 ? 'IDS_RUN_NO_ROUTE' : 'IDS_RUN_LIMIT';
+  }
+
+  outcomeNumber() {
+    return this.result > 0 ? this.result : this.result < 0 ? this.limit : 0;
+  }
+
+  // What step i shows: a wave (the map before the first one too), a step of the back-trace or
+  // the map as the run left it; '' without a study.
+  stepKind(i) {
+    const last = this.lastStep();
+    if (last < 0) {
+      return '';
+    }
+    return i >= last ? 'end' : i > this.waves.length ? 'trace' : 'wave';
   }
 
   // What the canvas would show: the map as it is, or a step of the study.

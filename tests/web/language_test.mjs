@@ -39,7 +39,7 @@ describe('looking a text up', () => {
 
   it('has no prompt for a one-line entry or a text of the page\'s own', async () => {
     const {prompt} = await loadLanguage('en');
-    assert.equal(prompt('found'), '');
+    assert.equal(prompt('wave'), '');
     assert.equal(prompt('share'), '');
   });
 
@@ -50,7 +50,7 @@ describe('looking a text up', () => {
 
   it('falls back to the source string that the translation lacks', async () => {
     const english = await loadLanguage('en');
-    assert.equal(english.text('noRoute'), 'Пути нет');   // the context lacks the text
+    assert.equal(english.entry('IDS_RUN_NO_ROUTE'), 'Пути нет');   // the context lacks the text
     assert.equal(english.text('share'), 'Share');
     const russian = await loadLanguage('ru');
     assert.equal(russian.text('share'), 'Поделиться');
@@ -65,8 +65,8 @@ describe('looking a text up', () => {
   });
 
   it('fills in the placeholders', async () => {
-    const {text} = await loadLanguage('en');
-    assert.equal(text('found', 17), 'Path found: 17 steps');
+    const {text, entry} = await loadLanguage('en');
+    assert.equal(entry('IDS_RUN_FOUND', 17), 'Path found: 17 steps');
     assert.equal(text('waveStep', 3, 9, 12, 40), 'Wave 3 of 9: 12 cells, 40 in all');
     assert.equal(text('sized', 70, 64), 'Too large (70 KB, at most 64 KB)');
     // A placeholder with no value stays as it is.

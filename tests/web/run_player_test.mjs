@@ -90,8 +90,8 @@ describe('a run', () => {
 
   const outcomes = [
     {name: 'no route', run: {result: 0, waves: [2, 1], trace: 0}, said: 'Пути нет'},
-    {name: 'the wave limit', run: {result: -1, waves: [4, 4, 4], trace: 0},
-     said: 'Волна дошла до 252: путь не найден'},
+    {name: 'the wave limit', run: {result: -1, waves: [4, 4, 4], trace: 0, limit: 3},
+     said: 'Волна дошла до 3: путь не найден'},
   ];
   for (const c of outcomes) {
     it(`with ${c.name} says so at its last step`, () => {
