@@ -1,11 +1,13 @@
 // The program as it starts, and the parts of its main window: menu, toolbar, status bar.
 #include <ostream>
+#include <vector>
 
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
+#include "app/status_panes.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/internal/window_widget.h"
 #include "platform/ui/testing/status_bar_panes.h"
@@ -26,7 +28,7 @@ TEST_F(AppStartTest, ShowsAnUntitledDefaultMapWithToolbarAtTheTopAndReady) {
     EXPECT_TRUE(ToolBar()->isVisible());
     EXPECT_FALSE(ToolBar()->isFloating());
     EXPECT_EQ(Host()->toolBarArea(ToolBar()), Qt::TopToolBarArea);
-    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, 0), "Ready");
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_SEPARATOR), "Ready");
     EXPECT_TRUE(Host()->statusBar()->isVisible());
 
     ExpectGeometry(Map(), {32, 32}, {8, 8}, {1, 1}, {1, 1}, {30, 30});
@@ -163,13 +165,13 @@ TEST_F(AppStartTest, TheStatusBarShowsAMenuItemsPromptWhileItIsHighlighted) {
     ASSERT_NE(menu, nullptr);
     menu->setActiveAction(MenuItem(ID_PATH_SIZES));
     Settle();
-    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, 0), "Установить размеры карты и ячейки");
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_SEPARATOR), "Установить размеры карты и ячейки");
     menu->setActiveAction(MenuItem(ID_PATH_DELAY));
     Settle();
-    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, 0), "Задержка между волнами (в милисекундах)");
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_SEPARATOR), "Задержка между волнами (в милисекундах)");
     menu->hide();
     Settle();
-    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, 0), "Ready");
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_SEPARATOR), "Ready");
 }
 
 struct ButtonSeen {
@@ -239,10 +241,10 @@ TEST_F(AppStartTest, TheStatusBarShowsAButtonsPromptWhileTheMouseIsOverIt) {
     QWidget* button = ToolBar()->widgetForAction(ToolButton(ID_PATH_ERASE_WAVES));
     QTest::mouseMove(button, button->rect().center());
     Settle();
-    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, 0), "Убрать волны с карты");
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_SEPARATOR), "Убрать волны с карты");
     QTest::mouseMove(static_cast<QWidget*>(View()->GetSafeHwnd()), QPoint(300, 300));
     Settle();
-    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, 0), "Ready");
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_SEPARATOR), "Ready");
 }
 
 TEST_F(AppStartTest, TheToolbarDocksAtAnySideAndFloats) {
@@ -298,17 +300,17 @@ INSTANTIATE_TEST_SUITE_P(Bars, AppBarTest,
 TEST_F(AppStartTest, TheIndicatorPanesShowNothingWhileTheirLocksAreOff) {
     ASSERT_TRUE(Start());
     const CStatusBar& bar = Frame()->m_wndStatusBar;
-    EXPECT_EQ(GetPaneID(bar, 0), ID_SEPARATOR);
-    EXPECT_EQ(GetPaneID(bar, 1), ID_INDICATOR_STEP);
-    EXPECT_EQ(GetPaneID(bar, 2), ID_INDICATOR_CELL);
-    EXPECT_EQ(GetPaneID(bar, 3), ID_INDICATOR_CAPS);
-    EXPECT_EQ(GetPaneID(bar, 4), ID_INDICATOR_NUM);
-    EXPECT_EQ(GetPaneID(bar, 5), ID_INDICATOR_SCRL);
+    // The panes stand in the order of their table.
+    std::vector<UINT> table;
+    for (const StatusPane& pane : STATUS_PANES) {
+        table.push_back(pane.nID);
+    }
+    EXPECT_EQ(GetPaneIDs(bar), table);
     // Without an X display the locks read as off, and the idle update blanks the panes; nothing
     // is studied and the mouse is over no cell.
     Idle();
     const QList<QLabel*> labels = Host()->statusBar()->findChildren<QLabel*>();
-    int nIndicators = 0;
+    size_t nIndicators = 0;
     for (const QLabel* label : labels) {
         if (label->objectName() != "pane0") {
             ++nIndicators;
@@ -316,9 +318,12 @@ TEST_F(AppStartTest, TheIndicatorPanesShowNothingWhileTheirLocksAreOff) {
             EXPECT_GT(label->width(), 0);
         }
     }
-    EXPECT_EQ(nIndicators, 5);
-    EXPECT_EQ(GetPaneText(bar, 1), "");
-    EXPECT_EQ(GetPaneText(bar, 3), "");
+    EXPECT_EQ(nIndicators, table.size() - 1);
+    for (const UINT nID : table) {
+        if (nID != ID_SEPARATOR) {
+            EXPECT_EQ(GetPaneText(bar, nID), "") << nID;
+        }
+    }
 }
 
 TEST_F(AppStartTest, ExitAfterARunAloneEndsWithoutAQuestion) {
