@@ -662,6 +662,6 @@ BOOL CKorvelView::UpdatePane(UINT nID, int nCode, CCmdUI* pCmdUI) const {
 }
 
 BOOL CKorvelView::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {
-    return DispatchCmdMsg(this, s_commands, nID, nCode, pCmdUI) ||
-           UpdatePane(nID, nCode, pCmdUI) || CView::OnCommandTable(nID, nCode, pCmdUI);
+    return DispatchCmdMsg(this, s_commands, nID, nCode, pCmdUI) || UpdatePane(nID, nCode, pCmdUI) ||
+           CView::OnCommandTable(nID, nCode, pCmdUI);
 }

@@ -165,10 +165,12 @@ TEST_F(AppStartTest, TheStatusBarShowsAMenuItemsPromptWhileItIsHighlighted) {
     ASSERT_NE(menu, nullptr);
     menu->setActiveAction(MenuItem(ID_PATH_SIZES));
     Settle();
-    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_SEPARATOR), "Установить размеры карты и ячейки");
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_SEPARATOR),
+              "Установить размеры карты и ячейки");
     menu->setActiveAction(MenuItem(ID_PATH_DELAY));
     Settle();
-    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_SEPARATOR), "Задержка между волнами (в милисекундах)");
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_SEPARATOR),
+              "Задержка между волнами (в милисекундах)");
     menu->hide();
     Settle();
     EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_SEPARATOR), "Ready");

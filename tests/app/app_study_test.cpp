@@ -106,8 +106,9 @@ TEST_F(AppStudyTest, EachStepShowsWhatKorvelSolveWritesAsThatFrame) {
     EXPECT_EQ(DifferentPixels(Grid(), frame(0)), 0);
     Press(Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(Pane(ID_INDICATOR_STEP), "волна 1 из " + std::to_string(nWaves) + ": " +
-                           std::to_string(Study().CellsOfWave(1)) + " клеток, всего " +
-                           std::to_string(Study().CellsOfWave(1)));
+                                           std::to_string(Study().CellsOfWave(1)) +
+                                           " клеток, всего " +
+                                           std::to_string(Study().CellsOfWave(1)));
     EXPECT_EQ(DifferentPixels(Grid(), frame(1)), 0);
     for (int i = 0; i < 9; ++i) {
         Press(Qt::Key_Right, Qt::ControlModifier);
@@ -225,7 +226,8 @@ TEST_F(AppStudyTest, AFreeCellAndALaterWaveShowAsFreeBeforeTheirWave) {
     const POINT far = Grid().m_path[0];
     Press(Qt::Key_Home, Qt::ControlModifier);
     MoveTo(CentreOf(far));
-    EXPECT_EQ(Pane(ID_INDICATOR_CELL), std::to_string(far.x) + ", " + std::to_string(far.y) + ": проходимая");
+    EXPECT_EQ(Pane(ID_INDICATOR_CELL),
+              std::to_string(far.x) + ", " + std::to_string(far.y) + ": проходимая");
 }
 
 TEST_F(AppStudyTest, TheWavesPanelChartsEachWaveAndAClickShowsIt) {
@@ -292,7 +294,8 @@ TEST_P(AppStudyEndTest, EndsTheStudyAndShowsTheMapAsItIs) {
         EXPECT_EQ(Study().Step(), Study().LastStep());
     }
     Idle();
-    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_INDICATOR_STEP).rfind("волна 0", 0), std::string::npos);
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_INDICATOR_STEP).rfind("волна 0", 0),
+              std::string::npos);
     // What the window shows is the map's own bitmap.
     const RgbImage picture = ComposePicture(Grid());
     EXPECT_EQ(DifferentPixels(Grid(), picture), 0);
