@@ -302,29 +302,25 @@ INSTANTIATE_TEST_SUITE_P(Bars, AppBarTest,
 TEST_F(AppStartTest, TheIndicatorPanesShowNothingWhileTheirLocksAreOff) {
     ASSERT_TRUE(Start());
     const CStatusBar& bar = Frame()->m_wndStatusBar;
-    // The panes stand in the order of their table.
+    // The panes stand in the order of their table, each with a label of some width.
     std::vector<UINT> table;
     for (const StatusPane& pane : STATUS_PANES) {
         table.push_back(pane.nID);
     }
     EXPECT_EQ(GetPaneIDs(bar), table);
-    // Without an X display the locks read as off, and the idle update blanks the panes; nothing
-    // is studied and the mouse is over no cell.
+    EXPECT_EQ(Host()->statusBar()->findChildren<QLabel*>().size(), qsizetype(table.size()));
+    // Without an X display the locks read as off, and the idle update blanks their panes and
+    // the study's; nothing is studied and the mouse is over no cell.
     Idle();
-    const QList<QLabel*> labels = Host()->statusBar()->findChildren<QLabel*>();
-    size_t nIndicators = 0;
-    for (const QLabel* label : labels) {
-        if (label->objectName() != "pane0") {
-            ++nIndicators;
-            EXPECT_EQ(label->text(), "") << label->objectName().toStdString();
-            EXPECT_GT(label->width(), 0);
-        }
-    }
-    EXPECT_EQ(nIndicators, table.size() - 1);
-    for (const UINT nID : table) {
-        if (nID != ID_SEPARATOR) {
-            EXPECT_EQ(GetPaneText(bar, nID), "") << nID;
-        }
+    for (const UINT nID : {ID_INDICATOR_STEP, ID_INDICATOR_CELL, ID_INDICATOR_CAPS,
+                           ID_INDICATOR_NUM, ID_INDICATOR_SCRL}) {
+        SCOPED_TRACE(nID);
+        EXPECT_EQ(GetPaneText(bar, nID), "");
+        const auto* label = Host()->statusBar()->findChild<QLabel*>(
+            QStringLiteral("pane%1").arg(bar.CommandToIndex(nID)));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), "");
+        EXPECT_GT(label->width(), 0);
     }
 }
 
