@@ -13,6 +13,7 @@
 #include "app/run_outcome.h"
 #include "app/seed_dlg.h"
 #include "app/sizes_dlg.h"
+#include "app/status_panes.h"
 #include "app/study_texts.h"
 #include "grid/grid_notify.h"
 #include "map/map_picture.h"
@@ -50,8 +51,6 @@ const CmdEntry<CKorvelView> CKorvelView::s_commands[] = {
     {GN_HOVER, GRID_WINDOW_ID, &CKorvelView::OnGridHover},
     {GN_STEP, GRID_WINDOW_ID, &CKorvelView::OnGridStep},
     {WBN_PICK, WAVE_BARS_ID, &CKorvelView::OnWaveBarPicked},
-    {ID_INDICATOR_STEP, &CKorvelView::OnUpdateIndicatorStep},
-    {ID_INDICATOR_CELL, &CKorvelView::OnUpdateIndicatorCell},
 };
 
 BOOL CKorvelView::PreCreateWindow(CREATESTRUCT& cs) {
@@ -587,18 +586,6 @@ void CKorvelView::OnUpdateViewWaves(CCmdUI* pCmdUI) {
     pCmdUI->SetCheck(m_bShowWaves ? 1 : 0);
 }
 
-void CKorvelView::OnUpdateIndicatorStep(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_grid.IsStudying());
-    pCmdUI->SetText(StepPaneText(m_grid.m_study).c_str());
-}
-
-void CKorvelView::OnUpdateIndicatorCell(CCmdUI* pCmdUI) {
-    const BOOL bShown = m_bHover && m_grid.m_pCells != nullptr && m_ptHover.x < m_grid.m_nCols &&
-                        m_ptHover.y < m_grid.m_nRows;
-    pCmdUI->Enable(bShown);
-    pCmdUI->SetText(bShown ? CellPaneText(m_grid, m_grid.m_study, m_ptHover).c_str() : "");
-}
-
 void CKorvelView::OnGridHover(NMHDR* pNMHDR, LRESULT*) {
     const auto* pCell = reinterpret_cast<const NMGRIDCELL*>(pNMHDR);
     m_bHover = pCell->bInside;
@@ -613,9 +600,23 @@ void CKorvelView::OnWaveBarPicked(NMHDR* pNMHDR, LRESULT*) {
     StepTo(reinterpret_cast<const NMWAVEBAR*>(pNMHDR)->nWave);
 }
 
+BOOL CKorvelView::UpdatePane(UINT nID, int nCode, CCmdUI* pCmdUI) const {
+    const StatusPane* pPane = FindStatusPane(nID);
+    if (nCode != CN_UPDATE_COMMAND_UI || pPane == nullptr || pPane->pfnText == nullptr) {
+        return FALSE;
+    }
+    const BOOL bHover = m_bHover && m_grid.m_pCells != nullptr && m_ptHover.x < m_grid.m_nCols &&
+                        m_ptHover.y < m_grid.m_nRows;
+    const std::string text =
+        pPane->pfnText(PaneFacts{m_grid, m_grid.m_study, bHover ? &m_ptHover : nullptr});
+    pCmdUI->Enable(!text.empty());
+    pCmdUI->SetText(text.c_str());
+    return TRUE;
+}
+
 BOOL CKorvelView::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {
     static constexpr auto COMMAND_HANDLERS = ViewHandlers<CountViewHandlers(COMMANDS)>(COMMANDS);
     return DispatchCmdMsg(this, s_commands, nID, nCode, pCmdUI) ||
            DispatchCmdMsg<CKorvelView>(this, COMMAND_HANDLERS, nID, nCode, pCmdUI) ||
-           CView::OnCommandTable(nID, nCode, pCmdUI);
+           UpdatePane(nID, nCode, pCmdUI) || CView::OnCommandTable(nID, nCode, pCmdUI);
 }

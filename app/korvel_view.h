@@ -112,9 +112,6 @@ public:
     // The waves panel under the map window, shown or hidden.
     void OnViewWaves();
     void OnUpdateViewWaves(CCmdUI* pCmdUI);
-    // The panes: the step shown, and the cell under the mouse.
-    void OnUpdateIndicatorStep(CCmdUI* pCmdUI);
-    void OnUpdateIndicatorCell(CCmdUI* pCmdUI);
     // The map window says which cell the mouse is over, or that there is none.
     void OnGridHover(NMHDR* pNMHDR, LRESULT* pResult);
     // The replay showed its next step.
@@ -171,6 +168,9 @@ private:
                 const std::function<BOOL(const MapView&, std::vector<BYTE>&)>& encode);
     // Writes the bytes whole, or says why not.
     void WriteExport(const std::string& path, const std::vector<BYTE>& data);
+    // The update of a pane of STATUS_PANES (app/status_panes.h) that the view tells: its text,
+    // shown while there is one.
+    BOOL UpdatePane(UINT nID, int nCode, CCmdUI* pCmdUI) const;
 
     // The part of a wheel notch turned so far with Ctrl.
     int m_nZoomWheel = 0;

@@ -48,17 +48,10 @@ constexpr UINT IDS_HELP_MAP_WINDOW = 242;
 constexpr UINT IDS_HELP_WAVE_TITLE = 243;
 constexpr UINT IDS_HELP_WAVE = 244;
 
-// The study of a finished run: the two status-bar panes (their widest texts give their widths)
-// and what they show.
-constexpr UINT ID_INDICATOR_STEP = 230;
-constexpr UINT ID_INDICATOR_CELL = 231;
+// The study of a finished run: the step shown and why the back-trace took its cell.
 constexpr UINT IDS_STEP_WAVE = 232;
 constexpr UINT IDS_STEP_TRACE = 233;
 constexpr UINT IDS_TRACE_WHY = 234;
-constexpr UINT IDS_CELL_WAVE = 235;
-constexpr UINT IDS_CELL_WALL = 236;
-constexpr UINT IDS_CELL_FREE = 237;
-constexpr UINT IDS_CELL_START = 238;
-constexpr UINT IDS_CELL_END = 239;
-constexpr UINT IDS_STEP_WIDEST = 245;
-constexpr UINT IDS_CELL_WIDEST = 246;
+
+// 300 and on: the status bar's panes, whose identifiers stand with their table
+// (app/status_panes.h).

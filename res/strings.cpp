@@ -31,13 +31,6 @@ constexpr StringResource STRINGS[] = {
     {IDS_TRACE_WHY,
      AFX_TEXT("StringTable",
               "Шаг %1: клетка %2, %3 — соседка предыдущей, её волна на 1 меньше (%4)")},
-    {IDS_CELL_WAVE, AFX_TEXT("StringTable", "%1, %2: волна %3")},
-    {IDS_CELL_WALL, AFX_TEXT("StringTable", "%1, %2: непроходимая")},
-    {IDS_CELL_FREE, AFX_TEXT("StringTable", "%1, %2: проходимая")},
-    {IDS_CELL_START, AFX_TEXT("StringTable", "%1, %2: начальная точка")},
-    {IDS_CELL_END, AFX_TEXT("StringTable", "%1, %2: конечная точка")},
-    {IDS_STEP_WIDEST, AFX_TEXT("StringTable", "волна 252 из 252: 999999 клеток, всего 9999999")},
-    {IDS_CELL_WIDEST, AFX_TEXT("StringTable", "4095, 4095: начальная точка")},
 
     {IDS_USAGE,
      AFX_TEXT(

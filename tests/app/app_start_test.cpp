@@ -1,12 +1,14 @@
 // The program as it starts, and the parts of its main window: menu, toolbar, status bar.
 #include <ostream>
 #include <set>
+#include <vector>
 
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
+#include "app/status_panes.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/internal/window_widget.h"
 #include "platform/ui/testing/status_bar_panes.h"
@@ -27,7 +29,7 @@ TEST_F(AppStartTest, ShowsAnUntitledDefaultMapWithToolbarAtTheTopAndReady) {
     EXPECT_TRUE(ToolBar()->isVisible());
     EXPECT_FALSE(ToolBar()->isFloating());
     EXPECT_EQ(Host()->toolBarArea(ToolBar()), Qt::TopToolBarArea);
-    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, 0), "Ready");
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_SEPARATOR), "Ready");
     EXPECT_TRUE(Host()->statusBar()->isVisible());
 
     ExpectGeometry(Map(), {32, 32}, {8, 8}, {1, 1}, {1, 1}, {30, 30});
@@ -85,13 +87,15 @@ TEST_F(AppStartTest, TheStatusBarShowsAMenuItemsPromptWhileItIsHighlighted) {
     ASSERT_NE(menu, nullptr);
     menu->setActiveAction(MenuItem(ID_PATH_SIZES));
     Settle();
-    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, 0), "Установить размеры карты и ячейки");
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_SEPARATOR),
+              "Установить размеры карты и ячейки");
     menu->setActiveAction(MenuItem(ID_PATH_DELAY));
     Settle();
-    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, 0), "Задержка между волнами (в милисекундах)");
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_SEPARATOR),
+              "Задержка между волнами (в милисекундах)");
     menu->hide();
     Settle();
-    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, 0), "Ready");
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_SEPARATOR), "Ready");
 }
 
 TEST_F(AppStartTest, TheStatusBarShowsAButtonsPromptWhileTheMouseIsOverIt) {
@@ -99,10 +103,10 @@ TEST_F(AppStartTest, TheStatusBarShowsAButtonsPromptWhileTheMouseIsOverIt) {
     QWidget* button = ToolBar()->widgetForAction(ToolButton(ID_PATH_ERASE_WAVES));
     QTest::mouseMove(button, button->rect().center());
     Settle();
-    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, 0), "Убрать волны с карты");
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_SEPARATOR), "Убрать волны с карты");
     QTest::mouseMove(static_cast<QWidget*>(View()->GetSafeHwnd()), QPoint(300, 300));
     Settle();
-    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, 0), "Ready");
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_SEPARATOR), "Ready");
 }
 
 TEST_F(AppStartTest, TheToolbarDocksAtAnySideAndFloats) {
@@ -158,27 +162,26 @@ INSTANTIATE_TEST_SUITE_P(Bars, AppBarTest,
 TEST_F(AppStartTest, TheIndicatorPanesShowNothingWhileTheirLocksAreOff) {
     ASSERT_TRUE(Start());
     const CStatusBar& bar = Frame()->m_wndStatusBar;
-    EXPECT_EQ(GetPaneID(bar, 0), ID_SEPARATOR);
-    EXPECT_EQ(GetPaneID(bar, 1), ID_INDICATOR_STEP);
-    EXPECT_EQ(GetPaneID(bar, 2), ID_INDICATOR_CELL);
-    EXPECT_EQ(GetPaneID(bar, 3), ID_INDICATOR_CAPS);
-    EXPECT_EQ(GetPaneID(bar, 4), ID_INDICATOR_NUM);
-    EXPECT_EQ(GetPaneID(bar, 5), ID_INDICATOR_SCRL);
-    // Without an X display the locks read as off, and the idle update blanks the panes; nothing
-    // is studied and the mouse is over no cell.
-    Idle();
-    const QList<QLabel*> labels = Host()->statusBar()->findChildren<QLabel*>();
-    int nIndicators = 0;
-    for (const QLabel* label : labels) {
-        if (label->objectName() != "pane0") {
-            ++nIndicators;
-            EXPECT_EQ(label->text(), "") << label->objectName().toStdString();
-            EXPECT_GT(label->width(), 0);
-        }
+    // The panes stand in the order of their table, each with a label of some width.
+    std::vector<UINT> table;
+    for (const StatusPane& pane : STATUS_PANES) {
+        table.push_back(pane.nID);
     }
-    EXPECT_EQ(nIndicators, 5);
-    EXPECT_EQ(GetPaneText(bar, 1), "");
-    EXPECT_EQ(GetPaneText(bar, 3), "");
+    EXPECT_EQ(GetPaneIDs(bar), table);
+    EXPECT_EQ(Host()->statusBar()->findChildren<QLabel*>().size(), qsizetype(table.size()));
+    // Without an X display the locks read as off, and the idle update blanks their panes and
+    // the study's; nothing is studied and the mouse is over no cell.
+    Idle();
+    for (const UINT nID : {ID_INDICATOR_STEP, ID_INDICATOR_CELL, ID_INDICATOR_CAPS,
+                           ID_INDICATOR_NUM, ID_INDICATOR_SCRL}) {
+        SCOPED_TRACE(nID);
+        EXPECT_EQ(GetPaneText(bar, nID), "");
+        const auto* label = Host()->statusBar()->findChild<QLabel*>(
+            QStringLiteral("pane%1").arg(bar.CommandToIndex(nID)));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), "");
+        EXPECT_GT(label->width(), 0);
+    }
 }
 
 TEST_F(AppStartTest, ExitAfterARunAloneEndsWithoutAQuestion) {
