@@ -69,8 +69,8 @@ void CGrid::OnMouseMove(UINT, CPoint point) {
 }
 
 // Commits the drag to the cell of the last accepted move, wherever the button comes up, as one
-// edit of the map. The cells the preview marked are the cells written: they are repainted from
-// the bitmap (or, in another view, composed from the cells) at once.
+// edit of the map; each cell written is painted in the view's colour of its code, over the
+// preview and over the path, which the next whole paint shows again.
 void CGrid::OnLButtonUp(UINT, CPoint) {
     if (!m_bDragging) {
         return;
@@ -79,13 +79,11 @@ void CGrid::OnLButtonUp(UINT, CPoint) {
 
     const std::vector<CodedCell> cells =
         DragCommitCells(m_pMovingPoint, m_ptAnchor, m_ptCurrent, m_nBrush);
-    for (const CodedCell& coded : cells) {
-        RECT rc;
-        GetCellRect(coded.cell.x, coded.cell.y, &rc);
-        InvalidateRect(&rc, FALSE);
-    }
     EditCells(cells, m_pMovingPoint, m_ptCurrent);
-    UpdateWindow();
+    CClientDC dc(this);
+    for (const CodedCell& coded : cells) {
+        PaintCell(&dc, coded.cell.x, coded.cell.y, coded.code);
+    }
 }
 
 void CGrid::EndDrag() {
