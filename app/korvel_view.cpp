@@ -44,10 +44,10 @@ constexpr LPCTSTR READABLE_ENTRY = "ReadableColours";
 
 }  // namespace
 
-// The handlers of the program's commands are their rows' (app/commands.h); this table has the
-// notifications of the child windows and the panes of the status bar.
+// The notifications of the child windows. The commands' handlers are their rows' (app/commands.h),
+// the status bar's panes are told by their rows' functions (app/status_panes.h).
 const CmdEntry<CKorvelView> CKorvelView::s_commands[] = {
-    {GN_EDITED, GRID_WINDOW_ID, &CKorvelView::OnGridEdited},
+    {GN_DRAWING_CHANGED, GRID_WINDOW_ID, &CKorvelView::OnDrawingChanged},
     {GN_HOVER, GRID_WINDOW_ID, &CKorvelView::OnGridHover},
     {GN_STEP, GRID_WINDOW_ID, &CKorvelView::OnGridStep},
     {WBN_PICK, WAVE_BARS_ID, &CKorvelView::OnWaveBarPicked},
@@ -64,12 +64,14 @@ void CKorvelView::OnInitialUpdate() {
     if (m_grid.GetSafeHwnd() != nullptr) {
         return;
     }
-    m_grid.CreateGrid(this, rc);
-    m_bars.CreateBars(this, RECT{0, 0, 0, 0});
-    LayOut();
+    // The default map is made before the map window, so that its making is no change the view
+    // hears of: the history starts with it.
     if (m_grid.m_pCells == nullptr) {
         m_grid.Init(32, 32, 8, 8, 1, 1);
     }
+    m_grid.CreateGrid(this, rc);
+    m_bars.CreateBars(this, RECT{0, 0, 0, 0});
+    LayOut();
     m_history.Reset(TakeDrawing(m_grid));
     if (CWinApp* pApp = AfxGetApp()) {
         MapView view;
@@ -144,9 +146,6 @@ void CKorvelView::OnPathRun() {
     if (m_grid.BeginStudy()) {
         m_bars.SetStudy(&m_grid.m_study);
     }
-    // The run stamps both points into their cells again, which is no edit. Without memory for
-    // the drawing, the next edit's change holds the stamps too.
-    RunMemoryStep([this] { m_history.Rebase(TakeDrawing(m_grid)); });
     if (CFrameWnd* pFrame = GetParentFrame()) {
         pFrame->SetMessageText(
             RunOutcomeText(m_grid.m_nPathLength, m_grid.m_pWave->m_bStopped).c_str());
@@ -176,7 +175,6 @@ void CKorvelView::OnPathSizes() {
                                        dlg.m_sizeBorder.cy);
             }
         });
-        RecordEdit();
     }
     Invalidate(TRUE);
 }
@@ -193,7 +191,6 @@ void CKorvelView::OnPathEraseWaves() {
 void CKorvelView::OnPathClearAll() {
     EndStudy();
     m_grid.Clear(TRUE);
-    RecordEdit();
 }
 
 void CKorvelView::OnPathDelay() {
@@ -279,39 +276,28 @@ template <typename Generate>
 void CKorvelView::PutGenerated(Generate generate, UINT nIDMade) {
     RunMemoryStep([this, &generate, nIDMade] {
         const GeneratedMap map = generate();
-        PutDrawing(m_grid, GeneratedDrawing(map, m_grid.m_nCellWidth, m_grid.m_nCellHeight,
-                                            m_grid.m_nBorderX, m_grid.m_nBorderY));
+        m_grid.PutDrawing(GeneratedDrawing(map, m_grid.m_nCellWidth, m_grid.m_nCellHeight,
+                                           m_grid.m_nBorderX, m_grid.m_nBorderY));
         if (CFrameWnd* pFrame = GetParentFrame()) {
             pFrame->SetMessageText(
                 AfxFormatString1(nIDMade, std::to_string(map.seed).c_str()).c_str());
         }
     });
-    RecordEdit();
 }
 
-// The drawing is made and put into the map before the history takes the step, so that memory
-// running out on the way leaves both as they were. A drawing put back has no waves and no path,
-// so the outcome of a run goes with them.
+// A drawing put back has no waves and no path, so the outcome of a run goes with them. The
+// drawing put in is a change of the drawing, which marks the document modified
+// (OnDrawingChanged).
 void CKorvelView::OnEditUndo() {
     EndStudy();
-    if (m_history.CanUndo() && RunMemoryStep([this] {
-            MapDrawing drawing = m_history.PrepareUndo();
-            PutDrawing(m_grid, drawing);
-            m_history.Undo(std::move(drawing));
-        })) {
-        GetDocument()->SetModifiedFlag();
+    if (m_history.CanUndo() && RunMemoryStep([this] { m_history.Undo(m_grid); })) {
         ShowIdleMessage();
     }
 }
 
 void CKorvelView::OnEditRedo() {
     EndStudy();
-    if (m_history.CanRedo() && RunMemoryStep([this] {
-            MapDrawing drawing = m_history.PrepareRedo();
-            PutDrawing(m_grid, drawing);
-            m_history.Redo(std::move(drawing));
-        })) {
-        GetDocument()->SetModifiedFlag();
+    if (m_history.CanRedo() && RunMemoryStep([this] { m_history.Redo(m_grid); })) {
         ShowIdleMessage();
     }
 }
@@ -489,32 +475,24 @@ void CKorvelView::Export(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt,
     }
 }
 
-void CKorvelView::OnGridEdited() {
+// Whatever changed the drawing (a stroke, a command, an undo, a map read), the study of the last
+// run ends and the history follows. A change that the history has no memory for stays on the
+// map, not to be undone, and the document is modified all the same; a map read without memory
+// for its drawing starts an empty history, which the next edit starts. A map read leaves the
+// document as the framework's Open sets it: unmodified.
+void CKorvelView::OnDrawingChanged(NMHDR* pNMHDR, LRESULT*) {
+    const DrawingChange& change = *reinterpret_cast<const NMDRAWINGCHANGE*>(pNMHDR)->pChange;
     EndStudy();
-    RecordEdit();
-}
-
-// The old map's changes go first, so that the new map's drawing has their room. Without it the
-// history starts empty, and the next edit starts it.
-void CKorvelView::OnMapLoaded() {
-    EndStudy();
-    m_history.Reset(MapDrawing());
-    RunMemoryStep([this] { m_history.Reset(TakeDrawing(m_grid)); });
+    BOOL bChanged = TRUE;
+    RunMemoryStep([this, &change, &bChanged] { bChanged = m_history.Follow(change, m_grid); });
+    if (bChanged && change.kind != DrawingChangeKind::read && GetDocument() != nullptr) {
+        GetDocument()->SetModifiedFlag();
+    }
 }
 
 void CKorvelView::ShowIdleMessage() {
     if (CFrameWnd* pFrame = GetParentFrame()) {
         pFrame->SetMessageText(AfxLoadString(AFX_IDS_IDLEMESSAGE).c_str());
-    }
-}
-
-// An edit that the history has no memory for stays on the map, not to be undone, and the
-// document is modified all the same.
-void CKorvelView::RecordEdit() {
-    BOOL bChanged = TRUE;
-    RunMemoryStep([this, &bChanged] { bChanged = m_history.Record(TakeDrawing(m_grid)); });
-    if (bChanged && GetDocument() != nullptr) {
-        GetDocument()->SetModifiedFlag();
     }
 }
 

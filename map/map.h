@@ -2,16 +2,20 @@
 // its wall ring, points and geometry, the 8-bit bitmap that shows it, the wave engine and the
 // last path; it runs the search and reads and writes map files. A window that shows the map
 // derives from it and overrides the few hooks through which the map tells it what changed;
-// without a window they do nothing.
+// without a window they do nothing. Every change of the drawing (an edit, Clear, a new size or
+// pitch, a drawing put in, a map read) raises one of them, OnDrawingChanged, with its record.
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "map/drawing_change.h"
 #include "platform/core/types.h"
 #include "wave/cell_codes.h"
 #include "wave/wave.h"
 
 class CArchive;
+struct MapDrawing;
 
 constexpr int MAX_PATH_POINTS = 256;
 constexpr BYTE GAP_INDEX = 128;  // the pixel value of every gap pixel
@@ -30,8 +34,17 @@ public:
     BOOL Init(int nCols, int nRows, int nCellWidth, int nCellHeight, int nBorderX, int nBorderY);
     // Writes the wall ring and the default points.
     void InitBorder();
-    // Stores the code in the map and the cell's block of the bitmap; paints nothing.
+    // Stores the code in the map and the cell's block of the bitmap; paints nothing and tells
+    // nothing: the building block of EditCells and of maps made with no window.
     void SetCell(int x, int y, BYTE code);
+    // One edit of the drawing: stores the cells in order (as SetCell) and then, when pPoint is
+    // one of the two points, moves it to the cell to; tells OnDrawingChanged the cells whose
+    // code changed, unless nothing changed.
+    void EditCells(const std::vector<CodedCell>& cells, POINT* pPoint, POINT to);
+    // Makes the drawing the map: a new geometry rebuilds the map, bitmap and engine (a window
+    // scrolls back to the origin and fits its bars), the same geometry keeps them. No waves and
+    // no path are left. Throws CMemoryException, changing nothing, as Init does.
+    void PutDrawing(const MapDrawing& drawing);
     // TRUE clears everything; FALSE erases the waves only.
     void Clear(BOOL bAll);
     // Changes pitch and gaps, keeping cells, points and path; FALSE (nothing changed) when a gap
@@ -93,6 +106,8 @@ protected:
     // The hooks of a window that shows the map; each does nothing here.
     // Init made a map of new sizes.
     virtual void OnMapRebuilt() {}
+    // The drawing changed as the record says; raised once per operation, after it.
+    virtual void OnDrawingChanged(const DrawingChange&) {}
     // The map's picture changed; a window repaints it when it next paints.
     virtual void OnMapChanged() {}
     // A run begins on a map with its waves erased; a window shows that map before the first
@@ -106,6 +121,8 @@ protected:
     virtual void OnBitmapStale() {}
 
 private:
+    // A record of the kind with the points as they are now, before the change.
+    DrawingChange ChangeOfKind(DrawingChangeKind kind) const;
     // Marks the bitmap as behind the cells and tells the hook.
     void MarkBitmapStale();
     // Sets every wave number back to a free cell.

@@ -1,5 +1,6 @@
 #include "map/map.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -133,11 +134,13 @@ void CGridMap::Rebuild(std::unique_ptr<BYTE[]> cells, int nCols, int nRows, int 
 
 BOOL CGridMap::Init(int nCols, int nRows, int nCellWidth, int nCellHeight, int nBorderX,
                     int nBorderY) {
+    const DrawingChange change = ChangeOfKind(DrawingChangeKind::size);
     Rebuild(NewCells(nCols, nRows), nCols, nRows, nCellWidth, nCellHeight, nBorderX, nBorderY);
     std::memset(m_pCells, CELL_FREE, static_cast<size_t>(nCols) * nRows);
     InitBorder();
     UpdateBitmap();
     OnMapRebuilt();
+    OnDrawingChanged(change);
     return m_hBitmap != nullptr;
 }
 
@@ -161,8 +164,54 @@ void CGridMap::SetCell(int x, int y, BYTE code) {
     m_pCells[y * m_nCols + x] = code;
 }
 
+void CGridMap::EditCells(const std::vector<CodedCell>& cells, POINT* pPoint, POINT to) {
+    DrawingChange change = ChangeOfKind(DrawingChangeKind::cells);
+    change.cells.reserve(cells.size());
+    for (const CodedCell& coded : cells) {
+        const DWORD index = DWORD(coded.cell.y * m_nCols + coded.cell.x);
+        change.cells.push_back(ChangedCell{index, DrawingCode(m_pCells[index]), coded.code});
+        SetCell(coded.cell.x, coded.cell.y, coded.code);
+    }
+    // A cell written twice (a point dropped on its own cell) is listed once: the code it had
+    // before the first write, the code of the last.
+    std::stable_sort(change.cells.begin(), change.cells.end(),
+                     [](const ChangedCell& a, const ChangedCell& b) { return a.index < b.index; });
+    auto kept = change.cells.begin();
+    for (auto it = change.cells.begin(); it != change.cells.end(); ++it) {
+        if (kept != change.cells.begin() && (kept - 1)->index == it->index) {
+            (kept - 1)->after = it->after;
+        } else {
+            *kept++ = *it;
+        }
+    }
+    change.cells.erase(kept, change.cells.end());
+    std::erase_if(change.cells, [](const ChangedCell& c) { return c.before == c.after; });
+    if (pPoint != nullptr && (pPoint->x != to.x || pPoint->y != to.y)) {
+        *pPoint = to;
+        change.kind = DrawingChangeKind::points;
+    }
+    if (change.kind == DrawingChangeKind::points || !change.cells.empty()) {
+        OnDrawingChanged(change);
+    }
+}
+
+DrawingChange CGridMap::ChangeOfKind(DrawingChangeKind kind) const {
+    DrawingChange change;
+    change.kind = kind;
+    change.endBefore = m_ptEnd;
+    change.startBefore = m_ptStart;
+    if (m_pCells != nullptr) {
+        change.endCodeBefore = DrawingCode(m_pCells[m_ptEnd.y * m_nCols + m_ptEnd.x]);
+        change.startCodeBefore = DrawingCode(m_pCells[m_ptStart.y * m_nCols + m_ptStart.x]);
+    }
+    return change;
+}
+
 void CGridMap::Clear(BOOL bAll) {
+    // Erasing the waves changes no drawing; clearing everything does.
+    DrawingChange change;
     if (bAll) {
+        change = ChangeOfKind(DrawingChangeKind::everything);
         const size_t cells = static_cast<size_t>(m_nCols) * m_nRows;
         std::memset(m_pCells, CELL_FREE, cells);
         InitBorder();
@@ -174,6 +223,9 @@ void CGridMap::Clear(BOOL bAll) {
     m_pWave->m_record.Clear();
     MarkBitmapStale();
     OnMapChanged();
+    if (bAll) {
+        OnDrawingChanged(change);
+    }
 }
 
 void CGridMap::EraseWaves() {
@@ -190,6 +242,7 @@ BOOL CGridMap::SetCellGeometry(int nCellWidth, int nCellHeight, int nBorderX, in
     if (nBorderX >= nCellWidth || nBorderY >= nCellHeight) {
         return FALSE;
     }
+    const DrawingChange change = ChangeOfKind(DrawingChangeKind::size);
     // The cells go over to the rebuilt map as a copy, so that a failed rebuild keeps its own.
     std::unique_ptr<BYTE[]> cells = NewCells(m_nCols, m_nRows);
     std::memcpy(cells.get(), m_pCells, static_cast<size_t>(m_nCols) * m_nRows);
@@ -197,6 +250,7 @@ BOOL CGridMap::SetCellGeometry(int nCellWidth, int nCellHeight, int nBorderX, in
     UpdateBitmap();
     OnMapRebuilt();
     OnMapChanged();
+    OnDrawingChanged(change);
     return TRUE;
 }
 

@@ -155,6 +155,7 @@ void CGridMap::Serialize(CArchive& ar) {
     MarkBitmapStale();
     m_bReadText = FALSE;
     OnMapRebuilt();
+    OnDrawingChanged(ChangeOfKind(DrawingChangeKind::read));
 }
 
 void CGridMap::LoadTextMap(CArchive& ar) {
@@ -167,4 +168,5 @@ void CGridMap::LoadTextMap(CArchive& ar) {
     MarkBitmapStale();
     m_bReadText = TRUE;
     OnMapRebuilt();
+    OnDrawingChanged(ChangeOfKind(DrawingChangeKind::read));
 }

@@ -16,6 +16,6 @@ std::uint32_t MakeNewMap(CGridMap& map, const SolveOptions& options) {
             : GenerateRandomWalls(cols, rows, options.density.value_or(DEFAULT_WALL_DENSITY), seed);
     const int pitch = options.pitch.value_or(TextMapPitch(cols, rows));
     const int gap = TextMapGap(pitch);
-    PutDrawing(map, GeneratedDrawing(made, pitch, pitch, gap, gap));
+    map.PutDrawing(GeneratedDrawing(made, pitch, pitch, gap, gap));
     return made.seed;
 }

@@ -53,6 +53,8 @@ TEST_F(AppFileTest, SaveAsThenOpenGivesBackTheSameMap) {
 
     Press(Qt::Key_N, Qt::ControlModifier);
     Grid().Init(16, 16, 4, 4, 0, 0);
+    // A new size is a change of the drawing: the map is not saved before the file opens again.
+    AnswerMessageBox(QMessageBox::No);
     OpenFile(path, &seen);
     EXPECT_EQ(seen.title, "Open");
     EXPECT_EQ(seen.filters, FILTERS);
@@ -100,6 +102,8 @@ TEST_F(AppFileTest, SaveOfAMapWithAFileWritesThatFileWithoutAsking) {
     ASSERT_EQ(bytes.size(), 40u + 16 * 16);
     EXPECT_EQ(BYTE(bytes[40 + 6 * 16 + 5]), CELL_WALL);
     Grid().Init(32, 32, 8, 8, 1, 1);
+    // A new size is a change of the drawing: the map is not saved before the file opens again.
+    AnswerMessageBox(QMessageBox::No);
     OpenFile(path);
     EXPECT_EQ(Map(), edited);
 }

@@ -158,20 +158,71 @@ TEST(MapHistory, ResetForgetsEveryChange) {
     EXPECT_EQ(Undo(history), Fresh(32, 32));
 }
 
-// A run stamps both points again: the next change starts from that drawing, and undoing it
-// gives that drawing, not the one before the run.
-TEST(MapHistory, AChangeAfterARebaseStartsFromTheRebasedDrawing) {
-    const MapDrawing drawn = WithWall(Fresh(16, 16), 1, 1);  // a wall over the end point
-    MapDrawing stamped = drawn;
-    stamped.cells[16 + 1] = CELL_END;
-    CMapHistory history;
-    history.Reset(Fresh(16, 16));
-    history.Record(drawn);
-    history.Rebase(stamped);
-    ASSERT_TRUE(history.Record(WithWall(stamped, 7, 7)));
-    EXPECT_EQ(Undo(history), stamped);
-    EXPECT_EQ(Undo(history), Fresh(16, 16));
-    EXPECT_EQ(history.GetUndoCount(), 0u);
+class MapHistoryOfAMap : public testing::Test {
+protected:
+    void SetUp() override {
+        map.Init(16, 16, 4, 4, 1, 1);
+        map.history.Reset(TakeDrawing(map));
+    }
+    void Wall(int x, int y) { map.EditCells({{{x, y}, CELL_WALL}}, nullptr, {}); }
+
+    FollowedMap map;
+};
+
+// A run stamps both points again: the change after it starts from the drawing the run left,
+// and undoing it gives that drawing, not the one before the run; so does a change of the whole
+// map after a run.
+TEST_F(MapHistoryOfAMap, AChangeAfterARunStartsFromTheDrawingTheRunLeft) {
+    const MapDrawing fresh = TakeDrawing(map);
+    Wall(1, 1);  // over the end point
+    map.FindPath();
+    const MapDrawing stamped = TakeDrawing(map);
+    ASSERT_EQ(stamped.cells[16 + 1], CELL_END);
+
+    Wall(7, 7);
+    map.history.Undo(map);
+    EXPECT_EQ(TakeDrawing(map), stamped);
+    map.history.Undo(map);
+    EXPECT_EQ(TakeDrawing(map), fresh);
+    EXPECT_FALSE(map.history.CanUndo());
+
+    map.history.Redo(map);
+    map.FindPath();
+    map.Clear(TRUE);
+    map.history.Undo(map);
+    EXPECT_EQ(TakeDrawing(map), stamped);
+}
+
+// An undo right after a run puts back the edit before it into the drawing the run left.
+TEST_F(MapHistoryOfAMap, AnUndoAfterARunKeepsTheStampsOutsideTheChange) {
+    Wall(1, 1);  // over the end point
+    Wall(5, 5);
+    map.FindPath();
+    map.history.Undo(map);
+    EXPECT_EQ(map.m_pCells[16 + 1], CELL_END);
+    EXPECT_EQ(map.m_pCells[5 * 16 + 5], CELL_FREE);
+}
+
+// What a stroke hands the history: its own cells, the points, and one step however many cells
+// it wrote; a point dropped back on its own cell changes nothing.
+TEST_F(MapHistoryOfAMap, AnEditIsOneStepOfItsCellsAndPoints) {
+    const MapDrawing fresh = TakeDrawing(map);
+    map.EditCells({{{3, 3}, CELL_WALL}, {{4, 3}, CELL_WALL}, {{5, 3}, CELL_WALL}}, nullptr, {});
+    const MapDrawing line = TakeDrawing(map);
+    map.EditCells({{map.m_ptStart, CELL_FREE}, {{8, 9}, CELL_START}}, &map.m_ptStart, {8, 9});
+    const MapDrawing moved = TakeDrawing(map);
+    const POINT start = map.m_ptStart;
+    map.EditCells({{start, CELL_FREE}, {start, CELL_START}}, &map.m_ptStart, start);
+    EXPECT_EQ(map.history.GetUndoCount(), 2u);
+    EXPECT_LT(map.history.GetSize(), 512u);
+
+    map.history.Undo(map);
+    EXPECT_EQ(TakeDrawing(map), line);
+    map.history.Undo(map);
+    EXPECT_EQ(TakeDrawing(map), fresh);
+    map.history.Redo(map);
+    map.history.Redo(map);
+    EXPECT_EQ(TakeDrawing(map), moved);
 }
 
 TEST(MapHistory, AFewChangedCellsKeepOnlyThoseCells) {
@@ -254,7 +305,7 @@ TEST(MapDrawingOfAMap, PutBackRebuildsForAnotherGeometryAndLeavesNoPath) {
     grid.FindPath();
     ASSERT_TRUE(grid.m_bShowPath);
 
-    PutDrawing(grid, corridor);
+    grid.PutDrawing(corridor);
     EXPECT_EQ(TakeDrawing(grid), corridor);
     EXPECT_EQ(Cells(grid), corridor.cells);
     EXPECT_FALSE(grid.m_bShowPath);
@@ -272,7 +323,7 @@ TEST(MapDrawingOfAMap, PutBackOnTheSameGeometryKeepsBitmapAndEngine) {
     grid.FindPath();
     const GridState before = Snapshot(grid);
 
-    PutDrawing(grid, fresh);
+    grid.PutDrawing(fresh);
     const GridState after = Snapshot(grid);
     ExpectSameGeometry(before, after);
     EXPECT_EQ(after.cells, fresh.cells);

@@ -8,9 +8,20 @@
 #include <vector>
 
 #include "map/map.h"
+#include "map/map_history.h"
 #include "tests/map_files/map_file.h"
 #include "tests/map_files/map_state.h"
 #include "tests/support/test_map.h"
+
+// A map whose undo history follows every change of its drawing, as the program's view and the
+// browser page keep one.
+class FollowedMap : public CGridMap {
+public:
+    CMapHistory history;
+
+protected:
+    void OnDrawingChanged(const DrawingChange& change) override { history.Follow(change, *this); }
+};
 
 // A map drawn as text (see ParseMap). Builds a map of that size with pitch 8 x 8
 // and gaps 1 x 1, sets every cell and places the points.
