@@ -136,6 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     CheckAccepted(grid, data, size);
+    // With no window the bitmap is brought up to date when it is read.
+    grid.EnsureBitmap();
     CheckBitmap(grid);
 
     grid.FindPath();
