@@ -9,7 +9,7 @@ SOAK_ACTIONS  ?= 200000
 JOBS          ?= $(shell nproc)
 
 .PHONY: all deps configure build run test test-sanitize soak fuzz bench package screenshots \
-	translations web clean
+	translations web format clean
 
 all: build
 
@@ -71,6 +71,10 @@ web:
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B $(WEB_BUILD) \
 		-DKORVEL_WEB_OUT=$(abspath $(BUILD))/web >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Lays every C++ source out as .clang-format says (make test checks it).
+format: deps
+	@scripts/check-layout --apply
 
 # The Debian package, from a Release build of its own: $(PACKAGE_BUILD)/korvel_<version>_<arch>.deb.
 package: deps

@@ -1,7 +1,8 @@
 #include "app/help_page.h"
 
-#include <span>
+#include <vector>
 
+#include "app/commands.h"
 #include "platform/ui/frame_resources.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/string_table.h"
@@ -58,32 +59,45 @@ std::string Heading(int level, const std::string& text) {
     return "<" + tag + ">" + Escaped(text) + "</" + tag + ">\n";
 }
 
-std::string KeysOf(UINT nID) {
+std::string KeysOf(const CommandRow& row) {
     std::string keys;
-    if (const AcceleratorTemplate* pAccel = AfxFindAccelerators(IDR_MAINFRAME)) {
-        for (const ACCEL& accel : pAccel->entries) {
-            if (accel.cmd == nID) {
-                keys += (keys.empty() ? "" : ", ") + AfxAcceleratorText(accel);
-            }
+    for (const CommandKey& key : row.keys) {
+        if (key.key != 0) {
+            keys += (keys.empty() ? "" : ", ") + AfxAcceleratorText(AccelOf(row, key));
         }
     }
     return keys;
 }
 
-// A row for each command of the menu and of its submenus ("Точка › Начальная"); the
-// placeholder of the recent files is no command.
-void AddRows(std::span<const MenuItemTemplate> items, const std::string& prefix,
-             std::string& html) {
-    for (const MenuItemTemplate& item : items) {
-        if (!item.popup.empty()) {
-            AddRows(item.popup, prefix + PlainText(item.lpszText) + " \u203a ", html);
-        } else if (item.lpszText != nullptr && (item.nFlags & MF_GRAYED) == 0) {
+// A heading for each menu of the menu bar, and a table row for each command of the menu and of
+// its submenus ("Точка › Начальная"); the placeholder of the recent files is no command.
+std::string CommandTables() {
+    std::string html;
+    std::vector<std::string> path;  // the open menus' names
+    for (const CommandRow& row : COMMANDS) {
+        if (row.kind == RowKind::Popup) {
+            if (path.empty()) {
+                html += Heading(3, PlainText(row.lpszMenu)) + "<table cellpadding=\"3\">\n";
+            }
+            path.push_back(PlainText(row.lpszMenu));
+        } else if (row.kind == RowKind::PopupEnd) {
+            path.pop_back();
+            if (path.empty()) {
+                html += "</table>\n";
+            }
+        } else if (row.kind == RowKind::Command && !path.empty() && row.lpszMenu != nullptr &&
+                   (row.nMenuFlags & MF_GRAYED) == 0) {
+            std::string name;
+            for (size_t i = 1; i < path.size(); ++i) {
+                name += path[i] + " \u203a ";
+            }
             std::string prompt;
-            AfxExtractSubString(prompt, AfxLoadString(item.nID).c_str(), 0);
-            html += "<tr><td>" + Escaped(prefix + PlainText(item.lpszText)) + "</td><td>" +
-                    Escaped(KeysOf(item.nID)) + "</td><td>" + Escaped(prompt) + "</td></tr>\n";
+            AfxExtractSubString(prompt, AfxLoadString(row.nID).c_str(), 0);
+            html += "<tr><td>" + Escaped(name + PlainText(row.lpszMenu)) + "</td><td>" +
+                    Escaped(KeysOf(row)) + "</td><td>" + Escaped(prompt) + "</td></tr>\n";
         }
     }
+    return html;
 }
 
 }  // namespace
@@ -93,14 +107,7 @@ std::string HelpPage() {
     AfxExtractSubString(title, AfxLoadString(ID_HELP_FINDER).c_str(), 1);
     std::string html = "<html><body>\n" + Heading(1, title);
     html += Heading(2, AfxLoadString(IDS_HELP_COMMANDS));
-    if (const MenuTemplate* pMenu = AfxFindMenu(IDR_MAINFRAME)) {
-        for (const MenuItemTemplate& popup : pMenu->items) {
-            html += Heading(3, PlainText(popup.lpszText));
-            html += "<table cellpadding=\"3\">\n";
-            AddRows(popup.popup, "", html);
-            html += "</table>\n";
-        }
-    }
+    html += CommandTables();
     html += Heading(2, AfxLoadString(IDS_HELP_MAP_WINDOW_TITLE)) + Paragraphs(IDS_HELP_MAP_WINDOW);
     html += Heading(2, AfxLoadString(IDS_HELP_WAVE_TITLE)) + Paragraphs(IDS_HELP_WAVE);
     return html + "</body></html>\n";

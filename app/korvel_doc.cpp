@@ -10,9 +10,6 @@ void CKorvelDoc::Serialize(CArchive& ar) {
     auto* pView = static_cast<CKorvelView*>(GetNextView(pos));
     pView->m_grid.Serialize(ar);
     m_bForeignFile = ar.IsLoading() && pView->m_grid.LastReadWasText();
-    if (ar.IsLoading()) {
-        pView->OnMapLoaded();
-    }
 }
 
 // After New and after Open (also of a file that is refused, which forgets the last run) the

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/commands.h"
 #include "app/delay_dlg.h"
 #include "app/export_scale_dlg.h"
 #include "app/memory_step.h"
@@ -12,6 +13,7 @@
 #include "app/run_outcome.h"
 #include "app/seed_dlg.h"
 #include "app/sizes_dlg.h"
+#include "app/status_panes.h"
 #include "app/study_texts.h"
 #include "grid/grid_notify.h"
 #include "map/map_picture.h"
@@ -42,63 +44,13 @@ constexpr LPCTSTR READABLE_ENTRY = "ReadableColours";
 
 }  // namespace
 
+// The notifications of the child windows. The commands' handlers are their rows' (app/commands.h),
+// the status bar's panes are told by their rows' functions (app/status_panes.h).
 const CmdEntry<CKorvelView> CKorvelView::s_commands[] = {
-    {ID_PATH_RUN, &CKorvelView::OnPathRun},
-    {ID_PATH_SIZES, &CKorvelView::OnPathSizes},
-    {ID_PATH_SHOWHIDE, &CKorvelView::OnPathShowHide},
-    {ID_PATH_ERASE_WAVES, &CKorvelView::OnPathEraseWaves},
-    {ID_PATH_CLEAR_ALL, &CKorvelView::OnPathClearAll},
-    {ID_PATH_DELAY, &CKorvelView::OnPathDelay},
-    {ID_POINT_START, &CKorvelView::OnPointStart},
-    {ID_POINT_END, &CKorvelView::OnPointEnd},
-    {ID_POINT_PASSABLE, &CKorvelView::OnPointPassable},
-    {ID_POINT_WALL, &CKorvelView::OnPointWall},
-    {ID_POINT_START, &CKorvelView::OnUpdatePointStart},
-    {ID_POINT_END, &CKorvelView::OnUpdatePointEnd},
-    {ID_POINT_PASSABLE, &CKorvelView::OnUpdatePointPassable},
-    {ID_POINT_WALL, &CKorvelView::OnUpdatePointWall},
-    {ID_PATH_MAZE, &CKorvelView::OnPathMaze},
-    {ID_PATH_RANDOM_WALLS, &CKorvelView::OnPathRandomWalls},
-    {ID_PATH_MAZE, &CKorvelView::OnUpdatePathGenerate},
-    {ID_PATH_RANDOM_WALLS, &CKorvelView::OnUpdatePathGenerate},
-    {ID_EDIT_UNDO, &CKorvelView::OnEditUndo},
-    {ID_EDIT_REDO, &CKorvelView::OnEditRedo},
-    {ID_EDIT_COPY, &CKorvelView::OnEditCopy},
-    {ID_EDIT_UNDO, &CKorvelView::OnUpdateEditUndo},
-    {ID_EDIT_REDO, &CKorvelView::OnUpdateEditRedo},
-    {GN_EDITED, GRID_WINDOW_ID, &CKorvelView::OnGridEdited},
+    {GN_DRAWING_CHANGED, GRID_WINDOW_ID, &CKorvelView::OnDrawingChanged},
     {GN_HOVER, GRID_WINDOW_ID, &CKorvelView::OnGridHover},
     {GN_STEP, GRID_WINDOW_ID, &CKorvelView::OnGridStep},
     {WBN_PICK, WAVE_BARS_ID, &CKorvelView::OnWaveBarPicked},
-    {ID_PATH_WAVE_BACK, &CKorvelView::OnPathWaveBack},
-    {ID_PATH_WAVE_FORWARD, &CKorvelView::OnPathWaveForward},
-    {ID_PATH_STUDY_START, &CKorvelView::OnPathStudyStart},
-    {ID_PATH_STUDY_END, &CKorvelView::OnPathStudyEnd},
-    {ID_PATH_REPLAY, &CKorvelView::OnPathReplay},
-    {ID_PATH_REPLAY_STOP, &CKorvelView::OnPathReplayStop},
-    {ID_PATH_WAVE_BACK, &CKorvelView::OnUpdateStudyCommand},
-    {ID_PATH_WAVE_FORWARD, &CKorvelView::OnUpdateStudyCommand},
-    {ID_PATH_STUDY_START, &CKorvelView::OnUpdateStudyCommand},
-    {ID_PATH_STUDY_END, &CKorvelView::OnUpdateStudyCommand},
-    {ID_PATH_REPLAY, &CKorvelView::OnUpdatePathReplay},
-    {ID_PATH_REPLAY_STOP, &CKorvelView::OnUpdateStudyCommand},
-    {ID_VIEW_WAVES, &CKorvelView::OnViewWaves},
-    {ID_VIEW_WAVES, &CKorvelView::OnUpdateViewWaves},
-    {ID_INDICATOR_STEP, &CKorvelView::OnUpdateIndicatorStep},
-    {ID_INDICATOR_CELL, &CKorvelView::OnUpdateIndicatorCell},
-    {ID_VIEW_ZOOM_IN, &CKorvelView::OnViewZoomIn},
-    {ID_VIEW_ZOOM_OUT, &CKorvelView::OnViewZoomOut},
-    {ID_VIEW_ACTUAL_SIZE, &CKorvelView::OnViewActualSize},
-    {ID_VIEW_WAVE_NUMBERS, &CKorvelView::OnViewWaveNumbers},
-    {ID_VIEW_READABLE_COLORS, &CKorvelView::OnViewReadableColors},
-    {ID_VIEW_ZOOM_IN, &CKorvelView::OnUpdateViewZoomIn},
-    {ID_VIEW_ZOOM_OUT, &CKorvelView::OnUpdateViewZoomOut},
-    {ID_VIEW_WAVE_NUMBERS, &CKorvelView::OnUpdateViewWaveNumbers},
-    {ID_VIEW_READABLE_COLORS, &CKorvelView::OnUpdateViewReadableColors},
-    {ID_FILE_EXPORT_PICTURE, &CKorvelView::OnFileExportPicture},
-    {ID_FILE_EXPORT_ANIMATION, &CKorvelView::OnFileExportAnimation},
-    {ID_FILE_PRINT, &CView::OnFilePrint},
-    {ID_FILE_PRINT_DIRECT, &CView::OnFilePrint},
 };
 
 BOOL CKorvelView::PreCreateWindow(CREATESTRUCT& cs) {
@@ -112,12 +64,14 @@ void CKorvelView::OnInitialUpdate() {
     if (m_grid.GetSafeHwnd() != nullptr) {
         return;
     }
-    m_grid.CreateGrid(this, rc);
-    m_bars.CreateBars(this, RECT{0, 0, 0, 0});
-    LayOut();
+    // The default map is made before the map window, so that its making is no change the view
+    // hears of: the history starts with it.
     if (m_grid.m_pCells == nullptr) {
         m_grid.Init(32, 32, 8, 8, 1, 1);
     }
+    m_grid.CreateGrid(this, rc);
+    m_bars.CreateBars(this, RECT{0, 0, 0, 0});
+    LayOut();
     m_history.Reset(TakeDrawing(m_grid));
     if (CWinApp* pApp = AfxGetApp()) {
         MapView view;
@@ -192,9 +146,6 @@ void CKorvelView::OnPathRun() {
     if (m_grid.BeginStudy()) {
         m_bars.SetStudy(&m_grid.m_study);
     }
-    // The run stamps both points into their cells again, which is no edit. Without memory for
-    // the drawing, the next edit's change holds the stamps too.
-    RunMemoryStep([this] { m_history.Rebase(TakeDrawing(m_grid)); });
     if (CFrameWnd* pFrame = GetParentFrame()) {
         pFrame->SetMessageText(
             RunOutcomeText(m_grid.m_nPathLength, m_grid.m_pWave->m_bStopped).c_str());
@@ -224,7 +175,6 @@ void CKorvelView::OnPathSizes() {
                                        dlg.m_sizeBorder.cy);
             }
         });
-        RecordEdit();
     }
     Invalidate(TRUE);
 }
@@ -241,7 +191,6 @@ void CKorvelView::OnPathEraseWaves() {
 void CKorvelView::OnPathClearAll() {
     EndStudy();
     m_grid.Clear(TRUE);
-    RecordEdit();
 }
 
 void CKorvelView::OnPathDelay() {
@@ -327,39 +276,28 @@ template <typename Generate>
 void CKorvelView::PutGenerated(Generate generate, UINT nIDMade) {
     RunMemoryStep([this, &generate, nIDMade] {
         const GeneratedMap map = generate();
-        PutDrawing(m_grid, GeneratedDrawing(map, m_grid.m_nCellWidth, m_grid.m_nCellHeight,
-                                            m_grid.m_nBorderX, m_grid.m_nBorderY));
+        m_grid.PutDrawing(GeneratedDrawing(map, m_grid.m_nCellWidth, m_grid.m_nCellHeight,
+                                           m_grid.m_nBorderX, m_grid.m_nBorderY));
         if (CFrameWnd* pFrame = GetParentFrame()) {
             pFrame->SetMessageText(
                 AfxFormatString1(nIDMade, std::to_string(map.seed).c_str()).c_str());
         }
     });
-    RecordEdit();
 }
 
-// The drawing is made and put into the map before the history takes the step, so that memory
-// running out on the way leaves both as they were. A drawing put back has no waves and no path,
-// so the outcome of a run goes with them.
+// A drawing put back has no waves and no path, so the outcome of a run goes with them. The
+// drawing put in is a change of the drawing, which marks the document modified
+// (OnDrawingChanged).
 void CKorvelView::OnEditUndo() {
     EndStudy();
-    if (m_history.CanUndo() && RunMemoryStep([this] {
-            MapDrawing drawing = m_history.PrepareUndo();
-            PutDrawing(m_grid, drawing);
-            m_history.Undo(std::move(drawing));
-        })) {
-        GetDocument()->SetModifiedFlag();
+    if (m_history.CanUndo() && RunMemoryStep([this] { m_history.Undo(m_grid); })) {
         ShowIdleMessage();
     }
 }
 
 void CKorvelView::OnEditRedo() {
     EndStudy();
-    if (m_history.CanRedo() && RunMemoryStep([this] {
-            MapDrawing drawing = m_history.PrepareRedo();
-            PutDrawing(m_grid, drawing);
-            m_history.Redo(std::move(drawing));
-        })) {
-        GetDocument()->SetModifiedFlag();
+    if (m_history.CanRedo() && RunMemoryStep([this] { m_history.Redo(m_grid); })) {
         ShowIdleMessage();
     }
 }
@@ -537,32 +475,24 @@ void CKorvelView::Export(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt,
     }
 }
 
-void CKorvelView::OnGridEdited() {
+// Whatever changed the drawing (a stroke, a command, an undo, a map read), the study of the last
+// run ends and the history follows. A change that the history has no memory for stays on the
+// map, not to be undone, and the document is modified all the same; a map read without memory
+// for its drawing starts an empty history, which the next edit starts. A map read leaves the
+// document as the framework's Open sets it: unmodified.
+void CKorvelView::OnDrawingChanged(NMHDR* pNMHDR, LRESULT*) {
+    const DrawingChange& change = *reinterpret_cast<const NMDRAWINGCHANGE*>(pNMHDR)->pChange;
     EndStudy();
-    RecordEdit();
-}
-
-// The old map's changes go first, so that the new map's drawing has their room. Without it the
-// history starts empty, and the next edit starts it.
-void CKorvelView::OnMapLoaded() {
-    EndStudy();
-    m_history.Reset(MapDrawing());
-    RunMemoryStep([this] { m_history.Reset(TakeDrawing(m_grid)); });
+    BOOL bChanged = TRUE;
+    RunMemoryStep([this, &change, &bChanged] { bChanged = m_history.Follow(change, m_grid); });
+    if (bChanged && change.kind != DrawingChangeKind::read && GetDocument() != nullptr) {
+        GetDocument()->SetModifiedFlag();
+    }
 }
 
 void CKorvelView::ShowIdleMessage() {
     if (CFrameWnd* pFrame = GetParentFrame()) {
         pFrame->SetMessageText(AfxLoadString(AFX_IDS_IDLEMESSAGE).c_str());
-    }
-}
-
-// An edit that the history has no memory for stays on the map, not to be undone, and the
-// document is modified all the same.
-void CKorvelView::RecordEdit() {
-    BOOL bChanged = TRUE;
-    RunMemoryStep([this, &bChanged] { bChanged = m_history.Record(TakeDrawing(m_grid)); });
-    if (bChanged && GetDocument() != nullptr) {
-        GetDocument()->SetModifiedFlag();
     }
 }
 
@@ -634,18 +564,6 @@ void CKorvelView::OnUpdateViewWaves(CCmdUI* pCmdUI) {
     pCmdUI->SetCheck(m_bShowWaves ? 1 : 0);
 }
 
-void CKorvelView::OnUpdateIndicatorStep(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_grid.IsStudying());
-    pCmdUI->SetText(StepPaneText(m_grid.m_study).c_str());
-}
-
-void CKorvelView::OnUpdateIndicatorCell(CCmdUI* pCmdUI) {
-    const BOOL bShown = m_bHover && m_grid.m_pCells != nullptr && m_ptHover.x < m_grid.m_nCols &&
-                        m_ptHover.y < m_grid.m_nRows;
-    pCmdUI->Enable(bShown);
-    pCmdUI->SetText(bShown ? CellPaneText(m_grid, m_grid.m_study, m_ptHover).c_str() : "");
-}
-
 void CKorvelView::OnGridHover(NMHDR* pNMHDR, LRESULT*) {
     const auto* pCell = reinterpret_cast<const NMGRIDCELL*>(pNMHDR);
     m_bHover = pCell->bInside;
@@ -660,7 +578,23 @@ void CKorvelView::OnWaveBarPicked(NMHDR* pNMHDR, LRESULT*) {
     StepTo(reinterpret_cast<const NMWAVEBAR*>(pNMHDR)->nWave);
 }
 
+BOOL CKorvelView::UpdatePane(UINT nID, int nCode, CCmdUI* pCmdUI) const {
+    const StatusPane* pPane = FindStatusPane(nID);
+    if (nCode != CN_UPDATE_COMMAND_UI || pPane == nullptr || pPane->pfnText == nullptr) {
+        return FALSE;
+    }
+    const BOOL bHover = m_bHover && m_grid.m_pCells != nullptr && m_ptHover.x < m_grid.m_nCols &&
+                        m_ptHover.y < m_grid.m_nRows;
+    const std::string text =
+        pPane->pfnText(PaneFacts{m_grid, m_grid.m_study, bHover ? &m_ptHover : nullptr});
+    pCmdUI->Enable(!text.empty());
+    pCmdUI->SetText(text.c_str());
+    return TRUE;
+}
+
 BOOL CKorvelView::OnCommandTable(UINT nID, int nCode, CCmdUI* pCmdUI) {
+    static constexpr auto COMMAND_HANDLERS = ViewHandlers<CountViewHandlers(COMMANDS)>(COMMANDS);
     return DispatchCmdMsg(this, s_commands, nID, nCode, pCmdUI) ||
-           CView::OnCommandTable(nID, nCode, pCmdUI);
+           DispatchCmdMsg<CKorvelView>(this, COMMAND_HANDLERS, nID, nCode, pCmdUI) ||
+           UpdatePane(nID, nCode, pCmdUI) || CView::OnCommandTable(nID, nCode, pCmdUI);
 }

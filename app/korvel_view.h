@@ -2,14 +2,15 @@
 // its whole client area and forwards each command of the "Путь" menu, the "Точка" submenu and
 // the toolbar to one operation of the map, the sizes and the delay after their dialogs, and
 // puts the outcome of a run in the status bar. It keeps the radio marks of the four drawing
-// codes. It keeps the undo history of the drawing: each edit (a mouse stroke, "Очистить все", a
-// new size or pitch, a generated maze or random walls) is recorded and marks the document
-// modified; runs and erasing the waves are not edits. Copy puts the map's picture on the clipboard,
-// and a printed page shows it. After a run it lets the run be studied: stepped through wave by
-// wave and along the path, replayed, charted in the waves panel (View > Waves) and told of in two
-// status-bar panes; any edit, a new run, Open or New ends the study. It keeps the map window's
-// view (zoom, wave numbers, readable colours) in the settings, and exports the map's picture and
-// a run of it, in that view at a scale asked for, as PNG and GIF files.
+// codes. It keeps the undo history of the drawing: each change the map tells of (a mouse stroke,
+// "Очистить все", a new size or pitch, a generated maze or random walls) is recorded and marks
+// the document modified, in one handler; runs and erasing the waves are not edits. Copy puts the
+// map's picture on the clipboard, and a printed page shows it. After a run it lets the run be
+// studied: stepped through wave by wave and along the path, replayed, charted in the waves panel
+// (View > Waves) and told of in two status-bar panes; any edit, a new run, Open or New ends the
+// study. It keeps the map window's view (zoom, wave numbers, readable colours) in the settings, and
+// exports the map's picture and a run of it, in that view at a scale asked for, as PNG and GIF
+// files.
 #pragma once
 
 #include <functional>
@@ -90,10 +91,9 @@ public:
     void OnFileExportPicture();
     void OnFileExportAnimation();
 
-    // A mouse stroke was committed to the map.
-    void OnGridEdited();
-    // A map was read into m_grid: a new history begins.
-    void OnMapLoaded();
+    // The map's drawing changed (GN_DRAWING_CHANGED): the one place that keeps the undo history,
+    // the document's modified flag and the study of the last run in step with the map.
+    void OnDrawingChanged(NMHDR* pNMHDR, LRESULT* pResult);
     // The status bar's message pane shows the idle text again, once the last run's outcome
     // no longer describes the map (after New, Open, an undo or a redo).
     void ShowIdleMessage();
@@ -112,9 +112,6 @@ public:
     // The waves panel under the map window, shown or hidden.
     void OnViewWaves();
     void OnUpdateViewWaves(CCmdUI* pCmdUI);
-    // The panes: the step shown, and the cell under the mouse.
-    void OnUpdateIndicatorStep(CCmdUI* pCmdUI);
-    void OnUpdateIndicatorCell(CCmdUI* pCmdUI);
     // The map window says which cell the mouse is over, or that there is none.
     void OnGridHover(NMHDR* pNMHDR, LRESULT* pResult);
     // The replay showed its next step.
@@ -139,9 +136,6 @@ protected:
 private:
     static const CmdEntry<CKorvelView> s_commands[];
 
-    // Records the drawing as an edit when it differs from the one seen last, and marks the
-    // document modified then.
-    void RecordEdit();
     // TRUE when the map is large enough for the generators.
     BOOL CanGenerate() const;
     // Makes the generated map the drawing at the current pitch, as one edit, and names its seed
@@ -171,6 +165,9 @@ private:
                 const std::function<BOOL(const MapView&, std::vector<BYTE>&)>& encode);
     // Writes the bytes whole, or says why not.
     void WriteExport(const std::string& path, const std::vector<BYTE>& data);
+    // The update of a pane of STATUS_PANES (app/status_panes.h) that the view tells: its text,
+    // shown while there is one.
+    BOOL UpdatePane(UINT nID, int nCode, CCmdUI* pCmdUI) const;
 
     // The part of a wheel notch turned so far with Ctrl.
     int m_nZoomWheel = 0;

@@ -1,6 +1,7 @@
 // korvel: the program's entry point.
 #include <string>
 
+#include "app/command_resources.h"
 #include "app/korvel_app.h"
 #include "platform/ui/string_table.h"
 #include "platform/ui/translation.h"
@@ -19,6 +20,7 @@ constexpr char VERSION_TEXT[] = "korvel " KORVEL_VERSION "\n" KORVEL_LICENSE_TEX
 
 int main(int argc, char* argv[]) {
     RegisterResources();
+    RegisterCommandResources();
     // Before the command line is answered, so that the usage comes in the locale's language.
     AfxLoadTranslation(PROGRAM);
     const std::string usage = AfxLoadString(IDS_USAGE);

@@ -2,10 +2,11 @@
 
 #include <cstdio>
 #include <string>
-#include <utility>
+#include <vector>
 
+#include "app/status_panes.h"
 #include "platform/ui/client_dc.h"
-#include "platform/ui/string_table.h"
+#include "platform/ui/translation.h"
 #include "platform/ui/win_app.h"
 #include "res/resource.h"
 
@@ -13,18 +14,11 @@ IMPLEMENT_DYNCREATE(CMainFrame, 1)
 
 namespace {
 
-constexpr UINT INDICATORS[] = {
-    ID_SEPARATOR,      ID_INDICATOR_STEP, ID_INDICATOR_CELL,
-    ID_INDICATOR_CAPS, ID_INDICATOR_NUM,  ID_INDICATOR_SCRL,
-};
-
 // The placement in the settings: "left,top,right,bottom,maximised".
 constexpr LPCTSTR SETTINGS = "Settings";
 constexpr LPCTSTR WINDOW_PLACEMENT = "WindowPlacement";
 // A window smaller than this was not one the user could work in.
 constexpr int MIN_SIDE = 100;
-// The panes of the study, by their place in INDICATORS, and the strings that give their widths.
-constexpr std::pair<int, UINT> STUDY_PANE_WIDTHS[] = {{1, IDS_STEP_WIDEST}, {2, IDS_CELL_WIDEST}};
 
 }  // namespace
 
@@ -40,18 +34,26 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         !m_wndToolBar.LoadToolBar(IDR_MAINFRAME)) {
         return -1;
     }
+    std::vector<UINT> indicators;
+    for (const StatusPane& pane : STATUS_PANES) {
+        indicators.push_back(pane.nID);
+    }
     if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
-        !m_wndStatusBar.SetIndicators(INDICATORS, int(std::size(INDICATORS)))) {
+        !m_wndStatusBar.SetIndicators(indicators.data(), int(indicators.size()))) {
         return -1;
     }
-    // The study's panes start blank, as wide as the widest texts they show.
+    // The program's panes start blank, as wide as the widest texts they show.
     CClientDC dc(this);
-    for (const auto& [nIndex, nWidest] : STUDY_PANE_WIDTHS) {
+    for (const StatusPane& pane : STATUS_PANES) {
+        if (pane.lpszWidest == nullptr) {
+            continue;
+        }
+        const int nIndex = m_wndStatusBar.CommandToIndex(pane.nID);
         UINT nID = 0;
         UINT nStyle = 0;
         int cxWidth = 0;
         m_wndStatusBar.GetPaneInfo(nIndex, nID, nStyle, cxWidth);
-        const std::string widest = AfxLoadString(nWidest);
+        const std::string widest = AfxTranslate(WIDEST_CONTEXT, pane.lpszWidest);
         m_wndStatusBar.SetPaneInfo(nIndex, nID, nStyle,
                                    dc.GetTextExtent(widest.c_str(), int(widest.size())).cx);
     }

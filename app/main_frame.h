@@ -1,5 +1,5 @@
 // CMainFrame: the program's main window: the frame with the menu, a toolbar that docks at any
-// side or floats, and a status bar with the message pane and the lock-key indicators. It keeps
+// side or floats, and a status bar with the panes of STATUS_PANES (app/status_panes.h). It keeps
 // its place on the screen between runs: where it stood, its size and whether it was maximised
 // go to the settings as it closes and are taken up again as it first shows.
 #pragma once

@@ -1,6 +1,5 @@
 #include "app/study_texts.h"
 
-#include "map/grid_map.h"
 #include "map/run_study.h"
 #include "platform/ui/string_table.h"
 #include "res/resource.h"
@@ -35,24 +34,4 @@ std::string TraceStepText(const RunStudy& study) {
     const POINT cell = study.TraceCell(nTrace);
     return AfxFormatStrings(IDS_TRACE_WHY, {Number(nTrace), Number(cell.x), Number(cell.y),
                                             Number(study.TraceLength() - nTrace)});
-}
-
-std::string CellPaneText(const CGridMap& map, const RunStudy& study, POINT cell) {
-    const BYTE code = study.IsActive() ? study.ShownCode(study.Step(), cell.x, cell.y)
-                                       : map.m_pCells[size_t(cell.y) * map.m_nCols + cell.x];
-    const std::string x = Number(cell.x);
-    const std::string y = Number(cell.y);
-    if (IsWaveCode(code)) {
-        return AfxFormatStrings(IDS_CELL_WAVE, {x, y, Number(code)});
-    }
-    switch (code) {
-        case CELL_END:
-            return AfxFormatStrings(IDS_CELL_END, {x, y});
-        case CELL_START:
-            return AfxFormatStrings(IDS_CELL_START, {x, y});
-        case CELL_WALL:
-            return AfxFormatStrings(IDS_CELL_WALL, {x, y});
-        default:
-            return AfxFormatStrings(IDS_CELL_FREE, {x, y});
-    }
 }

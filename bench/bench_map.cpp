@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "wave/cell_codes.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench/comparisons.h"
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "platform/core/dib.h"
 #include "wave/cell_codes.h"
 

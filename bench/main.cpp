@@ -17,7 +17,7 @@
 #include "bench/collecting_reporter.h"
 #include "bench/comparisons.h"
 #include "platform/ui/string_table.h"
-#include "res/shell_resources.h"
+#include "res/strings.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "bench/bench_map.h"
 #include "bench/comparisons.h"
 #include "bench/process_run.h"
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_picture.h"
 #include "picture/png_encoder.h"
 #include "platform/core/archive.h"

@@ -2,8 +2,8 @@
 #include <gif_lib.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,7 +14,7 @@
 #include "bench/bench_map.h"
 #include "bench/comparisons.h"
 #include "bench/process_run.h"
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_io.h"
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_picture.h"
 #include "picture/png_encoder.h"
 #include "platform/core/archive.h"

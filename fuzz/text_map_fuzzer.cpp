@@ -9,7 +9,7 @@
 
 #include "fuzz/fuzz_io.h"
 #include "map/cell_sizes.h"
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "platform/core/archive.h"
 #include "platform/core/dib.h"
 #include "tests/map_files/map_file.h"
@@ -136,6 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     CheckAccepted(grid, data, size);
+    // With no window the bitmap is brought up to date when it is read.
+    grid.EnsureBitmap();
     CheckBitmap(grid);
 
     grid.FindPath();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "grid/grid_notify.h"
 #include "map/map_drag.h"
 
 IMPLEMENT_DYNCREATE(CGrid, 1)
@@ -54,6 +55,15 @@ void CGrid::Describe() {
 
 void CGrid::OnMapChanged() {
     Invalidate(TRUE);
+}
+
+void CGrid::OnDrawingChanged(const DrawingChange& change) {
+    if (CWnd* pParent = GetParent()) {
+        NMDRAWINGCHANGE record{{GetSafeHwnd(), UINT_PTR(GetDlgCtrlID()), UINT(GN_DRAWING_CHANGED)},
+                               &change};
+        LRESULT result = 0;
+        pParent->OnNotify(WPARAM(GetDlgCtrlID()), LPARAM(&record), &result);
+    }
 }
 
 void CGrid::OnBitmapStale() {

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_view.h"
 #include "map/run_study.h"
 #include "platform/core/types.h"
@@ -103,6 +103,8 @@ protected:
     // A new map ends a drag begun on the old one, scrolls back to the origin and fits the bars.
     void OnMapRebuilt() override;
     void OnMapChanged() override;
+    // Tells the parent (GN_DRAWING_CHANGED).
+    void OnDrawingChanged(const DrawingChange& change) override;
     void OnRunStarting() override;
     // The window shows the bitmap at all times: it is rebuilt at once.
     void OnBitmapStale() override;

@@ -1,5 +1,6 @@
+#include <vector>
+
 #include "grid/grid.h"
-#include "grid/grid_notify.h"
 #include "map/map_drag.h"
 #include "platform/ui/client_dc.h"
 #include "platform/ui/cursor.h"
@@ -67,26 +68,21 @@ void CGrid::OnMouseMove(UINT, CPoint point) {
     }
 }
 
-// Commits the drag to the cell of the last accepted move, wherever the button comes up: each
-// cell the rules write is stored and painted in its code's colour.
+// Commits the drag to the cell of the last accepted move, wherever the button comes up, as one
+// edit of the map; each cell written is painted in the view's colour of its code, over the
+// preview and over the path, which the next whole paint shows again.
 void CGrid::OnLButtonUp(UINT, CPoint) {
     if (!m_bDragging) {
         return;
     }
     EndDrag();
 
-    // Each changed cell is painted in the view's colour of its new code.
+    const std::vector<CodedCell> cells =
+        DragCommitCells(m_pMovingPoint, m_ptAnchor, m_ptCurrent, m_nBrush);
+    EditCells(cells, m_pMovingPoint, m_ptCurrent);
     CClientDC dc(this);
-    for (const CodedCell& coded :
-         DragCommitCells(m_pMovingPoint, m_ptAnchor, m_ptCurrent, m_nBrush)) {
-        SetCell(coded.cell.x, coded.cell.y, coded.code);
+    for (const CodedCell& coded : cells) {
         PaintCell(&dc, coded.cell.x, coded.cell.y, coded.code);
-    }
-    if (m_pMovingPoint != nullptr) {
-        *m_pMovingPoint = m_ptCurrent;
-    }
-    if (CWnd* pParent = GetParent()) {
-        pParent->OnCmdMsg(UINT(GetDlgCtrlID()), GN_EDITED, nullptr);
     }
 }
 

@@ -2,12 +2,14 @@
 // children and the notifications the window sends it.
 #pragma once
 
+#include "map/drawing_change.h"
 #include "platform/core/types.h"
 #include "platform/ui/cmd_target.h"
 
 constexpr UINT GRID_WINDOW_ID = 4096;
-// Sent to the parent when a mouse stroke has been committed to the map.
-constexpr int GN_EDITED = 1;
+// Sent to the parent, with an NMDRAWINGCHANGE, once the map's drawing changed: a mouse stroke,
+// Clear, a new size or pitch, a drawing put in (a generated map, an undo, a redo), a map read.
+constexpr int GN_DRAWING_CHANGED = 1;
 // Sent to the parent, with an NMGRIDCELL, as the mouse moves over the map and when it leaves.
 constexpr int GN_HOVER = 2;
 // Sent to the parent when the step shown of a studied run changed (a replay's step).
@@ -17,4 +19,9 @@ struct NMGRIDCELL {
     NMHDR hdr;
     POINT cell;    // the map cell under the mouse (any cell of the map, ring included)
     BOOL bInside;  // FALSE: the mouse is off the map or has left the window
+};
+
+struct NMDRAWINGCHANGE {
+    NMHDR hdr;
+    const DrawingChange* pChange;  // what changed, as the map told it
 };

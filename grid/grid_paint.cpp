@@ -86,18 +86,21 @@ void CGrid::OnPaint() {
     const bool bStudyStep = m_study.IsActive() && m_study.Step() < m_study.LastStep();
     const CellLayout layout = LayoutOf(*this);
     if (!IsBitmapView(m_view, layout)) {
-        // Another view: the visible part of its picture, composed from the cells (or from the
-        // step of a studied run), path or trace included.
-        RECT client;
-        GetClientRect(&client);
-        const RECT area{m_nScrollX, m_nScrollY,
-                        std::min<LONG>(m_nScrollX + client.right, ViewWidth()),
-                        std::min<LONG>(m_nScrollY + client.bottom, ViewHeight())};
-        const RgbImage picture = m_study.IsActive()
-                                     ? ComposeStepView(*this, m_study, m_study.Step(), m_view, area)
-                                     : ComposeView(layout, m_view, area, PathOverlay(*this));
-        StretchRgbImage(dc.GetSafeHdc(), 0, 0, picture.width, picture.height, picture.width,
-                        picture.height, picture.rgb.data());
+        // Another view: the part of its picture that is to be painted, composed from the
+        // cells (or from the step of a studied run), path or trace included.
+        const RECT& paint = dc.m_ps.rcPaint;
+        const RECT area{m_nScrollX + std::max<LONG>(paint.left, 0),
+                        m_nScrollY + std::max<LONG>(paint.top, 0),
+                        std::min<LONG>(m_nScrollX + paint.right, ViewWidth()),
+                        std::min<LONG>(m_nScrollY + paint.bottom, ViewHeight())};
+        if (area.right > area.left && area.bottom > area.top) {
+            const RgbImage picture =
+                m_study.IsActive() ? ComposeStepView(*this, m_study, m_study.Step(), m_view, area)
+                                   : ComposeView(layout, m_view, area, PathOverlay(*this));
+            StretchRgbImage(dc.GetSafeHdc(), area.left - m_nScrollX, area.top - m_nScrollY,
+                            picture.width, picture.height, picture.width, picture.height,
+                            picture.rgb.data());
+        }
         PaintBackground(&dc);
         if (bStudyStep && m_study.ShownTrace(m_study.Step()) == 0 && m_study.Step() > 0) {
             WriteWaveCaption(dc, m_study.ShownWave(m_study.Step()));

@@ -1,6 +1,6 @@
 #include "map/map_colors.h"
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "wave/cell_codes.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "wave/cell_line.h"
 
 namespace {

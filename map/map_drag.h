@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "map/drawing_change.h"
 #include "platform/core/types.h"
 
 class CGridMap;
@@ -21,11 +22,6 @@ constexpr COLORREF DRAG_LINE_END_COLOR = RGB(128, 192, 255);
 struct MarkedCell {
     POINT cell;
     DragMark mark;
-};
-
-struct CodedCell {
-    POINT cell;
-    BYTE code;
 };
 
 // The cell under pixel (x, y) of the map's picture, a gap counting as the cell to its left and

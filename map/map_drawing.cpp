@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <utility>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 
 bool MapDrawing::operator==(const MapDrawing& other) const {
     return geometry == other.geometry && end.x == other.end.x && end.y == other.end.y &&
@@ -20,22 +22,32 @@ MapDrawing TakeDrawing(const CGridMap& map) {
         drawing.cells.assign(map.m_pCells,
                              map.m_pCells + size_t(map.m_nCols) * size_t(map.m_nRows));
     }
-    std::replace_if(drawing.cells.begin(), drawing.cells.end(), IsWaveCode, CELL_FREE);
+    std::transform(drawing.cells.begin(), drawing.cells.end(), drawing.cells.begin(), DrawingCode);
     return drawing;
 }
 
-void PutDrawing(CGridMap& map, const MapDrawing& drawing) {
+void CGridMap::PutDrawing(const MapDrawing& drawing) {
     const MapGeometry& g = drawing.geometry;
-    const MapGeometry current{map.m_nCols,       map.m_nRows,    map.m_nCellWidth,
-                              map.m_nCellHeight, map.m_nBorderX, map.m_nBorderY};
-    if (!(g == current) || map.m_pCells == nullptr) {
-        map.Init(g.cols, g.rows, g.cellWidth, g.cellHeight, g.borderX, g.borderY);
+    const MapGeometry current{m_nCols,       m_nRows,    m_nCellWidth,
+                              m_nCellHeight, m_nBorderX, m_nBorderY};
+    const bool bRebuild = !(g == current) || m_pCells == nullptr;
+    DrawingChange change =
+        ChangeOfKind(bRebuild ? DrawingChangeKind::size : DrawingChangeKind::everything);
+    if (bRebuild) {
+        std::unique_ptr<BYTE[]> cells = NewCells(g.cols, g.rows);
+        std::memcpy(cells.get(), drawing.cells.data(), drawing.cells.size());
+        Rebuild(std::move(cells), g.cols, g.rows, g.cellWidth, g.cellHeight, g.borderX, g.borderY);
+    } else {
+        std::memcpy(m_pCells, drawing.cells.data(), drawing.cells.size());
     }
-    std::memcpy(map.m_pCells, drawing.cells.data(), drawing.cells.size());
-    map.m_ptEnd = drawing.end;
-    map.m_ptStart = drawing.start;
-    map.m_bShowPath = FALSE;
-    map.m_nPathLength = 0;
-    // The drawing holds no waves: erasing them rebuilds the bitmap and has a window repaint.
-    map.Clear(FALSE);
+    m_ptEnd = drawing.end;
+    m_ptStart = drawing.start;
+    m_bShowPath = FALSE;
+    m_nPathLength = 0;
+    MarkBitmapStale();
+    if (bRebuild) {
+        OnMapRebuilt();
+    }
+    OnMapChanged();
+    OnDrawingChanged(change);
 }

@@ -1,6 +1,6 @@
 // MapDrawing: what the user draws on a map, apart from what a run adds: the geometry, the two
 // points and the cells with every wave number taken back to a passable cell. Undo and redo
-// take the map window from one drawing to another.
+// take the map window from one drawing to another (CGridMap::PutDrawing).
 #pragma once
 
 #include <vector>
@@ -26,7 +26,3 @@ struct MapDrawing {
 
 // The drawing that the map holds now.
 MapDrawing TakeDrawing(const CGridMap& map);
-// Makes the drawing the map: a new geometry rebuilds the map, bitmap and engine (a window
-// scrolls back to the origin and fits its bars), the same geometry keeps them. No waves and no
-// path are left; a window repaints the map.
-void PutDrawing(CGridMap& map, const MapDrawing& drawing);

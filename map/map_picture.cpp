@@ -1,6 +1,6 @@
 #include "map/map_picture.h"
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "platform/core/dib.h"
 #include "platform/core/rect.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_picture.h"
 #include "map/pixel_font.h"
 

@@ -120,8 +120,8 @@ void PlayRunView(const RunRecorder& run, const MapView& view,
     RECT changed{};
     parts.clear();
     for (const RECT& rc : study.Overlay(study.LastStep())) {
-        const BYTE code = cells[size_t(rc.top / run.m_nCellHeight) * run.m_nCols +
-                               rc.left / run.m_nCellWidth];
+        const BYTE code =
+            cells[size_t(rc.top / run.m_nCellHeight) * run.m_nCols + rc.left / run.m_nCellWidth];
         Repaint(screen, view, label, rc, code, PATH_COLOR, parts, changed);
     }
     show(ViewFrame{RunFrame::last, &screen, changed, &parts});

@@ -16,13 +16,7 @@ void RunRecorder::RunCopyOf(CGridMap& map) {
 }
 
 void RunRecorder::OnRunStarting() {
-    m_waveCounts.clear();
     m_study.Clear();
-}
-
-int RunRecorder::OnWave() {
-    m_waveCounts.push_back(m_pWave->m_nCount);
-    return 0;
 }
 
 const RunStudy& RunRecorder::Study() const {

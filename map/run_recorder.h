@@ -1,11 +1,10 @@
-// RunRecorder: a map with no window that records what a search run shows. It keeps the number
-// of cells each wave labelled, as the per-wave callback sees them, and after the run gives the
-// run to study (map/run_study.h), from which its frames are played.
+// RunRecorder: a map with no window whose last search run, as its engine recorded it wave by
+// wave, it gives to study (map/run_study.h), from which the run's frames are played.
 #pragma once
 
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/run_study.h"
 
 class RunRecorder : public CGridMap {
@@ -15,16 +14,14 @@ public:
     void RunCopyOf(CGridMap& map);
 
     // The cells each wave of the last run labelled, in order (the last one partial when the
-    // start was met, 0 when the waves ran out).
-    const std::vector<int>& WaveCounts() const { return m_waveCounts; }
+    // start was met, 0 when the waves ran out), as the engine recorded them.
+    const std::vector<int>& WaveCounts() const { return m_pWave->m_record.Counts(); }
     // The last run taken apart, step by step; the map must not change after the run.
     const RunStudy& Study() const;
 
 protected:
     void OnRunStarting() override;
-    int OnWave() override;
 
 private:
-    std::vector<int> m_waveCounts;
     mutable RunStudy m_study;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_picture.h"
 #include "platform/core/dib.h"
 #include "platform/core/rect.h"
@@ -11,44 +11,8 @@
 
 bool RunStudy::Take(const CGridMap& map) {
     Clear();
-    if (map.m_pCells == nullptr) {
+    if (map.m_pCells == nullptr || map.m_pWave->m_record.WaveCount() == 0) {
         return false;
-    }
-    // The cells of each wave, gathered by a count of the codes in one pass.
-    const int nCells = map.m_nCols * map.m_nRows;
-    std::vector<int> perCode(MAX_WAVE + 1, 0);
-    int nHighest = 0;
-    for (int i = 0; i < nCells; ++i) {
-        const BYTE code = map.m_pCells[i];
-        if (IsWaveCode(code)) {
-            ++perCode[code];
-            nHighest = std::max<int>(nHighest, code);
-        }
-    }
-    // A run that found its path spread as many waves as the path has steps; one that found no
-    // route ended with a wave that reached nothing; one stopped or at the limit with its last
-    // wave's cells.
-    int nWaves = nHighest;
-    if (map.m_nPathLength > 0) {
-        nWaves = map.m_nPathLength;
-    } else if (map.m_nPathLength == 0) {
-        nWaves = nHighest + 1;
-    }
-    if (nWaves == 0) {
-        return false;
-    }
-    m_counts.assign(perCode.begin() + 1, perCode.begin() + 1 + nWaves);
-    m_starts.assign(size_t(nWaves) + 1, 0);
-    for (int k = 1; k <= nWaves; ++k) {
-        m_starts[k] = m_starts[k - 1] + m_counts[k - 1];
-    }
-    m_cells.resize(size_t(m_starts[nWaves]));
-    std::vector<int> next(m_starts.begin(), m_starts.end() - 1);
-    for (int i = 0; i < nCells; ++i) {
-        const BYTE code = map.m_pCells[i];
-        if (IsWaveCode(code) && code <= nWaves) {
-            m_cells[size_t(next[code - 1]++)] = i;
-        }
     }
     m_nTrace = std::max(map.m_nPathLength, 0);
     m_pMap = &map;
@@ -58,28 +22,29 @@ bool RunStudy::Take(const CGridMap& map) {
 
 void RunStudy::Clear() {
     m_pMap = nullptr;
-    m_counts.clear();
-    m_cells.clear();
-    m_starts.clear();
     m_nTrace = 0;
     m_nStep = 0;
 }
 
 int RunStudy::CellsOfWave(int k) const {
-    return k >= 1 && k <= WaveCount() ? m_counts[size_t(k - 1)] : 0;
+    return k >= 1 && k <= WaveCount() ? WaveCounts()[size_t(k - 1)] : 0;
+}
+
+const std::vector<int>& RunStudy::WaveCounts() const {
+    static const std::vector<int> NONE;
+    return IsActive() ? Record().Counts() : NONE;
 }
 
 int RunStudy::CellsUpToWave(int k) const {
-    k = std::clamp(k, 0, WaveCount());
-    return k > 0 ? m_starts[size_t(k)] : 0;
+    return IsActive() ? Record().CellsUpToWave(k) : 0;
 }
 
 std::span<const int> RunStudy::WaveCells(int k) const {
-    if (k < 1 || k > WaveCount()) {
-        return {};
-    }
-    return std::span<const int>(m_cells).subspan(size_t(m_starts[k - 1]),
-                                                 size_t(m_counts[size_t(k - 1)]));
+    return IsActive() ? Record().WaveCells(k) : std::span<const int>();
+}
+
+const RunRecord& RunStudy::Record() const {
+    return m_pMap->m_pWave->m_record;
 }
 
 POINT RunStudy::TraceCell(int i) const {

@@ -1,5 +1,6 @@
 // RunStudy: a finished search run taken apart so that it can be looked at step by step. It
-// knows the run's waves with the cells each reached, the back-trace of the path cell by cell,
+// reads the run's waves with the cells each reached from the engine's record of the run
+// (wave/run_record.h), follows the back-trace of the path cell by cell, knows
 // the step shown, and composes the map as it looked at any step: the window, korvel-solve's
 // frames and GIF, and any other face show the same pixels through it.
 //
@@ -13,28 +14,31 @@
 #include <vector>
 
 #include "platform/core/types.h"
+#include "wave/run_record.h"
 
 class CGridMap;
 
 class RunStudy {
 public:
-    // Takes the run that the map has just ended (CGridMap::FindPath): its wave numbers and its
-    // path. The map must stay unchanged while it is studied. FALSE, with nothing to study, when
-    // the map holds no wave.
+    // Takes the run that the map has just ended (CGridMap::FindPath): the waves its engine
+    // recorded and its path. The map must stay unchanged while it is studied. FALSE, with
+    // nothing to study, when the map holds no recorded run (none since its cells were last
+    // replaced or its waves erased).
     bool Take(const CGridMap& map);
     // Nothing is studied any more.
     void Clear();
     bool IsActive() const { return m_pMap != nullptr; }
 
     // The waves the run spread; the last one may have reached no cell (the waves ran out).
-    int WaveCount() const { return int(m_counts.size()); }
+    int WaveCount() const { return IsActive() ? Record().WaveCount() : 0; }
     // The cells that wave k (1 to WaveCount()) reached; 0 for any other k.
     int CellsOfWave(int k) const;
     // The cells that waves 1 to k reached together.
     int CellsUpToWave(int k) const;
     // The cells each wave reached, wave 1 first.
-    const std::vector<int>& WaveCounts() const { return m_counts; }
-    // The map indices (y * columns + x) of the cells of wave k, in map order.
+    const std::vector<int>& WaveCounts() const;
+    // The map indices (y * columns + x) of the cells of wave k, in the order the wave reached
+    // them; what a step shows does not depend on it.
     std::span<const int> WaveCells(int k) const;
     // The steps of the path, 0 without one.
     int TraceLength() const { return m_nTrace; }
@@ -62,10 +66,10 @@ public:
     std::vector<RECT> Overlay(int nStep) const;
 
 private:
+    // The waves of the studied map's engine.
+    const RunRecord& Record() const;
+
     const CGridMap* m_pMap = nullptr;
-    std::vector<int> m_counts;
-    std::vector<int> m_cells;   // the reached cells, wave by wave
-    std::vector<int> m_starts;  // where wave k's cells begin in m_cells (k - 1), and the end
     int m_nTrace = 0;
     int m_nStep = 0;
 };

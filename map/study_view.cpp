@@ -1,6 +1,6 @@
 #include "map/study_view.h"
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/run_study.h"
 
 std::vector<BYTE> StepCells(const CGridMap& map, const RunStudy& study, int nStep,
@@ -23,8 +23,7 @@ std::vector<BYTE> StepCells(const CGridMap& map, const RunStudy& study, int nSte
 RgbImage ComposeStepView(const CGridMap& map, const RunStudy& study, int nStep, const MapView& view,
                          const RECT& area) {
     CellLayout layout = LayoutOf(map);
-    const std::vector<BYTE> cells =
-        StepCells(map, study, nStep, CellsMeeting(layout, view, area));
+    const std::vector<BYTE> cells = StepCells(map, study, nStep, CellsMeeting(layout, view, area));
     layout.cells = cells.data();
     return ComposeView(layout, view, area, study.Overlay(nStep));
 }

@@ -88,7 +88,8 @@ bool PngFrameEncoder::TakeWhole(const RgbImage& frame) {
     m_nWidth = frame.width;
     m_nHeight = frame.height;
     m_nBitDepth = m_bPalette ? BitDepthFor(m_palette.Count()) : 8;
-    m_nRowBytes = 1 + (m_bPalette ? (size_t(m_nWidth) * m_nBitDepth + 7) / 8 : size_t(m_nWidth) * 3);
+    m_nRowBytes =
+        1 + (m_bPalette ? (size_t(m_nWidth) * m_nBitDepth + 7) / 8 : size_t(m_nWidth) * 3);
     m_nBandRows = int(std::max<size_t>(1, BAND_BYTES / m_nRowBytes));
     // Every row's filter byte stays 0: no filter, which suits runs of a colour best.
     m_rows.assign(m_nRowBytes * m_nHeight, 0);
@@ -163,8 +164,7 @@ bool PngFrameEncoder::DeflateStale() {
         m_zip.avail_in = uInt(length);
         m_zip.next_out = band.deflated.data();
         m_zip.avail_out = uInt(band.deflated.size());
-        if (deflate(&m_zip, Z_SYNC_FLUSH) != Z_OK || m_zip.avail_in != 0 ||
-            m_zip.avail_out == 0) {
+        if (deflate(&m_zip, Z_SYNC_FLUSH) != Z_OK || m_zip.avail_in != 0 || m_zip.avail_out == 0) {
             return false;
         }
         band.deflated.resize(band.deflated.size() - m_zip.avail_out);

@@ -1,5 +1,6 @@
 // The identifiers of the program's resources: the main frame's resources (menu, toolbar, keys,
-// icon, document string), the dialogs and their controls, and the program's own commands.
+// icon, document string), the dialogs and their controls, and the string table's texts. The
+// program's own commands are in app/commands.h.
 #pragma once
 
 #include "platform/core/types.h"
@@ -47,46 +48,10 @@ constexpr UINT IDS_HELP_MAP_WINDOW = 242;
 constexpr UINT IDS_HELP_WAVE_TITLE = 243;
 constexpr UINT IDS_HELP_WAVE = 244;
 
-// The study of a finished run: the two status-bar panes (their widest texts give their widths)
-// and what they show.
-constexpr UINT ID_INDICATOR_STEP = 230;
-constexpr UINT ID_INDICATOR_CELL = 231;
+// The study of a finished run: the step shown and why the back-trace took its cell.
 constexpr UINT IDS_STEP_WAVE = 232;
 constexpr UINT IDS_STEP_TRACE = 233;
 constexpr UINT IDS_TRACE_WHY = 234;
-constexpr UINT IDS_CELL_WAVE = 235;
-constexpr UINT IDS_CELL_WALL = 236;
-constexpr UINT IDS_CELL_FREE = 237;
-constexpr UINT IDS_CELL_START = 238;
-constexpr UINT IDS_CELL_END = 239;
-constexpr UINT IDS_STEP_WIDEST = 245;
-constexpr UINT IDS_CELL_WIDEST = 246;
 
-constexpr UINT ID_PATH_SHOWHIDE = 32771;
-constexpr UINT ID_PATH_RUN = 32772;
-constexpr UINT ID_PATH_ERASE_WAVES = 32773;
-constexpr UINT ID_PATH_CLEAR_ALL = 32774;
-constexpr UINT ID_PATH_SIZES = 32775;
-constexpr UINT ID_POINT_START = 32776;
-constexpr UINT ID_POINT_END = 32777;
-constexpr UINT ID_POINT_PASSABLE = 32778;
-constexpr UINT ID_POINT_WALL = 32779;
-constexpr UINT ID_PATH_DELAY = 32789;
-constexpr UINT ID_PATH_MAZE = 32810;
-constexpr UINT ID_PATH_RANDOM_WALLS = 32811;
-constexpr UINT ID_PATH_WAVE_BACK = 32790;
-constexpr UINT ID_PATH_WAVE_FORWARD = 32791;
-constexpr UINT ID_PATH_STUDY_START = 32792;
-constexpr UINT ID_PATH_STUDY_END = 32793;
-constexpr UINT ID_PATH_REPLAY = 32794;
-constexpr UINT ID_PATH_REPLAY_STOP = 32795;  // Esc: no menu item
-constexpr UINT ID_VIEW_WAVES = 32796;
-
-// The views of the map and their exports.
-constexpr UINT ID_VIEW_ZOOM_IN = 32830;
-constexpr UINT ID_VIEW_ZOOM_OUT = 32831;
-constexpr UINT ID_VIEW_ACTUAL_SIZE = 32832;
-constexpr UINT ID_VIEW_WAVE_NUMBERS = 32833;
-constexpr UINT ID_VIEW_READABLE_COLORS = 32834;
-constexpr UINT ID_FILE_EXPORT_PICTURE = 32835;
-constexpr UINT ID_FILE_EXPORT_ANIMATION = 32836;
+// 300 and on: the status bar's panes, whose identifiers stand with their table
+// (app/status_panes.h).

@@ -3,7 +3,7 @@
 #include "platform/ui/resource_table.h"
 #include "res/dialogs.h"
 #include "res/resource.h"
-#include "res/shell_resources.h"
+#include "res/strings.h"
 
 #include "res/korvel.xpm"
 
@@ -13,7 +13,4 @@ void RegisterResources() {
     }
     AfxRegisterIcon(IDR_MAINFRAME, korvel_xpm);
     AfxRegisterStrings(g_stringTable);
-    AfxRegisterMenu(g_menuMainFrame);
-    AfxRegisterAccelerators(g_accelMainFrame);
-    AfxRegisterToolBar(g_toolBarMainFrame);
 }

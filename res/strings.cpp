@@ -1,7 +1,9 @@
+// The program's string table: the texts it shows by identifier, but for the prompts and
+// tooltips of its commands, which stand in their rows (app/commands.h).
+#include "res/strings.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/translation.h"
 #include "res/resource.h"
-#include "res/shell_resources.h"
 
 namespace {
 
@@ -17,23 +19,6 @@ constexpr StringResource STRINGS[] = {
     {ID_INDICATOR_NUM, AFX_TEXT("StringTable", "NUM")},
     {ID_INDICATOR_SCRL, AFX_TEXT("StringTable", "SCRL")},
 
-    {ID_PATH_RUN, AFX_TEXT("StringTable", "Запуск\nЗапуск")},
-    {ID_PATH_SIZES, AFX_TEXT("StringTable", "Установить размеры карты и ячейки\nРазмеры")},
-    {ID_PATH_SHOWHIDE,
-     AFX_TEXT("StringTable", "Показать или скрыть путь на карте\nПоказать/Скрыть путь")},
-    {ID_PATH_ERASE_WAVES, AFX_TEXT("StringTable", "Убрать волны с карты\nСтереть волны")},
-    {ID_PATH_CLEAR_ALL, AFX_TEXT("StringTable", "Стереть все с карты\nОчистить все")},
-    {ID_PATH_DELAY, AFX_TEXT("StringTable", "Задержка между волнами (в милисекундах)\nЗадержка")},
-    {ID_POINT_START, AFX_TEXT("StringTable", "Начальная точка\nНачальная")},
-    {ID_POINT_END, AFX_TEXT("StringTable", "Конечная точка\nКонечная")},
-    {ID_POINT_PASSABLE, AFX_TEXT("StringTable", "Проходимая точка\nПроходимая")},
-    {ID_POINT_WALL, AFX_TEXT("StringTable", "Непроходимая точка\nНепроходимая")},
-    {ID_PATH_MAZE,
-     AFX_TEXT("StringTable",
-              "Построить лабиринт с одним путём между любыми двумя клетками\nЛабиринт")},
-    {ID_PATH_RANDOM_WALLS,
-     AFX_TEXT("StringTable", "Расставить стены в случайных клетках\nСлучайные стены")},
-
     {IDS_RUN_FOUND, AFX_TEXT("StringTable", "Путь найден, шагов: %1")},
     {IDS_RUN_NO_ROUTE, AFX_TEXT("StringTable", "Путь не найден: к начальной точке нет прохода")},
     {IDS_RUN_LIMIT, AFX_TEXT("StringTable", "Путь не найден: предел волн (%1) достигнут")},
@@ -41,29 +26,11 @@ constexpr StringResource STRINGS[] = {
     {IDS_WAVE_CAPTION, AFX_TEXT("StringTable", "волна %d")},
     {IDS_MAZE_MADE, AFX_TEXT("StringTable", "Лабиринт построен, зерно %1")},
     {IDS_WALLS_MADE, AFX_TEXT("StringTable", "Случайные стены расставлены, зерно %1")},
-    {ID_PATH_WAVE_BACK,
-     AFX_TEXT("StringTable", "Показать карту на волну или шаг пути раньше\nВолна назад")},
-    {ID_PATH_WAVE_FORWARD,
-     AFX_TEXT("StringTable", "Показать карту на волну или шаг пути позже\nВолна вперёд")},
-    {ID_PATH_STUDY_START, AFX_TEXT("StringTable", "Показать карту до первой волны\nК началу")},
-    {ID_PATH_STUDY_END, AFX_TEXT("StringTable", "Показать карту, какой её оставил поиск\nК концу")},
-    {ID_PATH_REPLAY,
-     AFX_TEXT("StringTable",
-              "Проиграть поиск с показанного шага или остановить просмотр\nПросмотр")},
-    {ID_PATH_REPLAY_STOP, AFX_TEXT("StringTable", "Остановить просмотр")},
-    {ID_VIEW_WAVES, AFX_TEXT("StringTable", "Show or hide the chart of the waves\nToggle Waves")},
     {IDS_STEP_WAVE, AFX_TEXT("StringTable", "волна %1 из %2: %3 клеток, всего %4")},
     {IDS_STEP_TRACE, AFX_TEXT("StringTable", "шаг %1 из %2")},
     {IDS_TRACE_WHY,
      AFX_TEXT("StringTable",
               "Шаг %1: клетка %2, %3 — соседка предыдущей, её волна на 1 меньше (%4)")},
-    {IDS_CELL_WAVE, AFX_TEXT("StringTable", "%1, %2: волна %3")},
-    {IDS_CELL_WALL, AFX_TEXT("StringTable", "%1, %2: непроходимая")},
-    {IDS_CELL_FREE, AFX_TEXT("StringTable", "%1, %2: проходимая")},
-    {IDS_CELL_START, AFX_TEXT("StringTable", "%1, %2: начальная точка")},
-    {IDS_CELL_END, AFX_TEXT("StringTable", "%1, %2: конечная точка")},
-    {IDS_STEP_WIDEST, AFX_TEXT("StringTable", "волна 252 из 252: 999999 клеток, всего 9999999")},
-    {IDS_CELL_WIDEST, AFX_TEXT("StringTable", "4095, 4095: начальная точка")},
 
     {IDS_USAGE,
      AFX_TEXT(
@@ -115,21 +82,7 @@ constexpr StringResource STRINGS[] = {
          "Итог поиска появляется в строке состояния: число шагов, «нет прохода», предел волн или "
          "остановка клавишей Esc.")},
 
-    {ID_FILE_NEW, AFX_TEXT("StringTable", "Start a new document; the map stays as it is\nNew")},
-    {ID_FILE_OPEN, AFX_TEXT("StringTable", "Open an existing document\nOpen")},
-    {ID_FILE_SAVE, AFX_TEXT("StringTable", "Save the active document\nSave")},
-    {ID_FILE_SAVE_AS, AFX_TEXT("StringTable", "Save the active document with a new name\nSave As")},
-    {ID_FILE_EXPORT_PICTURE,
-     AFX_TEXT("StringTable", "Write the map's picture to a PNG file\nExport Picture")},
-    {ID_FILE_EXPORT_ANIMATION,
-     AFX_TEXT("StringTable", "Write a run of the map to an animated GIF file\nExport Animation")},
-    {ID_FILE_PRINT, AFX_TEXT("StringTable", "Print the map on one page\nPrint")},
-    {ID_EDIT_UNDO, AFX_TEXT("StringTable", "Take back the last edit of the drawing\nUndo")},
-    {ID_EDIT_REDO, AFX_TEXT("StringTable", "Bring back the edit taken back last\nRedo")},
-    {ID_EDIT_COPY, AFX_TEXT("StringTable", "Put the map's picture on the clipboard\nCopy")},
-    {ID_HELP_FINDER,
-     AFX_TEXT("StringTable",
-              "Show the keys, the commands and how the wave search works\nKorvel Help")},
+    // The prompt of each recent file of the File menu.
     {ID_FILE_MRU_FILE1 + 0, OPEN_THIS_DOCUMENT},
     {ID_FILE_MRU_FILE1 + 1, OPEN_THIS_DOCUMENT},
     {ID_FILE_MRU_FILE1 + 2, OPEN_THIS_DOCUMENT},
@@ -146,18 +99,6 @@ constexpr StringResource STRINGS[] = {
     {ID_FILE_MRU_FILE1 + 13, OPEN_THIS_DOCUMENT},
     {ID_FILE_MRU_FILE1 + 14, OPEN_THIS_DOCUMENT},
     {ID_FILE_MRU_FILE16, OPEN_THIS_DOCUMENT},
-    {ID_APP_EXIT, AFX_TEXT("StringTable", "Quit the application; prompts to save documents\nExit")},
-    {ID_VIEW_TOOLBAR, AFX_TEXT("StringTable", "Show or hide the toolbar\nToggle ToolBar")},
-    {ID_VIEW_STATUS_BAR, AFX_TEXT("StringTable", "Show or hide the status bar\nToggle StatusBar")},
-    {ID_VIEW_ZOOM_IN, AFX_TEXT("StringTable", "Show the map larger\nZoom In")},
-    {ID_VIEW_ZOOM_OUT, AFX_TEXT("StringTable", "Show the map smaller\nZoom Out")},
-    {ID_VIEW_ACTUAL_SIZE, AFX_TEXT("StringTable", "Show the map at its own size\nActual Size")},
-    {ID_VIEW_WAVE_NUMBERS,
-     AFX_TEXT("StringTable", "Show the wave numbers in cells large enough for them\nWave Numbers")},
-    {ID_VIEW_READABLE_COLORS,
-     AFX_TEXT("StringTable", "Show the waves in greys that tell them apart\nReadable Colours")},
-    {ID_APP_ABOUT,
-     AFX_TEXT("StringTable", "Display program information, version number and copyright\nAbout")},
 
     {AFX_IDS_OPENFILE, AFX_TEXT("StringTable", "Open")},
     {AFX_IDS_SAVEFILE, AFX_TEXT("StringTable", "Save As")},

@@ -1,6 +1,6 @@
 #include "tools/new_map.h"
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_drawing.h"
 #include "map/map_generator.h"
 #include "map/text_map.h"
@@ -16,6 +16,6 @@ std::uint32_t MakeNewMap(CGridMap& map, const SolveOptions& options) {
             : GenerateRandomWalls(cols, rows, options.density.value_or(DEFAULT_WALL_DENSITY), seed);
     const int pitch = options.pitch.value_or(TextMapPitch(cols, rows));
     const int gap = TextMapGap(pitch);
-    PutDrawing(map, GeneratedDrawing(made, pitch, pitch, gap, gap));
+    map.PutDrawing(GeneratedDrawing(made, pitch, pitch, gap, gap));
     return made.seed;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "wave/cell_codes.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_generator.h"
 #include "map/text_map.h"
 #include "tools/solve_output_table.h"
@@ -323,6 +323,64 @@ bool CheckNewMap(const SolveOptions& options, std::string& error) {
     return true;
 }
 
+// The options of the rows that the test picks, as a sentence names them: "--a, --b or --c".
+std::string OptionsOf(bool (*picked)(const SolveOutput&)) {
+    std::vector<const char*> names;
+    for (const SolveOutput& output : SolveOutputs()) {
+        if (picked(output)) {
+            names.push_back(output.option);
+        }
+    }
+    std::string list;
+    for (size_t i = 0; i < names.size(); ++i) {
+        list += i == 0 ? "" : i + 1 == names.size() ? " or " : ", ";
+        list += names[i];
+    }
+    return list;
+}
+
+// Whether an output of the rows that the test picks is asked for.
+bool Asks(const SolveOptions& options, bool (*picked)(const SolveOutput&)) {
+    const std::span<const SolveOutput> outputs = SolveOutputs();
+    return std::any_of(outputs.begin(), outputs.end(), [&](const SolveOutput& output) {
+        return picked(output) && !(options.*output.path).empty();
+    });
+}
+
+// What the outputs asked for allow, by their rows: one of them on standard output, the view's
+// and the timing's options only with an output that takes them, several maps only when none
+// of them takes one map only.
+bool CheckOutputs(const SolveOptions& options, std::string& error) {
+    const std::span<const SolveOutput> outputs = SolveOutputs();
+    if (std::count_if(outputs.begin(), outputs.end(), [&](const SolveOutput& output) {
+            return options.*output.path == STANDARD_STREAM;
+        }) > 1) {
+        error = "only one output can go to standard output";
+        return false;
+    }
+    const auto timed = [](const SolveOutput& output) { return output.timed; };
+    if (options.delayMs && !Asks(options, timed)) {
+        error = "--delay needs " + OptionsOf(timed) + ": only the GIF's frames have a timing";
+        return false;
+    }
+    const auto drawn = [](const SolveOutput& output) { return output.drawsView; };
+    const MapView plain;
+    if (!Asks(options, drawn) &&
+        (options.view.scale != plain.scale || options.view.readable || options.view.numbers)) {
+        error = "--scale, --readable and --numbers need " + OptionsOf(drawn);
+        return false;
+    }
+    if (options.maps.size() > 1) {
+        for (const SolveOutput& output : outputs) {
+            if (output.oneMapOnly && !(options.*output.path).empty()) {
+                error = std::string(output.option) + " takes one map only";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool CheckCombination(const SolveOptions& options, std::string& error) {
     if (!CheckNewMap(options, error)) {
         return false;
@@ -335,37 +393,12 @@ bool CheckCombination(const SolveOptions& options, std::string& error) {
         error = "standard input can be read only once";
         return false;
     }
-    int toStandardOutput = 0;
-    for (const SolveOutput& output : SolveOutputs()) {
-        toStandardOutput += options.*output.path == STANDARD_STREAM;
-    }
-    if (toStandardOutput > 1) {
-        error = "only one output can go to standard output";
+    if (!CheckOutputs(options, error)) {
         return false;
     }
-    if (options.delayMs && options.gifPath.empty()) {
-        error = "--delay needs --gif: only the GIF's frames have a timing";
+    if (options.maps.size() > 1 && !options.json) {
+        error = "several maps need --json";
         return false;
-    }
-    const MapView plain;
-    const bool pictured =
-        !options.pngPath.empty() || !options.gifPath.empty() || !options.framesDir.empty();
-    if (!pictured &&
-        (options.view.scale != plain.scale || options.view.readable || options.view.numbers)) {
-        error = "--scale, --readable and --numbers need --png, --gif or --frames";
-        return false;
-    }
-    if (options.maps.size() > 1) {
-        for (const SolveOutput& output : SolveOutputs()) {
-            if (output.oneMapOnly && !(options.*output.path).empty()) {
-                error = std::string(output.option) + " takes one map only";
-                return false;
-            }
-        }
-        if (!options.json) {
-            error = "several maps need --json";
-            return false;
-        }
     }
     return true;
 }

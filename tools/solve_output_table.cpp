@@ -1,32 +1,52 @@
 #include "tools/solve_output_table.h"
 
-#include <array>
-
 #include "map/run_recorder.h"
 #include "tools/solve_outputs.h"
 
 namespace {
 
-const std::array<SolveOutput, 4> SOLVE_OUTPUTS{{
-    {"-o", &SolveOptions::outPath,
-     [](RunRecorder& run, const SolveOptions&, const std::string& path) { StoreMap(run, path); },
-     true, false, true, "OUT.map", "write the map after the run"},
-    {"--png", &SolveOptions::pngPath,
-     [](RunRecorder& run, const SolveOptions& options, const std::string& path) {
-         StorePicture(run, options.view, path);
-     },
-     true, false, true, "OUT.png", "write the picture of the map after the run"},
-    {"--gif", &SolveOptions::gifPath,
-     [](RunRecorder& run, const SolveOptions& options, const std::string& path) {
-         StoreGif(run, options.DelayMs(), options.view, path);
-     },
-     true, true, true, "OUT.gif", "write the run as an animated GIF"},
-    {"--frames", &SolveOptions::framesDir,
-     [](RunRecorder& run, const SolveOptions& options, const std::string& path) {
-         StoreFrames(run, options.view, path);
-     },
-     true, true, false, "DIR", "write the frames of the run as DIR/0000.png, DIR/0001.png, ..."},
-}};
+const SolveOutput SOLVE_OUTPUTS[] = {
+    {.option = "-o",
+     .path = &SolveOptions::outPath,
+     .write = [](RunRecorder& run, const SolveOptions&,
+                 const std::string& path) { StoreMap(run, path); },
+     .oneMapOnly = true,
+     .drawsView = false,
+     .timed = false,
+     .standardOutput = true,
+     .argument = "OUT.map",
+     .usage = "write the map after the run"},
+    {.option = "--png",
+     .path = &SolveOptions::pngPath,
+     .write = [](RunRecorder& run, const SolveOptions& options,
+                 const std::string& path) { StorePicture(run, options.view, path); },
+     .oneMapOnly = true,
+     .drawsView = true,
+     .timed = false,
+     .standardOutput = true,
+     .argument = "OUT.png",
+     .usage = "write the picture of the map after the run"},
+    {.option = "--gif",
+     .path = &SolveOptions::gifPath,
+     .write = [](RunRecorder& run, const SolveOptions& options,
+                 const std::string& path) { StoreGif(run, options.DelayMs(), options.view, path); },
+     .oneMapOnly = true,
+     .drawsView = true,
+     .timed = true,
+     .standardOutput = true,
+     .argument = "OUT.gif",
+     .usage = "write the run as an animated GIF"},
+    {.option = "--frames",
+     .path = &SolveOptions::framesDir,
+     .write = [](RunRecorder& run, const SolveOptions& options,
+                 const std::string& path) { StoreFrames(run, options.view, path); },
+     .oneMapOnly = true,
+     .drawsView = true,
+     .timed = false,
+     .standardOutput = false,
+     .argument = "DIR",
+     .usage = "write the frames of the run as DIR/0000.png, DIR/0001.png, ..."},
+};
 
 }  // namespace
 

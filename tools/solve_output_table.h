@@ -1,7 +1,7 @@
 // The files korvel-solve can write after a run, one row each: how the command line names it,
-// where its value is kept, what writes it and what the usage says of it. A new output is a row
-// here and a writer in solve_outputs.cpp; the parsing, the checks, the usage and the writing
-// loop all read the table.
+// where its value is kept, what writes it, which options and combinations go with it and what
+// the usage says of it. A new output is a row here and a writer in solve_outputs.cpp; the
+// parsing, the checks of a combination, the usage and the writing loop all read the table.
 #pragma once
 
 #include <span>
@@ -16,8 +16,9 @@ struct SolveOutput {
     std::string SolveOptions::*path;  // where its value goes; empty when not asked for
     void (*write)(RunRecorder& run, const SolveOptions& options, const std::string& path);
     bool oneMapOnly;       // a usage error with several maps
-    bool replaysRun;       // needs the run's frames recorded
-    bool standardOutput;   // "-" writes it to standard output
+    bool drawsView;        // drawn in the view that --scale, --readable and --numbers set
+    bool timed;            // its frames show for the time --delay gives
+    bool standardOutput;   // "-" writes it to standard output, which no other output may take
     const char* argument;  // the value's name in the usage: "OUT.png"
     const char* usage;     // what the usage says it writes
 };

@@ -9,7 +9,7 @@
 #include <new>
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_picture.h"
 #include "map/run_frames.h"
 #include "map/run_gif.h"

@@ -27,6 +27,8 @@ CWave::CWave(int nCols, int nRows)
     std::unique_ptr<BYTE[]> map(new BYTE[static_cast<size_t>(nCols) * nRows]);
     std::unique_ptr<BYTE*[]> front(new BYTE*[capacity]);
     std::unique_ptr<BYTE*[]> next(new BYTE*[capacity]);
+    // Every cell a run reaches joins one front, so the fronts' bound holds all of a run's waves.
+    m_record.Reserve(capacity);
     m_pMap = map.release();
     m_pFront = front.release();
     m_pNext = next.release();
@@ -118,8 +120,10 @@ int CWave::Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int e
     m_nCount = 1;
     m_nWave = 1;
     m_bStopped = FALSE;
+    m_record.Clear();
     while (m_nWave <= limit) {
         const BYTE met = Expand();
+        m_record.AddWave(m_pFront, m_nCount, m_pMap);
         const bool stop = callback != nullptr && callback(context) != 0;
         if (met) {
             return TraceBack(start, end, steps) ? m_nWave : 0;

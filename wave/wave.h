@@ -13,6 +13,7 @@
 
 #include "platform/core/types.h"
 #include "wave/cell_codes.h"
+#include "wave/run_record.h"
 
 // The per-wave callback; a nonzero result stops the run after the wave just spread.
 using WAVEPROC = int (*)(void* context);
@@ -38,6 +39,9 @@ public:
     int m_nCount;     // cells in the current front
     BYTE** m_pFront;  // the current front: addresses in m_pMap
     BOOL m_bStopped;  // the last run ended because the callback asked it to
+    // The waves of the last run, each front as it was spread; it has room for every cell a run
+    // can reach, so recording never allocates.
+    RunRecord m_record;
 
 private:
     // Spreads one wave; nonzero when it met the start cell.

@@ -27,10 +27,21 @@ function shown(key) {
   return translated('Page', where.page);
 }
 
-// The text with its placeholders filled in: %1, %2 ... and the string table's %d.
-export function text(key, ...args) {
-  return shown(key).replace(/%(\d)/g, (all, n) => (n <= args.length ? String(args[n - 1]) : all))
+// The shown text with its placeholders filled in: %1, %2 ... and the string table's %d.
+function filled(shownText, args) {
+  return shownText.replace(/%(\d)/g, (all, n) => (n <= args.length ? String(args[n - 1]) : all))
     .replace('%d', String(args[0]));
+}
+
+// The page's text by its key in page_texts.js, its placeholders filled in.
+export function text(key, ...args) {
+  return filled(shown(key), args);
+}
+
+// A string table entry by the identifier the core names it by, shown as the page shows the
+// entries of its own table, its placeholders filled in.
+export function entry(id, ...args) {
+  return filled(entryLines(id).at(-1), args);
 }
 
 // A framework message of the string table by its identifier, as the core names one.

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the page's texts as a script: the program's string table (res/strings.cpp) by
-identifier, and the translations of the Qt .ts files (res/translations) by language, context
+"""Writes the page's texts as a script: the program's string table (res/strings.cpp) and the
+prompts of its commands' rows (app/commands.h) by identifier, and the translations of the Qt .ts files (res/translations) by language, context
 and source text, so the page shows the same texts as the window in the browser's language.
 
 Usage: make_texts.py TOP OUT.js"""
@@ -14,6 +14,9 @@ import xml.etree.ElementTree as ElementTree
 # {ID, "text"} or {ID, AFX_TEXT("Context", "text")}, the text perhaps in several literals.
 ENTRY = re.compile(r'\{\s*(\w+)\s*,\s*(?:AFX_TEXT\(\s*"[^"]*"\s*,\s*)?'
                    r'((?:"(?:[^"\\]|\\.)*"\s*)+)\)?\s*\}')
+# A command's row: {.nID = ID, ... .lpszPrompt = AFX_TEXT("StringTable", "text")...}.
+ROW = re.compile(r'\.nID\s*=\s*(\w+)\s*,[^{}]*?\.lpszPrompt\s*=\s*'
+                 r'AFX_TEXT\(\s*"StringTable"\s*,\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)')
 PART = re.compile(r'"((?:[^"\\]|\\.)*)"')
 
 
@@ -24,12 +27,16 @@ def unescape(text):
     return re.sub(r'\\(.)', lambda m: ESCAPES.get(m.group(1), m.group(1)), text)
 
 
+def read(top, *path):
+    with open(os.path.join(top, *path), encoding='utf-8') as f:
+        return f.read()
+
+
 def string_table(top):
-    with open(os.path.join(top, 'res', 'strings.cpp'), encoding='utf-8') as f:
-        source = f.read()
     table = {}
-    for name, parts in ENTRY.findall(source):
-        table[name] = ''.join(unescape(p) for p in PART.findall(parts))
+    for pattern, path in ((ENTRY, ('res', 'strings.cpp')), (ROW, ('app', 'commands.h'))):
+        for name, parts in pattern.findall(read(top, *path)):
+            table[name] = ''.join(unescape(p) for p in PART.findall(parts))
     return table
 
 
@@ -56,7 +63,7 @@ def translations(top):
 
 def main():
     top, out = sys.argv[1], sys.argv[2]
-    text = ('// Made by make_texts.py from the string table and the translations.\n'
+    text = ('// Made by make_texts.py from the string table, the commands and the translations.\n'
             'const KORVEL_STRINGS = ' + json.dumps(string_table(top), ensure_ascii=False) +
             ';\nconst KORVEL_TRANSLATIONS = ' +
             json.dumps(translations(top), ensure_ascii=False) + ';\n')

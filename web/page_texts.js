@@ -42,9 +42,6 @@ const PAGE_TEXTS = {
   link: {page: AFX_TEXT('Page', 'Link')},
   map: {page: AFX_TEXT('Page', 'Карта')},
 
-  found: {id: 'IDS_RUN_FOUND'},
-  noRoute: {id: 'IDS_RUN_NO_ROUTE'},
-  limit: {id: 'IDS_RUN_LIMIT'},
   wave: {id: 'IDS_WAVE_CAPTION'},
   waveStep: {id: 'IDS_STEP_WAVE'},
   traceStep: {id: 'IDS_STEP_TRACE'},

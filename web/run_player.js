@@ -3,10 +3,9 @@
 // each wave, the back-trace cell by cell, the map as the run left it) one after the other at the
 // delay; a finished run is then stepped through and replayed. The wave's caption stands in an
 // element over the canvas's corner, the step in the step pane, and the outcome is said when the
-// last step is shown. The canvas keeps the step it shows in data-frame and the last in data-last.
-import {text} from './language.js';
-
-const MAX_WAVE = 252;
+// last step is shown. The core tells what a step shows and how the run ended, in the words of
+// the string table. The canvas keeps the step it shows in data-frame and the last in data-last.
+import {entry, text} from './language.js';
 
 export class RunPlayer {
   constructor(map, mapCanvas, caption, stepPane, say, changed) {
@@ -50,12 +49,13 @@ export class RunPlayer {
     canvas.dataset.last = String(this.last);
     // The caption names the wave, as the window writes it in its corner; the step pane tells
     // the wave's cells, or the step of the back-trace.
+    const kind = this.map.stepKind(i);
     const waves = this.map.waveCount();
-    this.caption.textContent = i > 0 && i <= waves ? text('wave', i) : '';
-    if (i <= waves) {
+    this.caption.textContent = kind === 'wave' && i > 0 ? text('wave', i) : '';
+    if (kind === 'wave') {
       this.stepPane.textContent =
         text('waveStep', i, waves, this.map.cellsOfWave(i), this.map.cellsUpToWave(i));
-    } else if (i < this.last) {
+    } else if (kind === 'trace') {
       this.stepPane.textContent = text('traceStep', i - waves, this.map.traceLength());
     } else {
       this.stepPane.textContent = '';
@@ -108,14 +108,10 @@ export class RunPlayer {
 
   run(delayMs) {
     this.stop();
-    const result = this.map.run();
+    this.map.run();
     this.count = this.map.lastStep() + 1;
     this.say('');
-    if (result > 0) {
-      this.outcome = text('found', result);
-    } else {
-      this.outcome = result === 0 ? text('noRoute') : text('limit', MAX_WAVE);
-    }
+    this.outcome = entry(this.map.outcome(), this.map.outcomeNumber());
     if (this.studied) {
       this.start(0, delayMs);
     } else {

@@ -11,6 +11,7 @@
 #include "map/map_generator.h"
 #include "map/map_picture.h"
 #include "map/run_gif.h"
+#include "map/run_outcome.h"
 #include "map/run_study.h"
 #include "map/study_view.h"
 #include "picture/png_encoder.h"
@@ -39,13 +40,21 @@ int ToRgbNumber(COLORREF color) {
 
 }  // namespace
 
+void WebMap::FollowedMap::OnDrawingChanged(const DrawingChange& change) {
+    try {
+        bChanged = history.Follow(change, *this) != FALSE;
+    } catch (const std::bad_alloc&) {
+        bChanged = true;
+    }
+}
+
 WebMap::WebMap() {
     NewMap();
 }
 
 void WebMap::NewMap() {
     m_map.Init(32, 32, 8, 8, 1, 1);
-    m_history.Reset(TakeDrawing(m_map));
+    m_map.history.Reset(TakeDrawing(m_map));
     m_bRan = false;
     m_bDragging = false;
 }
@@ -65,7 +74,6 @@ std::string WebMap::Open(const std::vector<BYTE>& bytes) {
         m_strReason.clear();
         return MESSAGE_MEMORY;
     }
-    m_history.Reset(TakeDrawing(m_map));
     m_bRan = false;
     m_bDragging = false;
     return "";
@@ -103,9 +111,37 @@ std::vector<BYTE> WebMap::Cells(const RECT& area) const {
 int WebMap::Run() {
     m_bDragging = false;
     m_map.FindPath();
-    m_history.Rebase(TakeDrawing(m_map));
     m_bRan = true;
     return m_map.m_nPathLength;
+}
+
+std::string WebMap::Outcome() const {
+    switch (RunOutcomeOf(m_map.m_nPathLength, m_map.m_pWave->m_bStopped).kind) {
+        case RunOutcome::found:
+            return "IDS_RUN_FOUND";
+        case RunOutcome::noRoute:
+            return "IDS_RUN_NO_ROUTE";
+        case RunOutcome::limit:
+            return "IDS_RUN_LIMIT";
+        case RunOutcome::stopped:
+            break;
+    }
+    return "IDS_RUN_STOPPED";
+}
+
+int WebMap::OutcomeNumber() const {
+    return RunOutcomeOf(m_map.m_nPathLength, m_map.m_pWave->m_bStopped).nNumber;
+}
+
+std::string WebMap::StepKind(int i) const {
+    const int nLast = LastStep();
+    if (nLast < 0) {
+        return "";
+    }
+    if (i >= nLast) {
+        return "end";
+    }
+    return m_map.Study().ShownTrace(i) > 0 ? "trace" : "wave";
 }
 
 int WebMap::LastStep() const {
@@ -128,10 +164,9 @@ long long WebMap::Generate(bool bMaze, int density, long long seed) {
         const GeneratedMap made =
             bMaze ? GenerateMaze(m_map.m_nCols, m_map.m_nRows, used)
                   : GenerateRandomWalls(m_map.m_nCols, m_map.m_nRows, density, used);
-        PutDrawing(m_map, GeneratedDrawing(made, m_map.m_nCellWidth, m_map.m_nCellHeight,
-                                           m_map.m_nBorderX, m_map.m_nBorderY));
+        m_map.PutDrawing(GeneratedDrawing(made, m_map.m_nCellWidth, m_map.m_nCellHeight,
+                                          m_map.m_nBorderX, m_map.m_nBorderY));
         Edited();
-        m_history.Record(TakeDrawing(m_map));
         return made.seed;
     } catch (const std::bad_alloc&) {
         return -1;
@@ -166,8 +201,9 @@ std::vector<BYTE> WebMap::Gif(int delayMs) const {
 }
 
 std::vector<BYTE> WebMap::Png() const {
-    return EncodedOrEmpty(
-        [&](std::vector<BYTE>& png) { return EncodePng(ComposePicture(m_map, m_view), png) != FALSE; });
+    return EncodedOrEmpty([&](std::vector<BYTE>& png) {
+        return EncodePng(ComposePicture(m_map, m_view), png) != FALSE;
+    });
 }
 
 void WebMap::Mark(std::vector<int>& marks, POINT cell, int color) const {
@@ -227,37 +263,30 @@ bool WebMap::Release() {
         return false;
     }
     m_bDragging = false;
-    for (const CodedCell& coded :
-         DragCommitCells(m_pMovingPoint, m_ptAnchor, m_ptCurrent, m_nBrush)) {
-        m_map.SetCell(coded.cell.x, coded.cell.y, coded.code);
-    }
-    if (m_pMovingPoint != nullptr) {
-        *m_pMovingPoint = m_ptCurrent;
-    }
+    m_map.bChanged = false;
+    m_map.EditCells(DragCommitCells(m_pMovingPoint, m_ptAnchor, m_ptCurrent, m_nBrush),
+                    m_pMovingPoint, m_ptCurrent);
     Edited();
-    return m_history.Record(TakeDrawing(m_map)) != FALSE;
+    return m_map.bChanged;
 }
 
 void WebMap::Undo() {
-    if (m_history.CanUndo()) {
-        MapDrawing drawing = m_history.PrepareUndo();
-        PutDrawing(m_map, drawing);
-        m_history.Undo(std::move(drawing));
+    if (m_map.history.CanUndo()) {
+        m_map.history.Undo(m_map);
         Edited();
     }
 }
 
 void WebMap::Redo() {
-    if (m_history.CanRedo()) {
-        MapDrawing drawing = m_history.PrepareRedo();
-        PutDrawing(m_map, drawing);
-        m_history.Redo(std::move(drawing));
+    if (m_map.history.CanRedo()) {
+        m_map.history.Redo(m_map);
         Edited();
     }
 }
 
 bool WebMap::ClearAll() {
+    m_map.bChanged = false;
     m_map.Clear(TRUE);
     Edited();
-    return m_history.Record(TakeDrawing(m_map)) != FALSE;
+    return m_map.bChanged;
 }

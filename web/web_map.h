@@ -3,8 +3,8 @@
 // wave numbers) any part of the map's picture or of a step of the last run (its study: the
 // waves one by one, then the back-trace cell by cell), encodes PNG and GIF in that view, makes
 // mazes and random walls, follows a mouse drag by the core's drag rules and keeps the undo
-// history. The page only turns its events into these calls and draws the pixels and marks it
-// gets back.
+// history, which follows every change the map tells of, as the program's view does. The page only
+// turns its events into these calls and draws the pixels and marks it gets back.
 #pragma once
 
 #include <string>
@@ -49,11 +49,20 @@ public:
 
     // Runs the search and returns its result (steps, 0 no route, -1 the wave limit).
     int Run();
+    // How the last run ended, for the page to say: the identifier of its outcome text in the
+    // string table (res/strings.cpp), and the number that text shows (the path's steps, or the
+    // wave limit), as the window's status bar words it.
+    std::string Outcome() const;
+    int OutcomeNumber() const;
     // The steps of the last run's study (map/run_study.h), 0 to LastStep(); -1 when there is
     // no run to study (none since the last change, or one that spread no wave).
     int LastStep() const;
     // Step i (0 to LastStep()).
     std::vector<BYTE> Step(int i, const RECT& area) const;
+    // What step i shows, for the page's caption and step pane: "wave" for the map before the
+    // first wave and after each, "trace" for a step of the back-trace, "end" for the map as the
+    // run left it; "" when there is no run to study.
+    std::string StepKind(int i) const;
     // What the step shows, for the page's step pane: the waves and the trace step.
     int WaveCount() const { return LastStep() < 0 ? 0 : m_map.Study().WaveCount(); }
     int TraceLength() const { return LastStep() < 0 ? 0 : m_map.Study().TraceLength(); }
@@ -81,14 +90,26 @@ public:
     bool Release();
     bool Dragging() const { return m_bDragging; }
 
-    bool CanUndo() const { return m_history.CanUndo() != FALSE; }
-    bool CanRedo() const { return m_history.CanRedo() != FALSE; }
+    bool CanUndo() const { return m_map.history.CanUndo() != FALSE; }
+    bool CanRedo() const { return m_map.history.CanRedo() != FALSE; }
     void Undo();
     void Redo();
     // "Очистить все": an undoable edit; FALSE when nothing changed.
     bool ClearAll();
 
 private:
+    // The map, whose history follows each change of its drawing.
+    class FollowedMap : public RunRecorder {
+    public:
+        CMapHistory history;
+        // Whether the last change followed changed the drawing; an edit the history has no
+        // memory for stays on the map, not to be undone.
+        bool bChanged = false;
+
+    protected:
+        void OnDrawingChanged(const DrawingChange& change) override;
+    };
+
     // Appends the mark of the cell's visible block in the view, in the colour or MARK_CELLS.
     void Mark(std::vector<int>& marks, POINT cell, int color) const;
     // The cell under the view's pixel; TRUE for an interior cell.
@@ -97,10 +118,9 @@ private:
     // Ends the study of a run: the map changed.
     void Edited() { m_bRan = false; }
 
-    RunRecorder m_map;
+    FollowedMap m_map;
     MapView m_view;
     std::string m_strReason;
-    CMapHistory m_history;
     bool m_bRan = false;
     BYTE m_nBrush = CELL_WALL;
     bool m_bDragging = false;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -48,15 +49,21 @@ bool WriteAll(int fd, const BYTE* data, size_t size) {
     return true;
 }
 
-// How long a pipe's reader is waited for, and how often it is looked for.
-constexpr int READER_WAIT_MS = 2000;
-constexpr int READER_POLL_MS = 20;
+READERPAUSE s_readerPause;
+
+void PauseForReader() {
+    if (s_readerPause) {
+        s_readerPause(READER_POLL_MS);
+    } else {
+        ::usleep(READER_POLL_MS * 1000);
+    }
+}
 
 // Writes the data straight into a file that cannot be replaced by renaming (a device, a pipe).
 // The open does not block: a pipe with no reader is tried again until the wait is over.
 void WriteInPlace(const std::string& fileName, const std::vector<BYTE>& data) {
     int fd = -1;
-    for (int waited = 0;; waited += READER_POLL_MS) {
+    for (DWORD waited = 0;; waited += READER_POLL_MS) {
         fd = ::open(fileName.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd >= 0 || errno != ENXIO) {
             break;
@@ -64,7 +71,7 @@ void WriteInPlace(const std::string& fileName, const std::vector<BYTE>& data) {
         if (waited >= READER_WAIT_MS) {
             throw CFileException(CFileException::noReader, fileName);
         }
-        ::usleep(READER_POLL_MS * 1000);
+        PauseForReader();
     }
     if (fd < 0) {
         ThrowLastError(fileName);
@@ -232,6 +239,10 @@ void WriteFileOrDevice(const std::string& fileName, const std::vector<BYTE>& dat
         return;
     }
     WriteWholeFile(fileName, data);
+}
+
+READERPAUSE SetReaderPause(READERPAUSE pause) {
+    return std::exchange(s_readerPause, std::move(pause));
 }
 
 FileStamp StampOf(const std::string& fileName) {

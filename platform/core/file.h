@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,9 +83,19 @@ void WriteNewFile(const std::string& fileName, const std::vector<BYTE>& data);
 
 // Writes data as a command-line tool writes its outputs: a pipe or a device (through a link
 // too) directly, with no temporary file, opened without blocking; a pipe that nothing reads
-// within the wait fails with noReader. Anything else as WriteWholeFile writes it. Throws
+// within READER_WAIT_MS fails with noReader. Anything else as WriteWholeFile writes it. Throws
 // CFileException.
 void WriteFileOrDevice(const std::string& fileName, const std::vector<BYTE>& data);
+
+// How long WriteFileOrDevice waits for a pipe's reader, looking for one every READER_POLL_MS.
+inline constexpr DWORD READER_WAIT_MS = 2000;
+inline constexpr DWORD READER_POLL_MS = 20;
+
+// What WriteFileOrDevice does between two looks for a pipe's reader: the thread sleeps for the
+// time given, unless a pause of its own is set (a test's, which moves a clock of its own on).
+using READERPAUSE = std::function<void(DWORD milliseconds)>;
+// Sets the pause (empty: the thread's sleep) and returns the one it replaces.
+READERPAUSE SetReaderPause(READERPAUSE pause);
 
 // What tells one state of a file from another: its modification time and size. Equal stamps
 // of a path mean the file was not written between them, as far as anyone can tell.

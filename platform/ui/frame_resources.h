@@ -64,11 +64,17 @@ struct AcceleratorTemplate {
     std::span<const ACCEL> entries;
 };
 
+// One button of a toolbar: its command and its picture, a file among the program's Qt
+// resources (":/toolbar/open.png"); ID_SEPARATOR, with no picture, for a separator.
+struct ToolBarButton {
+    UINT nID;
+    LPCTSTR lpszPicture = nullptr;
+};
+
 struct ToolBarTemplate {
     UINT nID;
-    int cx, cy;                   // the size of one picture
-    const char* const* bitmap;    // the pictures side by side, in button order, as an XPM image
-    std::span<const UINT> items;  // the commands of the buttons; ID_SEPARATOR for a separator
+    int cx, cy;                            // the size of every picture
+    std::span<const ToolBarButton> items;  // the buttons and separators, in order
 };
 
 void AfxRegisterMenu(const MenuTemplate& menu);

@@ -52,7 +52,7 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     // A prompt replaces the program's text in the message pane, which afterwards shows the
     // idle message again.
     QObject::connect(bar, &QStatusBar::messageChanged, bar, [this](const QString& message) {
-        const int nPane = MessagePane();
+        const int nPane = CommandToIndex(ID_SEPARATOR);
         if (!message.isEmpty() && nPane >= 0) {
             SetPaneText(nPane, AfxLoadString(AFX_IDS_IDLEMESSAGE).c_str());
         }
@@ -126,6 +126,15 @@ void CStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) 
     cxWidth = m_panes[nIndex].cxWidth;
 }
 
+int CStatusBar::CommandToIndex(UINT nIDFind) const {
+    for (int i = 0; i < int(m_panes.size()); ++i) {
+        if (m_panes[i].nID == nIDFind) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText) {
     if (nIndex < 0 || nIndex >= int(m_panes.size())) {
         return FALSE;
@@ -136,7 +145,7 @@ BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText) {
 }
 
 void CStatusBar::SetWindowText(LPCTSTR lpszString) {
-    const int nPane = MessagePane();
+    const int nPane = CommandToIndex(ID_SEPARATOR);
     if (nPane < 0) {
         return;
     }
@@ -144,15 +153,6 @@ void CStatusBar::SetWindowText(LPCTSTR lpszString) {
         bar->clearMessage();
     }
     SetPaneText(nPane, lpszString);
-}
-
-int CStatusBar::MessagePane() const {
-    for (int i = 0; i < int(m_panes.size()); ++i) {
-        if (m_panes[i].nID == ID_SEPARATOR) {
-            return i;
-        }
-    }
-    return -1;
 }
 
 void CStatusBar::EnablePane(int nIndex, bool bEnabled) {

@@ -29,6 +29,8 @@ public:
     // identifier gives the pane that identifier's update handler.
     void SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth);
     void GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const;
+    // The index of the first pane made for the identifier, -1 when none is.
+    int CommandToIndex(UINT nIDFind) const;
 
     BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText);
     // The message pane shows the text at once, in place of a prompt on show, until the next
@@ -40,8 +42,8 @@ public:
 private:
     friend class StatusCmdUI;
     // Test support reads the panes back.
-    friend std::string GetPaneText(const CStatusBar& bar, int nIndex);
-    friend UINT GetPaneID(const CStatusBar& bar, int nIndex);
+    friend std::string GetPaneText(const CStatusBar& bar, UINT nID);
+    friend std::vector<UINT> GetPaneIDs(const CStatusBar& bar);
 
     struct Pane {
         UINT nID;
@@ -54,8 +56,6 @@ private:
     // Gives the pane's label its width, with a margin of a character each side.
     void SizePane(int nIndex);
     void EnablePane(int nIndex, bool bEnabled);
-    // The message pane's index, or -1 without one.
-    int MessagePane() const;
 
     std::vector<Pane> m_panes;
 };

@@ -29,3 +29,7 @@ std::string AfxFormatString1(UINT nIDS, LPCTSTR lpsz1);
 // String nIDS with every "%1" replaced by the first argument, "%2" by the second, and so on (up
 // to nine).
 std::string AfxFormatStrings(UINT nIDS, std::initializer_list<std::string> args);
+// The same for a source string of the program's own, translated in its context
+// (platform/ui/translation.h).
+std::string AfxFormatText(LPCTSTR lpszContext, LPCTSTR lpszText,
+                          std::initializer_list<std::string> args);

@@ -77,17 +77,15 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     }
     qDeleteAll(toolBar->actions());
     toolBar->setIconSize(QSize(pTemplate->cx, pTemplate->cy));
-    const QPixmap strip(pTemplate->bitmap);
-    int nImage = 0;
-    for (const UINT nID : pTemplate->items) {
+    for (const ToolBarButton& button : pTemplate->items) {
+        const UINT nID = button.nID;
         if (nID == ID_SEPARATOR) {
             toolBar->addSeparator();
             continue;
         }
         auto* action = new QAction(toolBar);
         action->setData(nID);
-        action->setIcon(QIcon(strip.copy(nImage * pTemplate->cx, 0, pTemplate->cx, pTemplate->cy)));
-        ++nImage;
+        action->setIcon(QIcon(QPixmap(QString::fromUtf8(button.lpszPicture))));
         QObject::connect(action, &QAction::triggered, action,
                          [action, nID] { FrameHost::RouteCommand(action, nID); });
         toolBar->addAction(action);

@@ -85,6 +85,29 @@
     </message>
 </context>
 <context>
+    <name>MapTexts</name>
+    <message>
+        <source>%1, %2: волна %3</source>
+        <translation>%1, %2: волна %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: конечная точка</source>
+        <translation>%1, %2: конечная точка</translation>
+    </message>
+    <message>
+        <source>%1, %2: начальная точка</source>
+        <translation>%1, %2: начальная точка</translation>
+    </message>
+    <message>
+        <source>%1, %2: непроходимая</source>
+        <translation>%1, %2: непроходимая</translation>
+    </message>
+    <message>
+        <source>%1, %2: проходимая</source>
+        <translation>%1, %2: проходимая</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Open...	Ctrl+O</source>
@@ -243,7 +266,7 @@
         <translation>&amp;Экспорт рисунка...	Ctrl+E</translation>
     </message>
     <message>
-        <source>Export A&amp;nimation...	Ctrl+Shift+E</source>
+        <source>Export Ani&amp;mation...	Ctrl+Shift+E</source>
         <translation>Экспорт &amp;анимации...	Ctrl+Shift+E</translation>
     </message>
     <message>
@@ -312,6 +335,17 @@
     <message>
         <source>The link to this map is in the Link field.</source>
         <translation>Ссылка на эту карту — в поле «Ссылка».</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanes</name>
+    <message>
+        <source>волна 252 из 252: 999999 клеток, всего 9999999</source>
+        <translation>волна 252 из 252: 999999 клеток, всего 9999999</translation>
+    </message>
+    <message>
+        <source>4095, 4095: начальная точка</source>
+        <translation>4095, 4095: начальная точка</translation>
     </message>
 </context>
 <context>
@@ -723,34 +757,6 @@ Toggle Waves</source>
     <message>
         <source>Шаг %1: клетка %2, %3 — соседка предыдущей, её волна на 1 меньше (%4)</source>
         <translation>Шаг %1: клетка %2, %3 — соседка предыдущей, её волна на 1 меньше (%4)</translation>
-    </message>
-    <message>
-        <source>%1, %2: волна %3</source>
-        <translation>%1, %2: волна %3</translation>
-    </message>
-    <message>
-        <source>%1, %2: непроходимая</source>
-        <translation>%1, %2: непроходимая</translation>
-    </message>
-    <message>
-        <source>%1, %2: проходимая</source>
-        <translation>%1, %2: проходимая</translation>
-    </message>
-    <message>
-        <source>%1, %2: начальная точка</source>
-        <translation>%1, %2: начальная точка</translation>
-    </message>
-    <message>
-        <source>%1, %2: конечная точка</source>
-        <translation>%1, %2: конечная точка</translation>
-    </message>
-    <message>
-        <source>волна 252 из 252: 999999 клеток, всего 9999999</source>
-        <translation>волна 252 из 252: 999999 клеток, всего 9999999</translation>
-    </message>
-    <message>
-        <source>4095, 4095: начальная точка</source>
-        <translation>4095, 4095: начальная точка</translation>
     </message>
     <message>
         <source>Случайные стены расставлены, зерно %1</source>

@@ -19,7 +19,7 @@
 #include "res/resource.h"
 #include "tests/app/app_fixture.h"
 #include "tests/dialogs/dialog_driver.h"
-#include "tests/grid/grid_test_util.h"
+#include "tests/map/map_test_util.h"
 #include "tests/support/child_process.h"
 #include "tests/support/failing_allocator.h"
 #include "tests/support/file_bytes.h"
@@ -53,6 +53,8 @@ TEST_F(AppFileTest, SaveAsThenOpenGivesBackTheSameMap) {
 
     Press(Qt::Key_N, Qt::ControlModifier);
     Grid().Init(16, 16, 4, 4, 0, 0);
+    // A new size is a change of the drawing: the map is not saved before the file opens again.
+    AnswerMessageBox(QMessageBox::No);
     OpenFile(path, &seen);
     EXPECT_EQ(seen.title, "Open");
     EXPECT_EQ(seen.filters, FILTERS);
@@ -100,6 +102,8 @@ TEST_F(AppFileTest, SaveOfAMapWithAFileWritesThatFileWithoutAsking) {
     ASSERT_EQ(bytes.size(), 40u + 16 * 16);
     EXPECT_EQ(BYTE(bytes[40 + 6 * 16 + 5]), CELL_WALL);
     Grid().Init(32, 32, 8, 8, 1, 1);
+    // A new size is a change of the drawing: the map is not saved before the file opens again.
+    AnswerMessageBox(QMessageBox::No);
     OpenFile(path);
     EXPECT_EQ(Map(), edited);
 }

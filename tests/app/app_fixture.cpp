@@ -24,7 +24,7 @@
 #include "platform/ui/testing/print_to_file.h"
 #include "res/resource.h"
 #include "tests/dialogs/dialog_driver.h"
-#include "tests/grid/grid_test_util.h"
+#include "tests/map/map_test_util.h"
 #include "tests/support/file_bytes.h"
 
 bool operator==(const MapState& a, const MapState& b) {

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/commands.h"
 #include "app/korvel_app.h"
 #include "app/korvel_doc.h"
 #include "app/korvel_view.h"

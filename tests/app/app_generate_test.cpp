@@ -19,7 +19,7 @@ const QStringList PATH = {"Путь"};
 
 class AppGenerateTest : public AppTest {
 protected:
-    std::string MessagePane() const { return GetPaneText(Frame()->m_wndStatusBar, 0); }
+    std::string MessagePane() const { return GetPaneText(Frame()->m_wndStatusBar, ID_SEPARATOR); }
 
     // The map holds the generated one, at the pitch it had, and the window shows it.
     void ExpectMap(const GeneratedMap& map, SIZE cell, SIZE border) const {

@@ -12,50 +12,6 @@ namespace {
 
 using AppKeyTest = AppTest;
 
-QList<QKeySequence> Shortcuts(QWidget* window) {
-    QList<QKeySequence> keys;
-    for (const QAction* action : window->actions()) {
-        keys << action->shortcut();
-    }
-    return keys;
-}
-
-TEST_F(AppKeyTest, TheFrameHasTheAcceleratorTableInItsOrder) {
-    ASSERT_TRUE(Start());
-    EXPECT_EQ(Shortcuts(FrameWidget()), QList<QKeySequence>({QKeySequence("Ctrl+N"),
-                                                             QKeySequence("Ctrl+O"),
-                                                             QKeySequence("Ctrl+S"),
-                                                             QKeySequence("Ctrl+P"),
-                                                             QKeySequence("Ctrl+Z"),
-                                                             QKeySequence("Ctrl+X"),
-                                                             QKeySequence("Ctrl+C"),
-                                                             QKeySequence("Ctrl+V"),
-                                                             QKeySequence("Alt+Backspace"),
-                                                             QKeySequence("Shift+Del"),
-                                                             QKeySequence("Ctrl+Ins"),
-                                                             QKeySequence("Shift+Ins"),
-                                                             QKeySequence("F6"),
-                                                             QKeySequence("Shift+F6"),
-                                                             QKeySequence("Ctrl+Y"),
-                                                             QKeySequence("Ctrl+Shift+Z"),
-                                                             QKeySequence("Ctrl+Shift+S"),
-                                                             QKeySequence("Ctrl+Q"),
-                                                             QKeySequence("F5"),
-                                                             QKeySequence("F1"),
-                                                             QKeySequence("Ctrl+Left"),
-                                                             QKeySequence("Ctrl+Right"),
-                                                             QKeySequence("Ctrl+Home"),
-                                                             QKeySequence("Ctrl+End"),
-                                                             QKeySequence("Space"),
-                                                             QKeySequence("Esc"),
-                                                             QKeySequence("Ctrl++"),
-                                                             QKeySequence("Ctrl+="),
-                                                             QKeySequence("Ctrl+-"),
-                                                             QKeySequence("Ctrl+0"),
-                                                             QKeySequence("Ctrl+E"),
-                                                             QKeySequence("Ctrl+Shift+E")}));
-}
-
 TEST_F(AppKeyTest, CtrlNKeepsTheMapTheCodeAndTheDelayAndMakesTheTitleUntitled) {
     const std::string path = WriteMap("kept.map", 48, 20, 5, 5, 0, 0, {2, 3}, {40, 15});
     ASSERT_TRUE(Start({path}));

@@ -29,7 +29,7 @@ protected:
         });
     }
 
-    std::string MessagePane() const { return GetPaneText(Frame()->m_wndStatusBar, 0); }
+    std::string MessagePane() const { return GetPaneText(Frame()->m_wndStatusBar, ID_SEPARATOR); }
 };
 
 TEST_F(AppRunTest, EscHeldDownAfterTheThirdWaveStopsTheRunThere) {

@@ -124,6 +124,8 @@ TEST_P(AppChangedOnDiskTest, SaveAsksAndWritesOnlyOnYes) {
         return;
     }
     Grid().Init(32, 32, 8, 8, 1, 1);
+    // A new size is a change of the drawing: the map is not saved before the file opens again.
+    AnswerMessageBox(QMessageBox::No);
     OpenFile(path);
     EXPECT_EQ(Map(), edited);
     // Saved now, the file is the program's own again: the next save asks nothing.

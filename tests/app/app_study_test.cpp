@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "app/status_panes.h"
 #include "map/map_picture.h"
 #include "map/run_study.h"
 #include "platform/ui/dialog_template.h"
@@ -51,9 +52,9 @@ protected:
         ASSERT_TRUE(Grid().IsStudying());
     }
     const RunStudy& Study() const { return Grid().m_study; }
-    std::string Pane(int nIndex) const {
+    std::string Pane(UINT nID) const {
         Idle();
-        return GetPaneText(Frame()->m_wndStatusBar, nIndex);
+        return GetPaneText(Frame()->m_wndStatusBar, nID);
     }
     // The mouse over the map window's client point.
     void MoveTo(QPoint at) const {
@@ -104,9 +105,10 @@ TEST_F(AppStudyTest, EachStepShowsWhatKorvelSolveWritesAsThatFrame) {
     EXPECT_EQ(Study().Step(), 0);
     EXPECT_EQ(DifferentPixels(Grid(), frame(0)), 0);
     Press(Qt::Key_Right, Qt::ControlModifier);
-    EXPECT_EQ(Pane(1), "волна 1 из " + std::to_string(nWaves) + ": " +
-                           std::to_string(Study().CellsOfWave(1)) + " клеток, всего " +
-                           std::to_string(Study().CellsOfWave(1)));
+    EXPECT_EQ(Pane(ID_INDICATOR_STEP), "волна 1 из " + std::to_string(nWaves) + ": " +
+                                           std::to_string(Study().CellsOfWave(1)) +
+                                           " клеток, всего " +
+                                           std::to_string(Study().CellsOfWave(1)));
     EXPECT_EQ(DifferentPixels(Grid(), frame(1)), 0);
     for (int i = 0; i < 9; ++i) {
         Press(Qt::Key_Right, Qt::ControlModifier);
@@ -129,7 +131,7 @@ TEST_F(AppStudyTest, TheBackTraceDrawsThePathCellByCellFromTheStartAndWalksBack)
     const int nLength = Grid().m_nPathLength;
     Grid().ShowStep(nWaves);
     Press(Qt::Key_Right, Qt::ControlModifier);
-    EXPECT_EQ(Pane(1), "шаг 1 из " + std::to_string(nLength));
+    EXPECT_EQ(Pane(ID_INDICATOR_STEP), "шаг 1 из " + std::to_string(nLength));
     const POINT first = Grid().m_path[0];
     EXPECT_EQ(GetSurfacePixel(&Grid(), first.x * Grid().m_nCellWidth + 1,
                               first.y * Grid().m_nCellHeight + 1),
@@ -139,13 +141,13 @@ TEST_F(AppStudyTest, TheBackTraceDrawsThePathCellByCellFromTheStartAndWalksBack)
                               second.y * Grid().m_nCellHeight + 1),
               RGB(255, 0, 255));
     // The message pane says why the cell was taken.
-    EXPECT_NE(Pane(0).find("на 1 меньше"), std::string::npos);
+    EXPECT_NE(Pane(ID_SEPARATOR).find("на 1 меньше"), std::string::npos);
     Press(Qt::Key_Right, Qt::ControlModifier);
-    EXPECT_EQ(Pane(1), "шаг 2 из " + std::to_string(nLength));
+    EXPECT_EQ(Pane(ID_INDICATOR_STEP), "шаг 2 из " + std::to_string(nLength));
     Press(Qt::Key_Left, Qt::ControlModifier);
     Press(Qt::Key_Left, Qt::ControlModifier);
     EXPECT_EQ(Study().Step(), nWaves);
-    EXPECT_EQ(Pane(1).rfind("волна " + std::to_string(nWaves) + " из", 0), 0u);
+    EXPECT_EQ(Pane(ID_INDICATOR_STEP).rfind("волна " + std::to_string(nWaves) + " из", 0), 0u);
 }
 
 TEST_F(AppStudyTest, SpaceReplaysOnTheTimerAndPausesAndEscStopsItAndTheMapNeverChanges) {
@@ -187,7 +189,7 @@ void PrintTo(const CellPaneCase& c, std::ostream* os) {
 
 class AppCellPaneTest : public AppStudyTest, public testing::WithParamInterface<CellPaneCase> {};
 
-TEST_P(AppCellPaneTest, TheSecondPaneSaysWhatTheCellUnderTheMouseIs) {
+TEST_P(AppCellPaneTest, TheCellPaneSaysWhatTheCellUnderTheMouseIs) {
     StartAndRun();
     const CellPaneCase& c = GetParam();
     std::string expected = c.expected;
@@ -201,11 +203,11 @@ TEST_P(AppCellPaneTest, TheSecondPaneSaysWhatTheCellUnderTheMouseIs) {
                              std::to_string(Grid().m_pCells[c.cell.y * Grid().m_nCols + c.cell.x]));
         }
     }
-    EXPECT_EQ(Pane(2), expected);
+    EXPECT_EQ(Pane(ID_INDICATOR_CELL), expected);
     // Gone when the mouse leaves the window.
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(Grid().m_hWnd->client(), &leave);
-    EXPECT_EQ(Pane(2), "");
+    EXPECT_EQ(Pane(ID_INDICATOR_CELL), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, AppCellPaneTest,
@@ -224,7 +226,8 @@ TEST_F(AppStudyTest, AFreeCellAndALaterWaveShowAsFreeBeforeTheirWave) {
     const POINT far = Grid().m_path[0];
     Press(Qt::Key_Home, Qt::ControlModifier);
     MoveTo(CentreOf(far));
-    EXPECT_EQ(Pane(2), std::to_string(far.x) + ", " + std::to_string(far.y) + ": проходимая");
+    EXPECT_EQ(Pane(ID_INDICATOR_CELL),
+              std::to_string(far.x) + ", " + std::to_string(far.y) + ": проходимая");
 }
 
 TEST_F(AppStudyTest, TheWavesPanelChartsEachWaveAndAClickShowsIt) {
@@ -291,7 +294,8 @@ TEST_P(AppStudyEndTest, EndsTheStudyAndShowsTheMapAsItIs) {
         EXPECT_EQ(Study().Step(), Study().LastStep());
     }
     Idle();
-    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, 1).rfind("волна 0", 0), std::string::npos);
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_INDICATOR_STEP).rfind("волна 0", 0),
+              std::string::npos);
     // What the window shows is the map's own bitmap.
     const RgbImage picture = ComposePicture(Grid());
     EXPECT_EQ(DifferentPixels(Grid(), picture), 0);

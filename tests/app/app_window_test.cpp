@@ -1,5 +1,7 @@
 // The main window as the desktop sees it: the place it keeps between runs, and the names and
 // descriptions a screen reader gives its buttons and its map window.
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 
 #include <QAccessible>
@@ -8,6 +10,7 @@
 #include <QSettings>
 #include <QToolButton>
 
+#include "app/commands.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/string_table.h"
 #include "res/resource.h"
@@ -128,7 +131,8 @@ TEST_F(AppWindowTest, AScreenReaderFindsEveryButtonAndTheMapWindowByName) {
         ASSERT_NE(button, nullptr) << tip;
         EXPECT_EQ(button->text(QAccessible::Description), QString::fromStdString(prompt));
     }
-    EXPECT_EQ(nButtons, 17);
+    EXPECT_EQ(nButtons, std::count_if(std::begin(TOOLBAR), std::end(TOOLBAR),
+                                      [](UINT nID) { return nID != ID_SEPARATOR; }));
 
     QAccessibleInterface* map = find(QAccessible::Client, "Карта");
     ASSERT_NE(map, nullptr);

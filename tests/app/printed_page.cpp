@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_picture.h"
 #include "tests/support/png_file.h"
 

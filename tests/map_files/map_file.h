@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 
 struct MapHeader {
     int cols, rows, cellWidth, cellHeight, borderX, borderY;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 
 struct GridState {
     std::vector<BYTE> cells;

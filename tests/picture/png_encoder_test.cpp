@@ -51,14 +51,10 @@ TEST_P(PngEncodingTest, DecodesToThePicturesPixelsAtTheSmallestDepthThatHoldsThe
 
 INSTANTIATE_TEST_SUITE_P(
     Colours, PngEncodingTest,
-    testing::Values(EncodingCase{"One", 1, 3, 1},
-                    EncodingCase{"Two", 2, 3, 1},
-                    EncodingCase{"Three", 3, 3, 2},
-                    EncodingCase{"Five", 5, 3, 4},
-                    EncodingCase{"Sixteen", 16, 3, 4},
-                    EncodingCase{"Seventeen", 17, 3, 8},
-                    EncodingCase{"All256", 256, 3, 8},
-                    EncodingCase{"MoreThanAPalette", 257, 2, 8}),
+    testing::Values(EncodingCase{"One", 1, 3, 1}, EncodingCase{"Two", 2, 3, 1},
+                    EncodingCase{"Three", 3, 3, 2}, EncodingCase{"Five", 5, 3, 4},
+                    EncodingCase{"Sixteen", 16, 3, 4}, EncodingCase{"Seventeen", 17, 3, 8},
+                    EncodingCase{"All256", 256, 3, 8}, EncodingCase{"MoreThanAPalette", 257, 2, 8}),
     [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
 
 TEST(PngEncoderTest, RefusesAnEmptyPicture) {

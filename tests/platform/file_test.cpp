@@ -18,6 +18,7 @@
 #include "platform/core/file.h"
 #include "tests/support/child_process.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/reader_wait_clock.h"
 #include "tests/support/special_file.h"
 
 namespace fs = std::filesystem;
@@ -232,10 +233,12 @@ TEST_F(FileTest, WriteWholeFileOntoADirectoryThrowsAndLeavesIt) {
 // Targets that are no regular file. The window's save (WriteWholeFile) refuses every one at
 // once and leaves it as it was; a command-line tool's (WriteFileOrDevice) writes a pipe or a
 // device directly, fails on a pipe that nobody reads after a short wait, and refuses a folder.
+// The wait runs on the test's clock.
 struct TargetCase {
     SpecialFile target;
     int wholeFileCause;  // WriteWholeFile's cause
     int deviceCause;     // WriteFileOrDevice's cause; -1: written
+    DWORD waitedMs;      // how long the writes waited for a reader
 };
 
 void PrintTo(const TargetCase& c, std::ostream* os) {
@@ -273,6 +276,7 @@ protected:
     }
 
     int m_reader = -1;
+    ReaderWaitClock m_clock;
 };
 
 int CauseOf(const std::function<void()>& write) {
@@ -304,19 +308,37 @@ TEST_P(NonRegularTarget, TheWindowsSaveRefusesItAndAToolWritesOnlyPipesAndDevice
     EXPECT_EQ(DirectoryEntries(m_dir), path.starts_with(m_dir.string())
                                            ? std::vector<std::string>{"target"}
                                            : std::vector<std::string>{});
+    EXPECT_EQ(m_clock.Waited(), c.waitedMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, NonRegularTarget,
-    testing::Values(TargetCase{SpecialFile::PipeWithReader, CFileException::notRegularFile, -1},
+    testing::Values(TargetCase{SpecialFile::PipeWithReader, CFileException::notRegularFile, -1, 0},
                     TargetCase{SpecialFile::PipeWithoutReader, CFileException::notRegularFile,
-                               CFileException::noReader},
+                               CFileException::noReader, READER_WAIT_MS},
                     TargetCase{SpecialFile::Device, CFileException::notRegularFile,
-                               CFileException::diskFull},
-                    TargetCase{SpecialFile::LinkToDevice, CFileException::notRegularFile, -1},
+                               CFileException::diskFull, 0},
+                    TargetCase{SpecialFile::LinkToDevice, CFileException::notRegularFile, -1, 0},
                     TargetCase{SpecialFile::Directory, CFileException::notRegularFile,
-                               CFileException::notRegularFile}),
+                               CFileException::notRegularFile, 0}),
     [](const testing::TestParamInfo<TargetCase>& info) { return NameOf(info.param.target); });
+
+// A reader that opens the pipe part way through the wait gets every byte, and the write waits
+// no longer than until it came.
+TEST_F(FileTest, AToolsWriteToAPipeTakesAReaderThatComesDuringTheWait) {
+    const std::string path =
+        MakeSpecialFile(SpecialFile::PipeWithoutReader, m_dir.string(), "pipe");
+    ReaderWaitClock clock;
+    int reader = -1;
+    clock.At(READER_WAIT_MS / 2, [&] { reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK); });
+    EXPECT_EQ(CauseOf([&] { WriteFileOrDevice(path, Bytes("late")); }), -1);
+    EXPECT_EQ(clock.Waited(), READER_WAIT_MS / 2);
+    ASSERT_GE(reader, 0);
+    char buffer[16] = {};
+    EXPECT_EQ(::read(reader, buffer, sizeof buffer), 4);
+    EXPECT_EQ(std::string(buffer), "late");
+    ::close(reader);
+}
 
 // A whole-file write that fails over a file that holds "old content": it reports the cause and
 // leaves the old file as it was, with nothing beside it.

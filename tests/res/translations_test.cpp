@@ -8,15 +8,18 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/commands.h"
+#include "platform/ui/frame_resources.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/translation.h"
 #include "res/dialogs.h"
 #include "res/resource.h"
-#include "res/shell_resources.h"
+#include "res/strings.h"
 
 namespace {
 
@@ -95,15 +98,14 @@ std::vector<std::pair<const char*, const char*>> TableTexts() {
     for (const StringResource& s : g_stringTable) {
         texts.emplace_back(AFX_CONTEXT_STRINGS, s.lpszText);
     }
-    auto addMenu = [&](auto& self, std::span<const MenuItemTemplate> items) -> void {
-        for (const MenuItemTemplate& item : items) {
-            if (item.lpszText != nullptr) {
-                texts.emplace_back(AFX_CONTEXT_MENU, item.lpszText);
-            }
-            self(self, item.popup);
+    for (const CommandRow& row : COMMANDS) {
+        if (row.lpszMenu != nullptr) {
+            texts.emplace_back(AFX_CONTEXT_MENU, row.lpszMenu);
         }
-    };
-    addMenu(addMenu, g_menuMainFrame.items);
+        if (row.lpszPrompt != nullptr) {
+            texts.emplace_back(AFX_CONTEXT_STRINGS, row.lpszPrompt);
+        }
+    }
     for (const DialogTemplate* dialog : g_dialogs) {
         texts.emplace_back(AFX_CONTEXT_DIALOG, dialog->lpszCaption);
         for (const DialogControl& control : dialog->controls) {
@@ -161,35 +163,63 @@ TEST_P(TranslationTest, TheBuiltInTranslationHoldsEveryTextOfTheTables) {
     }
 }
 
-// In each menu, and in the menu bar, every item has a mnemonic of its own; the recent-file
-// placeholder, which the list of files replaces, has none.
-TEST_P(TranslationTest, EveryMenuItemHasAMnemonicNoOtherItemOfItsMenuShares) {
-    ASSERT_EQ(AfxLoadTranslation("korvel", GetParam()), GetParam());
-    auto check = [](auto& self, const char* menu, std::span<const MenuItemTemplate> items) -> void {
-        std::map<QChar, QString> taken;
-        for (const MenuItemTemplate& item : items) {
-            if (item.lpszText == nullptr || item.nID == ID_FILE_MRU_FILE1) {
-                continue;
-            }
-            const QString text =
-                QString::fromStdString(AfxTranslate(AFX_CONTEXT_MENU, item.lpszText));
-            static const QRegularExpression mnemonic(QStringLiteral("(?<!&)&([^&])"));
-            const QRegularExpressionMatch m = mnemonic.match(text);
-            EXPECT_TRUE(m.hasMatch()) << menu << ": " << text.toStdString() << " has no mnemonic";
-            if (m.hasMatch()) {
-                const QChar key = m.captured(1).at(0).toLower();
-                const auto [at, bNew] = taken.emplace(key, text);
-                EXPECT_TRUE(bNew) << menu << ": " << text.toStdString() << " and "
-                                  << at->second.toStdString() << " share a mnemonic";
-            }
-            if (!item.popup.empty()) {
-                self(self, item.lpszText, item.popup);
-            }
-        }
-    };
-    check(check, "menu bar", g_menuMainFrame.items);
-    AfxLoadTranslation("korvel", "");
+// In each menu, and in the menu bar, no two items share a mnemonic, in each language and in the
+// source strings the program shows untranslated; in a translation every item has one. The
+// recent-file placeholder, which the list of files replaces, has none.
+struct MnemonicCase {
+    const char* name;
+    const char* language;  // "" for the source strings
+    bool bEveryItemHasOne;
+};
+
+void PrintTo(const MnemonicCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class MenuMnemonicTest : public testing::TestWithParam<MnemonicCase> {
+protected:
+    void TearDown() override { AfxLoadTranslation("korvel", ""); }
+};
+
+void ExpectMnemonicsApart(const char* menu, std::span<const MenuItemTemplate> items,
+                          bool bEveryItemHasOne) {
+    std::map<QChar, QString> taken;
+    for (const MenuItemTemplate& item : items) {
+        if (item.lpszText == nullptr || item.nID == ID_FILE_MRU_FILE1) {
+            continue;
+        }
+        const QString text = QString::fromStdString(AfxTranslate(AFX_CONTEXT_MENU, item.lpszText));
+        static const QRegularExpression mnemonic(QStringLiteral("(?<!&)&([^&])"));
+        const QRegularExpressionMatch m = mnemonic.match(text);
+        if (bEveryItemHasOne) {
+            EXPECT_TRUE(m.hasMatch()) << menu << ": " << text.toStdString() << " has no mnemonic";
+        }
+        if (m.hasMatch()) {
+            const QChar key = m.captured(1).at(0).toLower();
+            const auto [at, bNew] = taken.emplace(key, text);
+            EXPECT_TRUE(bNew) << menu << ": " << text.toStdString() << " and "
+                              << at->second.toStdString() << " share a mnemonic";
+        }
+        if (!item.popup.empty()) {
+            ExpectMnemonicsApart(item.lpszText, item.popup, bEveryItemHasOne);
+        }
+    }
+}
+
+TEST_P(MenuMnemonicTest, NoTwoItemsOfAMenuShareAMnemonic) {
+    ASSERT_EQ(AfxLoadTranslation("korvel", GetParam().language), GetParam().language);
+    const MenuTemplate* pMenu = AfxFindMenu(IDR_MAINFRAME);
+    ASSERT_NE(pMenu, nullptr);
+    ExpectMnemonicsApart("menu bar", pMenu->items, GetParam().bEveryItemHasOne);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuMnemonicTest,
+                         testing::Values(MnemonicCase{"English", "en", true},
+                                         MnemonicCase{"Russian", "ru", true},
+                                         MnemonicCase{"Source", "", false}),
+                         [](const testing::TestParamInfo<MnemonicCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, testing::Values("en", "ru"),
                          [](const testing::TestParamInfo<const char*>& info) {

@@ -8,8 +8,9 @@
 #include <ostream>
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_history.h"
+#include "tests/map/map_test_util.h"
 #include "tests/support/failing_allocator.h"
 
 namespace {
@@ -100,5 +101,24 @@ INSTANTIATE_TEST_SUITE_P(
         HistoryStep{"PrepareUndo", [](CMapHistory& h) { h.PrepareUndo(); }},
         HistoryStep{"PrepareRedo", [](CMapHistory& h) { h.PrepareRedo(); }}),
     [](const testing::TestParamInfo<HistoryStep>& info) { return std::string(info.param.name); });
+
+// An edit hands the history the cells it changed: following it on a large map makes no
+// allocation of the map's size (no drawing taken to compare), and undoing it still gives the
+// drawing before it.
+TEST(HistoryOfAnEdit, TakesNoCopyOfTheMap) {
+    constexpr int SIDE = 1024;
+    FollowedMap map;
+    map.Init(SIDE, SIDE, 1, 1, 0, 0);
+    map.history.Reset(TakeDrawing(map));
+    const MapDrawing before = TakeDrawing(map);
+    {
+        const FailingAllocations failing(0, size_t(SIDE) * SIDE / 4);
+        map.EditCells({{{5, 5}, CELL_WALL}, {{6, 5}, CELL_WALL}}, nullptr, {});
+        EXPECT_FALSE(failing.Failed());
+    }
+    ASSERT_EQ(map.history.GetUndoCount(), 1u);
+    map.history.Undo(map);
+    EXPECT_TRUE(TakeDrawing(map) == before);
+}
 
 }  // namespace

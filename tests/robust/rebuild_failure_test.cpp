@@ -12,7 +12,7 @@
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "platform/core/memory_exception.h"
-#include "tests/grid/grid_test_util.h"
+#include "tests/map/map_test_util.h"
 #include "tests/support/child_process.h"
 #include "tests/support/failing_allocator.h"
 
@@ -125,29 +125,32 @@ TEST_P(RebuildFailure, EachFailedAllocationLeavesTheMapAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Rebuilds, RebuildFailure,
     testing::Values(
-        // Cells, header, bitmap pixels and handle, the engine and its map copy and two fronts.
-        RebuildCase{"Init", [](CGridMap& g, CArchive&) { g.Init(64, 48, 3, 3, 1, 1); }, -1, 8},
+        // Cells, header, bitmap pixels and handle, the engine and its map copy, two fronts and
+        // the three lists of its record of a run.
+        RebuildCase{"Init", [](CGridMap& g, CArchive&) { g.Init(64, 48, 3, 3, 1, 1); }, -1, 11},
         // The cells only: engine, header and bitmap have their sizes already.
         RebuildCase{"InitOfTheSameSize", [](CGridMap& g, CArchive&) { g.Init(40, 30, 5, 6, 2, 1); },
                     -1, 1},
         // Cells and the engine.
         RebuildCase{"InitOfTheSameBitmapSize",
-                    [](CGridMap& g, CArchive&) { g.Init(50, 30, 4, 6, 2, 1); }, -1, 5},
+                    [](CGridMap& g, CArchive&) { g.Init(50, 30, 4, 6, 2, 1); }, -1, 8},
         // Cells, header and bitmap.
         RebuildCase{"SetCellGeometry",
                     [](CGridMap& g, CArchive&) { g.SetCellGeometry(7, 4, 1, 0); }, -1, 4},
-        RebuildCase{"ReadingAFile", [](CGridMap& g, CArchive& ar) { g.Serialize(ar); }, 0, 8},
+        RebuildCase{"ReadingAFile", [](CGridMap& g, CArchive& ar) { g.Serialize(ar); }, 0, 11},
         RebuildCase{"ReadingAShortFile", [](CGridMap& g, CArchive& ar) { g.Serialize(ar); }, 100,
-                    8}),
+                    11}),
     [](const testing::TestParamInfo<RebuildCase>& info) { return std::string(info.param.name); });
 
-// The engine for the largest map holds its map copy and two fronts no larger than the cells
-// that 252 waves can reach around the end: (2 x 252 + 1)^2 entries each.
+// The engine for the largest map holds its map copy, two fronts and the record of a run's cells
+// no larger than the cells that 252 waves can reach around the end: (2 x 252 + 1)^2 entries
+// each; and the record's count and end of each of the 252 waves.
 TEST(WaveFronts, TheLargestMapsEngineNeedsNoMoreThanItsWavesReach) {
     const size_t reach = (2 * size_t(MAX_WAVE) + 1) * (2 * size_t(MAX_WAVE) + 1);
     const FailingAllocations counting(0);
     const CWave wave(4096, 4096);
-    EXPECT_LE(counting.Bytes(), size_t(4096) * 4096 + 2 * reach * sizeof(BYTE*));
+    EXPECT_LE(counting.Bytes(), size_t(4096) * 4096 + 2 * reach * sizeof(BYTE*) +
+                                    reach * sizeof(int) + 2 * size_t(MAX_WAVE) * sizeof(int));
 }
 
 // The reproduction of a rebuild under a limit of the address space: a 2048 x 2048 map at pitch

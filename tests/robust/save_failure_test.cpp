@@ -18,7 +18,7 @@
 
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
-#include "tests/grid/grid_test_util.h"
+#include "tests/map/map_test_util.h"
 #include "tests/support/child_process.h"
 #include "tests/support/file_bytes.h"
 

@@ -7,8 +7,8 @@
 #include <ostream>
 #include <vector>
 
-#include "map/grid_map.h"
-#include "tests/grid/grid_test_util.h"
+#include "map/map.h"
+#include "tests/map/map_test_util.h"
 
 namespace {
 

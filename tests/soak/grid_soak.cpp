@@ -16,11 +16,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "app/commands.h"
 #include "platform/ui/internal/client_widget.h"
 #include "platform/ui/internal/window_widget.h"
 #include "res/resource.h"
 #include "tests/dialogs/dialog_driver.h"
-#include "tests/grid_window/grid_mouse_event.h"
+#include "tests/grid/grid_mouse_event.h"
 #include "tests/support/soak_checks.h"
 
 namespace {

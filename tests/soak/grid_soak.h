@@ -15,8 +15,8 @@
 #include <QRect>
 
 #include "tests/app/app_fixture.h"
-#include "tests/grid/grid_test_util.h"
-#include "tests/grid_window/grid_window_state.h"
+#include "tests/grid/grid_window_state.h"
+#include "tests/map/map_test_util.h"
 
 class GridSoak : public AppTest {
 protected:

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/commands.h"
 #include "app/sizes_dlg.h"
 #include "map/map_drawing.h"
 #include "map/map_generator.h"

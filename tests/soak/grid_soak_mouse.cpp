@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/commands.h"
 #include "platform/ui/internal/client_widget.h"
 #include "platform/ui/internal/window_widget.h"
 #include "res/resource.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/grid/grid_test_util.h"
+#include "tests/map/map_test_util.h"
 
 size_t IndexOf(const CGridMap& grid, POINT p);
 // The first cell whose code differs, or an empty string.

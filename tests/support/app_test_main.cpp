@@ -1,13 +1,14 @@
 // The main of the tests that need a QApplication. Each runs with settings of its own in a
 // temporary folder and the C language. Built with KORVEL_TEST_PROGRAM_RESOURCES, it also registers
-// the program's resources (dialogs, menus, strings, icons) and its name, as the program does at its
-// start.
+// the program's resources (dialogs, strings, icons, and the menus, keys and toolbar of its
+// commands) and its name, as the program does at its start.
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #ifdef KORVEL_TEST_PROGRAM_RESOURCES
+#include "app/command_resources.h"
 #include "platform/ui/message_box.h"
 #include "res/resources.h"
 #endif
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
 #ifdef KORVEL_TEST_PROGRAM_RESOURCES
     RegisterResources();
+    RegisterCommandResources();
     AfxSetAppName("Korvel");
 #endif
     return RUN_ALL_TESTS();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_picture.h"
 #include "tests/map_files/map_file.h"
 #include "tests/support/file_bytes.h"
@@ -162,6 +162,13 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  Holds::nothing,
                  "--delay needs --gif"},
+        FormCase{"ViewWithoutAPicture",
+                 {"--readable", "-o", "DIR/a.map", "MAZE"},
+                 1,
+                 Holds::nothing,
+                 "--scale, --readable and --numbers need --png, --gif or --frames"},
+        FormCase{
+            "ViewWithFramesOnly", {"--scale=2", "--frames", "DIR/f", "MAZE"}, 0, Holds::lines, ""},
         FormCase{"OneMapOutputWithTwoMaps",
                  {"--png", "DIR/a.png", "MAZE", "OPEN"},
                  1,

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_picture.h"
 #include "platform/core/rect.h"
 #include "tests/support/png_file.h"

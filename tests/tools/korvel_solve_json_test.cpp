@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "tests/support/file_bytes.h"
 #include "tests/tools/solver_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_drawing.h"
 #include "map/map_generator.h"
 #include "tests/tools/solver_fixture.h"
@@ -46,7 +46,7 @@ TEST_P(KorvelSolveNew, MakesTheGeneratorsMapAndRunsIt) {
     const GeneratedMap made = c.bMaze ? GenerateMaze(c.cols, c.rows, c.seed)
                                       : GenerateRandomWalls(c.cols, c.rows, c.density, c.seed);
     CGridMap expected;
-    PutDrawing(expected, GeneratedDrawing(made, c.pitch, c.pitch, c.gap, c.gap));
+    expected.PutDrawing(GeneratedDrawing(made, c.pitch, c.pitch, c.gap, c.gap));
     expected.FindPath();
     ASSERT_GT(expected.m_nPathLength, 0);
 

@@ -1,5 +1,6 @@
-// Where korvel-solve writes: a pipe, a device or a link to one as given, directly; a pipe that
-// nothing reads fails after a short wait instead of hanging; a folder is refused. One JSON line
+// Where korvel-solve writes: a pipe, a device or a link to one as given, directly (a pipe that
+// nothing reads fails after a short wait instead of hanging: korvel_solve_write_test.cpp, on the
+// test's clock); a folder is refused. One JSON line
 // a map even when its output fails; the frames of one run alone in their folder; and stray point
 // codes of a map file read as free cells.
 #include <fcntl.h>
@@ -15,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "tests/map_files/map_file.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/special_file.h"
@@ -84,7 +85,6 @@ TEST_P(KorvelSolveTarget, PipesAndDevicesAreWrittenDirectlyAndAFolderIsRefused) 
 INSTANTIATE_TEST_SUITE_P(
     Targets, KorvelSolveTarget,
     testing::Values(TargetCase{SpecialFile::PipeWithReader, 0, ""},
-                    TargetCase{SpecialFile::PipeWithoutReader, 2, "target: nothing reads the pipe"},
                     // Written directly: the device refuses the bytes themselves.
                     TargetCase{SpecialFile::Device, 2, "/dev/full: disk full"},
                     TargetCase{SpecialFile::LinkToDevice, 0, ""},

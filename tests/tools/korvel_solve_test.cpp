@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "map/map_picture.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/png_file.h"

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
+#include "map/run_recorder.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/reader_wait_clock.h"
+#include "tests/support/special_file.h"
 #include "tests/tools/solver_fixture.h"
 #include "tools/solve_output_table.h"
+#include "tools/solve_outputs.h"
 
 namespace fs = std::filesystem;
 
@@ -124,10 +129,12 @@ TEST_P(KorvelSolveFileOutput, FailuresExitWithTwoAndSayWhy) {
     }
 }
 
-// Written over an old file, with a file size limit that stops the write half-way: the old file
-// stays as it was and no temporary file is left.
+// Written over an old file, with a file size limit that stops the write before its end: the old
+// file stays as it was and no temporary file is left. The limit is worked out from the size of
+// this output of the map, written whole first: the whole blocks of 512 bytes (the shell's unit)
+// below it.
 TEST_P(KorvelSolveFileOutput, CutWriteLeavesTheOldFileIntact) {
-    // Walls scattered over the map, so that even its compressed picture outgrows the limit.
+    // Walls scattered over the map, so that even its compressed picture takes several blocks.
     CGridMap grid;
     grid.Init(96, 96, 8, 8, 1, 1);
     for (int y = 3; y < 93; ++y) {
@@ -139,12 +146,16 @@ TEST_P(KorvelSolveFileOutput, CutWriteLeavesTheOldFileIntact) {
     }
     const std::string map = StoreMapFile(grid, "big.map");
     const fs::path target = m_dir / "old";
+    const Outcome whole = Run({GetParam().option, target.string(), map});
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    const std::uintmax_t size = fs::file_size(target);
+    const std::uintmax_t blocks = (size - 1) / 512;
+    ASSERT_GE(blocks, 1u) << "the output is too small to be cut: " << size << " bytes";
+
     const std::vector<BYTE> old(1000, 'x');
     WriteFileBytes(target, old);
-
-    // The limit is in blocks of 512 or 1024 bytes, depending on the shell: at most 4 KiB.
-    const Outcome o =
-        RunWith({GetParam().option, target.string(), map}, "trap '' XFSZ; ulimit -f 4", "");
+    const Outcome o = RunWith({GetParam().option, target.string(), map},
+                              "trap '' XFSZ; ulimit -f " + std::to_string(blocks), "");
     EXPECT_EQ(o.status, 2);
     EXPECT_NE(o.err.find(target.string()), std::string::npos) << o.err;
     EXPECT_EQ(ReadFileBytes(target.string()), old);
@@ -154,11 +165,31 @@ TEST_P(KorvelSolveFileOutput, CutWriteLeavesTheOldFileIntact) {
     }
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"big.map", "old", "stderr", "stdout"}));
+}
 
-    // With no limit the same output is written, larger than the limit.
-    const Outcome whole = Run({GetParam().option, target.string(), map});
-    ASSERT_EQ(whole.status, 0) << whole.err;
-    EXPECT_GT(fs::file_size(target), 4096u);
+// A pipe that nothing reads: the write gives up after the wait, on the test's clock, with the
+// reason that korvel-solve prints after the pipe's name; the pipe stays, with nothing beside it.
+TEST_P(KorvelSolveFileOutput, APipeThatNothingReadsFailsAfterTheWait) {
+    const std::string target =
+        MakeSpecialFile(SpecialFile::PipeWithoutReader, m_dir.string(), "target");
+    RunRecorder run;
+    LoadMap(run, EXAMPLES_DIR "/maze.map");
+    run.FindPath();
+    const ReaderWaitClock clock;
+    try {
+        GetParam().write(run, SolveOptions(), target);
+        ADD_FAILURE() << "written to a pipe that nothing reads";
+    } catch (const FileFailure& e) {
+        EXPECT_EQ(e.Path(), target);
+        EXPECT_STREQ(e.what(), "nothing reads the pipe");
+    }
+    EXPECT_EQ(clock.Waited(), READER_WAIT_MS);
+    EXPECT_TRUE(fs::is_fifo(target));
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(m_dir)) {
+        entries.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(entries, std::vector<std::string>{"target"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, KorvelSolveFileOutput, testing::ValuesIn(FileOutputs()),

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "map/grid_map.h"
+#include "map/map.h"
 #include "platform/core/types.h"
-#include "tests/grid/grid_test_util.h"
+#include "tests/map/map_test_util.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/test_map.h"
 

@@ -7,6 +7,7 @@
 
 #include "tests/support/test_map.h"
 #include "wave/cell_codes.h"
+#include "wave/run_record.h"
 #include "wave/wave.h"
 
 namespace {
@@ -24,7 +25,24 @@ struct RunOutcome {
     std::vector<WaveRecord> waves;
     std::vector<BYTE> map;  // the engine's map after the run
     BOOL stopped = FALSE;
+    std::vector<WaveRecord> recorded;  // the engine's record of the run's waves
 };
+
+POINT CellOf(long index, int cols) {
+    return POINT{LONG(index % cols), LONG(index / cols)};
+}
+
+std::vector<WaveRecord> Recorded(const RunRecord& record, int cols) {
+    std::vector<WaveRecord> waves;
+    for (int k = 1; k <= record.WaveCount(); ++k) {
+        WaveRecord wave{k, {}};
+        for (const int cell : record.WaveCells(k)) {
+            wave.cells.push_back(CellOf(cell, cols));
+        }
+        waves.push_back(wave);
+    }
+    return waves;
+}
 
 struct Recorder {
     CWave* engine;
@@ -37,8 +55,7 @@ int RecordWave(void* context) {
     const CWave& w = *recorder->engine;
     WaveRecord record{w.m_nWave, {}};
     for (int i = 0; i < w.m_nCount; ++i) {
-        const long index = long(w.m_pFront[i] - w.m_pMap);
-        record.cells.push_back(POINT{LONG(index % w.m_nCols), LONG(index / w.m_nCols)});
+        record.cells.push_back(CellOf(long(w.m_pFront[i] - w.m_pMap), w.m_nCols));
     }
     recorder->waves->push_back(record);
     return recorder->stopAt != 0 && w.m_nWave >= recorder->stopAt ? 1 : 0;
@@ -55,6 +72,7 @@ RunOutcome RunOn(const TestMap& map, POINT start, POINT end, BYTE limit = MAX_WA
         engine.Run(out.steps.data(), limit, start.x, start.y, end.x, end.y, &RecordWave, &recorder);
     out.map.assign(engine.m_pMap, engine.m_pMap + map.cells.size());
     out.stopped = engine.m_bStopped;
+    out.recorded = Recorded(engine.m_record, map.cols);
     return out;
 }
 
@@ -438,6 +456,75 @@ TEST(Wave, SecondStartCellMetFirstWithATraceShortOfTheEndGivesNoRoute) {
     EXPECT_EQ(out.result, 0);
     EXPECT_EQ(out.waves.size(), 2u);
     EXPECT_EQ(out.steps, std::vector<POINT>(MAX_WAVE, UNTOUCHED));
+}
+
+// The record of a run against what the callback saw of the front after each wave: the same
+// waves, each with the same cells in the same order, whichever way the run ended.
+struct RecordCase {
+    const char* name;
+    TestMap map;
+    BYTE limit;
+    int stopAt;
+    int result;
+};
+
+void PrintTo(const RecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WaveRecordOfRun : public testing::TestWithParam<RecordCase> {};
+
+TEST_P(WaveRecordOfRun, HoldsEachFrontAsTheCallbackSawIt) {
+    const RecordCase& c = GetParam();
+    const RunOutcome out = RunOn(c.map, c.map.start, c.map.end, c.limit, c.stopAt);
+    ASSERT_EQ(out.result, c.result);
+    ASSERT_EQ(out.recorded.size(), out.waves.size());
+    for (size_t k = 0; k < out.waves.size(); ++k) {
+        EXPECT_EQ(out.recorded[k].cells, out.waves[k].cells) << "wave " << k + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, WaveRecordOfRun,
+    testing::Values(RecordCase{"PathFound",
+                               ParseMap({"########", "#E..#..#", "#.#.#.##", "#.#...S#",
+                                         "########"}),
+                               MAX_WAVE, 0, 5},
+                    RecordCase{"NoRoute", ParseMap({"#######", "#E.#..#", "#..#.S#", "#######"}),
+                               MAX_WAVE, 0, 0},
+                    RecordCase{"Stopped", Corridor(10), MAX_WAVE, 4, -1},
+                    RecordCase{"AtTheLimit", Corridor(8), 5, 0, -1},
+                    RecordCase{"OpenRoom",
+                               ParseMap({"#########", "#E......#", "#.......#", "#.......#",
+                                         "#......S#", "#########"}),
+                               MAX_WAVE, 0, 6}),
+    [](const testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
+
+// A second run on the same engine records its own waves only, and the record's sums follow
+// its counts.
+TEST(WaveRecordOfRun, ASecondRunReplacesTheFirstsWaves) {
+    const TestMap longer = Corridor(9);
+    const TestMap shorter = Corridor(4);
+    CWave engine(longer.cols, longer.rows);
+    std::vector<POINT> steps(MAX_WAVE);
+    std::copy(longer.cells.begin(), longer.cells.end(), engine.m_pMap);
+    ASSERT_EQ(engine.Run(steps.data(), MAX_WAVE, 10, 1, 1, 1, nullptr, nullptr), 9);
+    std::fill(engine.m_pMap, engine.m_pMap + longer.cells.size(), CELL_WALL);
+    for (int y = 0; y < shorter.rows; ++y) {
+        std::copy_n(shorter.cells.begin() + y * shorter.cols, shorter.cols,
+                    engine.m_pMap + y * longer.cols);
+    }
+    ASSERT_EQ(engine.Run(steps.data(), MAX_WAVE, 5, 1, 1, 1, nullptr, nullptr), 4);
+
+    const RunRecord& record = engine.m_record;
+    EXPECT_EQ(record.Counts(), (std::vector<int>{1, 1, 1, 0}));
+    EXPECT_EQ(record.CellsUpToWave(0), 0);
+    EXPECT_EQ(record.CellsUpToWave(2), 2);
+    EXPECT_EQ(record.CellsUpToWave(99), 3);
+    ASSERT_EQ(record.WaveCells(3).size(), 1u);
+    EXPECT_EQ(record.WaveCells(3)[0], longer.cols + 4);
+    EXPECT_TRUE(record.WaveCells(0).empty());
+    EXPECT_TRUE(record.WaveCells(5).empty());
 }
 
 }  // namespace

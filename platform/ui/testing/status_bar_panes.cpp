@@ -4,8 +4,9 @@
 
 #include "platform/ui/internal/control_bar_widget.h"
 
-std::string GetPaneText(const CStatusBar& bar, int nIndex) {
-    if (nIndex < 0 || nIndex >= int(bar.m_panes.size())) {
+std::string GetPaneText(const CStatusBar& bar, UINT nID) {
+    const int nIndex = bar.CommandToIndex(nID);
+    if (nIndex < 0) {
         return std::string();
     }
     const CStatusBar::Pane& pane = bar.m_panes[nIndex];
@@ -16,6 +17,10 @@ std::string GetPaneText(const CStatusBar& bar, int nIndex) {
     return pane.bEnabled ? pane.text : std::string();
 }
 
-UINT GetPaneID(const CStatusBar& bar, int nIndex) {
-    return nIndex >= 0 && nIndex < int(bar.m_panes.size()) ? bar.m_panes[nIndex].nID : ID_SEPARATOR;
+std::vector<UINT> GetPaneIDs(const CStatusBar& bar) {
+    std::vector<UINT> ids;
+    for (const CStatusBar::Pane& pane : bar.m_panes) {
+        ids.push_back(pane.nID);
+    }
+    return ids;
 }

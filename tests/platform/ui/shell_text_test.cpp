@@ -38,6 +38,8 @@ TEST(StringTableTest, FieldsOfADocumentStringAndMessageArguments) {
     EXPECT_EQ(AfxFormatString1(50002, "a%1b"), "a%1b twice: a%1b.");
     EXPECT_EQ(AfxFormatStrings(50003, {"3", "12", "40"}), "12 of 40, 3 (3)");
     EXPECT_EQ(AfxFormatStrings(50003, {"3"}), "%2 of %3, 3 (3)");
+    // A text of the program's own, without a translation: its source string, filled in.
+    EXPECT_EQ(AfxFormatText("Texts", "%2 of %3, %1 (%1)", {"3", "12", "40"}), "12 of 40, 3 (3)");
 }
 
 struct AbbreviateCase {

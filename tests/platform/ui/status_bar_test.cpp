@@ -1,5 +1,8 @@
-// The status bar's panes: their text set by an update handler, their width set apart from it.
+// The status bar's panes: found by their identifiers, their text set by an update handler, their
+// width set apart from it.
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <QLabel>
 #include <QStatusBar>
@@ -17,9 +20,11 @@ namespace {
 
 constexpr UINT ID_STEP_PANE = 41001;   // its text comes from its update handler
 constexpr UINT ID_FIXED_PANE = 41002;  // no update handler: shows its string, disabled
+constexpr UINT ID_ADDED_PANE = 41003;  // a pane put in before the others
 constexpr UINT FRAME_ID = 901;
 constexpr UINT INDICATORS[] = {ID_SEPARATOR, ID_STEP_PANE, ID_FIXED_PANE};
-constexpr StringResource STRINGS[] = {{ID_STEP_PANE, "wide initial text"}, {ID_FIXED_PANE, "FIX"}};
+constexpr StringResource STRINGS[] = {
+    {ID_STEP_PANE, "wide initial text"}, {ID_FIXED_PANE, "FIX"}, {ID_ADDED_PANE, "NEW"}};
 
 class PaneFrame : public CFrameWnd {
 public:
@@ -63,9 +68,9 @@ protected:
     }
 
     // The width of the pane's label on the screen.
-    int LabelWidth(int nIndex) {
+    int LabelWidth(UINT nID) {
         const auto* label = m_frame.GetHost()->statusBar()->findChild<QLabel*>(
-            QStringLiteral("pane%1").arg(nIndex));
+            QStringLiteral("pane%1").arg(m_frame.m_bar.CommandToIndex(nID)));
         return label != nullptr ? label->width() : -1;
     }
 
@@ -75,38 +80,69 @@ protected:
 }  // namespace
 
 TEST_F(StatusBarTest, AnUpdateHandlerSetsThePaneTextWhichShowsWhileItIsEnabled) {
-    EXPECT_EQ(GetPaneText(m_frame.m_bar, 1), "wide initial text");
+    EXPECT_EQ(GetPaneText(m_frame.m_bar, ID_STEP_PANE), "wide initial text");
     m_frame.m_text = "step 3";
     m_frame.m_bar.OnUpdateCmdUI(&m_frame, FALSE);
-    EXPECT_EQ(GetPaneText(m_frame.m_bar, 1), "step 3");
+    EXPECT_EQ(GetPaneText(m_frame.m_bar, ID_STEP_PANE), "step 3");
     m_frame.m_bShow = FALSE;
     m_frame.m_bar.OnUpdateCmdUI(&m_frame, FALSE);
-    EXPECT_EQ(GetPaneText(m_frame.m_bar, 1), "");
+    EXPECT_EQ(GetPaneText(m_frame.m_bar, ID_STEP_PANE), "");
     m_frame.m_bShow = TRUE;
     m_frame.m_text = "step 4";
     m_frame.m_bar.OnUpdateCmdUI(&m_frame, FALSE);
-    EXPECT_EQ(GetPaneText(m_frame.m_bar, 1), "step 4");
+    EXPECT_EQ(GetPaneText(m_frame.m_bar, ID_STEP_PANE), "step 4");
     // A pane without an update handler keeps its string.
-    EXPECT_EQ(GetPaneText(m_frame.m_bar, 2), "FIX");
+    EXPECT_EQ(GetPaneText(m_frame.m_bar, ID_FIXED_PANE), "FIX");
 }
 
 TEST_F(StatusBarTest, APanesWidthIsItsOwnWhateverTextItShows) {
     UINT nID = 0;
     UINT nStyle = 1;
     int cxWidth = 0;
-    m_frame.m_bar.GetPaneInfo(1, nID, nStyle, cxWidth);
+    const int nIndex = m_frame.m_bar.CommandToIndex(ID_STEP_PANE);
+    m_frame.m_bar.GetPaneInfo(nIndex, nID, nStyle, cxWidth);
     EXPECT_EQ(nID, ID_STEP_PANE);
     EXPECT_EQ(nStyle, SBPS_NORMAL);
     EXPECT_GT(cxWidth, 0);  // the initial text's width
-    const int nInitial = LabelWidth(1);
+    const int nInitial = LabelWidth(ID_STEP_PANE);
     const int cxInitial = cxWidth;
 
-    m_frame.m_bar.SetPaneInfo(1, ID_STEP_PANE, SBPS_NORMAL, cxInitial + 100);
-    m_frame.m_bar.GetPaneInfo(1, nID, nStyle, cxWidth);
+    m_frame.m_bar.SetPaneInfo(nIndex, ID_STEP_PANE, SBPS_NORMAL, cxInitial + 100);
+    m_frame.m_bar.GetPaneInfo(nIndex, nID, nStyle, cxWidth);
     EXPECT_EQ(cxWidth, cxInitial + 100);
-    EXPECT_EQ(LabelWidth(1), nInitial + 100);
+    EXPECT_EQ(LabelWidth(ID_STEP_PANE), nInitial + 100);
     m_frame.m_text = "x";
     m_frame.m_bar.OnUpdateCmdUI(&m_frame, FALSE);
-    EXPECT_EQ(LabelWidth(1), nInitial + 100);
-    EXPECT_EQ(GetPaneText(m_frame.m_bar, 1), "x");
+    EXPECT_EQ(LabelWidth(ID_STEP_PANE), nInitial + 100);
+    EXPECT_EQ(GetPaneText(m_frame.m_bar, ID_STEP_PANE), "x");
+}
+
+TEST_F(StatusBarTest, APaneIsFoundByItsIdentifierWhereverItStands) {
+    CStatusBar& bar = m_frame.m_bar;
+    EXPECT_EQ(GetPaneIDs(bar), std::vector<UINT>(std::begin(INDICATORS), std::end(INDICATORS)));
+    for (const UINT nID : INDICATORS) {
+        UINT nFound = 1;
+        UINT nStyle = 0;
+        int cxWidth = 0;
+        bar.GetPaneInfo(bar.CommandToIndex(nID), nFound, nStyle, cxWidth);
+        EXPECT_EQ(nFound, nID);
+    }
+    EXPECT_EQ(bar.CommandToIndex(ID_ADDED_PANE), -1);
+    EXPECT_EQ(GetPaneText(bar, ID_ADDED_PANE), "");
+
+    // A pane put in before the others moves them along; each is still found, and told, by its
+    // identifier.
+    constexpr UINT MORE[] = {ID_SEPARATOR, ID_ADDED_PANE, ID_STEP_PANE, ID_FIXED_PANE};
+    ASSERT_TRUE(bar.SetIndicators(MORE, int(std::size(MORE))));
+    m_frame.m_text = "step 5";
+    bar.OnUpdateCmdUI(&m_frame, FALSE);
+    EXPECT_EQ(GetPaneIDs(bar), std::vector<UINT>(std::begin(MORE), std::end(MORE)));
+    EXPECT_EQ(GetPaneText(bar, ID_ADDED_PANE), "NEW");
+    EXPECT_EQ(GetPaneText(bar, ID_STEP_PANE), "step 5");
+    EXPECT_EQ(GetPaneText(bar, ID_FIXED_PANE), "FIX");
+
+    // A pane given another identifier answers to that one only.
+    bar.SetPaneInfo(bar.CommandToIndex(ID_FIXED_PANE), ID_ADDED_PANE + 1, SBPS_NORMAL, 10);
+    EXPECT_EQ(bar.CommandToIndex(ID_FIXED_PANE), -1);
+    EXPECT_EQ(GetPaneText(bar, ID_ADDED_PANE + 1), "FIX");
 }

@@ -1,0 +1,14 @@
+// The map's texts for the status bar: what the cell under the mouse is. Their source strings
+// stand in map_texts.cpp, in the context "MapTexts".
+#pragma once
+
+#include <string>
+
+#include "platform/core/types.h"
+
+class CGridMap;
+class RunStudy;
+
+// "x, y" and what the cell shows: its wave number (as far as a studied run shows its waves),
+// a wall, a free cell, the start or the end point.
+std::string CellPaneText(const CGridMap& map, const RunStudy& study, POINT cell);

@@ -1,0 +1,202 @@
+// The study of a finished run: its waves and their cells, the steps, the back-trace, and the
+// map at each step against what the run itself showed wave by wave.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "map/run_study.h"
+#include "platform/core/dib.h"
+#include "tests/map/map_test_util.h"
+
+namespace {
+
+// A map that records, as the run goes, what a window shows: the bitmap as the run begins and,
+// after each wave, with that wave's cells painted in its code; and the count of each wave.
+class WatchedMap : public CGridMap {
+public:
+    std::vector<std::vector<BYTE>> m_shown;
+    std::vector<int> m_counts;
+    int m_nStopAfter = 0;  // stop the run after this wave, 0 never
+
+protected:
+    void OnRunStarting() override {
+        EnsureBitmap();
+        const size_t size = size_t(DibStride(m_nBitmapWidth, 8)) * size_t(m_nBitmapHeight);
+        m_shown.assign(1, std::vector<BYTE>(m_pBits, m_pBits + size));
+        m_counts.clear();
+    }
+    int OnWave() override {
+        std::vector<BYTE> bits = m_shown.back();
+        const size_t stride = size_t(DibStride(m_nBitmapWidth, 8));
+        for (int i = 0; i < m_pWave->m_nCount; ++i) {
+            const int cell = int(m_pWave->m_pFront[i] - m_pWave->m_pMap);
+            RECT rc;
+            GetCellBlock(cell % m_nCols, cell / m_nCols, &rc);
+            for (LONG y = rc.top; y < rc.bottom; ++y) {
+                std::fill(bits.begin() + y * stride + rc.left, bits.begin() + y * stride + rc.right,
+                          m_pWave->m_nWave);
+            }
+        }
+        m_shown.push_back(bits);
+        m_counts.push_back(m_pWave->m_nCount);
+        return m_nStopAfter != 0 && m_pWave->m_nWave == m_nStopAfter ? 1 : 0;
+    }
+};
+
+struct StudyCase {
+    const char* name;
+    std::vector<std::string> rows;
+    int nStopAfter;
+    int nPathLength;
+};
+
+void PrintTo(const StudyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RunStudyTest : public testing::TestWithParam<StudyCase> {};
+
+const std::vector<std::string> ROOMS = {
+    "##########", "#E...#...#", "#.##.#.#.#", "#.#..#.#.#",
+    "#.#.##.#.#", "#......#S#", "##########",
+};
+
+}  // namespace
+
+TEST_P(RunStudyTest, EachWaveStepShowsWhatTheRunShowedAfterThatWave) {
+    WatchedMap map;
+    DrawMap(map, GetParam().rows);
+    map.m_nStopAfter = GetParam().nStopAfter;
+    map.FindPath();
+    ASSERT_EQ(map.m_nPathLength, GetParam().nPathLength);
+
+    RunStudy study;
+    ASSERT_TRUE(study.Take(map));
+    EXPECT_EQ(study.WaveCounts(), map.m_counts);
+    EXPECT_EQ(study.Step(), study.LastStep());
+    std::vector<BYTE> bits;
+    for (int k = 0; k <= study.WaveCount(); ++k) {
+        study.ComposeBits(k, bits);
+        EXPECT_TRUE(bits == map.m_shown[size_t(k)]) << "wave " << k;
+        EXPECT_TRUE(study.Overlay(k).empty());
+        EXPECT_EQ(study.CellsUpToWave(k),
+                  int(std::count_if(map.m_pCells, map.m_pCells + map.m_nCols * map.m_nRows,
+                                    [k](BYTE code) { return IsWaveCode(code) && code <= k; })));
+    }
+    // The end shows the map as the run left it.
+    study.ComposeBits(study.LastStep(), bits);
+    EXPECT_TRUE(std::equal(bits.begin(), bits.end(), map.m_pBits));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RunStudyTest,
+    testing::Values(StudyCase{"PathFound", ROOMS, 0, 15},
+                    StudyCase{"NoRoute", {"#######", "#E.#..#", "#..#.S#", "#######"}, 0, 0},
+                    StudyCase{"Stopped", ROOMS, 3, -1}),
+    [](const testing::TestParamInfo<StudyCase>& info) { return std::string(info.param.name); });
+
+TEST(RunStudyTrace, StepsFromTheStartAlongCellsOneWaveLowerUntilTheEnd) {
+    CGridMap map;
+    DrawMap(map, ROOMS);
+    map.FindPath();
+    const int nLength = map.m_nPathLength;
+    ASSERT_GT(nLength, 3);
+    RunStudy study;
+    ASSERT_TRUE(study.Take(map));
+    EXPECT_EQ(study.TraceLength(), nLength);
+    EXPECT_EQ(study.WaveCount(), nLength);
+    EXPECT_EQ(study.LastStep(), study.WaveCount() + nLength + 1);
+    POINT previous = map.m_ptStart;
+    for (int i = 1; i <= nLength; ++i) {
+        const POINT cell = study.TraceCell(i);
+        EXPECT_LE(std::abs(cell.x - previous.x), 1);
+        EXPECT_LE(std::abs(cell.y - previous.y), 1);
+        EXPECT_EQ(CellAt(map, cell.x, cell.y), nLength - i) << "step " << i;
+        previous = cell;
+        const int nStep = study.WaveCount() + i;
+        EXPECT_EQ(study.ShownTrace(nStep), i);
+        EXPECT_EQ(study.ShownWave(nStep), study.WaveCount());
+        // The end point keeps its colour: the overlay never covers it.
+        EXPECT_EQ(study.Overlay(nStep).size(), size_t(std::min(i, nLength - 1)));
+    }
+    EXPECT_EQ(previous, map.m_ptEnd);
+
+    // Hidden, the path is not on the end step; the trace steps show it all the same.
+    map.ShowPath(FALSE);
+    EXPECT_TRUE(study.Overlay(study.LastStep()).empty());
+    EXPECT_EQ(study.Overlay(study.LastStep() - 1).size(), size_t(nLength - 1));
+}
+
+TEST(RunStudySteps, StayWithinTheRunAndShowLaterWavesAsFree) {
+    CGridMap map;
+    DrawMap(map, ROOMS);
+    map.FindPath();
+    RunStudy study;
+    ASSERT_TRUE(study.Take(map));
+    study.SetStep(-5);
+    EXPECT_EQ(study.Step(), 0);
+    EXPECT_FALSE(study.Back());
+    EXPECT_TRUE(study.Forward());
+    EXPECT_EQ(study.Step(), 1);
+    study.SetStep(1000);
+    EXPECT_EQ(study.Step(), study.LastStep());
+    EXPECT_FALSE(study.Forward());
+    EXPECT_EQ(study.ShownTrace(study.LastStep()), 0);
+
+    // (2, 1) is reached by wave 1, (4, 3) by a later one.
+    const BYTE nFar = CellAt(map, 4, 3);
+    ASSERT_GT(nFar, 2);
+    EXPECT_EQ(study.ShownCode(2, 2, 1), 1);
+    EXPECT_EQ(study.ShownCode(2, 4, 3), CELL_FREE);
+    EXPECT_EQ(study.ShownCode(nFar, 4, 3), nFar);
+    EXPECT_EQ(study.ShownCode(0, 0, 0), CELL_WALL);
+    EXPECT_EQ(study.ShownCode(0, map.m_ptStart.x, map.m_ptStart.y), CELL_START);
+
+    study.Clear();
+    EXPECT_FALSE(study.IsActive());
+    EXPECT_FALSE(study.Forward());
+}
+
+namespace {
+
+// What happens to a map after its run; the waves in its cells then come from no recorded run.
+struct AfterRunCase {
+    const char* name;
+    void (*change)(CGridMap& map);
+};
+
+void PrintTo(const AfterRunCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RunStudyAfterChange : public testing::TestWithParam<AfterRunCase> {};
+
+}  // namespace
+
+TEST_P(RunStudyAfterChange, FindsNothingToStudy) {
+    CGridMap map;
+    DrawMap(map, ROOMS);
+    map.FindPath();
+    GetParam().change(map);
+    RunStudy study;
+    EXPECT_FALSE(study.Take(map));
+    EXPECT_FALSE(study.IsActive());
+    EXPECT_EQ(study.WaveCount(), 0);
+    EXPECT_TRUE(study.WaveCounts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RunStudyAfterChange,
+    testing::Values(AfterRunCase{"WavesErased", [](CGridMap& map) { map.Clear(FALSE); }},
+                    AfterRunCase{"AllCleared", [](CGridMap& map) { map.Clear(TRUE); }},
+                    AfterRunCase{"NewMapOfTheSameSize",
+                                 [](CGridMap& map) {
+                                     map.Init(map.m_nCols, map.m_nRows, map.m_nCellWidth,
+                                              map.m_nCellHeight, map.m_nBorderX, map.m_nBorderY);
+                                 }},
+                    // The file holds the run's wave numbers, but no record of the run.
+                    AfterRunCase{"ItsOwnFileRead", [](CGridMap& map) { Load(map, Store(map)); }}),
+    [](const testing::TestParamInfo<AfterRunCase>& info) { return std::string(info.param.name); });

@@ -1,0 +1,72 @@
+// A stand-in for the core's WebMap (web/web_map.h) as the run player asks it about a run: the
+// run itself, the steps of its study and what each step shows. It holds a run made up by the
+// test, not a search: the waves' cell counts and the back-trace's length. Its methods are the
+// binding's, one for one, so that a change of the binding is a change here only.
+export class FakeWebMap {
+  // result: what run() returns (the path's steps, 0 no route, -1 the wave limit); waves: each
+  // wave's cells; trace: the cells of the back-trace; limit: the waves a run may spread.
+  constructor({result, waves, trace, limit = 252}) {
+    this.result = result;
+    this.waves = waves;
+    this.trace = trace;
+    this.limit = limit;
+    this.runs = 0;
+  }
+
+  run() {
+    this.runs += 1;
+    return this.result;
+  }
+
+  // The study's steps: the map before the first wave, after each wave, the back-trace cell by
+  // cell, and the map as the run left it; -1 when the run spread no wave.
+  lastStep() {
+    return this.waves.length === 0 ? -1 : this.waves.length + this.trace + 1;
+  }
+
+  waveCount() {
+    return this.waves.length;
+  }
+
+  // The cells wave i reached; 0 for a step that is no wave.
+  cellsOfWave(i) {
+    return i >= 1 && i <= this.waves.length ? this.waves[i - 1] : 0;
+  }
+
+  // The cells waves 1 to i reached together.
+  cellsUpToWave(i) {
+    return this.waves.slice(0, i).reduce((sum, cells) => sum + cells, 0);
+  }
+
+  traceLength() {
+    return this.trace;
+  }
+
+  // How the run ended: the identifier of its text and the number the text shows.
+  outcome() {
+    return this.result > 0 ? 'IDS_RUN_FOUND' : this.result === 0 ? 'IDS_RUN_NO_ROUTE' : 'IDS_RUN_LIMIT';
+  }
+
+  outcomeNumber() {
+    return this.result > 0 ? this.result : this.result < 0 ? this.limit : 0;
+  }
+
+  // What step i shows: a wave (the map before the first one too), a step of the back-trace or
+  // the map as the run left it; '' without a study.
+  stepKind(i) {
+    const last = this.lastStep();
+    if (last < 0) {
+      return '';
+    }
+    return i >= last ? 'end' : i > this.waves.length ? 'trace' : 'wave';
+  }
+
+  // What the canvas would show: the map as it is, or a step of the study.
+  picture() {
+    return 'map';
+  }
+
+  step(i) {
+    return `step ${i}`;
+  }
+}

@@ -1,0 +1,75 @@
+// web/language.js with node alone: the language the browser asks pages in chooses the
+// translation, and each kind of text (a string table entry, a dialog's label, a text of the
+// page's own) is looked up in it, falling back to its source string.
+import {describe, it} from 'node:test';
+import assert from 'node:assert/strict';
+import {loadLanguage} from './fake_page_texts.mjs';
+
+describe('the language the browser asks pages in', () => {
+  const cases = [
+    {tag: 'en-US', language: 'en', run: 'Run', map: 'Map'},
+    {tag: 'ru-RU', language: 'ru', run: 'Запуск', map: 'Карта'},
+    {tag: 'ru', language: 'ru', run: 'Запуск', map: 'Карта'},
+    // No translation: the source strings.
+    {tag: 'de-DE', language: 'de', run: 'Запуск', map: 'Карта'},
+    {tag: '', language: '', run: 'Запуск', map: 'Карта'},
+  ];
+  for (const c of cases) {
+    it(`"${c.tag}" shows ${c.language || 'no language'}'s texts`, async () => {
+      const language = await loadLanguage(c.tag);
+      assert.equal(language.LANGUAGE, c.language);
+      assert.equal(language.text('run'), c.run);
+      assert.equal(language.text('map'), c.map);
+    });
+  }
+});
+
+describe('looking a text up', () => {
+  it('shows a command\'s short form, its first line being the prompt', async () => {
+    const {text, prompt} = await loadLanguage('en-GB');
+    assert.equal(text('run'), 'Run');
+    assert.equal(prompt('run'), 'Run the wave from start to end');
+  });
+
+  it('takes the prompt of the command a text of the page names', async () => {
+    const {text, prompt} = await loadLanguage('en');
+    assert.equal(text('stepBack'), 'Шаг назад');
+    assert.equal(prompt('stepBack'), 'Показать предыдущую волну');
+  });
+
+  it('has no prompt for a one-line entry or a text of the page\'s own', async () => {
+    const {prompt} = await loadLanguage('en');
+    assert.equal(prompt('wave'), '');
+    assert.equal(prompt('share'), '');
+  });
+
+  it('shows a dialog\'s label without its mnemonic', async () => {
+    assert.equal((await loadLanguage('en')).text('seed'), 'Seed:');
+    assert.equal((await loadLanguage('ru')).text('seed'), 'Зерно:');
+  });
+
+  it('falls back to the source string that the translation lacks', async () => {
+    const english = await loadLanguage('en');
+    assert.equal(english.entry('IDS_RUN_NO_ROUTE'), 'Пути нет');   // the context lacks the text
+    assert.equal(english.text('share'), 'Share');
+    const russian = await loadLanguage('ru');
+    assert.equal(russian.text('share'), 'Поделиться');
+    assert.equal(russian.text('seed'), 'Зерно:');        // no Dialog context at all
+  });
+
+  it('writes a framework message on one line, translated', async () => {
+    assert.equal((await loadLanguage('en')).message('AFX_IDP_FAILED_MEMORY_ALLOC'),
+                 'Insufficient memory to perform operation.');
+    assert.equal((await loadLanguage('ru')).message('AFX_IDP_FAILED_MEMORY_ALLOC'),
+                 'Недостаточно памяти для операции.');
+  });
+
+  it('fills in the placeholders', async () => {
+    const {text, entry} = await loadLanguage('en');
+    assert.equal(entry('IDS_RUN_FOUND', 17), 'Path found: 17 steps');
+    assert.equal(text('waveStep', 3, 9, 12, 40), 'Wave 3 of 9: 12 cells, 40 in all');
+    assert.equal(text('sized', 70, 64), 'Too large (70 KB, at most 64 KB)');
+    // A placeholder with no value stays as it is.
+    assert.equal(text('sized', 70), 'Too large (70 KB, at most %2 KB)');
+  });
+});

@@ -1,0 +1,215 @@
+// web/run_player.js with node alone: a run's study played step by step at the delay on a
+// clock the test moves on, its outcome said with the last step, paused, stepped through and
+// replayed. The core is a made-up run (fake_web_map.mjs); the canvas, the caption and the step
+// pane are plain records of what they were given.
+import {after, before, beforeEach, describe, it} from 'node:test';
+import assert from 'node:assert/strict';
+import {FakeClock} from './fake_clock.mjs';
+import {installPageTexts} from './fake_page_texts.mjs';
+import {FakeWebMap} from './fake_web_map.mjs';
+
+installPageTexts('en-US');
+const {RunPlayer} = await import('../../web/run_player.js');
+
+const DELAY = 50;
+
+// What the page gives the player besides the core: the canvas (web/map_canvas.js) that shows
+// what a source composes, two elements and the status line.
+class Page {
+  constructor(core) {
+    this.core = core;
+    this.shown = [];  // what the canvas showed, in order
+    this.said = [];   // what the status line said, in order
+    this.changes = 0;
+    this.caption = {textContent: ''};
+    this.stepPane = {textContent: ''};
+    const canvas = {dataset: {}};
+    this.mapCanvas = {canvas, show: (source) => this.shown.push(source(0, 0, 64, 64))};
+    this.player = new RunPlayer(core, this.mapCanvas, this.caption, this.stepPane,
+                                (words) => this.said.push(words), () => (this.changes += 1));
+  }
+
+  get frame() {
+    return this.mapCanvas.canvas.dataset.frame;
+  }
+}
+
+// A run of three waves (3, 5 and 8 cells) and a path of four steps: steps 0 to 8.
+const FOUND = {result: 4, waves: [3, 5, 8], trace: 4};
+const LAST = 8;
+
+const steps = (from, to) => Array.from({length: to - from + 1}, (_, k) => `step ${from + k}`);
+
+let clock;
+before(() => {
+  clock = new FakeClock();
+  clock.install();
+});
+after(() => clock.uninstall());
+beforeEach(() => {
+  clock.cancelAll();
+});
+
+describe('a run', () => {
+  it('shows its first step at once and one more each delay up to the last', () => {
+    const page = new Page(new FakeWebMap(FOUND));
+    page.player.run(DELAY);
+    assert.equal(page.core.runs, 1);
+    assert.deepEqual(page.shown, ['step 0']);
+    clock.advance(DELAY - 1);
+    assert.deepEqual(page.shown, ['step 0']);
+    clock.advance(1);
+    assert.deepEqual(page.shown, steps(0, 1));
+    clock.advance(DELAY * (LAST - 1));
+    assert.deepEqual(page.shown, steps(0, LAST));
+    assert.equal(page.frame, String(LAST));
+    assert.equal(page.mapCanvas.canvas.dataset.last, String(LAST));
+  });
+
+  it('ends at its last step, with no timer left', () => {
+    const page = new Page(new FakeWebMap(FOUND));
+    page.player.run(DELAY);
+    clock.advance(DELAY * LAST);
+    assert.equal(clock.pending, 0);
+    clock.advance(DELAY * 10);
+    assert.deepEqual(page.shown, steps(0, LAST));
+  });
+
+  it('says its outcome once, when the last step is shown', () => {
+    const page = new Page(new FakeWebMap(FOUND));
+    page.player.run(DELAY);
+    assert.deepEqual(page.said, ['']);
+    clock.advance(DELAY * (LAST - 1));
+    assert.deepEqual(page.said, ['']);
+    clock.advance(DELAY);
+    assert.deepEqual(page.said, ['', 'Path found: 4 steps']);
+    page.player.step(-1);
+    page.player.step(1);
+    assert.deepEqual(page.said, ['', 'Path found: 4 steps']);
+  });
+
+  const outcomes = [
+    {name: 'no route', run: {result: 0, waves: [2, 1], trace: 0}, said: 'Пути нет'},
+    {name: 'the wave limit', run: {result: -1, waves: [4, 4, 4], trace: 0, limit: 3},
+     said: 'Волна дошла до 3: путь не найден'},
+  ];
+  for (const c of outcomes) {
+    it(`with ${c.name} says so at its last step`, () => {
+      const page = new Page(new FakeWebMap(c.run));
+      page.player.run(0);
+      assert.deepEqual(page.shown, [`step ${c.run.waves.length + 1}`]);
+      assert.deepEqual(page.said, ['', c.said]);
+    });
+  }
+
+  it('at delay 0 shows the last step at once', () => {
+    const page = new Page(new FakeWebMap(FOUND));
+    page.player.run(0);
+    assert.deepEqual(page.shown, [`step ${LAST}`]);
+    assert.equal(clock.pending, 0);
+  });
+
+  it('that spread no wave shows the map, with nothing to step through', () => {
+    const page = new Page(new FakeWebMap({result: 0, waves: [], trace: 0}));
+    page.player.run(DELAY);
+    assert.deepEqual(page.shown, ['map']);
+    assert.equal(page.player.studied, false);
+    assert.equal(page.frame, undefined);
+    page.player.step(1);
+    page.player.replay(DELAY);
+    clock.advance(DELAY * 5);
+    assert.deepEqual(page.shown, ['map']);
+  });
+
+  it('names each wave in the caption and tells each step in the step pane', () => {
+    const page = new Page(new FakeWebMap(FOUND));
+    const seen = [];
+    page.player.run(DELAY);
+    for (let i = 0; i <= LAST; ++i) {
+      seen.push([page.caption.textContent, page.stepPane.textContent]);
+      clock.advance(DELAY);
+    }
+    assert.deepEqual(seen, [
+      ['', 'Wave 0 of 3: 0 cells, 0 in all'],
+      ['wave 1', 'Wave 1 of 3: 3 cells, 3 in all'],
+      ['wave 2', 'Wave 2 of 3: 5 cells, 8 in all'],
+      ['wave 3', 'Wave 3 of 3: 8 cells, 16 in all'],
+      ['', 'Обратный ход: 1 из 4'],
+      ['', 'Обратный ход: 2 из 4'],
+      ['', 'Обратный ход: 3 из 4'],
+      ['', 'Обратный ход: 4 из 4'],
+      ['', ''],
+    ]);
+  });
+});
+
+describe('a studied run', () => {
+  // A finished run, its last step shown.
+  function finished() {
+    const page = new Page(new FakeWebMap(FOUND));
+    page.player.run(0);
+    page.shown.length = 0;
+    return page;
+  }
+
+  it('pauses a replay and goes on from the step it paused at', () => {
+    const page = finished();
+    page.player.replay(DELAY);
+    clock.advance(DELAY * 2);
+    assert.deepEqual(page.shown, steps(0, 2));
+    page.player.replay(DELAY);  // pauses
+    clock.advance(DELAY * 5);
+    assert.deepEqual(page.shown, steps(0, 2));
+    assert.equal(clock.pending, 0);
+    page.player.replay(DELAY);  // goes on
+    clock.advance(DELAY * LAST);
+    assert.deepEqual(page.shown, [...steps(0, 2), ...steps(2, LAST)]);
+  });
+
+  it('replays from the start when its last step is shown', () => {
+    const page = finished();
+    page.player.replay(DELAY);
+    assert.deepEqual(page.shown, ['step 0']);
+  });
+
+  it('steps from the step shown, within its first and last steps', () => {
+    const page = finished();
+    page.player.step(-3);
+    page.player.step(-10);
+    page.player.step(2);
+    page.player.step(100);
+    assert.deepEqual(page.shown, ['step 5', 'step 0', 'step 2', `step ${LAST}`]);
+  });
+
+  it('stops a replay when a step is taken by hand', () => {
+    const page = finished();
+    page.player.replay(DELAY);
+    clock.advance(DELAY);
+    page.player.step(1);
+    clock.advance(DELAY * 5);
+    assert.deepEqual(page.shown, steps(0, 2));
+  });
+
+  it('ends when the map is shown: the step, caption and pane are cleared', () => {
+    const page = finished();
+    page.player.replay(DELAY);
+    clock.advance(DELAY * 2);
+    page.player.showMap();
+    clock.advance(DELAY * 5);
+    assert.deepEqual(page.shown, [...steps(0, 2), 'map']);
+    assert.equal(page.player.studied, false);
+    assert.equal(page.frame, undefined);
+    assert.equal(page.caption.textContent, '');
+    assert.equal(page.stepPane.textContent, '');
+    page.player.step(-1);
+    assert.deepEqual(page.shown.at(-1), 'map');
+  });
+
+  it('tells the controls each time what it shows changes', () => {
+    const page = finished();
+    const before = page.changes;
+    page.player.step(-1);
+    page.player.showMap();
+    assert.equal(page.changes, before + 2);
+  });
+});

@@ -1,0 +1,48 @@
+// RunRecord: the waves of a search run as the engine spread them: the cells of each wave in the
+// order of its front, and how many each reached. The engine fills it once, wave by wave, from its
+// fronts (CWave::Run); the study of the run, its frames and every output that tells the waves
+// read it, so that no wave is gathered again from the cells' codes.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/core/types.h"
+
+class RunRecord {
+public:
+    // Room for the waves of any run of an engine whose fronts hold nMostCells cells: no run
+    // reaches more cells than that in all its waves, so recording one never allocates.
+    void Reserve(size_t nMostCells);
+    // Forgets the waves, keeping the room.
+    void Clear();
+    // Appends the wave that the front holds: nCount addresses into the map at base. Inline and
+    // without a check of the room: a run calls it after every wave, often of a cell or two.
+    void AddWave(const BYTE* const* front, int nCount, const BYTE* base) {
+        int* out = m_pCells.get() + m_nCells;
+        for (int i = 0; i < nCount; ++i) {
+            out[i] = int(front[i] - base);
+        }
+        m_nCells += size_t(nCount);
+        m_counts.push_back(nCount);
+        m_ends.push_back(int(m_nCells));
+    }
+
+    // The waves recorded; the last one may have reached no cell (the waves ran out).
+    int WaveCount() const { return int(m_counts.size()); }
+    // The cells each wave reached, wave 1 first.
+    const std::vector<int>& Counts() const { return m_counts; }
+    // The cells that waves 1 to k reached together (k kept within 0 to WaveCount()).
+    int CellsUpToWave(int k) const;
+    // The map indices (y * columns + x) of the cells of wave k (1 to WaveCount()), in the order
+    // the wave reached them; empty for any other k.
+    std::span<const int> WaveCells(int k) const;
+
+private:
+    std::unique_ptr<int[]> m_pCells;  // the reached cells, wave by wave
+    size_t m_nCells = 0;
+    std::vector<int> m_counts;  // the cells of wave k at k - 1
+    std::vector<int> m_ends;    // where wave k's cells end in m_cells, at k - 1
+};
