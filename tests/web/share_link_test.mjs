@@ -3,7 +3,10 @@
 // one is told apart, and a map whose compressed file is over the cap makes no link.
 import {describe, it} from 'node:test';
 import assert from 'node:assert/strict';
+import {installDeflateRaw} from './deflate_raw.mjs';
 import {MAX_LINK_BYTES, linkTo, mapFileOf} from '../../web/share_link.js';
+
+installDeflateRaw();
 
 const PAGE = 'https://example.org/korvel/index.html';
 
