@@ -41,15 +41,6 @@ std::span<const MenuItemTemplate> MenuFrom(std::span<const CommandRow> rows, siz
     return menus.emplace_back(std::move(items));
 }
 
-const CommandRow* RowOf(UINT nID) {
-    for (const CommandRow& row : COMMANDS) {
-        if (row.kind == RowKind::Command && row.nID == nID) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
-
 CommandResources MakeResources() {
     CommandResources made;
     size_t i = 0;
@@ -65,7 +56,7 @@ CommandResources MakeResources() {
         }
     }
     for (const UINT nID : TOOLBAR) {
-        const CommandRow* pRow = RowOf(nID);
+        const CommandRow* pRow = FindCommand(nID);
         made.buttons.push_back({nID, pRow != nullptr ? pRow->lpszPicture : nullptr});
     }
     made.accelTable.entries = made.accelerators;

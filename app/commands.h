@@ -314,3 +314,13 @@ inline constexpr UINT TOOLBAR[] = {
     ID_PATH_WAVE_FORWARD, ID_PATH_STUDY_START, ID_PATH_STUDY_END, ID_PATH_REPLAY,
     ID_SEPARATOR,         ID_APP_ABOUT,
 };
+
+// The row of the command with the identifier, nullptr when the table has none.
+constexpr const CommandRow* FindCommand(UINT nID) {
+    for (const CommandRow& row : COMMANDS) {
+        if (row.kind == RowKind::Command && row.nID == nID) {
+            return &row;
+        }
+    }
+    return nullptr;
+}

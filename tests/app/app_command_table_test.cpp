@@ -25,15 +25,6 @@ namespace {
 
 using AppCommandTableTest = AppTest;
 
-const CommandRow* RowOf(UINT nID) {
-    for (const CommandRow& row : COMMANDS) {
-        if (row.kind == RowKind::Command && row.nID == nID) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
-
 // The command's string split into its prompt and its tooltip.
 std::pair<std::string, std::string> PromptAndTip(UINT nID) {
     const std::string text = AfxLoadString(nID);
@@ -118,7 +109,7 @@ TEST_F(AppCommandTableTest, EveryToolbarCommandHasAPictureOfItsOwnAndNoOtherHasO
             continue;
         }
         onToolbar.insert(nID);
-        const CommandRow* pRow = RowOf(nID);
+        const CommandRow* pRow = FindCommand(nID);
         ASSERT_NE(pRow, nullptr) << nID;
         ASSERT_NE(pRow->lpszPicture, nullptr) << nID;
         const QImage picture(QString::fromUtf8(pRow->lpszPicture));
