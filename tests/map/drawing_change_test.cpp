@@ -10,8 +10,8 @@
 #include "map/map.h"
 #include "map/map_drawing.h"
 #include "map/map_generator.h"
-#include "platform/core/archive.h"
 #include "tests/map/map_test_util.h"
+#include "tests/map_files/map_file.h"
 
 namespace {
 
@@ -27,19 +27,6 @@ protected:
         drawings.push_back(TakeDrawing(*this));
     }
 };
-
-std::vector<BYTE> StoredMap(CGridMap& map) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    map.Serialize(ar);
-    return file.Data();
-}
-
-void Read(CGridMap& map, const std::vector<BYTE>& bytes) {
-    CMemFile file(bytes);
-    CArchive ar(&file, CArchive::load);
-    map.Serialize(ar);
-}
 
 struct NoticeCase {
     const char* name;
@@ -119,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](NoticedMap& m) {
                        CGridMap other;
                        DrawCorridor(other, 4);
-                       Read(m, StoredMap(other));
+                       Load(m, Store(other));
                    },
                    1, DrawingChangeKind::read},
         NoticeCase{"Run", [](NoticedMap& m) { m.FindPath(); }, 0, DrawingChangeKind::cells},
