@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the page's texts as a script: the program's string table (res/strings.cpp) and the
-prompts of its commands' rows (app/commands.h) by identifier, and the translations of the Qt .ts files (res/translations) by language, context
-and source text, so the page shows the same texts as the window in the browser's language.
+prompts of its commands' rows (app/commands.h) by identifier, and the translations of the Qt .ts
+files (res/translations) by language, context and source text, so the page shows the same texts
+as the window in the browser's language.
 
 Usage: make_texts.py TOP OUT.js"""
 import glob
