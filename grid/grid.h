@@ -58,8 +58,8 @@ public:
     int ViewHeight() const { return m_nBitmapHeight * m_view.scale; }
 
     // Mouse editing (grid_mouse.cpp).
-    // The cell under client point (x, y), gaps counting as the cell to their left and above;
-    // TRUE when it is an interior cell.
+    // The cell under client point (x, y) of the map, gaps counting as the cell to their left and
+    // above; TRUE when it is an interior cell (a cell of the ring is set too, with FALSE).
     BOOL CellFromPoint(int x, int y, POINT& cell) const;
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnMouseMove(UINT nFlags, CPoint point) override;

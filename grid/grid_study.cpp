@@ -82,13 +82,13 @@ void CGrid::NotifyHover(CPoint point, BOOL bInside) {
         return;
     }
     NMGRIDCELL record{{GetSafeHwnd(), UINT_PTR(GetDlgCtrlID()), UINT(GN_HOVER)}, {0, 0}, FALSE};
-    if (bInside && m_nCellWidth > 0 && m_nCellHeight > 0) {
-        const LONG x = point.x + m_nScrollX;
-        const LONG y = point.y + m_nScrollY;
-        if (x >= 0 && y >= 0 && x < m_nBitmapWidth && y < m_nBitmapHeight) {
-            record.cell = POINT{x / m_nCellWidth, y / m_nCellHeight};
-            record.bInside = TRUE;
-        }
+    // The cell is taken as a click takes it (CellFromPoint), the ring too.
+    const LONG x = point.x + m_nScrollX;
+    const LONG y = point.y + m_nScrollY;
+    if (bInside && m_nCellWidth > 0 && m_nCellHeight > 0 && x >= 0 && y >= 0 && x < ViewWidth() &&
+        y < ViewHeight()) {
+        CellFromPoint(point.x, point.y, record.cell);
+        record.bInside = TRUE;
     }
     LRESULT result = 0;
     pParent->OnNotify(WPARAM(GetDlgCtrlID()), LPARAM(&record), &result);
