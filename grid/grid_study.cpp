@@ -1,5 +1,6 @@
 #include "grid/grid.h"
 #include "grid/grid_notify.h"
+#include "map/study_view.h"
 
 namespace {
 
@@ -33,9 +34,17 @@ void CGrid::ShowStep(int nStep) {
     }
     const int nOld = m_study.Step();
     m_study.SetStep(nStep);
-    if (m_study.Step() != nOld) {
-        Invalidate(FALSE);
+    if (m_study.Step() == nOld) {
+        return;
     }
+    if (GetSafeHwnd() != nullptr) {
+        RECT client;
+        GetClientRect(&client);
+        const RECT sight{m_nScrollX, m_nScrollY, m_nScrollX + client.right,
+                         m_nScrollY + client.bottom};
+        ScrollTo(ScrollForStep(*this, m_study, m_study.Step(), m_view, sight));
+    }
+    Invalidate(FALSE);
 }
 
 void CGrid::StartReplay() {
