@@ -12,7 +12,10 @@ namespace {
 constexpr COLORREF BACKGROUND_COLOR = RGB(255, 255, 255);
 constexpr COLORREF BAR_COLOR = RGB(128, 128, 128);
 constexpr COLORREF SHOWN_COLOR = RGB(0, 0, 255);
-constexpr int MARGIN = 2;  // above the highest bar
+// The start point's colour in the map, outlined: the cyan alone is pale on the white.
+constexpr COLORREF START_COLOR = RGB(0, 255, 255);
+constexpr COLORREF START_OUTLINE_COLOR = RGB(0, 0, 0);
+constexpr int MARGIN = 2;  // above the highest bar and its mark
 
 }  // namespace
 
@@ -34,7 +37,7 @@ RECT CWaveBars::GetBarRect(int k) const {
     const int nWaves = m_pStudy->WaveCount();
     const std::vector<int>& counts = m_pStudy->WaveCounts();
     const int nMost = std::max(1, *std::max_element(counts.begin(), counts.end()));
-    const int nRoom = std::max(0, int(client.bottom) - MARGIN);
+    const int nRoom = std::max(0, int(client.bottom) - MARGIN - START_MARK_HEIGHT);
     // Each wave its share of the width, its height in proportion to its cells.
     const LONG left = LONG(client.right * (k - 1) / nWaves);
     LONG right = std::max<LONG>(left + 1, LONG(client.right * k / nWaves));
@@ -44,6 +47,14 @@ RECT CWaveBars::GetBarRect(int k) const {
     }
     const LONG height = LONG((long long)(nRoom)*counts[size_t(k - 1)] / nMost);
     return RECT{left, client.bottom - height, right, client.bottom};
+}
+
+RECT CWaveBars::GetStartMarkRect() const {
+    if (m_pStudy == nullptr || !m_pStudy->WaveMetStart(m_pStudy->WaveCount())) {
+        return RECT{0, 0, 0, 0};
+    }
+    const RECT bar = GetBarRect(m_pStudy->WaveCount());
+    return RECT{bar.left, bar.top - START_MARK_HEIGHT, bar.right, bar.top};
 }
 
 int CWaveBars::WaveAt(int x) const {
@@ -74,6 +85,17 @@ void CWaveBars::OnPaint() {
     for (int k = 1; k <= m_pStudy->WaveCount(); ++k) {
         const RECT rc = GetBarRect(k);
         dc.FillRect(&rc, k == nShown ? &shown : &bar);
+    }
+    const RECT mark = GetStartMarkRect();
+    if (mark.right > mark.left) {
+        CBrush outline(START_OUTLINE_COLOR);
+        dc.FillRect(&mark, &outline);
+        // A mark too narrow for an outline and a fill is all outline.
+        const RECT inside{mark.left + 1, mark.top + 1, mark.right - 1, mark.bottom - 1};
+        if (inside.right > inside.left) {
+            CBrush start(START_COLOR);
+            dc.FillRect(&inside, &start);
+        }
     }
 }
 
