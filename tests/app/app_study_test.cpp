@@ -13,7 +13,10 @@
 
 #include "app/status_panes.h"
 #include "map/map_picture.h"
+#include "map/map_view.h"
 #include "map/run_study.h"
+#include "map/study_view.h"
+#include "platform/core/rect.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/internal/client_widget.h"
@@ -69,14 +72,14 @@ protected:
 };
 
 // The window's pixels against a frame, over the part of the map the window shows, less the
-// caption's corner; the number of pixels that differ.
-int DifferentPixels(const CGrid& grid, const RgbImage& frame) {
+// caption's corner unless the step shown has no caption; the number of pixels that differ.
+int DifferentPixels(const CGrid& grid, const RgbImage& frame, bool bCaption = true) {
     RECT client;
     grid.GetClientRect(&client);
     int nDifferent = 0;
     for (int y = 0; y < std::min<int>(client.bottom, frame.height); ++y) {
         for (int x = 0; x < std::min<int>(client.right, frame.width); ++x) {
-            if (x < CAPTION_WIDTH && y < CAPTION_HEIGHT) {
+            if (bCaption && x < CAPTION_WIDTH && y < CAPTION_HEIGHT) {
                 continue;
             }
             nDifferent += GetSurfacePixel(&grid, x, y) != PixelAt(frame, x, y) ? 1 : 0;
@@ -246,11 +249,13 @@ TEST_F(AppStudyTest, TheWavesPanelChartsEachWaveAndAClickShowsIt) {
     const int nMost = *std::max_element(counts.begin(), counts.end());
     RECT client;
     View()->m_bars.GetClientRect(&client);
+    // The highest bar leaves room above it for the start point's mark.
+    const int nRoom = client.bottom - 2 - START_MARK_HEIGHT;
     for (int k = 1; k <= Study().WaveCount(); ++k) {
         const RECT rc = View()->m_bars.GetBarRect(k);
         // As high as its share of the highest, within a pixel; side by side, in order.
-        EXPECT_NEAR(double(rc.bottom - rc.top) / (client.bottom - 2),
-                    double(counts[size_t(k - 1)]) / nMost, 1.0 / (client.bottom - 2))
+        EXPECT_NEAR(double(rc.bottom - rc.top) / nRoom, double(counts[size_t(k - 1)]) / nMost,
+                    1.0 / nRoom)
             << k;
         EXPECT_EQ(rc.bottom, client.bottom);
         if (k > 1) {
@@ -331,3 +336,198 @@ INSTANTIATE_TEST_SUITE_P(
         EndingCase{"Open", [](AppStudyTest& t) { t.OpenFile(MAZE); }},
         EndingCase{"New", [](AppStudyTest& t) { t.Press(Qt::Key_N, Qt::ControlModifier); }}),
     [](const testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A press of a study key: Ctrl with the key.
+struct StudyKeysCase {
+    const char* name;
+    std::vector<Qt::Key> keys;  // each with Ctrl, after the run
+    // The step then shown: the end or the last wave, and the steps on from it.
+    enum Anchor { end, lastWave } anchor;
+    int nOffset;
+    bool bLastWaveEnabled;  // Ctrl+PageUp
+    bool bTraceEndEnabled;  // Ctrl+PageDown
+};
+
+void PrintTo(const StudyKeysCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AppStudyKeysTest : public AppStudyTest, public testing::WithParamInterface<StudyKeysCase> {
+protected:
+    // Whether the step shown is a wave's, whose caption the window writes in the corner.
+    bool Captioned() const {
+        return Study().Step() > 0 && Study().Step() < Study().LastStep() &&
+               Study().ShownTrace(Study().Step()) == 0;
+    }
+};
+
+}  // namespace
+
+// After a run, each key shows another picture than the step before it: the window shows the
+// step as the core composes it, marker included, with the pane's text of that step, and the two
+// jumps over the back-trace are enabled where they apply.
+TEST_P(AppStudyKeysTest, EachKeyShowsTheStepItNamesAndChangesThePicture) {
+    const StudyKeysCase& c = GetParam();
+    StartAndRun();
+    const int nWaves = Study().WaveCount();
+    const int nLength = Study().TraceLength();
+    ASSERT_EQ(Study().LastStep(), nWaves + nLength);
+    for (const Qt::Key key : c.keys) {
+        const RgbImage before =
+            ComposeStudiedStep(Grid(), Study(), Study().Step(), MapView{},
+                               RECT{0, 0, Grid().ViewWidth(), Grid().ViewHeight()});
+        Press(key, Qt::ControlModifier);
+        Settle();
+        EXPECT_GT(DifferentPixels(Grid(), before, Captioned()), 0) << "the picture stayed";
+    }
+    const int nStep = (c.anchor == StudyKeysCase::end ? Study().LastStep() : nWaves) + c.nOffset;
+    EXPECT_EQ(Study().Step(), nStep);
+    const RgbImage shown = ComposeStudiedStep(Grid(), Study(), nStep, MapView{},
+                                              RECT{0, 0, Grid().ViewWidth(), Grid().ViewHeight()});
+    EXPECT_EQ(DifferentPixels(Grid(), shown, Captioned()), 0);
+
+    std::string pane =
+        "шаг " + std::to_string(Study().ShownTrace(nStep)) + " из " + std::to_string(nLength);
+    if (nStep <= nWaves) {
+        pane = "волна " + std::to_string(nStep) + " из " + std::to_string(nWaves) + ": " +
+               std::to_string(Study().CellsOfWave(nStep)) + " клеток, " +
+               (nStep == nWaves ? std::string("дошла до начальной точки")
+                                : "всего " + std::to_string(Study().CellsUpToWave(nStep)));
+    }
+    EXPECT_EQ(Pane(ID_INDICATOR_STEP), pane);
+    Glance({"Путь"});
+    EXPECT_EQ(MenuItem(ID_PATH_LAST_WAVE)->isEnabled(), c.bLastWaveEnabled);
+    EXPECT_EQ(MenuItem(ID_PATH_TRACE_END)->isEnabled(), c.bTraceEndEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AppStudyKeysTest,
+    testing::Values(
+        StudyKeysCase{"TheEnd", {}, StudyKeysCase::end, 0, true, false},
+        StudyKeysCase{"BackFromTheEnd", {Qt::Key_Left}, StudyKeysCase::end, -1, true, true},
+        StudyKeysCase{"BackTwiceFromTheEnd",
+                      {Qt::Key_Left, Qt::Key_Left},
+                      StudyKeysCase::end,
+                      -2,
+                      true,
+                      true},
+        StudyKeysCase{
+            "LastWaveFromTheEnd", {Qt::Key_PageUp}, StudyKeysCase::lastWave, 0, false, true},
+        StudyKeysCase{"LastWaveFromTheTrace",
+                      {Qt::Key_Left, Qt::Key_Left, Qt::Key_PageUp},
+                      StudyKeysCase::lastWave,
+                      0,
+                      false,
+                      true},
+        StudyKeysCase{"BackFromTheLastWave",
+                      {Qt::Key_PageUp, Qt::Key_Left},
+                      StudyKeysCase::lastWave,
+                      -1,
+                      false,
+                      false},
+        StudyKeysCase{"FirstTraceStep",
+                      {Qt::Key_PageUp, Qt::Key_Right},
+                      StudyKeysCase::lastWave,
+                      1,
+                      true,
+                      true},
+        StudyKeysCase{"EndFromTheLastWave",
+                      {Qt::Key_PageUp, Qt::Key_PageDown},
+                      StudyKeysCase::end,
+                      0,
+                      true,
+                      false},
+        StudyKeysCase{"EndFromTheTrace",
+                      {Qt::Key_Left, Qt::Key_Left, Qt::Key_PageDown},
+                      StudyKeysCase::end,
+                      0,
+                      true,
+                      false}),
+    [](const testing::TestParamInfo<StudyKeysCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct LeaveTraceCase {
+    const char* name;
+    Qt::Key key;  // with Ctrl, from the third step of the back-trace
+};
+
+void PrintTo(const LeaveTraceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AppLeaveTraceTest : public AppStudyTest,
+                          public testing::WithParamInterface<LeaveTraceCase> {};
+
+}  // namespace
+
+// A replay paused in the back-trace tells why its step took its cell; a step out of the
+// back-trace leaves no word of it in the message pane, which says the run's outcome again.
+TEST_P(AppLeaveTraceTest, TheMessagePaneKeepsNoWordOfALaterStep) {
+    StartAndRun();
+    const std::string outcome = Pane(ID_SEPARATOR);
+    ASSERT_EQ(outcome, "Путь найден, шагов: " + std::to_string(Study().TraceLength()));
+    Press(Qt::Key_PageUp, Qt::ControlModifier);
+    Grid().m_nDelay = 40;
+    Press(Qt::Key_Space);
+    AfxAdvanceTestClock(3 * 40);
+    Press(Qt::Key_Space);
+    ASSERT_FALSE(Grid().IsReplaying());
+    ASSERT_EQ(Study().ShownTrace(Study().Step()), 3);
+    EXPECT_EQ(Pane(ID_SEPARATOR).rfind("Шаг 3:", 0), 0u) << Pane(ID_SEPARATOR);
+    Press(GetParam().key, Qt::ControlModifier);
+    EXPECT_EQ(Study().ShownTrace(Study().Step()) == 0 || Study().Step() == Study().LastStep(),
+              true);
+    EXPECT_EQ(Pane(ID_SEPARATOR), outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AppLeaveTraceTest,
+                         testing::Values(LeaveTraceCase{"ToTheStart", Qt::Key_Home},
+                                         LeaveTraceCase{"ToTheLastWave", Qt::Key_PageUp},
+                                         LeaveTraceCase{"ToTheEnd", Qt::Key_End},
+                                         LeaveTraceCase{"ToThePathsEnd", Qt::Key_PageDown}),
+                         [](const testing::TestParamInfo<LeaveTraceCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Zoomed, with the map scrolled away from the end point, the first wave's step brings its first
+// cell into sight, the least distance; the next wave, which has cells in sight, scrolls nothing.
+TEST_F(AppStudyTest, AStepWithNoCellInSightScrollsItsFirstCellIn) {
+    StartAndRun();
+    while (Grid().GetView().scale < MAX_VIEW_SCALE) {
+        Press(Qt::Key_Plus, Qt::ControlModifier);
+    }
+    ASSERT_TRUE(Grid().IsStudying());
+    Press(Qt::Key_Home, Qt::ControlModifier);
+    const POINT end = Grid().m_ptEnd;
+    for (int i = 0; i < 100; ++i) {
+        Grid().OnHScroll(end.x < Grid().m_nCols / 2 ? SB_PAGEDOWN : SB_PAGEUP, 0, nullptr);
+        Grid().OnVScroll(end.y < Grid().m_nRows / 2 ? SB_PAGEDOWN : SB_PAGEUP, 0, nullptr);
+    }
+    RECT client;
+    Grid().GetClientRect(&client);
+    const RECT sight{Grid().m_nScrollX, Grid().m_nScrollY, Grid().m_nScrollX + client.right,
+                     Grid().m_nScrollY + client.bottom};
+    const POINT expected = ScrollForStep(Grid(), Study(), 1, Grid().GetView(), sight);
+    ASSERT_FALSE(expected.x == sight.left && expected.y == sight.top) << "wave 1 was in sight";
+
+    Press(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(Grid().m_nScrollX, expected.x);
+    EXPECT_EQ(Grid().m_nScrollY, expected.y);
+    const POINT first = Study().NewCells(1).front();
+    RECT block;
+    Grid().GetCellRect(first.x, first.y, &block);
+    EXPECT_TRUE(block.left >= 0 && block.top >= 0 && block.right <= client.right &&
+                block.bottom <= client.bottom);
+    SCROLLINFO si{};
+    Grid().GetScrollInfo(SB_HORZ, &si, SIF_POS);
+    EXPECT_EQ(si.nPos, Grid().m_nScrollX);
+    Grid().GetScrollInfo(SB_VERT, &si, SIF_POS);
+    EXPECT_EQ(si.nPos, Grid().m_nScrollY);
+
+    Press(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(Grid().m_nScrollX, expected.x);
+    EXPECT_EQ(Grid().m_nScrollY, expected.y);
+}
