@@ -262,6 +262,16 @@ TEST_F(AppStudyTest, TheWavesPanelChartsEachWaveAndAClickShowsIt) {
             EXPECT_GE(rc.left, View()->m_bars.GetBarRect(k - 1).right);
         }
     }
+    // The wave that reached the start point carries the start point's mark, standing on its bar.
+    const RECT last = View()->m_bars.GetBarRect(Study().WaveCount());
+    const RECT mark = View()->m_bars.GetStartMarkRect();
+    EXPECT_EQ(mark.left, last.left);
+    EXPECT_EQ(mark.right, last.right);
+    EXPECT_EQ(mark.bottom, last.top);
+    EXPECT_EQ(mark.bottom - mark.top, START_MARK_HEIGHT);
+    EXPECT_EQ(GetSurfacePixel(&View()->m_bars, (mark.left + mark.right) / 2,
+                              (mark.top + mark.bottom) / 2),
+              RGB(0, 255, 255));
     const RECT seventh = View()->m_bars.GetBarRect(7);
     QWidget* panel = View()->m_bars.m_hWnd->client();
     QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
@@ -530,4 +540,22 @@ TEST_F(AppStudyTest, AStepWithNoCellInSightScrollsItsFirstCellIn) {
     Press(Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(Grid().m_nScrollX, expected.x);
     EXPECT_EQ(Grid().m_nScrollY, expected.y);
+}
+
+// After a run with no path the last wave tells its count as it is, and no bar is marked.
+TEST_F(AppStudyTest, ARunWithNoPathMarksNoBarAndTellsTheLastWavesCount) {
+    ASSERT_TRUE(Start());
+    for (const POINT& wall : {POINT{2, 1}, POINT{1, 2}, POINT{2, 2}}) {
+        Grid().SetCell(wall.x, wall.y, CELL_WALL);
+    }
+    Grid().m_nDelay = 0;
+    Click(ID_PATH_RUN);
+    Settle();
+    ASSERT_TRUE(Grid().IsStudying());
+    ASSERT_EQ(Grid().m_nPathLength, 0);
+    EXPECT_EQ(Pane(ID_INDICATOR_STEP), "волна 1 из 1: 0 клеток, всего 0");
+    Choose({"&View"}, ID_VIEW_WAVES);
+    Settle();
+    const RECT mark = View()->m_bars.GetStartMarkRect();
+    EXPECT_TRUE(IsRectEmpty(&mark));
 }
