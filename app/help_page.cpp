@@ -132,12 +132,12 @@ std::string HtmlColor(COLORREF color) {
     return text;
 }
 
-// A cell's block in the fill, framed in the outline as the path's blocks are.
+// A cell's block in the fill, framed in the outline as the path's blocks are (a block with no
+// outline is framed in its own colour, so that every block has one size).
 std::string Block(COLORREF fill, COLORREF outline) {
-    const int nRing = fill == outline ? 0 : 2;
-    return "<td><table cellspacing=\"" + std::to_string(nRing) + "\" bgcolor=\"" +
-           HtmlColor(outline) + "\"><tr><td width=\"16\" height=\"16\" bgcolor=\"" +
-           HtmlColor(fill) + "\"></td></tr></table></td>";
+    return "<td><table cellspacing=\"2\" bgcolor=\"" + HtmlColor(outline) +
+           "\"><tr><td width=\"14\" height=\"14\" bgcolor=\"" + HtmlColor(fill) +
+           "\"></td></tr></table></td>";
 }
 
 std::string Swatches(const LegendRow& row, const MapColors& colors) {
