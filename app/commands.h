@@ -151,8 +151,9 @@ inline constexpr CommandRow COMMANDS[] = {
      .pfnUpdate = &CKorvelView::OnUpdateViewWaveNumbers},
     {.nID = ID_VIEW_READABLE_COLORS,
      .lpszMenu = AFX_TEXT("Menu", "&Readable Colours"),
-     .lpszPrompt =
-         AFX_TEXT("StringTable", "Show the waves in greys that tell them apart\nReadable Colours"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Show the map in colours that stay apart, also for colour-blind "
+                            "eyes\nReadable Colours"),
      .pfnCommand = &CKorvelView::OnViewReadableColors,
      .pfnUpdate = &CKorvelView::OnUpdateViewReadableColors},
     {.nID = ID_VIEW_WAVES,

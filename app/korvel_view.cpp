@@ -41,6 +41,7 @@ constexpr LPCTSTR VIEW_SECTION = "View";
 constexpr LPCTSTR ZOOM_ENTRY = "Zoom";
 constexpr LPCTSTR NUMBERS_ENTRY = "WaveNumbers";
 constexpr LPCTSTR READABLE_ENTRY = "ReadableColours";
+constexpr LPCTSTR WAVES_ENTRY = "WavesPanel";
 
 }  // namespace
 
@@ -71,9 +72,9 @@ void CKorvelView::OnInitialUpdate() {
     }
     m_grid.CreateGrid(this, rc);
     m_bars.CreateBars(this, RECT{0, 0, 0, 0});
-    LayOut();
     m_history.Reset(TakeDrawing(m_grid));
     if (CWinApp* pApp = AfxGetApp()) {
+        m_bShowWaves = pApp->GetProfileInt(VIEW_SECTION, WAVES_ENTRY, 0) != 0;
         MapView view;
         view.scale = int(pApp->GetProfileInt(VIEW_SECTION, ZOOM_ENTRY, 1));
         view.numbers = pApp->GetProfileInt(VIEW_SECTION, NUMBERS_ENTRY, 0) != 0;
@@ -82,6 +83,7 @@ void CKorvelView::OnInitialUpdate() {
         view.scale = ZoomedScale(view.scale, 0);
         m_grid.SetView(view, POINT{0, 0});
     }
+    LayOut();
 }
 
 void CKorvelView::OnDraw(CDC* pDC) {
@@ -578,6 +580,9 @@ void CKorvelView::OnUpdatePathReplay(CCmdUI* pCmdUI) {
 
 void CKorvelView::OnViewWaves() {
     m_bShowWaves = !m_bShowWaves;
+    if (CWinApp* pApp = AfxGetApp()) {
+        pApp->WriteProfileInt(VIEW_SECTION, WAVES_ENTRY, m_bShowWaves ? 1 : 0);
+    }
     LayOut();
 }
 

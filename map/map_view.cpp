@@ -67,6 +67,27 @@ void PaintBlock(RgbImage& image, int left, int top, int width, int height, BYTE 
              top + (height - GLYPH_HEIGHT * size) / 2, text, size, LabelColor(color));
 }
 
+int PathOutlineWidth(const MapColors& colors, int width, int height) {
+    // A seventh of the side: one pixel round the blocks of the default pitch.
+    constexpr int SIDE_PER_RING = 7;
+    constexpr int SMALLEST_WITH_RING = 3;
+    const int side = std::min(width, height);
+    if (colors.pathOutline == colors.path || side < SMALLEST_WITH_RING) {
+        return 0;
+    }
+    return std::max(1, side / SIDE_PER_RING);
+}
+
+void PaintPathBlock(RgbImage& image, int left, int top, int width, int height, int scale, BYTE code,
+                    const MapColors& colors, bool label) {
+    const int ring = PathOutlineWidth(colors, width / scale, height / scale) * scale;
+    if (ring > 0) {
+        FillImageRect(image, RECT{left, top, left + width, top + height}, colors.pathOutline);
+    }
+    PaintBlock(image, left + ring, top + ring, width - 2 * ring, height - 2 * ring, code,
+               colors.path, label);
+}
+
 RgbImage ComposeView(const CellLayout& layout, const MapView& view, const RECT& area,
                      const std::vector<RECT>& overlay) {
     RgbImage image;
@@ -100,8 +121,8 @@ RgbImage ComposeView(const CellLayout& layout, const MapView& view, const RECT& 
     for (const RECT& rc : overlay) {
         const BYTE code = layout.cells[size_t(rc.top / layout.cellHeight) * layout.cols +
                                        rc.left / layout.cellWidth];
-        PaintBlock(image, rc.left * s - area.left, rc.top * s - area.top, (rc.right - rc.left) * s,
-                   (rc.bottom - rc.top) * s, code, PATH_COLOR, label);
+        PaintPathBlock(image, rc.left * s - area.left, rc.top * s - area.top,
+                       (rc.right - rc.left) * s, (rc.bottom - rc.top) * s, s, code, colors, label);
     }
     return image;
 }

@@ -67,9 +67,19 @@ RECT CellsMeeting(const CellLayout& layout, const MapView& view, const RECT& are
 void PaintBlock(RgbImage& image, int left, int top, int width, int height, BYTE code,
                 COLORREF color, bool label);
 
+// The width in bitmap pixels of the ring the colours draw round a path block of width × height
+// bitmap pixels: a seventh of its smaller side, at least 1; none when the colours have no
+// outline or the block is too small to keep a fill inside the ring.
+int PathOutlineWidth(const MapColors& colors, int width, int height);
+
+// Paints a block of the path like PaintBlock, scale picture pixels a bitmap pixel: the ring of
+// PathOutlineWidth in the outline colour, the rest in the path colour with the code's label on it.
+void PaintPathBlock(RgbImage& image, int left, int top, int width, int height, int scale, BYTE code,
+                    const MapColors& colors, bool label);
+
 // The part area (in picture pixels of the view) of the picture of the cells: each cell's block
 // in its code's colour with its label when the view shows them, the gaps in the gap colour, and
-// the overlay's rectangles (cell blocks in bitmap pixels, as PathOverlay gives them) in
-// PATH_COLOR, labelled like the cells under them.
+// the overlay's rectangles (cell blocks in bitmap pixels, as PathOverlay gives them) painted as
+// path blocks, labelled like the cells under them.
 RgbImage ComposeView(const CellLayout& layout, const MapView& view, const RECT& area,
                      const std::vector<RECT>& overlay);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "map/map.h"
-#include "map/map_picture.h"
 #include "map/run_study.h"
 #include "map/step_marker.h"
 #include "platform/core/rect.h"
@@ -62,14 +61,21 @@ RgbImage ComposeStudiedStep(const CGridMap& map, const RunStudy& study, int nSte
     if (!study.MarkedCell(nStep, cell)) {
         return image;
     }
-    RECT block = BlockInView(LayoutOf(map), view, cell);
+    const CellLayout layout = LayoutOf(map);
+    RECT block = BlockInView(layout, view, cell);
     if (IsRectEmpty(&block)) {
         return image;
     }
-    // A trace cell lies under the path's colour; the start point shows its own.
-    const COLORREF under = study.ShownTrace(nStep) > 0
-                               ? PATH_COLOR
-                               : ColorsOf(view).code[study.ShownCode(nStep, cell.x, cell.y)];
+    // The marker stands out against the block's edge: a trace cell's is the path's outline
+    // where the colours draw one round a block of its size, else the path; the start point shows
+    // its own colour.
+    const MapColors& colors = ColorsOf(view);
+    COLORREF under = colors.code[study.ShownCode(nStep, cell.x, cell.y)];
+    if (study.ShownTrace(nStep) > 0) {
+        const bool bOutlined = PathOutlineWidth(colors, layout.cellWidth - layout.borderX,
+                                                layout.cellHeight - layout.borderY) > 0;
+        under = bOutlined ? colors.pathOutline : colors.path;
+    }
     OffsetRect(&block, -area.left, -area.top);
     DrawStepMarker(image, block, under);
     return image;

@@ -47,6 +47,18 @@ constexpr UINT IDS_HELP_MAP_WINDOW_TITLE = 241;
 constexpr UINT IDS_HELP_MAP_WINDOW = 242;
 constexpr UINT IDS_HELP_WAVE_TITLE = 243;
 constexpr UINT IDS_HELP_WAVE = 244;
+// The help's legend of the map's colours: its heading, its words, the head of the column of the
+// default colours and a name for each kind of cell it shows.
+constexpr UINT IDS_HELP_COLOURS_TITLE = 270;
+constexpr UINT IDS_HELP_COLOURS = 271;
+constexpr UINT IDS_HELP_COLOURS_DEFAULT = 272;
+constexpr UINT IDS_HELP_COLOUR_END = 273;
+constexpr UINT IDS_HELP_COLOUR_WAVES = 274;
+constexpr UINT IDS_HELP_COLOUR_START = 275;
+constexpr UINT IDS_HELP_COLOUR_FREE = 276;
+constexpr UINT IDS_HELP_COLOUR_WALL = 277;
+constexpr UINT IDS_HELP_COLOUR_PATH = 278;
+constexpr UINT IDS_HELP_COLOUR_GAP = 279;
 
 // The study of a finished run: the step shown (the wave that reached the start point in words
 // of its own) and why the back-trace took its cell.

@@ -83,6 +83,23 @@ constexpr StringResource STRINGS[] = {
          "волн поиск прекращается.\n"
          "Итог поиска появляется в строке состояния: число шагов, «нет прохода», предел волн или "
          "остановка клавишей Esc.")},
+    {IDS_HELP_COLOURS_TITLE, AFX_TEXT("StringTable", "Цвета карты")},
+    {IDS_HELP_COLOURS,
+     AFX_TEXT("StringTable",
+              "По умолчанию волны идут от почти чёрного к белому, на уровень серого за волну, и "
+              "соседние волны едва различимы.\n"
+              "Различимые цвета дают волнам десять оттенков серого, от светлого к тёмному и снова, "
+              "а стены, проходимые клетки, точки и путь отделяют друг от друга по светлоте, с "
+              "контрастом не меньше 3:1, который остаётся и при нарушениях цветового зрения. Путь "
+              "в них жёлтый в чёрной рамке: одно из двух заметно на любой волне.")},
+    {IDS_HELP_COLOURS_DEFAULT, AFX_TEXT("StringTable", "По умолчанию")},
+    {IDS_HELP_COLOUR_END, AFX_TEXT("StringTable", "Конечная точка")},
+    {IDS_HELP_COLOUR_WAVES, AFX_TEXT("StringTable", "Волны 1–10")},
+    {IDS_HELP_COLOUR_START, AFX_TEXT("StringTable", "Начальная точка")},
+    {IDS_HELP_COLOUR_FREE, AFX_TEXT("StringTable", "Проходимая клетка")},
+    {IDS_HELP_COLOUR_WALL, AFX_TEXT("StringTable", "Стена")},
+    {IDS_HELP_COLOUR_PATH, AFX_TEXT("StringTable", "Путь")},
+    {IDS_HELP_COLOUR_GAP, AFX_TEXT("StringTable", "Промежутки между клетками")},
 
     // The prompt of each recent file of the File menu.
     {ID_FILE_MRU_FILE1 + 0, OPEN_THIS_DOCUMENT},

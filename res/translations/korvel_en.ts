@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>К концу пути	Ctrl+PgDown</source>
-        <translation>To the P&amp;ath's End	Ctrl+PgDown</translation>
+        <translation>To the P&amp;ath&apos;s End	Ctrl+PgDown</translation>
     </message>
 </context>
 <context>
@@ -823,9 +823,9 @@ Wave Numbers</source>
 Wave Numbers</translation>
     </message>
     <message>
-        <source>Show the waves in greys that tell them apart
+        <source>Show the map in colours that stay apart, also for colour-blind eyes
 Readable Colours</source>
-        <translation>Show the waves in greys that tell them apart
+        <translation>Show the map in colours that stay apart, also for colour-blind eyes
 Readable Colours</translation>
     </message>
     <message>
@@ -838,11 +838,53 @@ To the Last Wave</translation>
         <source>Пройти обратный ход до конечной точки
 К концу пути</source>
         <translation>Walk the back-trace on to the end point
-To the Path's End</translation>
+To the Path&apos;s End</translation>
     </message>
     <message>
         <source>волна %1 из %2: %3 клеток, дошла до начальной точки</source>
         <translation>wave %1 of %2: %3 cells, reached the start point</translation>
+    </message>
+    <message>
+        <source>Цвета карты</source>
+        <translation>Map Colours</translation>
+    </message>
+    <message>
+        <source>По умолчанию волны идут от почти чёрного к белому, на уровень серого за волну, и соседние волны едва различимы.
+Различимые цвета дают волнам десять оттенков серого, от светлого к тёмному и снова, а стены, проходимые клетки, точки и путь отделяют друг от друга по светлоте, с контрастом не меньше 3:1, который остаётся и при нарушениях цветового зрения. Путь в них жёлтый в чёрной рамке: одно из двух заметно на любой волне.</source>
+        <translation>By default the waves go from almost black to white, one grey level a wave, and neighbouring waves can hardly be told apart.
+Readable Colours give the waves ten greys, from light to dark and again, and set walls, passable cells, the points and the path apart by lightness, with a contrast of at least 3:1 that stays under colour-vision deficiencies too. The path there is yellow in a black frame: one of the two stands out on any wave.</translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Конечная точка</source>
+        <translation>End point</translation>
+    </message>
+    <message>
+        <source>Волны 1–10</source>
+        <translation>Waves 1–10</translation>
+    </message>
+    <message>
+        <source>Начальная точка</source>
+        <translation>Start point</translation>
+    </message>
+    <message>
+        <source>Проходимая клетка</source>
+        <translation>Passable cell</translation>
+    </message>
+    <message>
+        <source>Стена</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Путь</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Промежутки между клетками</source>
+        <translation>Gaps between cells</translation>
     </message>
 </context>
 </TS>

@@ -823,9 +823,9 @@ Wave Numbers</source>
 Номера волн</translation>
     </message>
     <message>
-        <source>Show the waves in greys that tell them apart
+        <source>Show the map in colours that stay apart, also for colour-blind eyes
 Readable Colours</source>
-        <translation>Показать волны различимыми оттенками серого
+        <translation>Показать карту цветами, различимыми и при нарушениях цветового зрения
 Различимые цвета</translation>
     </message>
     <message>
@@ -843,6 +843,48 @@ Readable Colours</source>
     <message>
         <source>волна %1 из %2: %3 клеток, дошла до начальной точки</source>
         <translation>волна %1 из %2: %3 клеток, дошла до начальной точки</translation>
+    </message>
+    <message>
+        <source>Цвета карты</source>
+        <translation>Цвета карты</translation>
+    </message>
+    <message>
+        <source>По умолчанию волны идут от почти чёрного к белому, на уровень серого за волну, и соседние волны едва различимы.
+Различимые цвета дают волнам десять оттенков серого, от светлого к тёмному и снова, а стены, проходимые клетки, точки и путь отделяют друг от друга по светлоте, с контрастом не меньше 3:1, который остаётся и при нарушениях цветового зрения. Путь в них жёлтый в чёрной рамке: одно из двух заметно на любой волне.</source>
+        <translation>По умолчанию волны идут от почти чёрного к белому, на уровень серого за волну, и соседние волны едва различимы.
+Различимые цвета дают волнам десять оттенков серого, от светлого к тёмному и снова, а стены, проходимые клетки, точки и путь отделяют друг от друга по светлоте, с контрастом не меньше 3:1, который остаётся и при нарушениях цветового зрения. Путь в них жёлтый в чёрной рамке: одно из двух заметно на любой волне.</translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Конечная точка</source>
+        <translation>Конечная точка</translation>
+    </message>
+    <message>
+        <source>Волны 1–10</source>
+        <translation>Волны 1–10</translation>
+    </message>
+    <message>
+        <source>Начальная точка</source>
+        <translation>Начальная точка</translation>
+    </message>
+    <message>
+        <source>Проходимая клетка</source>
+        <translation>Проходимая клетка</translation>
+    </message>
+    <message>
+        <source>Стена</source>
+        <translation>Стена</translation>
+    </message>
+    <message>
+        <source>Путь</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Промежутки между клетками</source>
+        <translation>Промежутки между клетками</translation>
     </message>
 </context>
 </TS>

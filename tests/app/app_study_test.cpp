@@ -247,17 +247,18 @@ TEST_F(AppStudyTest, TheWavesPanelChartsEachWaveAndAClickShowsIt) {
 
     const std::vector<int>& counts = Study().WaveCounts();
     const int nMost = *std::max_element(counts.begin(), counts.end());
-    RECT client;
-    View()->m_bars.GetClientRect(&client);
-    // The highest bar leaves room above it for the start point's mark.
-    const int nRoom = client.bottom - 2 - START_MARK_HEIGHT;
+    const RECT plot = View()->m_bars.GetPlotRect();
+    const int nRoom = int(plot.bottom - plot.top);
+    ASSERT_GT(nRoom, 0);
     for (int k = 1; k <= Study().WaveCount(); ++k) {
         const RECT rc = View()->m_bars.GetBarRect(k);
-        // As high as its share of the highest, within a pixel; side by side, in order.
+        // As high as its share of the highest, within a pixel; side by side, in order, on the axis.
         EXPECT_NEAR(double(rc.bottom - rc.top) / nRoom, double(counts[size_t(k - 1)]) / nMost,
                     1.0 / nRoom)
             << k;
-        EXPECT_EQ(rc.bottom, client.bottom);
+        EXPECT_EQ(rc.bottom, plot.bottom);
+        EXPECT_GE(rc.left, plot.left);
+        EXPECT_LE(rc.right, plot.right);
         if (k > 1) {
             EXPECT_GE(rc.left, View()->m_bars.GetBarRect(k - 1).right);
         }
@@ -272,19 +273,86 @@ TEST_F(AppStudyTest, TheWavesPanelChartsEachWaveAndAClickShowsIt) {
     EXPECT_EQ(GetSurfacePixel(&View()->m_bars, (mark.left + mark.right) / 2,
                               (mark.top + mark.bottom) / 2),
               RGB(0, 255, 255));
+    // The end shows the last wave, whose count stands over the mark, within the panel.
+    const RECT count = View()->m_bars.GetShownCountRect();
+    EXPECT_LE(count.bottom, mark.top);
+    EXPECT_GE(count.top, 0);
     const RECT seventh = View()->m_bars.GetBarRect(7);
     QWidget* panel = View()->m_bars.m_hWnd->client();
     QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
-                      QPoint((seventh.left + seventh.right) / 2, client.bottom - 1));
+                      QPoint((seventh.left + seventh.right) / 2, plot.bottom - 1));
     EXPECT_EQ(Study().Step(), 7);
     Settle();
     // The shown wave's bar is picked out.
-    EXPECT_NE(
-        GetSurfacePixel(&View()->m_bars, (seventh.left + seventh.right) / 2, client.bottom - 1),
-        GetSurfacePixel(
-            &View()->m_bars,
-            (View()->m_bars.GetBarRect(8).left + View()->m_bars.GetBarRect(8).right) / 2,
-            client.bottom - 1));
+    EXPECT_NE(GetSurfacePixel(&View()->m_bars, (seventh.left + seventh.right) / 2, plot.bottom - 1),
+              GetSurfacePixel(
+                  &View()->m_bars,
+                  (View()->m_bars.GetBarRect(8).left + View()->m_bars.GetBarRect(8).right) / 2,
+                  plot.bottom - 1));
+}
+
+// The pixels of the panel's rectangle, row by row.
+std::vector<COLORREF> PanelPixels(const CWnd* pPanel, const RECT& rc) {
+    std::vector<COLORREF> pixels;
+    for (LONG y = rc.top; y < rc.bottom; ++y) {
+        for (LONG x = rc.left; x < rc.right; ++x) {
+            pixels.push_back(GetSurfacePixel(pPanel, int(x), int(y)));
+        }
+    }
+    return pixels;
+}
+
+bool HasBlack(const std::vector<COLORREF>& pixels) {
+    return std::find(pixels.begin(), pixels.end(), RGB(0, 0, 0)) != pixels.end();
+}
+
+// The chart stands on an axis, a line left of the bars and one under them, marked left of it at
+// the top and at the bottom; the shown wave's count is written over its bar, so that two waves of
+// one count read alike and waves of other counts read otherwise.
+TEST_F(AppStudyTest, TheWavesPanelHasAnAxisAndWritesTheShownWavesCount) {
+    StartAndRun();
+    Choose({"&View"}, ID_VIEW_WAVES);
+    Settle();
+    CWaveBars& bars = View()->m_bars;
+    const RECT plot = bars.GetPlotRect();
+    ASSERT_GT(plot.left, 1);
+    ASSERT_GT(plot.top, 0);
+    for (LONG y = plot.top; y <= plot.bottom; ++y) {
+        ASSERT_EQ(GetSurfacePixel(&bars, int(plot.left - 1), int(y)), RGB(0, 0, 0)) << y;
+    }
+    for (LONG x = plot.left - 1; x < plot.right; ++x) {
+        ASSERT_EQ(GetSurfacePixel(&bars, int(x), int(plot.bottom)), RGB(0, 0, 0)) << x;
+    }
+    const LONG middle = (plot.top + plot.bottom) / 2;
+    EXPECT_TRUE(HasBlack(PanelPixels(&bars, RECT{0, 0, plot.left - 1, middle})));
+    EXPECT_TRUE(HasBlack(PanelPixels(&bars, RECT{0, middle, plot.left - 1, plot.bottom + 1})));
+
+    const std::vector<int>& counts = Study().WaveCounts();
+    const auto most = std::max_element(counts.begin(), counts.end());
+    const auto equal = std::adjacent_find(counts.begin(), counts.end());
+    ASSERT_NE(equal, counts.end());
+    ASSERT_NE(*most, *equal);
+    const auto countShown = [&](int nWave) {
+        Press(Qt::Key_Home, Qt::ControlModifier);
+        for (int k = 0; k < nWave; ++k) {
+            Press(Qt::Key_Right, Qt::ControlModifier);
+        }
+        Settle();
+        EXPECT_EQ(Study().ShownWave(Study().Step()), nWave);
+        const RECT count = bars.GetShownCountRect();
+        const RECT bar = bars.GetBarRect(nWave);
+        EXPECT_LE(count.bottom, bar.top) << nWave;
+        EXPECT_LT(count.left, bar.right) << nWave;
+        EXPECT_GT(count.right, bar.left) << nWave;
+        EXPECT_GE(count.left, plot.left) << nWave;
+        EXPECT_LE(count.right, plot.right) << nWave;
+        const std::vector<COLORREF> pixels = PanelPixels(&bars, count);
+        EXPECT_TRUE(HasBlack(pixels)) << nWave;
+        return pixels;
+    };
+    const int nEqual = int(equal - counts.begin()) + 1;
+    EXPECT_EQ(countShown(nEqual), countShown(nEqual + 1));
+    EXPECT_NE(countShown(nEqual), countShown(int(most - counts.begin()) + 1));
 }
 
 struct EndingCase {

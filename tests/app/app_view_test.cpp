@@ -234,6 +234,54 @@ INSTANTIATE_TEST_SUITE_P(Zooms, AppZoomCornerTest, testing::ValuesIn(ZoomCorners
                                     (c.bBottom ? "Bottom" : "Top") + (c.bRight ? "Right" : "Left");
                          });
 
+// The view as the window shows it and the View menu checks it.
+struct ShownView {
+    int scale;
+    bool numbers;
+    bool readable;
+    bool waves;
+};
+
+class AppRestartTest : public AppViewTest {
+protected:
+    // Exit from the File menu, then a new start.
+    void Restart() {
+        Choose(FILE_MENU, ID_APP_EXIT);
+        Settle();
+        theApp.ExitInstance();
+        ASSERT_TRUE(Start());
+    }
+    void ExpectShown(const ShownView& want) {
+        EXPECT_EQ(Grid().GetView().scale, want.scale);
+        EXPECT_EQ(Grid().GetView().numbers, want.numbers);
+        EXPECT_EQ(Grid().GetView().readable, want.readable);
+        EXPECT_EQ(bool(View()->m_bars.IsWindowVisible()), want.waves);
+        Glance(VIEW);
+        EXPECT_EQ(MenuItem(ID_VIEW_WAVE_NUMBERS)->isChecked(), want.numbers);
+        EXPECT_EQ(MenuItem(ID_VIEW_READABLE_COLORS)->isChecked(), want.readable);
+        EXPECT_EQ(MenuItem(ID_VIEW_WAVES)->isChecked(), want.waves);
+    }
+};
+
+// Zoom, wave numbers, readable colours and the waves panel, as the View menu left them, are the
+// view of the next start, turned on and turned off again.
+TEST_F(AppRestartTest, TheNextStartShowsTheViewTheLastOneLeft) {
+    ASSERT_TRUE(Start());
+    ExpectShown({1, false, false, false});
+    Choose(VIEW, ID_VIEW_ZOOM_IN);
+    Choose(VIEW, ID_VIEW_ZOOM_IN);
+    Choose(VIEW, ID_VIEW_WAVE_NUMBERS);
+    Choose(VIEW, ID_VIEW_READABLE_COLORS);
+    Choose(VIEW, ID_VIEW_WAVES);
+    Restart();
+    ExpectShown({3, true, true, true});
+    Choose(VIEW, ID_VIEW_ZOOM_OUT);
+    Choose(VIEW, ID_VIEW_WAVE_NUMBERS);
+    Choose(VIEW, ID_VIEW_WAVES);
+    Restart();
+    ExpectShown({2, false, true, false});
+}
+
 std::string Solve(const std::string& args) {
     const std::string command = std::string("'") + KORVEL_SOLVE + "' " + args + " >/dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;

@@ -1,8 +1,14 @@
 // The main window as the desktop sees it: the place it keeps between runs, and the names and
 // descriptions a screen reader gives its buttons and its map window.
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <iterator>
 #include <ostream>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -11,10 +17,13 @@
 #include <QToolButton>
 
 #include "app/commands.h"
+#include "app/help_page.h"
+#include "map/map_colors.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/string_table.h"
 #include "res/resource.h"
 #include "tests/app/app_fixture.h"
+#include "wave/cell_codes.h"
 
 namespace {
 
@@ -169,6 +178,79 @@ TEST_F(AppWindowTest, TheHelpListsEveryCommandWithItsKeys) {
         EXPECT_TRUE(page.contains(keys)) << keys;
     }
     EXPECT_TRUE(page.contains("Поиск идёт от конечной точки."));
+    help->close();
+}
+
+// The colours of the blocks in a row of the help's colour legend, in order: a block's outline,
+// then its fill.
+std::vector<std::string> LegendColours(const std::string& page, UINT nName) {
+    const std::string start = "<tr><td>" + AfxLoadString(nName) + "</td>";
+    const size_t at = page.find(start);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::string row = page.substr(at, page.find('\n', at) - at);
+    std::vector<std::string> colours;
+    const std::regex bgcolor("bgcolor=\"(#[0-9a-f]{6})\"");
+    for (auto it = std::sregex_iterator(row.begin(), row.end(), bgcolor);
+         it != std::sregex_iterator(); ++it) {
+        colours.push_back((*it)[1]);
+    }
+    return colours;
+}
+
+std::string Hex(COLORREF color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(color), GetGValue(color),
+                  GetBValue(color));
+    return text;
+}
+
+// The legend names each kind of cell once and shows it in the bitmap's colours, then in the
+// readable ones: the points, passable cells, walls, waves 1 to 10, the path in its outline and
+// the gaps; the help window shows it under its heading.
+TEST_F(AppWindowTest, TheHelpHasALegendOfBothColourTables) {
+    ASSERT_TRUE(Start());
+    const std::string page = HelpPage();
+    const auto codes = [](std::initializer_list<int> list) {
+        return [list](const MapColors& c) {
+            std::vector<std::string> blocks;
+            for (const int code : list) {
+                blocks.insert(blocks.end(), 2, Hex(c.code[size_t(code)]));
+            }
+            return blocks;
+        };
+    };
+    const std::vector<std::pair<UINT, std::function<std::vector<std::string>(const MapColors&)>>>
+        rows = {
+            {IDS_HELP_COLOUR_END, codes({CELL_END})},
+            {IDS_HELP_COLOUR_WAVES, codes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})},
+            {IDS_HELP_COLOUR_START, codes({CELL_START})},
+            {IDS_HELP_COLOUR_FREE, codes({CELL_FREE})},
+            {IDS_HELP_COLOUR_WALL, codes({CELL_WALL})},
+            {IDS_HELP_COLOUR_PATH,
+             [](const MapColors& c) {
+                 return std::vector<std::string>{Hex(c.pathOutline), Hex(c.path)};
+             }},
+            {IDS_HELP_COLOUR_GAP,
+             [](const MapColors& c) {
+                 return std::vector<std::string>{Hex(c.gap), Hex(c.gap)};
+             }},
+        };
+    for (const auto& [nName, blocks] : rows) {
+        std::vector<std::string> want = blocks(BitmapColors());
+        const std::vector<std::string> readable = blocks(ReadableColors());
+        want.insert(want.end(), readable.begin(), readable.end());
+        EXPECT_EQ(LegendColours(page, nName), want) << AfxLoadString(nName);
+    }
+    EXPECT_NE(LegendColours(page, IDS_HELP_COLOUR_WALL), LegendColours(page, IDS_HELP_COLOUR_FREE));
+
+    Choose({"&Help"}, ID_HELP_FINDER);
+    Settle();
+    QTextBrowser* help = ShownHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->toPlainText().contains(
+        QString::fromStdString(AfxLoadString(IDS_HELP_COLOURS_TITLE))));
     help->close();
 }
 
