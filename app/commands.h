@@ -26,6 +26,8 @@ constexpr UINT ID_PATH_STUDY_START = 32792;
 constexpr UINT ID_PATH_STUDY_END = 32793;
 constexpr UINT ID_PATH_REPLAY = 32794;
 constexpr UINT ID_PATH_REPLAY_STOP = 32795;
+constexpr UINT ID_PATH_LAST_WAVE = 32797;
+constexpr UINT ID_PATH_TRACE_END = 32798;
 constexpr UINT ID_VIEW_WAVES = 32796;
 constexpr UINT ID_VIEW_ZOOM_IN = 32830;
 constexpr UINT ID_VIEW_ZOOM_OUT = 32831;
@@ -258,6 +260,20 @@ inline constexpr CommandRow COMMANDS[] = {
      .lpszPicture = ":/toolbar/path_replay.png",
      .pfnCommand = &CKorvelView::OnPathReplay,
      .pfnUpdate = &CKorvelView::OnUpdatePathReplay},
+    // The jumps over the back-trace, enabled where they apply.
+    {.nID = ID_PATH_LAST_WAVE,
+     .lpszMenu = AFX_TEXT("Menu", "К последней волне\tCtrl+PgUp"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Из обратного хода вернуться к последней волне\nК последней волне"),
+     .keys = {{FCONTROL, VK_PRIOR}},
+     .pfnCommand = &CKorvelView::OnPathLastWave,
+     .pfnUpdate = &CKorvelView::OnUpdatePathLastWave},
+    {.nID = ID_PATH_TRACE_END,
+     .lpszMenu = AFX_TEXT("Menu", "К концу пути\tCtrl+PgDown"),
+     .lpszPrompt = AFX_TEXT("StringTable", "Пройти обратный ход до конечной точки\nК концу пути"),
+     .keys = {{FCONTROL, VK_NEXT}},
+     .pfnCommand = &CKorvelView::OnPathTraceEnd,
+     .pfnUpdate = &CKorvelView::OnUpdatePathTraceEnd},
     MenuSeparator(),
     {.nID = ID_PATH_MAZE,
      .lpszMenu = AFX_TEXT("Menu", "Лабиринт..."),

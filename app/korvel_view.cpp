@@ -511,11 +511,12 @@ void CKorvelView::StepTo(int nStep) {
 
 void CKorvelView::StepShown() {
     m_bars.Invalidate(FALSE);
-    const std::string why = TraceStepText(m_grid.m_study);
-    if (!why.empty()) {
-        if (CFrameWnd* pFrame = GetParentFrame()) {
-            pFrame->SetMessageText(why.c_str());
-        }
+    std::string message = TraceStepText(m_grid.m_study);
+    if (message.empty()) {
+        message = RunOutcomeText(m_grid.m_nPathLength, m_grid.m_pWave->m_bStopped);
+    }
+    if (CFrameWnd* pFrame = GetParentFrame()) {
+        pFrame->SetMessageText(message.c_str());
     }
 }
 
@@ -546,6 +547,26 @@ void CKorvelView::OnPathReplay() {
 
 void CKorvelView::OnPathReplayStop() {
     m_grid.PauseReplay();
+}
+
+void CKorvelView::OnPathLastWave() {
+    if (const int nStep = m_grid.m_study.LastWaveJump(m_grid.m_study.Step()); nStep >= 0) {
+        StepTo(nStep);
+    }
+}
+
+void CKorvelView::OnPathTraceEnd() {
+    if (const int nStep = m_grid.m_study.TraceEndJump(m_grid.m_study.Step()); nStep >= 0) {
+        StepTo(nStep);
+    }
+}
+
+void CKorvelView::OnUpdatePathLastWave(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_grid.m_study.LastWaveJump(m_grid.m_study.Step()) >= 0);
+}
+
+void CKorvelView::OnUpdatePathTraceEnd(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_grid.m_study.TraceEndJump(m_grid.m_study.Step()) >= 0);
 }
 
 void CKorvelView::OnUpdateStudyCommand(CCmdUI* pCmdUI) {

@@ -106,6 +106,12 @@ public:
     void OnPathStudyEnd();
     void OnPathReplay();
     void OnPathReplayStop();
+    // From the back-trace back to the last wave; from the last wave or the back-trace on to the
+    // end. Each enabled where it applies (RunStudy::LastWaveJump, TraceEndJump).
+    void OnPathLastWave();
+    void OnPathTraceEnd();
+    void OnUpdatePathLastWave(CCmdUI* pCmdUI);
+    void OnUpdatePathTraceEnd(CCmdUI* pCmdUI);
     // Enabled while a run is studied; the replay checked while it plays.
     void OnUpdateStudyCommand(CCmdUI* pCmdUI);
     void OnUpdatePathReplay(CCmdUI* pCmdUI);
@@ -146,7 +152,8 @@ private:
 
     // Shows the study's step, pausing any replay.
     void StepTo(int nStep);
-    // The panel and the message pane follow the step shown.
+    // The panel and the message pane follow the step shown: on a step of the back-trace why it
+    // took its cell, on any other the run's outcome.
     void StepShown();
     // The map window over the client area, the waves panel below it when shown.
     void LayOut();

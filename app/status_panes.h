@@ -41,7 +41,8 @@ inline constexpr UINT ID_INDICATOR_CELL = 301;  // the cell under the mouse
 
 inline constexpr StatusPane STATUS_PANES[] = {
     {ID_SEPARATOR, nullptr, nullptr},
-    {ID_INDICATOR_STEP, AFX_TEXT("StatusPanes", "волна 252 из 252: 999999 клеток, всего 9999999"),
+    {ID_INDICATOR_STEP,
+     AFX_TEXT("StatusPanes", "волна 252 из 252: 999999 клеток, дошла до начальной точки"),
      [](const PaneFacts& facts) { return StepPaneText(facts.study); }},
     {ID_INDICATOR_CELL, AFX_TEXT("StatusPanes", "4095, 4095: начальная точка"),
      [](const PaneFacts& facts) {

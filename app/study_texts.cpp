@@ -21,6 +21,10 @@ std::string StepPaneText(const RunStudy& study) {
         return AfxFormatStrings(IDS_STEP_TRACE, {Number(nTrace), Number(study.TraceLength())});
     }
     const int nWave = study.ShownWave(nStep);
+    if (study.WaveMetStart(nWave)) {
+        return AfxFormatStrings(IDS_STEP_WAVE_MET, {Number(nWave), Number(study.WaveCount()),
+                                                    Number(study.CellsOfWave(nWave))});
+    }
     return AfxFormatStrings(
         IDS_STEP_WAVE, {Number(nWave), Number(study.WaveCount()), Number(study.CellsOfWave(nWave)),
                         Number(study.CellsUpToWave(nWave))});
@@ -28,7 +32,7 @@ std::string StepPaneText(const RunStudy& study) {
 
 std::string TraceStepText(const RunStudy& study) {
     const int nTrace = study.IsActive() ? study.ShownTrace(study.Step()) : 0;
-    if (nTrace == 0) {
+    if (nTrace == 0 || study.Step() == study.LastStep()) {
         return std::string();
     }
     const POINT cell = study.TraceCell(nTrace);

@@ -15,6 +15,9 @@ constexpr COLORREF BACKGROUND_COLOR = RGB(255, 255, 255);
 constexpr COLORREF BAR_COLOR = RGB(128, 128, 128);
 constexpr COLORREF SHOWN_COLOR = RGB(0, 0, 255);
 constexpr COLORREF AXIS_COLOR = RGB(0, 0, 0);
+// The start point's colour in the map, outlined: the cyan alone is pale on the white.
+constexpr COLORREF START_COLOR = RGB(0, 255, 255);
+constexpr COLORREF START_OUTLINE_COLOR = RGB(0, 0, 0);
 constexpr int MARK_GAP = 2;  // between the axis's marks and its line
 
 void WriteNumber(CDC& dc, int x, int y, int n) {
@@ -48,10 +51,12 @@ int CWaveBars::MostCells() const {
 RECT CWaveBars::GetPlotRect() const {
     RECT client;
     GetClientRect(&client);
-    // The axis takes the column left of the plot and the row under it.
+    // The axis takes the column left of the plot and the row under it; above the highest bar
+    // stand the start point's mark and a count.
     const LONG left = std::min<LONG>(m_sizeMark.cx + MARK_GAP + 1, client.right);
     const LONG bottom = std::max<LONG>(client.bottom - 1, 0);
-    return RECT{left, std::min<LONG>(m_sizeMark.cy, bottom), client.right, bottom};
+    return RECT{left, std::min<LONG>(m_sizeMark.cy + START_MARK_HEIGHT, bottom), client.right,
+                bottom};
 }
 
 RECT CWaveBars::GetBarRect(int k) const {
@@ -84,11 +89,21 @@ RECT CWaveBars::GetShownCountRect() {
     const CSize size = dc.GetTextExtent(text.c_str(), int(text.size()));
     const RECT bar = GetBarRect(nShown);
     const RECT plot = GetPlotRect();
+    const RECT mark = GetStartMarkRect();
+    const LONG above = nShown == m_pStudy->WaveCount() && !IsRectEmpty(&mark) ? mark.top : bar.top;
     // Centred over the bar, kept within the plot.
     const LONG left = std::max<LONG>(
         plot.left, std::min<LONG>((bar.left + bar.right - size.cx) / 2, plot.right - size.cx));
-    const LONG top = std::max<LONG>(bar.top - size.cy, 0);
+    const LONG top = std::max<LONG>(above - size.cy, 0);
     return RECT{left, top, left + size.cx, top + size.cy};
+}
+
+RECT CWaveBars::GetStartMarkRect() const {
+    if (m_pStudy == nullptr || !m_pStudy->WaveMetStart(m_pStudy->WaveCount())) {
+        return RECT{0, 0, 0, 0};
+    }
+    const RECT bar = GetBarRect(m_pStudy->WaveCount());
+    return RECT{bar.left, bar.top - START_MARK_HEIGHT, bar.right, bar.top};
 }
 
 int CWaveBars::WaveAt(int x) const {
@@ -134,6 +149,17 @@ void CWaveBars::OnPaint() {
     for (int k = 1; k <= m_pStudy->WaveCount(); ++k) {
         const RECT rc = GetBarRect(k);
         dc.FillRect(&rc, k == nShown ? &shown : &bar);
+    }
+    const RECT mark = GetStartMarkRect();
+    if (!IsRectEmpty(&mark)) {
+        CBrush outline(START_OUTLINE_COLOR);
+        dc.FillRect(&mark, &outline);
+        // A mark too narrow for an outline and a fill is all outline.
+        const RECT inside{mark.left + 1, mark.top + 1, mark.right - 1, mark.bottom - 1};
+        if (inside.right > inside.left) {
+            CBrush start(START_COLOR);
+            dc.FillRect(&inside, &start);
+        }
     }
     const RECT count = GetShownCountRect();
     if (!IsRectEmpty(&count)) {

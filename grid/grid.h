@@ -58,8 +58,8 @@ public:
     int ViewHeight() const { return m_nBitmapHeight * m_view.scale; }
 
     // Mouse editing (grid_mouse.cpp).
-    // The cell under client point (x, y), gaps counting as the cell to their left and above;
-    // TRUE when it is an interior cell.
+    // The cell under client point (x, y) of the map, gaps counting as the cell to their left and
+    // above; TRUE when it is an interior cell (a cell of the ring is set too, with FALSE).
     BOOL CellFromPoint(int x, int y, POINT& cell) const;
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnMouseMove(UINT nFlags, CPoint point) override;
@@ -72,7 +72,8 @@ public:
     // Ends the study and its replay: the map is shown as it is.
     void EndStudy();
     BOOL IsStudying() const { return m_study.IsActive() ? TRUE : FALSE; }
-    // Shows the step of the study (kept within its steps).
+    // Shows the step of the study (kept within its steps); when none of the cells it brings is
+    // in sight, the map scrolls the least distance that brings the first of them in.
     void ShowStep(int nStep);
     // The replay: from the step shown (from the first when the end is shown), one step every
     // m_nDelay milliseconds on a timer, until the end or a pause; the map never changes.
@@ -126,6 +127,8 @@ private:
     void Scroll(int nBar, UINT nSBCode, int nLine, int& nScroll);
     // A wheel turn for one bar, nDelta positive towards the end of its range.
     void WheelScroll(int nBar, int nDelta);
+    // Scrolls to the position (in zoomed pixels), as far as the bars' ranges allow.
+    void ScrollTo(POINT position);
 
     // Tells the parent which cell is under the mouse (GN_HOVER).
     void NotifyHover(CPoint point, BOOL bInside);

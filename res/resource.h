@@ -60,10 +60,12 @@ constexpr UINT IDS_HELP_COLOUR_WALL = 277;
 constexpr UINT IDS_HELP_COLOUR_PATH = 278;
 constexpr UINT IDS_HELP_COLOUR_GAP = 279;
 
-// The study of a finished run: the step shown and why the back-trace took its cell.
+// The study of a finished run: the step shown (the wave that reached the start point in words
+// of its own) and why the back-trace took its cell.
 constexpr UINT IDS_STEP_WAVE = 232;
 constexpr UINT IDS_STEP_TRACE = 233;
 constexpr UINT IDS_TRACE_WHY = 234;
+constexpr UINT IDS_STEP_WAVE_MET = 235;
 
 // 300 and on: the status bar's panes, whose identifiers stand with their table
 // (app/status_panes.h).

@@ -27,6 +27,8 @@ constexpr StringResource STRINGS[] = {
     {IDS_MAZE_MADE, AFX_TEXT("StringTable", "Лабиринт построен, зерно %1")},
     {IDS_WALLS_MADE, AFX_TEXT("StringTable", "Случайные стены расставлены, зерно %1")},
     {IDS_STEP_WAVE, AFX_TEXT("StringTable", "волна %1 из %2: %3 клеток, всего %4")},
+    {IDS_STEP_WAVE_MET,
+     AFX_TEXT("StringTable", "волна %1 из %2: %3 клеток, дошла до начальной точки")},
     {IDS_STEP_TRACE, AFX_TEXT("StringTable", "шаг %1 из %2")},
     {IDS_TRACE_WHY,
      AFX_TEXT("StringTable",

@@ -27,9 +27,15 @@ function delay() {
 function updateControls() {
   $('undo').disabled = !map.canUndo();
   $('redo').disabled = !map.canRedo();
-  $('step-back').disabled = !player.studied || player.shown === 0;
-  $('step-forward').disabled = !player.studied || player.shown === player.last;
+  for (const id of ['step-back', 'to-start']) {
+    $(id).disabled = !player.studied || player.shown === 0;
+  }
+  for (const id of ['step-forward', 'to-end']) {
+    $(id).disabled = !player.studied || player.shown === player.last;
+  }
   $('replay').disabled = !player.studied;
+  $('to-last-wave').disabled = player.jumpTarget('lastWave') < 0;
+  $('to-trace-end').disabled = player.jumpTarget('traceEnd') < 0;
   const scale = mapCanvas.view.scale;
   $('zoom-in').disabled = core.zoomedScale(scale, 1) === scale;
   $('zoom-out').disabled = core.zoomedScale(scale, -1) === scale;
@@ -215,6 +221,10 @@ function nameControls() {
   }
 }
 
+// A studied run's first and last steps, by key and by button.
+const toStart = () => player.stepTo(() => 0);
+const toEnd = () => player.stepTo(() => player.last);
+
 // The window's keys where the browser leaves them to the page: each with Ctrl (or the Mac's
 // Command) or without, and whether it also works while a text field has the focus.
 const KEYS = [
@@ -223,8 +233,8 @@ const KEYS = [
    action: redo},
   {ctrl: true, key: 'ArrowRight', action: () => player.step(1), inFields: true},
   {ctrl: true, key: 'ArrowLeft', action: () => player.step(-1), inFields: true},
-  {ctrl: true, key: 'Home', action: () => player.stepTo(() => 0), inFields: true},
-  {ctrl: true, key: 'End', action: () => player.stepTo(() => player.last), inFields: true},
+  {ctrl: true, key: 'Home', action: toStart, inFields: true},
+  {ctrl: true, key: 'End', action: toEnd, inFields: true},
   {ctrl: true, key: (e) => e.key.toLowerCase() === 's', action: () => $('save').click(), inFields: true},
   {ctrl: true, key: (e) => e.key.toLowerCase() === 'o', action: () => $('open-file').click(),
    inFields: true},
@@ -288,7 +298,11 @@ function bind() {
   $('run').addEventListener('click', () => player.run(delay()));
   $('step-back').addEventListener('click', () => player.step(-1));
   $('step-forward').addEventListener('click', () => player.step(1));
+  $('to-start').addEventListener('click', toStart);
+  $('to-end').addEventListener('click', toEnd);
   $('replay').addEventListener('click', () => player.replay(delay()));
+  $('to-last-wave').addEventListener('click', () => player.jump('lastWave'));
+  $('to-trace-end').addEventListener('click', () => player.jump('traceEnd'));
   $('maze').addEventListener('click', () => generate(true));
   $('random-walls').addEventListener('click', () => generate(false));
   $('zoom-in').addEventListener('click', () => zoom(1));

@@ -24,7 +24,11 @@ const PAGE_TEXTS = {
   // page names the buttons after the step they take.
   stepBack: {page: AFX_TEXT('Page', 'Шаг назад'), prompt: 'ID_PATH_WAVE_BACK'},
   stepForward: {page: AFX_TEXT('Page', 'Шаг вперёд'), prompt: 'ID_PATH_WAVE_FORWARD'},
+  toStart: {id: 'ID_PATH_STUDY_START'},
+  toEnd: {id: 'ID_PATH_STUDY_END'},
   replay: {id: 'ID_PATH_REPLAY'},
+  toLastWave: {id: 'ID_PATH_LAST_WAVE'},
+  toTraceEnd: {id: 'ID_PATH_TRACE_END'},
   maze: {id: 'ID_PATH_MAZE'},
   randomWalls: {id: 'ID_PATH_RANDOM_WALLS'},
   seed: {dialog: '&Зерно:'},
@@ -44,6 +48,7 @@ const PAGE_TEXTS = {
 
   wave: {id: 'IDS_WAVE_CAPTION'},
   waveStep: {id: 'IDS_STEP_WAVE'},
+  waveMet: {id: 'IDS_STEP_WAVE_MET'},
   traceStep: {id: 'IDS_STEP_TRACE'},
   mazeMade: {id: 'IDS_MAZE_MADE'},
   wallsMade: {id: 'IDS_WALLS_MADE'},

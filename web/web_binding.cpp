@@ -39,6 +39,11 @@ val Cells(const WebMap& map, int left, int top, int right, int bottom) {
 val Step(const WebMap& map, int i, int left, int top, int right, int bottom) {
     return CopyOut(map.Step(i, Area(left, top, right, bottom)));
 }
+// The new top-left corner as two integers, x then y.
+val ScrollForStep(const WebMap& map, int i, int left, int top, int right, int bottom) {
+    const POINT to = map.ScrollForStep(i, Area(left, top, right, bottom));
+    return CopyOut(std::vector<int>{int(to.x), int(to.y)});
+}
 std::string Reason(const WebMap& map) {
     return map.Reason();
 }
@@ -89,6 +94,12 @@ EMSCRIPTEN_BINDINGS(korvel) {
         .function("traceLength", &WebMap::TraceLength)
         .function("cellsOfWave", &WebMap::CellsOfWave)
         .function("cellsUpToWave", &WebMap::CellsUpToWave)
+        .function("shownWave", &WebMap::ShownWave)
+        .function("shownTrace", &WebMap::ShownTrace)
+        .function("waveMetStart", &WebMap::WaveMetStart)
+        .function("lastWaveJump", &WebMap::LastWaveJump)
+        .function("traceEndJump", &WebMap::TraceEndJump)
+        .function("scrollForStep", &ScrollForStep)
         .function("generate", &Generate)
         .function("gif", &Gif)
         .function("png", &Png)

@@ -152,7 +152,14 @@ int WebMap::LastStep() const {
 }
 
 std::vector<BYTE> WebMap::Step(int i, const RECT& area) const {
-    return ToRgba(ComposeStepView(m_map, m_map.Study(), i, m_view, area));
+    return ToRgba(ComposeStudiedStep(m_map, m_map.Study(), i, m_view, area));
+}
+
+POINT WebMap::ScrollForStep(int i, const RECT& sight) const {
+    if (LastStep() < 0) {
+        return POINT{sight.left, sight.top};
+    }
+    return ::ScrollForStep(m_map, m_map.Study(), i, m_view, sight);
 }
 
 long long WebMap::Generate(bool bMaze, int density, long long seed) {

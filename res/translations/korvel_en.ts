@@ -289,6 +289,14 @@
         <source>&amp;Readable Colours</source>
         <translation>&amp;Readable Colours</translation>
     </message>
+    <message>
+        <source>К последней волне	Ctrl+PgUp</source>
+        <translation>To the &amp;Last Wave	Ctrl+PgUp</translation>
+    </message>
+    <message>
+        <source>К концу пути	Ctrl+PgDown</source>
+        <translation>To the P&amp;ath&apos;s End	Ctrl+PgDown</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -340,12 +348,12 @@
 <context>
     <name>StatusPanes</name>
     <message>
-        <source>волна 252 из 252: 999999 клеток, всего 9999999</source>
-        <translation>wave 252 of 252: 999999 cells, 9999999 in all</translation>
-    </message>
-    <message>
         <source>4095, 4095: начальная точка</source>
         <translation>4095, 4095: start point</translation>
+    </message>
+    <message>
+        <source>волна 252 из 252: 999999 клеток, дошла до начальной точки</source>
+        <translation>wave 252 of 252: 999999 cells, reached the start point</translation>
     </message>
 </context>
 <context>
@@ -819,6 +827,22 @@ Wave Numbers</translation>
 Readable Colours</source>
         <translation>Show the map in colours that stay apart, also for colour-blind eyes
 Readable Colours</translation>
+    </message>
+    <message>
+        <source>Из обратного хода вернуться к последней волне
+К последней волне</source>
+        <translation>Go back from the back-trace to the last wave
+To the Last Wave</translation>
+    </message>
+    <message>
+        <source>Пройти обратный ход до конечной точки
+К концу пути</source>
+        <translation>Walk the back-trace on to the end point
+To the Path&apos;s End</translation>
+    </message>
+    <message>
+        <source>волна %1 из %2: %3 клеток, дошла до начальной точки</source>
+        <translation>wave %1 of %2: %3 cells, reached the start point</translation>
     </message>
     <message>
         <source>Цвета карты</source>

@@ -289,6 +289,14 @@
         <source>&amp;Readable Colours</source>
         <translation>&amp;Различимые цвета</translation>
     </message>
+    <message>
+        <source>К последней волне	Ctrl+PgUp</source>
+        <translation>К посл&amp;едней волне	Ctrl+PgUp</translation>
+    </message>
+    <message>
+        <source>К концу пути	Ctrl+PgDown</source>
+        <translation>К концу пут&amp;и	Ctrl+PgDown</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -340,12 +348,12 @@
 <context>
     <name>StatusPanes</name>
     <message>
-        <source>волна 252 из 252: 999999 клеток, всего 9999999</source>
-        <translation>волна 252 из 252: 999999 клеток, всего 9999999</translation>
-    </message>
-    <message>
         <source>4095, 4095: начальная точка</source>
         <translation>4095, 4095: начальная точка</translation>
+    </message>
+    <message>
+        <source>волна 252 из 252: 999999 клеток, дошла до начальной точки</source>
+        <translation>волна 252 из 252: 999999 клеток, дошла до начальной точки</translation>
     </message>
 </context>
 <context>
@@ -819,6 +827,22 @@ Wave Numbers</source>
 Readable Colours</source>
         <translation>Показать карту цветами, различимыми и при нарушениях цветового зрения
 Различимые цвета</translation>
+    </message>
+    <message>
+        <source>Из обратного хода вернуться к последней волне
+К последней волне</source>
+        <translation>Из обратного хода вернуться к последней волне
+К последней волне</translation>
+    </message>
+    <message>
+        <source>Пройти обратный ход до конечной точки
+К концу пути</source>
+        <translation>Пройти обратный ход до конечной точки
+К концу пути</translation>
+    </message>
+    <message>
+        <source>волна %1 из %2: %3 клеток, дошла до начальной точки</source>
+        <translation>волна %1 из %2: %3 клеток, дошла до начальной точки</translation>
     </message>
     <message>
         <source>Цвета карты</source>

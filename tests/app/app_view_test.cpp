@@ -7,14 +7,18 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QWheelEvent>
 
+#include "app/status_panes.h"
 #include "map/map_view.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/internal/client_widget.h"
 #include "platform/ui/internal/window_widget.h"
+#include "platform/ui/testing/status_bar_panes.h"
+#include "platform/ui/testing/surface.h"
 #include "res/resource.h"
 #include "tests/app/app_fixture.h"
 #include "tests/dialogs/dialog_driver.h"
@@ -130,6 +134,104 @@ INSTANTIATE_TEST_SUITE_P(Zooms, AppRememberedViewTest,
                          [](const testing::TestParamInfo<RememberedCase>& info) {
                              return "Kept" + std::to_string(info.param.scale) + "From" +
                                     std::to_string(info.index);
+                         });
+
+struct CornerCase {
+    int scale;
+    bool bRight;
+    bool bBottom;
+};
+
+void PrintTo(const CornerCase& c, std::ostream* os) {
+    *os << "zoom " << c.scale << (c.bBottom ? " bottom" : " top")
+        << (c.bRight ? " right" : " left");
+}
+
+class AppZoomCornerTest : public AppTest, public testing::WithParamInterface<CornerCase> {
+protected:
+    // One bar paged to either end of its range.
+    void PageToEnd(int nBar, bool bEnd) const {
+        const UINT nCode = bEnd ? SB_PAGEDOWN : SB_PAGEUP;
+        for (int i = 0; i < 100; ++i) {
+            if (nBar == SB_HORZ) {
+                Grid().OnHScroll(nCode, 0, nullptr);
+            } else {
+                Grid().OnVScroll(nCode, 0, nullptr);
+            }
+        }
+    }
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons buttons) const {
+        QWidget* client = Grid().m_hWnd->client();
+        QMouseEvent event(type, QPointF(at), QPointF(client->mapToGlobal(at)), button, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(client, &event);
+    }
+};
+
+// At every zoom offered, scrolled to each corner of the map, the three agree on the cell next to
+// that corner: the window shows it under the last pixel of its block, the pane of the cell under
+// the mouse names it there, and a click there edits it and no other cell.
+TEST_P(AppZoomCornerTest, ThePixelTheHoverPaneAndAClickAgreeOnTheCell) {
+    const CornerCase& c = GetParam();
+    ASSERT_TRUE(Start());
+    while (Grid().GetView().scale < c.scale) {
+        Press(Qt::Key_Plus, Qt::ControlModifier);
+    }
+    ASSERT_EQ(Grid().GetView().scale, c.scale);
+    PageToEnd(SB_HORZ, c.bRight);
+    PageToEnd(SB_VERT, c.bBottom);
+    const POINT cell{c.bRight ? Grid().m_nCols - 3 : 2, c.bBottom ? Grid().m_nRows - 3 : 2};
+    Grid().SetCell(cell.x, cell.y, CELL_WALL);
+    Grid().Invalidate(FALSE);
+    Settle();
+
+    const int pitchX = Grid().m_nCellWidth * c.scale;
+    const int pitchY = Grid().m_nCellHeight * c.scale;
+    const QPoint at((cell.x + 1) * pitchX - Grid().m_nBorderX * c.scale - 1 - Grid().m_nScrollX,
+                    (cell.y + 1) * pitchY - Grid().m_nBorderY * c.scale - 1 - Grid().m_nScrollY);
+    RECT client;
+    Grid().GetClientRect(&client);
+    ASSERT_TRUE(at.x() >= 0 && at.y() >= 0 && at.x() < client.right && at.y() < client.bottom);
+    EXPECT_EQ(GetSurfacePixel(&Grid(), at.x(), at.y()), ColorsOf(Grid().GetView()).code[CELL_WALL]);
+    for (const QPoint& beyond : {at + QPoint(Grid().m_nBorderX * c.scale + 1, 0),
+                                 at + QPoint(0, Grid().m_nBorderY * c.scale + 1)}) {
+        EXPECT_EQ(GetSurfacePixel(&Grid(), beyond.x(), beyond.y()),
+                  ColorsOf(Grid().GetView()).code[CELL_FREE]);
+    }
+
+    Mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    Idle();
+    const std::string named = std::to_string(cell.x) + ", " + std::to_string(cell.y) + ": ";
+    EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_INDICATOR_CELL).rfind(named, 0), 0u)
+        << GetPaneText(Frame()->m_wndStatusBar, ID_INDICATOR_CELL);
+
+    Click(ID_POINT_PASSABLE);
+    const MapState before = Map();
+    Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    MapState expected = before;
+    expected.cells[size_t(cell.y) * Grid().m_nCols + cell.x] = CELL_FREE;
+    EXPECT_EQ(Map(), expected);
+}
+
+std::vector<CornerCase> ZoomCorners() {
+    std::vector<CornerCase> cases;
+    for (const int scale : VIEW_SCALES) {
+        for (const bool bBottom : {false, true}) {
+            for (const bool bRight : {false, true}) {
+                cases.push_back({scale, bRight, bBottom});
+            }
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, AppZoomCornerTest, testing::ValuesIn(ZoomCorners()),
+                         [](const testing::TestParamInfo<CornerCase>& info) {
+                             const CornerCase& c = info.param;
+                             return "Zoom" + std::to_string(c.scale) +
+                                    (c.bBottom ? "Bottom" : "Top") + (c.bRight ? "Right" : "Left");
                          });
 
 // The view as the window shows it and the View menu checks it.

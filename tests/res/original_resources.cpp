@@ -103,6 +103,8 @@ const std::vector<OriginalKeys> ORIGINAL_KEYS = {
     {ID_PATH_STUDY_END, {"Ctrl+End"}},
     {ID_PATH_REPLAY, {"Space"}},
     {ID_PATH_REPLAY_STOP, {"Esc"}},
+    {ID_PATH_LAST_WAVE, {"Ctrl+PgUp"}},
+    {ID_PATH_TRACE_END, {"Ctrl+PgDown"}},
     {ID_VIEW_ZOOM_IN, {"Ctrl++", "Ctrl+="}},
     {ID_VIEW_ZOOM_OUT, {"Ctrl+-"}},
     {ID_VIEW_ACTUAL_SIZE, {"Ctrl+0"}},

@@ -13,6 +13,7 @@ export const STRINGS = {
   IDS_RUN_LIMIT: 'Волна дошла до %d: путь не найден',
   IDS_WAVE_CAPTION: 'волна %d',
   IDS_STEP_WAVE: 'Волна %1 из %2: %3 клеток, всего %4',
+  IDS_STEP_WAVE_MET: 'Волна %1 из %2: %3 клеток, дошла до старта',
   IDS_STEP_TRACE: 'Обратный ход: %1 из %2',
   AFX_IDP_FAILED_MEMORY_ALLOC: 'Insufficient memory\nto perform operation.',
 };
@@ -24,6 +25,7 @@ export const TRANSLATIONS = {
       'Путь найден: %d шагов': 'Path found: %d steps',
       'волна %d': 'wave %d',
       'Волна %1 из %2: %3 клеток, всего %4': 'Wave %1 of %2: %3 cells, %4 in all',
+      'Волна %1 из %2: %3 клеток, дошла до старта': 'Wave %1 of %2: %3 cells, reached the start',
     },
     Dialog: {'&Зерно:': '&Seed:'},
     Page: {'Карта': 'Map'},
@@ -43,6 +45,7 @@ export const PAGE_TEXTS = {
   sized: {page: 'Too large (%1 KB, at most %2 KB)'},
   wave: {id: 'IDS_WAVE_CAPTION'},
   waveStep: {id: 'IDS_STEP_WAVE'},
+  waveMet: {id: 'IDS_STEP_WAVE_MET'},
   traceStep: {id: 'IDS_STEP_TRACE'},
   noMemory: {id: 'AFX_IDP_FAILED_MEMORY_ALLOC'},
 };

@@ -192,9 +192,90 @@ describe('the canvas shows the pictures korvel-solve writes', () => {
     assert.equal(await canvasAgainstPng(page, path.join(dir, 'end.png')), 0);
     assert.equal(await status(page), `Path found, steps: ${result}`);
     assert.equal(await page.$eval('[role=status]', (e) => e.id), 'status');
-    // One step back from the end is the last step of the back-trace, its whole path.
-    await click(page, 'step-back');
+    // The end is the back-trace's last step; one step back is the one before it.
     assert.equal(await page.$eval('#step', (e) => e.textContent), `step ${result} of ${result}`);
+    await click(page, 'step-back');
+    assert.equal(await page.$eval('#step', (e) => e.textContent),
+                 `step ${result - 1} of ${result}`);
+    await page.close();
+  });
+});
+
+describe('studying a run', () => {
+  const MAZE = path.join(EXAMPLES, 'maze.map');
+  const frameOf = (dir) => (i) => path.join(dir, 'f', String(i).padStart(4, '0') + '.png');
+  const shownStep = (page) => page.$eval('#map', (c) => Number(c.dataset.frame));
+  const disabled = (page, id) => page.$eval('#' + id, (e) => e.disabled);
+
+  it('each step from the start to the end changes the picture', async () => {
+    const page = await openPage();
+    await openMap(page, MAZE);
+    await runToEnd(page);
+    await click(page, 'to-start');
+    let before = await page.$eval('#map', (c) => c.toDataURL());
+    const last = await page.$eval('#map', (c) => Number(c.dataset.last));
+    for (let i = 1; i <= last; ++i) {
+      await click(page, 'step-forward');
+      assert.equal(await shownStep(page), i);
+      const shown = await page.$eval('#map', (c) => c.toDataURL());
+      assert.notEqual(shown, before, `step ${i} of ${last}`);
+      before = shown;
+    }
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('To start, To end and the two jumps over the back-trace, each where it applies',
+     async () => {
+    const dir = solve(MAZE, '--frames DIR/f', '--png DIR/end.png');
+    const frame = frameOf(dir);
+    const waves = fs.readdirSync(path.join(dir, 'f')).length - 2;
+    const page = await openPage();
+    await openMap(page, MAZE);
+    await runToEnd(page);
+    assert.deepEqual([await disabled(page, 'to-end'), await disabled(page, 'to-trace-end'),
+                      await disabled(page, 'to-last-wave')], [true, true, false]);
+    await click(page, 'to-last-wave');
+    assert.equal(await shownStep(page), waves);
+    assert.match(await page.$eval('#step', (e) => e.textContent),
+                 new RegExp(`^wave ${waves} of ${waves}: \\d+ cells, reached the start point$`));
+    // The wave's frame but for the start point's block, which the marker frames.
+    const marked = await canvasAgainstPng(page, frame(waves));
+    assert.ok(marked > 0 && marked < 49, `${marked} pixels differ from the wave's frame`);
+    assert.equal(await disabled(page, 'to-last-wave'), true);
+    await click(page, 'to-trace-end');
+    assert.equal(await shownStep(page), await page.$eval('#map', (c) => Number(c.dataset.last)));
+    assert.equal(await canvasAgainstPng(page, path.join(dir, 'end.png')), 0, 'the end, unmarked');
+    await click(page, 'to-start');
+    assert.equal(await shownStep(page), 0);
+    assert.equal(await canvasAgainstPng(page, frame(0)), 0, 'the start');
+    assert.deepEqual([await disabled(page, 'to-start'), await disabled(page, 'to-last-wave'),
+                      await disabled(page, 'to-trace-end')], [true, true, true]);
+    await click(page, 'to-end');
+    assert.equal(await canvasAgainstPng(page, path.join(dir, 'end.png')), 0, 'To end');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('a step whose cells are out of sight brings the first of them in', async () => {
+    // The maze's end point is (1, 1); wave 1 reaches its free neighbour to the right or below
+    // first. At scale 4 a cell's block is 28 pixels at a pitch of 32.
+    const bytes = fs.readFileSync(MAZE);
+    const first = bytes[40 + 33 + 2] === 254 ? [2, 1] : [1, 2];
+    const page = await openPage();
+    await openMap(page, MAZE);
+    await setView(page, {scale: 4, numbers: false, readable: false});
+    await runToEnd(page);
+    await click(page, 'to-start');
+    await page.$eval('#stage', (e) => e.scrollTo(e.scrollWidth, e.scrollHeight));
+    await painted(page);
+    await click(page, 'step-forward');
+    const sight = () => page.$eval('#map', (c) => [Number(c.dataset.left), Number(c.dataset.top)]);
+    assert.deepEqual(await sight(), [first[0] * 32, first[1] * 32]);
+    // Wave 2 has cells in sight: nothing scrolls.
+    await click(page, 'step-forward');
+    assert.deepEqual(await sight(), [first[0] * 32, first[1] * 32]);
+    assert.deepEqual(page.errors, []);
     await page.close();
   });
 });
@@ -424,12 +505,15 @@ describe('controls a person and a test can find', () => {
   const NAMES = {
     'en-US': [['button', 'Open'], ['button', 'Save'], ['button', 'Undo'], ['button', 'Run'],
               ['spinbutton', 'Delay'], ['button', 'Step back'], ['button', 'Step forward'],
-              ['button', 'Replay'], ['button', 'Zoom In'], ['checkbox', 'Wave Numbers'],
+              ['button', 'To the Start'], ['button', 'To the End'], ['button', 'Replay'],
+              ['button', 'To the Last Wave'], ['button', 'To the Path\'s End'], ['button', 'Zoom In'], ['checkbox', 'Wave Numbers'],
               ['checkbox', 'Readable Colours'], ['button', 'Export PNG'], ['button', 'Export GIF'],
               ['button', 'Share'], ['textbox', 'Link'], ['image', 'Map']],
     'ru-RU': [['button', 'Открыть'], ['button', 'Сохранить'], ['button', 'Отменить'],
               ['button', 'Запуск'], ['spinbutton', 'Задержка'], ['button', 'Шаг назад'],
-              ['button', 'Шаг вперёд'], ['button', 'Просмотр'], ['button', 'Лабиринт'],
+              ['button', 'Шаг вперёд'], ['button', 'К началу'], ['button', 'К концу'],
+              ['button', 'Просмотр'], ['button', 'К последней волне'],
+              ['button', 'К концу пути'], ['button', 'Лабиринт'],
               ['button', 'Случайные стены'], ['button', 'Крупнее'], ['checkbox', 'Номера волн'],
               ['checkbox', 'Различимые цвета'], ['button', 'Экспорт PNG'],
               ['button', 'Экспорт GIF'], ['button', 'Поделиться'], ['textbox', 'Ссылка'],
