@@ -8,6 +8,7 @@
 
 #include "search/akers_coding.h"
 #include "search/route_search.h"
+#include "search/search_costs.h"
 #include "tests/support/test_map.h"
 
 namespace {
@@ -203,6 +204,29 @@ TEST(AkersCoding, NeighbouringWavesNeverShareACode) {
         EXPECT_NE(AkersCode(MoveRule::Eight, k), AkersCode(MoveRule::Eight, k + 1)) << k;
         EXPECT_NE(AkersCode(MoveRule::Eight, k), AkersCode(MoveRule::Eight, k + 2)) << k;
     }
+}
+
+// A path that turns twice: right along the top, down, then left.
+TEST(SearchCosts, TellTheResultTheRecordAndTheBendsOfThePath) {
+    SearchResult run;
+    run.result = 4;
+    run.path = {{2, 1}, {3, 1}, {3, 2}, {2, 2}};
+    run.labelled = {7, 8, 9};
+    run.stepEnds = {1, 3};
+    run.bitsPerCell = 9;
+    const SearchCosts costs = CostsOf(run, POINT{1, 1});
+    EXPECT_EQ(costs.pathLength, 4);
+    EXPECT_EQ(costs.bends, 2);
+    EXPECT_EQ(costs.cellsLabelled, 3);
+    EXPECT_EQ(costs.steps, 2);
+    EXPECT_EQ(costs.bitsPerCell, 9);
+}
+
+TEST(SearchCosts, AStraightPathHasNoBendAndADiagonalTurnIsOne) {
+    const POINT start{1, 1};
+    EXPECT_EQ(PathBends(start, std::vector<POINT>{{2, 1}, {3, 1}, {4, 1}}), 0);
+    EXPECT_EQ(PathBends(start, std::vector<POINT>{{2, 2}, {3, 3}, {4, 3}}), 1);
+    EXPECT_EQ(PathBends(start, std::vector<POINT>{}), 0);
 }
 
 TEST(RouteSearch, NamesReadBackAndNothingElseReads) {
