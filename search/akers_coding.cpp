@@ -36,7 +36,7 @@ SearchResult AkersCoding::Run(const SearchGrid& grid) const {
                     return out;
                 }
                 codes[size_t(to)] = code;
-                out.labelled.push_back(to);
+                out.Label(to, code);
                 next.push_back(to);
             }
         }

@@ -21,6 +21,16 @@ struct Entry {
     }
 };
 
+// A labelled cell holds the step of its last g, the fewest steps found to it.
+void FinalLabels(const SearchGrid& grid, BestFirstOrder order, int sourceH,
+                 const std::vector<int>& g, SearchResult& out) {
+    for (size_t i = 0; i < out.labelled.size(); ++i) {
+        const int cell = out.labelled[i];
+        const int h = RuleDistance(grid.rule, grid.Cell(cell), grid.target);
+        out.labels[i] = order.label(g[size_t(cell)], h, sourceH);
+    }
+}
+
 }  // namespace
 
 SearchResult RunBestFirst(const SearchGrid& grid, BestFirstOrder order, int& largestStep) {
@@ -57,6 +67,7 @@ SearchResult RunBestFirst(const SearchGrid& grid, BestFirstOrder order, int& lar
         expanded[size_t(entry.cell)] = true;
         if (entry.cell == target) {
             out.EndStep();
+            FinalLabels(grid, order, sourceH, g, out);
             const std::vector<int> chain = ParentChain(parents, target);
             out.path = PathOf(grid, chain);
             out.result = int(out.path.size());
@@ -69,7 +80,7 @@ SearchResult RunBestFirst(const SearchGrid& grid, BestFirstOrder order, int& lar
                 continue;
             }
             if (g[size_t(to)] < 0 && to != target) {
-                out.labelled.push_back(to);
+                out.Label(to, 0);  // its number once the run has ended
             }
             g[size_t(to)] = entry.g + 1;
             parents[size_t(to)] = entry.cell;
@@ -79,5 +90,6 @@ SearchResult RunBestFirst(const SearchGrid& grid, BestFirstOrder order, int& lar
     if (current >= 0) {
         out.EndStep();
     }
+    FinalLabels(grid, order, sourceH, g, out);
     return out;
 }

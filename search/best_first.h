@@ -16,6 +16,8 @@ struct BestFirstOrder {
     // Whether the smaller h goes first among cells of one step (A*), or only the order in
     // which the cells were labelled (Hadlock's first in, first out).
     bool smallerDistanceFirst;
+    // The number a labelled cell holds: its detour, or its g.
+    int (*label)(int g, int h, int sourceH);
 };
 
 // Runs the search in the order; the largest step reached goes to largestStep.

@@ -45,7 +45,7 @@ SearchResult BidirectionalLee::Run(const SearchGrid& grid) const {
                     next.push_back(to);
                     if (!labelled[size_t(to)]) {
                         labelled[size_t(to)] = true;
-                        out.labelled.push_back(to);
+                        out.Label(to, k);
                     }
                     const int across = other.wave[size_t(to)];
                     if (across >= 0 && (meet < 0 || k + across < best)) {

@@ -5,7 +5,8 @@
 #include "search/best_first.h"
 
 SearchResult HadlockSearch::Run(const SearchGrid& grid) const {
-    const BestFirstOrder byDetour{[](int g, int h, int sourceH) { return g + h - sourceH; }, false};
+    auto detour = [](int g, int h, int sourceH) { return g + h - sourceH; };
+    const BestFirstOrder byDetour{detour, false, detour};
     int largestDetour = 0;
     SearchResult out = RunBestFirst(grid, byDetour, largestDetour);
     // The bits that hold every detour from 0 to the largest.

@@ -20,7 +20,9 @@ SearchResult LeeSearch::Run(const SearchGrid& grid) const {
     const RunRecord& record = engine.m_record;
     for (int k = 1; k <= record.WaveCount(); ++k) {
         const auto cells = record.WaveCells(k);
-        out.labelled.insert(out.labelled.end(), cells.begin(), cells.end());
+        for (const int cell : cells) {
+            out.Label(cell, k);
+        }
         out.EndStep();
     }
     POINT at = grid.target;

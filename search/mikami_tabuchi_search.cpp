@@ -53,6 +53,7 @@ public:
                 }
             }
             m_out.EndStep();
+            ++m_level;
         }
     }
 
@@ -78,7 +79,7 @@ private:
                     next.push_back(Base{cell, !from.vertical});
                     if (!m_labelled[size_t(cell)]) {
                         m_labelled[size_t(cell)] = true;
-                        m_out.labelled.push_back(cell);
+                        m_out.Label(cell, m_level);
                     }
                     if (other.base[size_t(cell)] != NO_PARENT) {
                         m_meet = cell;
@@ -113,6 +114,7 @@ private:
     SearchResult& m_out;
     Side m_sides[2];
     std::vector<bool> m_labelled;
+    int m_level = 0;  // the level whose lines are drawn
     int m_meet = -1;
     bool m_bGaveUp = false;
 };

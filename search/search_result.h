@@ -14,8 +14,11 @@ struct SearchResult {
     int result = 0;
     std::vector<POINT> path;
     // The cells each step labelled, map indices in the order labelled: step k's are between
-    // stepEnds[k - 2] (0 for the first) and stepEnds[k - 1].
+    // stepEnds[k - 2] (0 for the first) and stepEnds[k - 1]. The two points are never among them.
     std::vector<int> labelled;
+    // The number each of those cells holds when the run ends, at the same place: its wave, its g,
+    // its detour, its level or its code, as the search labels it.
+    std::vector<int> labels;
     std::vector<int> stepEnds;
     // The bits a cell of the map needs for what the search writes in it.
     int bitsPerCell = 0;
@@ -26,6 +29,10 @@ struct SearchResult {
     std::span<const int> StepCells(int k) const;
     int LabelledCount() const { return int(labelled.size()); }
 
+    void Label(int cell, int number) {
+        labelled.push_back(cell);
+        labels.push_back(number);
+    }
     // Closes the step made of the cells labelled since the last one.
     void EndStep() { stepEnds.push_back(int(labelled.size())); }
 };

@@ -31,7 +31,7 @@ public:
                 for (int move = 0; move < MoveCount(m_grid.rule); ++move) {
                     const int to = Neighbour(m_grid, cell, move);
                     if (to >= 0 && !m_reached[size_t(to)]) {
-                        if (Reach(to, cell)) {
+                        if (Reach(to, cell, m_level + 1)) {
                             return Found();
                         }
                         next.push_back(to);
@@ -40,6 +40,7 @@ public:
             }
             m_out.EndStep();
             front = std::move(next);
+            ++m_level;
         }
         return false;
     }
@@ -68,7 +69,7 @@ private:
                 return false;
             }
             for (int to = Nearer(cell, move); to >= 0; to = Nearer(cell, move)) {
-                if (Reach(to, cell)) {
+                if (Reach(to, cell, m_level)) {
                     return true;
                 }
                 blocked.push_back(to);
@@ -77,14 +78,14 @@ private:
         }
     }
 
-    // Labels the cell as reached from the parent; true when it is the target.
-    bool Reach(int cell, int parent) {
+    // Labels the cell as reached from the parent at the level; true when it is the target.
+    bool Reach(int cell, int parent, int level) {
         m_reached[size_t(cell)] = true;
         m_parents[size_t(cell)] = parent;
         if (cell == m_target) {
             return true;
         }
-        m_out.labelled.push_back(cell);
+        m_out.Label(cell, level);
         return false;
     }
 
@@ -100,6 +101,7 @@ private:
     int m_target;
     std::vector<int> m_parents;
     std::vector<bool> m_reached;
+    int m_level = 0;  // the level whose lines run now; its wave labels the next
 };
 
 }  // namespace

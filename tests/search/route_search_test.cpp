@@ -80,6 +80,34 @@ void ExpectSoundRun(const TestMap& map, MoveRule rule, Algorithm algorithm) {
         }
     }
     EXPECT_EQ(total, out.LabelledCount());
+    ASSERT_EQ(out.labels.size(), out.labelled.size());
+    // The waves' numbers are the cells' distances, from the source or, from both points, from
+    // the nearer side; the fewest steps found to a cell are never fewer than its distance.
+    const std::vector<int> fromSource = Distances(map, rule);
+    TestMap reversed = map;
+    std::swap(reversed.start, reversed.end);
+    const std::vector<int> fromTarget = Distances(reversed, rule);
+    for (size_t i = 0; i < out.labelled.size(); ++i) {
+        const size_t cell = size_t(out.labelled[i]);
+        const int label = out.labels[i];
+        switch (algorithm) {
+            case Algorithm::Lee:
+                EXPECT_EQ(label, fromSource[cell]) << "cell " << cell;
+                break;
+            case Algorithm::Bidirectional:
+                EXPECT_TRUE(label == fromSource[cell] || label == fromTarget[cell])
+                    << "cell " << cell;
+                break;
+            case Algorithm::AStar:
+                EXPECT_GE(label, fromSource[cell]) << "cell " << cell;
+                break;
+            case Algorithm::Akers:
+                EXPECT_EQ(label, AkersCode(rule, fromSource[cell])) << "cell " << cell;
+                break;
+            default:
+                EXPECT_GE(label, 0) << "cell " << cell;
+        }
+    }
 }
 
 struct Scenario {
