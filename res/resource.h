@@ -53,5 +53,14 @@ constexpr UINT IDS_STEP_WAVE = 232;
 constexpr UINT IDS_STEP_TRACE = 233;
 constexpr UINT IDS_TRACE_WHY = 234;
 
+// The pseudo-code of each search, a line a step of its run can point at.
+constexpr UINT IDS_PSEUDO_CODE_LEE = 270;
+constexpr UINT IDS_PSEUDO_CODE_BIDIRECTIONAL = 271;
+constexpr UINT IDS_PSEUDO_CODE_HADLOCK = 272;
+constexpr UINT IDS_PSEUDO_CODE_ASTAR = 273;
+constexpr UINT IDS_PSEUDO_CODE_SOUKUP = 274;
+constexpr UINT IDS_PSEUDO_CODE_MIKAMI = 275;
+constexpr UINT IDS_PSEUDO_CODE_AKERS = 276;
+
 // 300 and on: the status bar's panes, whose identifiers stand with their table
 // (app/status_panes.h).

@@ -759,6 +759,154 @@ Toggle Waves</translation>
         <translation>Step %1: cell %2, %3, the neighbour of the one before whose wave is 1 lower (%4)</translation>
     </message>
     <message>
+        <source>пометить конечную точку: волна 0
+фронт ← {конечная точка}; k ← 1
+пока k ≤ 252:
+    для каждой клетки фронта и каждого её соседа по правилу ходов:
+        свободного соседа пометить числом k и внести в новый фронт
+    если новый фронт дошёл до начальной точки: к обратному ходу
+    если новый фронт пуст: пути нет
+    фронт ← новый фронт; k ← k + 1
+обратный ход: от начальной точки к соседу с числом на 1 меньше
+так до конечной точки: путь найден</source>
+        <translation>mark the end point: wave 0
+front ← {end point}; k ← 1
+while k ≤ 252:
+    for each cell of the front and each neighbour by the move rule:
+        mark a free neighbour with k and add it to the new front
+    if the new front reached the start point: trace back
+    if the new front is empty: no path
+    front ← new front; k ← k + 1
+trace back: from the start point to a neighbour numbered one less
+until the end point: the path is found</translation>
+    </message>
+    <message>
+        <source>фронт A ← {конечная точка}; фронт B ← {начальная точка}
+k ← 1
+пока оба фронта не пусты:
+    волна k фронта A: свободных соседей пометить числом k (сторона A)
+    если волна встретила клетку стороны B: к обратному ходу
+    волна k фронта B: свободных соседей пометить числом k (сторона B)
+    если волна встретила клетку стороны A: к обратному ходу
+    k ← k + 1
+пути нет
+обратный ход: от встречи по убывающим числам к обеим точкам</source>
+        <translation>front A ← {end point}; front B ← {start point}
+k ← 1
+while neither front is empty:
+    wave k of front A: mark free neighbours with k (side A)
+    if the wave met a cell of side B: trace back
+    wave k of front B: mark free neighbours with k (side B)
+    if the wave met a cell of side A: trace back
+    k ← k + 1
+no path
+trace back: from the meeting down the numbers to both points</translation>
+    </message>
+    <message>
+        <source>h(c) — расстояние от c до начальной точки по правилу ходов
+обход(c) = g(c) + h(c) − h(конечной точки)
+очередь ← {конечная точка: g = 0, обход 0}
+пока очередь не пуста:
+    взять клетку c с наименьшим обходом (из равных — пришедшую первой)
+    если c — начальная точка: к обратному ходу
+    соседу n без метки: g(n) ← g(c) + 1, родитель(n) ← c, в очередь
+пути нет
+обратный ход: от начальной точки по родителям
+до конечной точки: путь найден, шагов меньше нельзя</source>
+        <translation>h(c) — distance from c to the start point by the move rule
+detour(c) = g(c) + h(c) − h(end point)
+queue ← {end point: g = 0, detour 0}
+while the queue is not empty:
+    take the cell c of the least detour (of equal ones, the first come)
+    if c is the start point: trace back
+    to a neighbour n without a mark: g(n) ← g(c) + 1, parent(n) ← c, enqueue
+no path
+trace back: from the start point along the parents
+to the end point: the path is found, none has fewer steps</translation>
+    </message>
+    <message>
+        <source>h(c) — расстояние от c до начальной точки по правилу ходов
+f(c) = g(c) + h(c)
+открытые ← {конечная точка: g = 0}
+пока есть открытые клетки:
+    взять клетку c с наименьшим f (из равных — с меньшим h)
+    если c — начальная точка: к обратному ходу
+    соседу n, если g(c) + 1 &lt; g(n): g(n) ← g(c) + 1, родитель(n) ← c, в открытые
+пути нет
+обратный ход: от начальной точки по родителям
+до конечной точки: путь найден, шагов меньше нельзя</source>
+        <translation>h(c) — distance from c to the start point by the move rule
+f(c) = g(c) + h(c)
+open ← {end point: g = 0}
+while there are open cells:
+    take the cell c of the least f (of equal ones, the smaller h)
+    if c is the start point: trace back
+    to a neighbour n, if g(c) + 1 &lt; g(n): g(n) ← g(c) + 1, parent(n) ← c, open it
+no path
+trace back: from the start point along the parents
+to the end point: the path is found, none has fewer steps</translation>
+    </message>
+    <message>
+        <source>уровень ← 0; фронт ← {конечная точка}
+пока фронт не пуст:
+    из каждой клетки фронта — линия к начальной точке:
+        повторять первый ход, что приближает к ней, пока клетка свободна
+        если линия дошла до начальной точки: к обратному ходу
+    клетки упёршихся линий заблокированы
+    их свободные соседи — фронт уровня + 1
+пути нет
+обратный ход: от начальной точки по родителям
+путь найден, но не всегда кратчайший</source>
+        <translation>level ← 0; front ← {end point}
+while the front is not empty:
+    from each cell of the front, a line toward the start point:
+        repeat the first move that brings it nearer while the cell is free
+        if the line reached the start point: trace back
+    the cells of blocked lines are blocked
+    their free neighbours are the front of level + 1
+no path
+trace back: from the start point along the parents
+the path is found, but not always the shortest</translation>
+    </message>
+    <message>
+        <source>уровень 0: из обеих точек линии в четыре стороны до стены
+пока есть новые линии:
+    если линия одной точки пересекла линию другой: к обратному ходу
+    уровень i + 1: из каждой новой клетки линий уровня i
+        линии поперёк её линии, до стены
+пути нет
+обратный ход: от пересечения по цепочкам линий к обеим точкам
+путь из ходов по сторонам, не всегда кратчайший</source>
+        <translation>level 0: from both points, lines in the four directions up to a wall
+while there are new lines:
+    if a line of one point crossed a line of the other: trace back
+    level i + 1: from each new cell of the lines of level i
+        lines across its line, up to a wall
+no path
+trace back: from the crossing along the chains of lines to both points
+a path of side moves, not always the shortest</translation>
+    </message>
+    <message>
+        <source>коды волн: 1, 1, 2, 2, … (4 хода) или 1, 2, 3, 1, 2, 3, … (8 ходов)
+фронт ← {конечная точка}; k ← 1
+пока фронт не пуст:
+    свободных соседей фронта пометить кодом волны k
+    если волна дошла до начальной точки: к обратному ходу
+    фронт ← новая волна; k ← k + 1
+пути нет
+обратный ход: к соседу с кодом волны k − 1, k ← k − 1
+так до конечной точки: путь найден, без предела волн</source>
+        <translation>wave codes: 1, 1, 2, 2, … (4 moves) or 1, 2, 3, 1, 2, 3, … (8 moves)
+front ← {end point}; k ← 1
+while the front is not empty:
+    mark the free neighbours of the front with the code of wave k
+    if the wave reached the start point: trace back
+    front ← new wave; k ← k + 1
+no path
+trace back: to a neighbour with the code of wave k − 1, k ← k − 1
+until the end point: the path is found, with no wave limit</translation>
+    </message>
+    <message>
         <source>Случайные стены расставлены, зерно %1</source>
         <translation>Random walls placed, seed %1</translation>
     </message>
