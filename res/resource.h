@@ -47,6 +47,10 @@ constexpr UINT IDS_HELP_MAP_WINDOW_TITLE = 241;
 constexpr UINT IDS_HELP_MAP_WINDOW = 242;
 constexpr UINT IDS_HELP_WAVE_TITLE = 243;
 constexpr UINT IDS_HELP_WAVE = 244;
+constexpr UINT IDS_HELP_RULES_TITLE = 277;
+constexpr UINT IDS_HELP_RULES = 278;
+constexpr UINT IDS_HELP_FAMILY_TITLE = 279;
+constexpr UINT IDS_HELP_FAMILY = 280;
 
 // The study of a finished run: the step shown and why the back-trace took its cell.
 constexpr UINT IDS_STEP_WAVE = 232;

@@ -625,6 +625,42 @@ As soon as a wave touches the start point the path is found: from the start poin
 The outcome of the search appears in the status bar: the number of steps, no way through, the limit of waves, or stopped with Esc.</translation>
     </message>
     <message>
+        <source>Правила ходов</source>
+        <translation>Move rules</translation>
+    </message>
+    <message>
+        <source>«Путь › Ходы» выбирает, куда шаг может вести из клетки. Правило действует на всё: на номера волн, на путь, на предел в 252 волны и на обратный ход.
+«8, угол можно срезать» — правило программы по умолчанию: шаг в любую из восьми соседних клеток; шаг по диагонали закрыт, только когда обе клетки у его угла — стены, так что путь может срезать угол стены.
+«8, не срезая углов» — восемь соседей, но шаг по диагонали открыт, только когда ни одна из двух клеток у его угла не стена; так ходят по текстовым картам octile.
+«4, только стороны» — шаг только вверх, вниз, влево или вправо, как у Ли в 1961 году и в школьном учебнике. Две соседние клетки коридора получают разные номера, а путь обычно длиннее, чем с диагоналями.</source>
+        <translation>Path › Moves chooses where a step may lead from a cell. The rule holds for everything: the wave numbers, the path, the limit of 252 waves and the trace back.
+“8, corners may be cut” is the program's default: a step to any of the eight neighbouring cells; a diagonal step is closed only when both cells at its corner are walls, so a path may cut a wall's corner.
+“8, no corner cutting”: eight neighbours, but a diagonal step is open only when neither of the two cells at its corner is a wall; this is how octile text maps are walked.
+“4, sides only”: a step only up, down, left or right, as in Lee's grid of 1961 and in the school textbook. Two neighbouring cells of a corridor get different numbers, and the path is usually longer than with diagonals.</translation>
+    </message>
+    <message>
+        <source>Алгоритмы семейства Ли</source>
+        <translation>The Lee family of algorithms</translation>
+    </message>
+    <message>
+        <source>«Путь › Алгоритм» выбирает, чем искать путь; все ищут от конечной точки к начальной по одному правилу ходов. После поиска строка сообщений говорит, чего он стоил: длину пути, сколько клеток помечено, сколько шагов, сколько поворотов у пути и сколько бит нужно клетке.
+Ли: волна за волной, каждая клетка получает номер своей волны (8 бит). Путь всегда кратчайший, но волн не больше 252.
+Ли с двух сторон: волны идут от обеих точек по очереди, пока не встретятся (8 бит и 1 бит стороны). Путь кратчайший, а помеченных клеток обычно меньше: два маленьких круга вместо одного большого.
+Хэдлок: клетки берутся по порядку обхода — на сколько шагов путь через клетку уклоняется от прямой к цели. Путь кратчайший; клетке нужно столько бит, сколько занимает наибольший обход.
+A*: клетки берутся по порядку f = g + h, где g — шаги от конечной точки, h — расстояние до начальной. Путь кратчайший, помечает мало клеток, но хранит g и родителя (32 + 32 бита).
+Соукуп: сначала прямые линии к цели, волна — только там, где линия упёрлась. Очень быстр на открытой карте (8 + 1 бит), но путь не всегда кратчайший.
+Миками–Табучи: линии из обеих точек до стен, затем линии поперёк них, пока линии двух точек не пересекутся (2 + 2 бита). Путь только из ходов по сторонам, с немногими поворотами, но не всегда кратчайший.
+Акерс: та же волна Ли, но клетка помечена лишь двумя битами: 1, 1, 2, 2, … при четырёх ходах и 1, 2, 3, … при восьми. Обратный ход идёт по этой последовательности; путь кратчайший, и предела волн нет.</source>
+        <translation>Path › Algorithm chooses how to search; every algorithm searches from the end point to the start point under one move rule. After a run the message pane tells what it cost: the length of the path, how many cells were labelled, how many steps, how many bends the path has and how many bits a cell needs.
+Lee: wave after wave, each cell gets the number of its wave (8 bits). The path is always the shortest, but there are at most 252 waves.
+Bidirectional Lee: waves spread from both points in turn until they meet (8 bits and 1 bit for the side). The path is the shortest, and fewer cells are usually labelled: two small circles instead of one large one.
+Hadlock: cells are taken in order of their detour, how many steps a path through the cell strays from the straight way to the target. The path is the shortest; a cell needs as many bits as the largest detour takes.
+A*: cells are taken in order of f = g + h, where g is the steps from the end point and h the distance to the start point. The path is the shortest and few cells are labelled, but it keeps g and the parent (32 + 32 bits).
+Soukup: straight lines toward the target first, a wave only where a line is blocked. Very fast on an open map (8 + 1 bits), but the path is not always the shortest.
+Mikami–Tabuchi: lines from both points up to the walls, then lines across them, until lines of the two points cross (2 + 2 bits). The path is made of side moves only, with few bends, but it is not always the shortest.
+Akers: Lee's wave again, but a cell is labelled with two bits only: 1, 1, 2, 2, … under four moves and 1, 2, 3, … under eight. The trace back follows that sequence; the path is the shortest, and there is no wave limit.</translation>
+    </message>
+    <message>
         <source>Start a new document; the map stays as it is
 New</source>
         <translation>Start a new document; the map stays as it is
