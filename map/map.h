@@ -53,6 +53,7 @@ public:
     void GetGeometry(SIZE& sizeMap, SIZE& sizeCell, SIZE& sizeBorder) const;
 
     // Search (map_search.cpp).
+    // Runs the search with the moves of m_moveRule.
     void FindPath();
     // Shows or hides the path overlay; returns the previous setting.
     BOOL ShowPath(BOOL bShow);
@@ -83,6 +84,7 @@ public:
     void GetCellBlock(int x, int y, RECT* rect) const;
 
     BOOL m_bShowPath;
+    MoveRule m_moveRule;  // the moves of a run: a setting of the map's, kept by a new map
     int m_nPathLength;
     POINT m_path[MAX_PATH_POINTS];
     POINT m_ptEnd;

@@ -12,6 +12,7 @@
 
 CGridMap::CGridMap()
     : m_bShowPath(FALSE),
+      m_moveRule(MoveRule::Eight),
       m_nPathLength(0),
       m_path{},
       m_ptEnd{},

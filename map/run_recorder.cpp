@@ -12,6 +12,7 @@ void RunRecorder::RunCopyOf(CGridMap& map) {
     CMemFile file(stored.Data());
     CArchive ar(&file, CArchive::load);
     Serialize(ar);
+    m_moveRule = map.m_moveRule;
     FindPath();
 }
 

@@ -10,7 +10,8 @@
 class RunRecorder : public CGridMap {
 public:
     // Reads the map as its file holds it (so the copy is what korvel-solve reads from a stored
-    // map) and runs the search on it. Throws CMemoryException when the copy does not fit.
+    // map) and runs the search on it with the map's moves. Throws CMemoryException when the copy
+    // does not fit.
     void RunCopyOf(CGridMap& map);
 
     // The cells each wave of the last run labelled, in order (the last one partial when the

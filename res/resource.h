@@ -59,6 +59,11 @@ constexpr UINT IDS_HELP_COLOUR_FREE = 276;
 constexpr UINT IDS_HELP_COLOUR_WALL = 277;
 constexpr UINT IDS_HELP_COLOUR_PATH = 278;
 constexpr UINT IDS_HELP_COLOUR_GAP = 279;
+// The help's pages of the move rules and of the Lee family.
+constexpr UINT IDS_HELP_RULES_TITLE = 281;
+constexpr UINT IDS_HELP_RULES = 282;
+constexpr UINT IDS_HELP_FAMILY_TITLE = 283;
+constexpr UINT IDS_HELP_FAMILY = 284;
 
 // The study of a finished run: the step shown (the wave that reached the start point in words
 // of its own) and why the back-trace took its cell.
@@ -66,6 +71,15 @@ constexpr UINT IDS_STEP_WAVE = 232;
 constexpr UINT IDS_STEP_TRACE = 233;
 constexpr UINT IDS_TRACE_WHY = 234;
 constexpr UINT IDS_STEP_WAVE_MET = 235;
+
+// The pseudo-code of each search, a line a step of its run can point at.
+constexpr UINT IDS_PSEUDO_CODE_LEE = 290;
+constexpr UINT IDS_PSEUDO_CODE_BIDIRECTIONAL = 291;
+constexpr UINT IDS_PSEUDO_CODE_HADLOCK = 292;
+constexpr UINT IDS_PSEUDO_CODE_ASTAR = 293;
+constexpr UINT IDS_PSEUDO_CODE_SOUKUP = 294;
+constexpr UINT IDS_PSEUDO_CODE_MIKAMI = 295;
+constexpr UINT IDS_PSEUDO_CODE_AKERS = 296;
 
 // 300 and on: the status bar's panes, whose identifiers stand with their table
 // (app/status_panes.h).

@@ -10,6 +10,7 @@ CWave::CWave(int nCols, int nRows)
       m_nCount(0),
       m_pFront(nullptr),
       m_bStopped(FALSE),
+      m_moveRule(MoveRule::Eight),
       m_pNext(nullptr),
       m_dir{{0, -1}, {-1, 0}, {1, 0}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
       m_offset{-nCols, -1, 1, nCols, -nCols - 1, -nCols + 1, nCols - 1, nCols + 1},
@@ -63,16 +64,32 @@ inline bool ReachSide(BYTE* n, BYTE wave, BYTE**& write, int& open, int bit) {
     return true;
 }
 
-// A diagonal neighbour, reached only through an open side of its corner. Returns false when it
+// Whether the rule opens a diagonal whose corner's sides are the bits of mask, given the open
+// sides: one of them is enough under Eight, EightStrict needs both, Four opens none. Called with
+// a constant rule in the waves' loop, where it folds to one test.
+inline bool CornerOpen(MoveRule rule, int open, int mask) {
+    switch (rule) {
+        case MoveRule::Eight:
+            return (open & mask) != 0;
+        case MoveRule::EightStrict:
+            return (open & mask) == mask;
+        case MoveRule::Four:
+            break;
+    }
+    return false;
+}
+
+// A diagonal neighbour, reached only through the open sides of its corner. Returns false when it
 // is the start cell.
+template <MoveRule R>
 inline bool ReachCorner(BYTE* n, BYTE wave, BYTE**& write, int open, int mask) {
     const BYTE code = *n;
     if (code == CELL_FREE) {
-        if (open & mask) {
+        if (CornerOpen(R, open, mask)) {
             *n = wave;
             *write++ = n;
         }
-    } else if (code == CELL_START && (open & mask)) {
+    } else if (code == CELL_START && CornerOpen(R, open, mask)) {
         return false;
     }
     return true;
@@ -81,7 +98,9 @@ inline bool ReachCorner(BYTE* n, BYTE wave, BYTE**& write, int open, int mask) {
 }  // namespace
 
 // Inlined into Run: a wave is often only a cell or two, so a call per wave would cost as much
-// as the wave itself.
+// as the wave itself. The rule is a template argument, so that each rule's loop tests only its
+// own moves.
+template <MoveRule R>
 [[gnu::always_inline]] inline BYTE CWave::Expand() {
     const int cols = m_nCols;
     const BYTE wave = m_nWave;
@@ -94,13 +113,18 @@ inline bool ReachCorner(BYTE* n, BYTE wave, BYTE**& write, int open, int mask) {
         BYTE* p = front[i];
         int open = 0;
         if (!ReachSide(p - cols, wave, write, open, 1) || !ReachSide(p - 1, wave, write, open, 2) ||
-            !ReachSide(p + 1, wave, write, open, 4) || !ReachSide(p + cols, wave, write, open, 8) ||
-            !ReachCorner(p - cols - 1, wave, write, open, 3) ||
-            !ReachCorner(p - cols + 1, wave, write, open, 5) ||
-            !ReachCorner(p + cols - 1, wave, write, open, 10) ||
-            !ReachCorner(p + cols + 1, wave, write, open, 12)) {
+            !ReachSide(p + 1, wave, write, open, 4) || !ReachSide(p + cols, wave, write, open, 8)) {
             met = 1;
             break;
+        }
+        if constexpr (R != MoveRule::Four) {
+            if (!ReachCorner<R>(p - cols - 1, wave, write, open, 3) ||
+                !ReachCorner<R>(p - cols + 1, wave, write, open, 5) ||
+                !ReachCorner<R>(p + cols - 1, wave, write, open, 10) ||
+                !ReachCorner<R>(p + cols + 1, wave, write, open, 12)) {
+                met = 1;
+                break;
+            }
         }
     }
 
@@ -121,8 +145,22 @@ int CWave::Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int e
     m_nWave = 1;
     m_bStopped = FALSE;
     m_record.Clear();
+    switch (m_moveRule) {
+        case MoveRule::EightStrict:
+            return RunWaves<MoveRule::EightStrict>(start, end, steps, limit, callback, context);
+        case MoveRule::Four:
+            return RunWaves<MoveRule::Four>(start, end, steps, limit, callback, context);
+        case MoveRule::Eight:
+            break;
+    }
+    return RunWaves<MoveRule::Eight>(start, end, steps, limit, callback, context);
+}
+
+template <MoveRule R>
+int CWave::RunWaves(BYTE* start, BYTE* end, POINT* steps, BYTE limit, WAVEPROC callback,
+                    void* context) {
     while (m_nWave <= limit) {
-        const BYTE met = Expand();
+        const BYTE met = Expand<R>();
         m_record.AddWave(m_pFront, m_nCount, m_pMap);
         const bool stop = callback != nullptr && callback(context) != 0;
         if (met) {
@@ -161,7 +199,7 @@ bool CWave::TraceBack(BYTE* start, const BYTE* end, POINT* steps) const {
         }
         for (int j = 4; j < 8; ++j) {
             BYTE* n = current + m_offset[j];
-            if ((s_dirMask[j] & open) && *n < *best) {
+            if (CornerOpen(m_moveRule, open, s_dirMask[j]) && *n < *best) {
                 best = n;
                 direction = j;
             }

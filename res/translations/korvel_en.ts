@@ -633,6 +633,42 @@ As soon as a wave touches the start point the path is found: from the start poin
 The outcome of the search appears in the status bar: the number of steps, no way through, the limit of waves, or stopped with Esc.</translation>
     </message>
     <message>
+        <source>Правила ходов</source>
+        <translation>Move rules</translation>
+    </message>
+    <message>
+        <source>«Путь › Ходы» выбирает, куда шаг может вести из клетки. Правило действует на всё: на номера волн, на путь, на предел в 252 волны и на обратный ход.
+«8, угол можно срезать» — правило программы по умолчанию: шаг в любую из восьми соседних клеток; шаг по диагонали закрыт, только когда обе клетки у его угла — стены, так что путь может срезать угол стены.
+«8, не срезая углов» — восемь соседей, но шаг по диагонали открыт, только когда ни одна из двух клеток у его угла не стена; так ходят по текстовым картам octile.
+«4, только стороны» — шаг только вверх, вниз, влево или вправо, как у Ли в 1961 году и в школьном учебнике. Две соседние клетки коридора получают разные номера, а путь обычно длиннее, чем с диагоналями.</source>
+        <translation>Path › Moves chooses where a step may lead from a cell. The rule holds for everything: the wave numbers, the path, the limit of 252 waves and the trace back.
+“8, corners may be cut” is the program's default: a step to any of the eight neighbouring cells; a diagonal step is closed only when both cells at its corner are walls, so a path may cut a wall's corner.
+“8, no corner cutting”: eight neighbours, but a diagonal step is open only when neither of the two cells at its corner is a wall; this is how octile text maps are walked.
+“4, sides only”: a step only up, down, left or right, as in Lee's grid of 1961 and in the school textbook. Two neighbouring cells of a corridor get different numbers, and the path is usually longer than with diagonals.</translation>
+    </message>
+    <message>
+        <source>Алгоритмы семейства Ли</source>
+        <translation>The Lee family of algorithms</translation>
+    </message>
+    <message>
+        <source>«Путь › Алгоритм» выбирает, чем искать путь; все ищут от конечной точки к начальной по одному правилу ходов. После поиска строка сообщений говорит, чего он стоил: длину пути, сколько клеток помечено, сколько шагов, сколько поворотов у пути и сколько бит нужно клетке.
+Ли: волна за волной, каждая клетка получает номер своей волны (8 бит). Путь всегда кратчайший, но волн не больше 252.
+Ли с двух сторон: волны идут от обеих точек по очереди, пока не встретятся (8 бит и 1 бит стороны). Путь кратчайший, а помеченных клеток обычно меньше: два маленьких круга вместо одного большого.
+Хэдлок: клетки берутся по порядку обхода — на сколько шагов путь через клетку уклоняется от прямой к цели. Путь кратчайший; клетке нужно столько бит, сколько занимает наибольший обход.
+A*: клетки берутся по порядку f = g + h, где g — шаги от конечной точки, h — расстояние до начальной. Путь кратчайший, помечает мало клеток, но хранит g и родителя (32 + 32 бита).
+Соукуп: сначала прямые линии к цели, волна — только там, где линия упёрлась. Очень быстр на открытой карте (8 + 1 бит), но путь не всегда кратчайший.
+Миками–Табучи: линии из обеих точек до стен, затем линии поперёк них, пока линии двух точек не пересекутся (2 + 2 бита). Путь только из ходов по сторонам, с немногими поворотами, но не всегда кратчайший.
+Акерс: та же волна Ли, но клетка помечена лишь двумя битами: 1, 1, 2, 2, … при четырёх ходах и 1, 2, 3, … при восьми. Обратный ход идёт по этой последовательности; путь кратчайший, и предела волн нет.</source>
+        <translation>Path › Algorithm chooses how to search; every algorithm searches from the end point to the start point under one move rule. After a run the message pane tells what it cost: the length of the path, how many cells were labelled, how many steps, how many bends the path has and how many bits a cell needs.
+Lee: wave after wave, each cell gets the number of its wave (8 bits). The path is always the shortest, but there are at most 252 waves.
+Bidirectional Lee: waves spread from both points in turn until they meet (8 bits and 1 bit for the side). The path is the shortest, and fewer cells are usually labelled: two small circles instead of one large one.
+Hadlock: cells are taken in order of their detour, how many steps a path through the cell strays from the straight way to the target. The path is the shortest; a cell needs as many bits as the largest detour takes.
+A*: cells are taken in order of f = g + h, where g is the steps from the end point and h the distance to the start point. The path is the shortest and few cells are labelled, but it keeps g and the parent (32 + 32 bits).
+Soukup: straight lines toward the target first, a wave only where a line is blocked. Very fast on an open map (8 + 1 bits), but the path is not always the shortest.
+Mikami–Tabuchi: lines from both points up to the walls, then lines across them, until lines of the two points cross (2 + 2 bits). The path is made of side moves only, with few bends, but it is not always the shortest.
+Akers: Lee's wave again, but a cell is labelled with two bits only: 1, 1, 2, 2, … under four moves and 1, 2, 3, … under eight. The trace back follows that sequence; the path is the shortest, and there is no wave limit.</translation>
+    </message>
+    <message>
         <source>Start a new document; the map stays as it is
 New</source>
         <translation>Start a new document; the map stays as it is
@@ -765,6 +801,154 @@ Toggle Waves</translation>
     <message>
         <source>Шаг %1: клетка %2, %3 — соседка предыдущей, её волна на 1 меньше (%4)</source>
         <translation>Step %1: cell %2, %3, the neighbour of the one before whose wave is 1 lower (%4)</translation>
+    </message>
+    <message>
+        <source>пометить конечную точку: волна 0
+фронт ← {конечная точка}; k ← 1
+пока k ≤ 252:
+    для каждой клетки фронта и каждого её соседа по правилу ходов:
+        свободного соседа пометить числом k и внести в новый фронт
+    если новый фронт дошёл до начальной точки: к обратному ходу
+    если новый фронт пуст: пути нет
+    фронт ← новый фронт; k ← k + 1
+обратный ход: от начальной точки к соседу с числом на 1 меньше
+так до конечной точки: путь найден</source>
+        <translation>mark the end point: wave 0
+front ← {end point}; k ← 1
+while k ≤ 252:
+    for each cell of the front and each neighbour by the move rule:
+        mark a free neighbour with k and add it to the new front
+    if the new front reached the start point: trace back
+    if the new front is empty: no path
+    front ← new front; k ← k + 1
+trace back: from the start point to a neighbour numbered one less
+until the end point: the path is found</translation>
+    </message>
+    <message>
+        <source>фронт A ← {конечная точка}; фронт B ← {начальная точка}
+k ← 1
+пока оба фронта не пусты:
+    волна k фронта A: свободных соседей пометить числом k (сторона A)
+    если волна встретила клетку стороны B: к обратному ходу
+    волна k фронта B: свободных соседей пометить числом k (сторона B)
+    если волна встретила клетку стороны A: к обратному ходу
+    k ← k + 1
+пути нет
+обратный ход: от встречи по убывающим числам к обеим точкам</source>
+        <translation>front A ← {end point}; front B ← {start point}
+k ← 1
+while neither front is empty:
+    wave k of front A: mark free neighbours with k (side A)
+    if the wave met a cell of side B: trace back
+    wave k of front B: mark free neighbours with k (side B)
+    if the wave met a cell of side A: trace back
+    k ← k + 1
+no path
+trace back: from the meeting down the numbers to both points</translation>
+    </message>
+    <message>
+        <source>h(c) — расстояние от c до начальной точки по правилу ходов
+обход(c) = g(c) + h(c) − h(конечной точки)
+очередь ← {конечная точка: g = 0, обход 0}
+пока очередь не пуста:
+    взять клетку c с наименьшим обходом (из равных — пришедшую первой)
+    если c — начальная точка: к обратному ходу
+    соседу n без метки: g(n) ← g(c) + 1, родитель(n) ← c, в очередь
+пути нет
+обратный ход: от начальной точки по родителям
+до конечной точки: путь найден, шагов меньше нельзя</source>
+        <translation>h(c) — distance from c to the start point by the move rule
+detour(c) = g(c) + h(c) − h(end point)
+queue ← {end point: g = 0, detour 0}
+while the queue is not empty:
+    take the cell c of the least detour (of equal ones, the first come)
+    if c is the start point: trace back
+    to a neighbour n without a mark: g(n) ← g(c) + 1, parent(n) ← c, enqueue
+no path
+trace back: from the start point along the parents
+to the end point: the path is found, none has fewer steps</translation>
+    </message>
+    <message>
+        <source>h(c) — расстояние от c до начальной точки по правилу ходов
+f(c) = g(c) + h(c)
+открытые ← {конечная точка: g = 0}
+пока есть открытые клетки:
+    взять клетку c с наименьшим f (из равных — с меньшим h)
+    если c — начальная точка: к обратному ходу
+    соседу n, если g(c) + 1 &lt; g(n): g(n) ← g(c) + 1, родитель(n) ← c, в открытые
+пути нет
+обратный ход: от начальной точки по родителям
+до конечной точки: путь найден, шагов меньше нельзя</source>
+        <translation>h(c) — distance from c to the start point by the move rule
+f(c) = g(c) + h(c)
+open ← {end point: g = 0}
+while there are open cells:
+    take the cell c of the least f (of equal ones, the smaller h)
+    if c is the start point: trace back
+    to a neighbour n, if g(c) + 1 &lt; g(n): g(n) ← g(c) + 1, parent(n) ← c, open it
+no path
+trace back: from the start point along the parents
+to the end point: the path is found, none has fewer steps</translation>
+    </message>
+    <message>
+        <source>уровень ← 0; фронт ← {конечная точка}
+пока фронт не пуст:
+    из каждой клетки фронта — линия к начальной точке:
+        повторять первый ход, что приближает к ней, пока клетка свободна
+        если линия дошла до начальной точки: к обратному ходу
+    клетки упёршихся линий заблокированы
+    их свободные соседи — фронт уровня + 1
+пути нет
+обратный ход: от начальной точки по родителям
+путь найден, но не всегда кратчайший</source>
+        <translation>level ← 0; front ← {end point}
+while the front is not empty:
+    from each cell of the front, a line toward the start point:
+        repeat the first move that brings it nearer while the cell is free
+        if the line reached the start point: trace back
+    the cells of blocked lines are blocked
+    their free neighbours are the front of level + 1
+no path
+trace back: from the start point along the parents
+the path is found, but not always the shortest</translation>
+    </message>
+    <message>
+        <source>уровень 0: из обеих точек линии в четыре стороны до стены
+пока есть новые линии:
+    если линия одной точки пересекла линию другой: к обратному ходу
+    уровень i + 1: из каждой новой клетки линий уровня i
+        линии поперёк её линии, до стены
+пути нет
+обратный ход: от пересечения по цепочкам линий к обеим точкам
+путь из ходов по сторонам, не всегда кратчайший</source>
+        <translation>level 0: from both points, lines in the four directions up to a wall
+while there are new lines:
+    if a line of one point crossed a line of the other: trace back
+    level i + 1: from each new cell of the lines of level i
+        lines across its line, up to a wall
+no path
+trace back: from the crossing along the chains of lines to both points
+a path of side moves, not always the shortest</translation>
+    </message>
+    <message>
+        <source>коды волн: 1, 1, 2, 2, … (4 хода) или 1, 2, 3, 1, 2, 3, … (8 ходов)
+фронт ← {конечная точка}; k ← 1
+пока фронт не пуст:
+    свободных соседей фронта пометить кодом волны k
+    если волна дошла до начальной точки: к обратному ходу
+    фронт ← новая волна; k ← k + 1
+пути нет
+обратный ход: к соседу с кодом волны k − 1, k ← k − 1
+так до конечной точки: путь найден, без предела волн</source>
+        <translation>wave codes: 1, 1, 2, 2, … (4 moves) or 1, 2, 3, 1, 2, 3, … (8 moves)
+front ← {end point}; k ← 1
+while the front is not empty:
+    mark the free neighbours of the front with the code of wave k
+    if the wave reached the start point: trace back
+    front ← new wave; k ← k + 1
+no path
+trace back: to a neighbour with the code of wave k − 1, k ← k − 1
+until the end point: the path is found, with no wave limit</translation>
     </message>
     <message>
         <source>Случайные стены расставлены, зерно %1</source>

@@ -1,0 +1,77 @@
+#include "tools/solve_compare.h"
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "map/map.h"
+#include "search/search_costs.h"
+
+namespace {
+
+struct ComparedRun {
+    Algorithm algorithm;
+    SearchCosts costs;
+};
+
+// Each algorithm's run on the map's cells, the waves of an earlier run seen as free cells.
+std::vector<ComparedRun> RunAll(const CGridMap& map, const std::vector<Algorithm>& algorithms) {
+    const SearchGrid grid{map.m_pCells, map.m_nCols,   map.m_nRows,
+                          map.m_ptEnd,  map.m_ptStart, map.m_moveRule};
+    std::vector<ComparedRun> runs;
+    for (const Algorithm algorithm : algorithms) {
+        runs.push_back({algorithm, CostsOf(MakeRouteSearch(algorithm)->Run(grid), map.m_ptStart)});
+    }
+    return runs;
+}
+
+}  // namespace
+
+bool ParseAlgorithmList(const std::string& list, std::vector<Algorithm>& algorithms,
+                        std::string& error) {
+    algorithms.clear();
+    std::istringstream names(list);
+    std::string name;
+    while (std::getline(names, name, ',')) {
+        const std::optional<Algorithm> algorithm = ParseAlgorithm(name);
+        if (!algorithm) {
+            error =
+                "--compare takes algorithms from lee, bidirectional, hadlock, astar, soukup, "
+                "mikami and akers, not '" +
+                name + "'";
+            return false;
+        }
+        algorithms.push_back(*algorithm);
+    }
+    if (algorithms.empty()) {
+        error = "--compare needs at least one algorithm";
+        return false;
+    }
+    return true;
+}
+
+std::string CompareLines(const CGridMap& map, const std::vector<Algorithm>& algorithms) {
+    std::string lines;
+    for (const ComparedRun& run : RunAll(map, algorithms)) {
+        const SearchCosts& c = run.costs;
+        lines += std::string(AlgorithmName(run.algorithm)) + ": result " +
+                 std::to_string(c.pathLength) + ", labelled " + std::to_string(c.cellsLabelled) +
+                 ", steps " + std::to_string(c.steps) + ", bends " + std::to_string(c.bends) +
+                 ", bits " + std::to_string(c.bitsPerCell) + "\n";
+    }
+    return lines;
+}
+
+std::string CompareJson(const CGridMap& map, const std::vector<Algorithm>& algorithms) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const ComparedRun& run : RunAll(map, algorithms)) {
+        nlohmann::ordered_json object;
+        object["algorithm"] = AlgorithmName(run.algorithm);
+        object["result"] = run.costs.pathLength;
+        object["labelled"] = run.costs.cellsLabelled;
+        object["steps"] = run.costs.steps;
+        object["bends"] = run.costs.bends;
+        object["bits"] = run.costs.bitsPerCell;
+        array.push_back(std::move(object));
+    }
+    return array.dump();
+}
