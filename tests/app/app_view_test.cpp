@@ -5,9 +5,6 @@
 #include <string>
 
 #include <QApplication>
-#include <QDialog>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QSettings>
 #include <QWheelEvent>
 
@@ -17,7 +14,6 @@
 #include "platform/ui/internal/window_widget.h"
 #include "res/resource.h"
 #include "tests/app/app_fixture.h"
-#include "tests/dialogs/dialog_driver.h"
 
 namespace {
 
@@ -29,18 +25,6 @@ QSettings Settings() {
 }
 
 using AppViewTest = AppTest;
-
-// Drives the next scale dialog: the scale shown goes to *pShown, then the text typed, then OK.
-void AnswerScale(const QString& text, QString* pShown = nullptr) {
-    WhenModal<QDialog>([text, pShown](QDialog* dlg) {
-        auto* edit = Control<QLineEdit>(*dlg, IDC_SCALE);
-        if (pShown != nullptr) {
-            *pShown = edit->text();
-        }
-        TypeText(edit, text);
-        Control<QPushButton>(*dlg, IDOK)->click();
-    });
-}
 
 // The zoom keys and items step through 1, 2, 3, 4, 6 and 8; the check items turn the numbers
 // and the readable colours on and off; the settings keep every change.
