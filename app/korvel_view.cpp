@@ -16,7 +16,6 @@
 #include "app/status_panes.h"
 #include "app/study_texts.h"
 #include "grid/grid_notify.h"
-#include "map/map_picture.h"
 #include "map/run_gif.h"
 #include "map/run_recorder.h"
 #include "picture/png_encoder.h"
@@ -112,7 +111,7 @@ void CKorvelView::OnDraw(CDC* pDC) {
 // memory prints no page.
 BOOL CKorvelView::OnPreparePrinting(CPrintInfo* pInfo) {
     return DoPreparePrinting(pInfo) &&
-           RunMemoryStep([this] { m_printPicture = ComposePicture(m_grid, FullSizeView()); });
+           RunMemoryStep([this] { m_printPicture = m_grid.ComposeShown(FullSizeView()); });
 }
 
 void CKorvelView::OnBeginPrinting(CDC*, CPrintInfo*) {}
@@ -314,7 +313,7 @@ void CKorvelView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
 
 void CKorvelView::OnEditCopy() {
     RunMemoryStep([this] {
-        const RgbImage picture = ComposePicture(m_grid, FullSizeView());
+        const RgbImage picture = m_grid.ComposeShown(FullSizeView());
         SetClipboardImage(picture.width, picture.height, picture.rgb.data());
     });
 }
@@ -446,7 +445,7 @@ void CKorvelView::WriteExport(const std::string& path, const std::vector<BYTE>& 
 void CKorvelView::OnFileExportPicture() {
     Export(IDS_EXPORT_PICTURE, IDS_PNG_FILTER, "png",
            [this](const MapView& view, std::vector<BYTE>& png) {
-               return EncodePng(ComposePicture(m_grid, view), png);
+               return EncodePng(m_grid.ComposeShown(view), png);
            });
 }
 

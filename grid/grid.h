@@ -12,6 +12,7 @@
 #include "map/map.h"
 #include "map/map_view.h"
 #include "map/run_study.h"
+#include "picture/rgb_image.h"
 #include "platform/core/types.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/wnd.h"
@@ -80,6 +81,10 @@ public:
     void StartReplay();
     void PauseReplay();
     BOOL IsReplaying() const { return m_bReplaying; }
+    // The whole picture of what the window shows, in the view: the step studied, or the map as
+    // it is (map_picture.h). What Copy, printing and Export Picture write. Throws
+    // std::bad_alloc when memory for it runs out.
+    RgbImage ComposeShown(const MapView& view) const;
     void OnTimer(UINT_PTR nIDEvent) override;
     // The mouse is gone: the parent hears that no cell is under it.
     void OnMouseLeave() override;

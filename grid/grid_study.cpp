@@ -1,5 +1,6 @@
 #include "grid/grid.h"
 #include "grid/grid_notify.h"
+#include "map/map_picture.h"
 #include "map/study_view.h"
 
 namespace {
@@ -75,6 +76,14 @@ void CGrid::OnTimer(UINT_PTR nIDEvent) {
     if (CWnd* pParent = GetParent()) {
         pParent->OnCmdMsg(UINT(GetDlgCtrlID()), GN_STEP, nullptr);
     }
+}
+
+RgbImage CGrid::ComposeShown(const MapView& view) const {
+    if (!m_study.IsActive()) {
+        return ComposePicture(*this, view);
+    }
+    const SIZE size = ViewSize(view, LayoutOf(*this));
+    return ComposeStepView(*this, m_study, m_study.Step(), view, RECT{0, 0, size.cx, size.cy});
 }
 
 const BYTE* CGrid::StudyBits() {

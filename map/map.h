@@ -6,6 +6,7 @@
 // pitch, a drawing put in, a map read) raises one of them, OnDrawingChanged, with its record.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,13 @@ public:
     // 256 pixels, gaps of 0 to 256, and a picture of at most 16384 pixels a side and 64 MiB.
     static BOOL IsAcceptableGeometry(int nCols, int nRows, int nCellWidth, int nCellHeight,
                                      int nBorderX, int nBorderY);
+    // How many bytes of a map file Serialize reads at most, told from its first nHead bytes
+    // (FILE_BOUND_HEAD of them, fewer only when the file is shorter): a binary map's header and
+    // its columns × rows cells (the header alone when those are out of range, which the reader
+    // refuses), or a text map's largest size. What a reader of a stream that may go on without
+    // end (a deflated link, standard input) stops at, since what follows changes nothing.
+    static size_t FileBound(const BYTE* head, size_t nHead);
+    static constexpr size_t FILE_BOUND_HEAD = 8;
     // TRUE when the last map read came from a text grid map, a format that Serialize does not
     // write.
     BOOL LastReadWasText() const { return m_bReadText; }

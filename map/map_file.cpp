@@ -46,6 +46,26 @@ BOOL CGridMap::IsAcceptableGeometry(int nCols, int nRows, int nCellWidth, int nC
                : FALSE;
 }
 
+size_t CGridMap::FileBound(const BYTE* head, size_t nHead) {
+    constexpr size_t HEADER = 40;
+    auto field = [head](size_t at) {
+        return int(DWORD(head[at]) | DWORD(head[at + 1]) << 8 | DWORD(head[at + 2]) << 16 |
+                   DWORD(head[at + 3]) << 24);
+    };
+    if (nHead >= 4 && field(0) == TEXT_MAP_TAG) {
+        return TEXT_MAP_MAX_BYTES;
+    }
+    if (nHead < FILE_BOUND_HEAD) {
+        return HEADER;
+    }
+    const long long cols = field(0);
+    const long long rows = field(4);
+    if (cols < 3 || rows < 3 || cols > MAX_SIDE || rows > MAX_SIDE) {
+        return HEADER;
+    }
+    return HEADER + size_t(cols * rows);
+}
+
 namespace {
 
 // True when every ring cell among the first count cells (a short section covers fewer) is a wall.

@@ -13,7 +13,7 @@ namespace {
 
 constexpr size_t BLOCK = 64 * 1024;
 // A header line longer than this is not one of the four.
-constexpr size_t MAX_HEADER_LINE = 64;
+constexpr size_t MAX_HEADER_LINE = TEXT_MAP_MAX_HEADER_LINE;
 
 // The header's lines, counted from 1; the grid's rows follow them.
 constexpr int TYPE_LINE = 1;

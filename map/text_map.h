@@ -7,6 +7,7 @@
 // and 0 below.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "platform/core/types.h"
@@ -20,6 +21,14 @@ constexpr int TEXT_MAP_TAG = 't' | 'y' << 8 | 'p' << 16 | 'e' << 24;
 // The largest height and width of a text grid: with the ring the map has the largest side a map
 // may have, 4096.
 constexpr int TEXT_MAP_MAX_SIDE = 4094;
+
+// The longest header line, its line end not counted.
+constexpr size_t TEXT_MAP_MAX_HEADER_LINE = 64;
+
+// The longest text map the reader takes whole, line ends after the grid left out: the tag, the
+// four header lines at their longest, the largest grid, each line ended by "\r\n".
+constexpr size_t TEXT_MAP_MAX_BYTES =
+    4 + 4 * (TEXT_MAP_MAX_HEADER_LINE + 2) + size_t(TEXT_MAP_MAX_SIDE) * (TEXT_MAP_MAX_SIDE + 2);
 
 // The longer side of the picture that the pitch of a text map fits, in pixels.
 constexpr int TEXT_MAP_PICTURE_SIDE = 1024;

@@ -4,7 +4,7 @@
 import {LANGUAGE, message, prompt, text} from './language.js';
 import {MapCanvas} from './map_canvas.js';
 import {RunPlayer} from './run_player.js';
-import {linkTo, mapFileOf} from './share_link.js';
+import {linkTo, readLink} from './share_link.js';
 
 const $ = (id) => document.getElementById(id);
 const statusLine = $('status');
@@ -19,9 +19,11 @@ function say(words) {
   statusLine.textContent = words;
 }
 
+const DEFAULT_DELAY = 33;
+
 function delay() {
   const value = Math.round(Number($('delay').value));
-  return Number.isFinite(value) ? Math.min(1000, Math.max(0, value)) : 33;
+  return Number.isFinite(value) ? Math.min(1000, Math.max(0, value)) : DEFAULT_DELAY;
 }
 
 function updateControls() {
@@ -100,14 +102,39 @@ async function openFile(file) {
   }
 }
 
+// The fields of a link to what the page shows (share_link.js): the view where it is not the
+// actual size's, and after a run its delay and that the page is to run it again.
+function linkFields() {
+  const fields = {};
+  const {scale, numbers, readable} = mapCanvas.view;
+  if (scale !== 1) {
+    fields.zoom = scale;
+  }
+  if (numbers) {
+    fields.numbers = 1;
+  }
+  if (readable) {
+    fields.readable = 1;
+  }
+  if (player.studied) {
+    fields.run = 1;
+    if (delay() !== DEFAULT_DELAY) {
+      fields.delay = delay();
+    }
+  }
+  return fields;
+}
+
 async function share() {
-  const {link, tooLarge} = await linkTo(location.href, map.save());
+  const {link, tooLarge} = await linkTo(location.href, map.save(), linkFields());
   if (tooLarge) {
     $('link').value = '';
     say(text('tooLarge', tooLarge));
     $('save').focus();
     return;
   }
+  // The map is kept in the link, which the page's address now holds.
+  map.markKept();
   $('link').value = link;
   history.replaceState(null, '', link);
   try {
@@ -118,19 +145,61 @@ async function share() {
   }
 }
 
-// The map the link's fragment holds, if any; a damaged one leaves the new map and says so.
-async function openLink() {
-  const bytes = await mapFileOf(location.hash.slice(1));
-  if (bytes === null) {
-    return;
+// The view a link's fields ask for; a zoom that is none of the page's takes the one below it.
+function showLinkView(fields) {
+  $('wave-numbers').checked = fields.numbers === '1';
+  $('readable-colours').checked = fields.readable === '1';
+  const zoom = Math.round(Number(fields.zoom));
+  changeView(Number.isFinite(zoom) ? core.zoomedScale(zoom, 0) : 1);
+}
+
+// The map just opened from a link, in the link's view; after a run the link's delay is taken
+// and the run made again, its end shown.
+function showLinkedMap(fields) {
+  showLinkView(fields);
+  const linkDelay = Math.round(Number(fields.delay));
+  if (Number.isFinite(linkDelay) && linkDelay >= 0 && linkDelay <= 1000) {
+    $('delay').value = String(linkDelay);
   }
-  if (bytes.length > 0 && !map.open(bytes)) {
+  if (fields.run === '1') {
+    player.run(0);
+  } else {
     player.showMap();
-    return;
+    say('');
   }
-  map.newMap();
-  player.showMap();
-  say(text('badLink'));
+}
+
+// Opens the map the link's fragment holds (share_link.js): on opening the page, and when the
+// fragment changes (a link pasted, Back), the hashchange event. A link that holds no map changes
+// nothing but the message (none for the page opened without one). One that holds a map while
+// the shown map has edits not kept asks first, as the window's Open does; on No the fragment the
+// page had before is put back. The body's data-links counts the fragments read, for whoever
+// waits for one.
+async function openLink(event) {
+  try {
+    const link = await readLink(location.hash.slice(1), {
+      head: core.MAP_FILE_BOUND_HEAD,
+      of: (head) => core.mapFileBound(head),
+    });
+    const noMap = text(event ? 'badLinkKept' : 'badLink');
+    if (link === null) {
+      if (event) {
+        say(noMap);
+      }
+    } else if (link.tooLong) {
+      say(text('linkTooLong', link.tooLong));
+    } else if (link.damaged) {
+      say(noMap);
+    } else if (map.modified() && !window.confirm(text('linkLosesEdits'))) {
+      history.replaceState(null, '', event.oldURL);
+    } else if (map.open(link.mapFile)) {
+      say(noMap);
+    } else {
+      showLinkedMap(link.fields);
+    }
+  } finally {
+    document.body.dataset.links = String(Number(document.body.dataset.links || 0) + 1);
+  }
 }
 
 // An edit begins: the map is shown as it is.
@@ -268,8 +337,10 @@ function bindFiles() {
     openFile(event.target.files[0]);
     event.target.value = '';
   });
-  $('save').addEventListener('click',
-                             () => download(map.save(), baseName() + '.map', 'application/octet-stream'));
+  $('save').addEventListener('click', () => {
+    download(map.save(), baseName() + '.map', 'application/octet-stream');
+    map.markKept();
+  });
   $('export-png').addEventListener('click', () => exportFile(map.png(), '.png', 'image/png'));
   $('export-gif').addEventListener('click', exportGif);
   const stage = $('stage');

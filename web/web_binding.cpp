@@ -4,6 +4,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include "map/map.h"
 #include "map/map_view.h"
 #include "web/web_map.h"
 
@@ -66,18 +67,27 @@ val Move(WebMap& map, int x, int y) {
 void SetBrush(WebMap& map, int code) {
     map.SetBrush(BYTE(code));
 }
+// How many bytes of a map file the reader takes at most, from its first bytes
+// (MAP_FILE_BOUND_HEAD of them).
+double MapFileBound(const val& head) {
+    const std::vector<BYTE> bytes = CopyIn(head);
+    return double(CGridMap::FileBound(bytes.data(), bytes.size()));
+}
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(korvel) {
     emscripten::function("zoomedScale", &ZoomedScale);
     emscripten::constant("MARK_CELLS", WebMap::MARK_CELLS);
+    emscripten::function("mapFileBound", &MapFileBound);
+    emscripten::constant("MAP_FILE_BOUND_HEAD", int(CGridMap::FILE_BOUND_HEAD));
     emscripten::class_<WebMap>("WebMap")
         .constructor<>()
-        .function("newMap", &WebMap::NewMap)
         .function("open", &Open)
         .function("save", &Save)
         .function("reason", &Reason)
+        .function("modified", &WebMap::Modified)
+        .function("markKept", &WebMap::MarkKept)
         .function("setView", &WebMap::SetView)
         .function("scale", &WebMap::Scale)
         .function("viewWidth", &WebMap::ViewWidth)

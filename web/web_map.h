@@ -20,10 +20,9 @@ public:
     // The colour of a drag's mark whose block shows the map's own cell (Press, Move).
     static constexpr int MARK_CELLS = -1;
 
+    // A 32 x 32 map, as the window starts with, its history begun.
     WebMap();
 
-    // A new 32 x 32 map, as the window starts with; the history starts anew.
-    void NewMap();
     // Reads a binary or text map; "" when it was read, else the identifier of the framework's
     // message in the string table (res/strings.cpp), the map kept. An empty file opens nothing.
     std::string Open(const std::vector<BYTE>& bytes);
@@ -31,6 +30,10 @@ public:
     const std::string& Reason() const { return m_strReason; }
     // The map in its binary format.
     std::vector<BYTE> Save();
+    // Whether the drawing changed since the map was made, read or last kept (MarkKept: saved,
+    // or put in a link), as the window's document is modified; a run changes no drawing.
+    bool Modified() const { return m_map.bModified; }
+    void MarkKept() { m_map.bModified = false; }
 
     // How the page shows the map (map/map_view.h): every picture, mark and export below is in
     // this view, and pointer positions are taken in its pixels. The scale is kept in range.
@@ -115,6 +118,8 @@ private:
         // Whether the last change followed changed the drawing; an edit the history has no
         // memory for stays on the map, not to be undone.
         bool bChanged = false;
+        // Whether any change but a map read changed the drawing since the map was last kept.
+        bool bModified = false;
 
     protected:
         void OnDrawingChanged(const DrawingChange& change) override;

@@ -333,6 +333,18 @@
         <translation>The link does not hold a map; a new map is shown.</translation>
     </message>
     <message>
+        <source>The link does not hold a map; the map shown is kept.</source>
+        <translation>The link does not hold a map; the map shown is kept.</translation>
+    </message>
+    <message>
+        <source>The link is too long (%1 KB compressed, at most 64 KB): it is not opened.</source>
+        <translation>The link is too long (%1 KB compressed, at most 64 KB): it is not opened.</translation>
+    </message>
+    <message>
+        <source>The map has changes that are not saved. Open the map of the link and lose them?</source>
+        <translation>The map has changes that are not saved. Open the map of the link and lose them?</translation>
+    </message>
+    <message>
         <source>The map is too large for a link (%1 KB compressed, at most 64 KB): use Save.</source>
         <translation>The map is too large for a link (%1 KB compressed, at most 64 KB): use Save.</translation>
     </message>

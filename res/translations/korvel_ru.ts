@@ -333,6 +333,18 @@
         <translation>В ссылке нет карты; показана новая карта.</translation>
     </message>
     <message>
+        <source>The link does not hold a map; the map shown is kept.</source>
+        <translation>В ссылке нет карты; показанная карта не изменилась.</translation>
+    </message>
+    <message>
+        <source>The link is too long (%1 KB compressed, at most 64 KB): it is not opened.</source>
+        <translation>Ссылка слишком длинная (%1 КБ в сжатом виде, можно не больше 64 КБ): она не открыта.</translation>
+    </message>
+    <message>
+        <source>The map has changes that are not saved. Open the map of the link and lose them?</source>
+        <translation>В карте есть несохранённые изменения. Открыть карту из ссылки и потерять их?</translation>
+    </message>
+    <message>
         <source>The map is too large for a link (%1 KB compressed, at most 64 KB): use Save.</source>
         <translation>Карта слишком велика для ссылки (%1 КБ в сжатом виде, можно не больше 64 КБ): сохраните её кнопкой «Сохранить».</translation>
     </message>

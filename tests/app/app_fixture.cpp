@@ -363,6 +363,17 @@ void AnswerGenerator(const QString& seed, const QString& density, int nButton, Q
     });
 }
 
+void AnswerScale(const QString& text, QString* pShown) {
+    WhenModal<QDialog>([text, pShown](QDialog* dlg) {
+        auto* edit = Control<QLineEdit>(*dlg, IDC_SCALE);
+        if (pShown != nullptr) {
+            *pShown = edit->text();
+        }
+        TypeText(edit, text);
+        Control<QPushButton>(*dlg, IDOK)->click();
+    });
+}
+
 MessageBoxes::MessageBoxes() {
     m_timer.setInterval(10);
     QObject::connect(&m_timer, &QTimer::timeout, [this] {

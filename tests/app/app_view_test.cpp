@@ -21,7 +21,6 @@
 #include "platform/ui/testing/surface.h"
 #include "res/resource.h"
 #include "tests/app/app_fixture.h"
-#include "tests/dialogs/dialog_driver.h"
 
 namespace {
 
@@ -33,18 +32,6 @@ QSettings Settings() {
 }
 
 using AppViewTest = AppTest;
-
-// Drives the next scale dialog: the scale shown goes to *pShown, then the text typed, then OK.
-void AnswerScale(const QString& text, QString* pShown = nullptr) {
-    WhenModal<QDialog>([text, pShown](QDialog* dlg) {
-        auto* edit = Control<QLineEdit>(*dlg, IDC_SCALE);
-        if (pShown != nullptr) {
-            *pShown = edit->text();
-        }
-        TypeText(edit, text);
-        Control<QPushButton>(*dlg, IDOK)->click();
-    });
-}
 
 // The zoom keys and items step through 1, 2, 3, 4, 6 and 8; the check items turn the numbers
 // and the readable colours on and off; the settings keep every change.

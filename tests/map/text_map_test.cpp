@@ -142,6 +142,29 @@ TEST(TextMapRead, LargestGridGivesTheLargestMap) {
     EXPECT_EQ(grid.m_ptStart, (POINT{4094, 4094}));
 }
 
+// The bound that a reader of an endless stream stops at holds the longest text map the reader
+// takes: the longest header lines, the largest grid, "\r\n" after every line. One byte less
+// cuts the last line end in two, which the reader refuses.
+TEST(TextMapRead, LongestTextMapIsTheBoundOfATextMapFile) {
+    const auto padded = [](std::string line) {
+        line.resize(TEXT_MAP_MAX_HEADER_LINE, ' ');
+        return line + "\r\n";
+    };
+    std::string text =
+        "type" + padded(" octile") + padded("height 4094") + padded("width 4094") + padded("map");
+    const std::string row = std::string(TEXT_MAP_MAX_SIDE, '.') + "\r\n";
+    for (int y = 0; y < TEXT_MAP_MAX_SIDE; ++y) {
+        text += row;
+    }
+    const std::vector<BYTE> bytes = Bytes(text);
+    ASSERT_EQ(bytes.size(), CGridMap::FileBound(bytes.data(), bytes.size()));
+    CGridMap grid;
+    Load(grid, bytes);
+    EXPECT_EQ(grid.m_nCols, 4096);
+    EXPECT_EQ(grid.m_ptStart, (POINT{4094, 4094}));
+    EXPECT_THROW(Load(grid, std::vector<BYTE>(bytes.begin(), bytes.end() - 1)), CArchiveException);
+}
+
 struct DamagedCase {
     const char* name;
     std::string text;

@@ -8,6 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {createRequire} from 'node:module';
+import zlib from 'node:zlib';
 import {servePage} from './page_server.mjs';
 
 const require = createRequire(import.meta.url);
@@ -671,6 +672,192 @@ describe('links and bad input', () => {
     }
     await page.close();
     await fresh.close();
+  });
+
+  // The link Share makes of what the page shows.
+  async function share(page) {
+    await page.$eval('#link', (e) => { e.value = ''; });
+    await click(page, 'share');
+    await page.waitForFunction(() => document.getElementById('link').value !== '');
+    return page.$eval('#link', (e) => e.value);
+  }
+  const fragmentOf = (link) => link.slice(link.indexOf('#'));
+
+  it('a link made after a run opens that run at its end, in the view it was made in', async () => {
+    const map = path.join(EXAMPLES, 'maze.map');
+    const view = {scale: 2, numbers: true, readable: true};
+    const dir = solve(map, '--frames DIR/f', '-o DIR/ran.map', ...viewOptions(view));
+    const count = fs.readdirSync(path.join(dir, 'f')).length;
+    const frame = (i) => path.join(dir, 'f', String(i).padStart(4, '0') + '.png');
+    const result = execFileSync(SOLVE, [map]).toString().match(/result: (-?\d+)/)[1];
+    const page = await openPage();
+    await openMap(page, map);
+    await setView(page, view);
+    await runToEnd(page);
+    const link = await share(page);
+    assert.match(link, /#map=[A-Za-z0-9_-]+&zoom=2&numbers=1&readable=1&run=1&delay=0$/);
+
+    const other = await openPage(fragmentOf(link));
+    await painted(other);
+    assert.equal(await canvasAgainstPng(other, frame(count - 1), true), 0, 'the end');
+    assert.equal(await status(other), `Path found, steps: ${result}`);
+    assert.deepEqual(await other.$eval('#map', (c) => [c.dataset.scale, c.dataset.frame === c.dataset.last]),
+                     ['2', true]);
+    for (const id of ['wave-numbers', 'readable-colours']) {
+      assert.ok(await other.$eval('#' + id, (e) => e.checked), id);
+    }
+    assert.equal(await other.$eval('#delay', (e) => e.value), '0');
+    assert.equal(await other.$eval('#step-back', (e) => e.disabled), false);
+    await other.keyboard.down('Control');
+    await other.keyboard.press('Home');
+    await other.keyboard.up('Control');
+    assert.equal(await canvasAgainstPng(other, frame(0), true), 0, 'the first step');
+
+    // The same link without its fields, as a page made it before links had fields: the map with
+    // its waves as Open shows the file, at actual size, with nothing to study.
+    const old = await openPage(fragmentOf(link).replace(/&.*$/, ''));
+    const opened = await openPage();
+    await openMap(opened, path.join(dir, 'ran.map'));
+    assert.equal(await old.$eval('#map', (c) => c.toDataURL()),
+                 await opened.$eval('#map', (c) => c.toDataURL()));
+    assert.deepEqual(await old.$eval('#map', (c) => c.dataset.scale), '1');
+    assert.equal(await old.$eval('#step-back', (e) => e.disabled), true);
+    assert.deepEqual([...page.errors, ...other.errors, ...old.errors, ...opened.errors], []);
+    for (const p of [page, other, old, opened]) {
+      await p.close();
+    }
+  });
+
+  // A page that opened the maze from its link and has a wall drawn on it since: an edit not kept.
+  async function editedFromLink(dialogs) {
+    const maze = await openPage();
+    await openMap(maze, path.join(EXAMPLES, 'maze.map'));
+    const link = await share(maze);
+    await maze.close();
+    const page = await openPage(fragmentOf(link));
+    const original = await page.$eval('#map', (c) => c.toDataURL());
+    page.on('dialog', (dialog) => {
+      dialogs.push(dialog.message());
+      return dialogs.answer ? dialog.accept() : dialog.dismiss();
+    });
+    const box = await (await page.$('#sheet')).boundingBox();
+    // maze.map's pitch is 8: a line along row 3 from cell 2 to cell 6.
+    await page.mouse.move(box.x + 2 * 8 + 3, box.y + 3 * 8 + 3);
+    await page.mouse.down();
+    await page.mouse.move(box.x + 6 * 8 + 3, box.y + 3 * 8 + 3);
+    await page.mouse.up();
+    const edited = await page.$eval('#map', (c) => c.toDataURL());
+    assert.notEqual(edited, original);
+    return {page, link, original, edited};
+  }
+
+  // Goes to the fragment (typed, or pasted) and waits until the page has read it.
+  async function goTo(page, fragment) {
+    const read = await page.$eval('body', (b) => Number(b.dataset.links));
+    await page.evaluate((f) => { location.hash = f; }, fragment);
+    await page.waitForFunction((n) => Number(document.body.dataset.links) > n, {}, read);
+  }
+
+  // What must hold after a link is refused: the edited map shown, and its edit still undone and
+  // redone.
+  async function expectEditKept(page, {original, edited}, why) {
+    const shown = () => page.$eval('#map', (c) => c.toDataURL());
+    assert.equal(await shown(), edited, why);
+    assert.equal(await page.$eval('#undo', (e) => e.disabled), false, why);
+    await click(page, 'undo');
+    assert.equal(await shown(), original, `${why}: undone`);
+    await click(page, 'redo');
+    assert.equal(await shown(), edited, `${why}: redone`);
+  }
+
+  it('a link over the cap is refused with a message; one that floods within it opens its map',
+     async () => {
+    const dialogs = [];
+    const shown = await editedFromLink(dialogs);
+    const {page} = shown;
+    // The maze followed by 1 GiB of zeros: about 1 MB deflated, 1.4 MB of link.
+    const maze = fs.readFileSync(path.join(EXAMPLES, 'maze.map'));
+    const flood = async (zeros) => {
+      const deflate = zlib.createDeflateRaw({level: 9});
+      const parts = [];
+      deflate.on('data', (part) => parts.push(part));
+      deflate.write(maze);
+      const block = Buffer.alloc(1 << 20);
+      for (let left = zeros; left > 0; left -= block.length) {
+        deflate.write(block.subarray(0, Math.min(left, block.length)));
+      }
+      deflate.end();
+      await new Promise((resolve) => deflate.on('end', resolve));
+      return '#map=' + Buffer.concat(parts).toString('base64url');
+    };
+    const bomb = await flood(1 << 30);
+    assert.ok(bomb.length > 1.3e6, `${bomb.length} characters`);
+    await goTo(page, bomb);
+    assert.match(await status(page),
+                 /^The link is too long \(\d+ KB compressed, at most 64 KB\): it is not opened\.$/);
+    assert.deepEqual(dialogs, []);
+    await expectEditKept(page, shown, 'the link over the cap');
+
+    // 48 MiB of zeros after the maze deflate to about 48 KB: the maze opens, read up to its
+    // last cell, once the edit may go.
+    dialogs.answer = true;
+    await goTo(page, await flood(48 << 20));
+    assert.equal(dialogs.length, 1);
+    assert.equal(await page.$eval('#undo', (e) => e.disabled), true);
+    assert.equal(await page.$eval('#map', (c) => c.toDataURL()), shown.original);
+    await click(page, 'save');
+    assert.ok((await downloaded(page, 'map.map')).equals(maze));
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('a link that holds no map keeps an edit; one of another map asks, and No puts it back',
+     async () => {
+    // Another map's link, made first: a page in the background is not clicked on.
+    const rooms = await openPage();
+    await openMap(rooms, path.join(EXAMPLES, 'rooms.map'));
+    const roomsLink = await share(rooms);
+    const roomsShown = await rooms.$eval('#map', (c) => c.toDataURL());
+    assert.deepEqual(rooms.errors, []);
+    await rooms.close();
+    const dialogs = [];
+    const shown = await editedFromLink(dialogs);
+    const {page} = shown;
+    for (const fragment of ['#map=!!!', '#map=AAAA&zoom=2', '#zoom=2', '#', '#map=!!!']) {
+      await page.$eval('#status', (e) => { e.textContent = ''; });
+      await goTo(page, fragment);
+      assert.equal(await status(page), 'The link does not hold a map; the map shown is kept.',
+                   fragment);
+      await expectEditKept(page, shown, fragment);
+    }
+    assert.deepEqual(dialogs, []);
+
+    // The maze's own link again by Back, and the other map's link pasted: each asks, and on No
+    // the edit stays and the address holds the fragment it had.
+    const read = await page.$eval('body', (b) => Number(b.dataset.links));
+    await page.evaluate(() => history.go(-5));
+    await page.waitForFunction((n) => Number(document.body.dataset.links) > n, {}, read);
+    assert.deepEqual(dialogs,
+                     ['The map has changes that are not saved. Open the map of the link and lose them?']);
+    assert.equal(await page.evaluate(() => location.hash), '#map=!!!');
+    await expectEditKept(page, shown, 'No to Back');
+    await goTo(page, fragmentOf(roomsLink));
+    assert.equal(dialogs.length, 2);
+    assert.equal(await page.evaluate(() => location.hash), '#map=!!!');
+    await expectEditKept(page, shown, 'No to the rooms');
+
+    // Yes opens the map and its history starts anew.
+    dialogs.answer = true;
+    await goTo(page, fragmentOf(roomsLink));
+    assert.equal(dialogs.length, 3);
+    assert.equal(await page.$eval('#map', (c) => c.toDataURL()), roomsShown);
+    assert.equal(await page.$eval('#undo', (e) => e.disabled), true);
+    // With no edit since, a link opens without a question.
+    await goTo(page, fragmentOf(shown.link));
+    assert.equal(dialogs.length, 3);
+    assert.equal(await page.$eval('#map', (c) => c.toDataURL()), shown.original);
+    assert.deepEqual(page.errors, []);
+    await page.close();
   });
 
   // The largest map, 4096 x 4096 cells of one pixel, zoomed to 8: its picture would be 32768
