@@ -30,7 +30,7 @@ std::string FolderFault(const std::string& path);
 std::string DescribeFault(const std::string& path, CFileException::Cause cause);
 
 // Reads the map as Open does, through the archive straight from the file ("-": from standard
-// input, read whole first). Throws FileFailure
+// input, up to the map's end and no further). Throws FileFailure
 // when the file cannot be read or is no map, std::bad_alloc when the map does not fit in memory.
 void LoadMap(CGridMap& map, const std::string& path);
 
