@@ -40,13 +40,15 @@ std::string FrameName(int number) {
 }  // namespace
 
 FramesFolder::FramesFolder(const std::string& directory) : m_strDirectory(directory) {
+    if (const std::string fault = LinkFault(directory); !fault.empty()) {
+        throw FileFailure(directory, fault);
+    }
     if (::mkdir(directory.c_str(), 0777) == 0) {
         m_bMade = true;
     } else if (errno != EEXIST) {
+        const std::string reason = std::strerror(errno);
         const std::string fault = FolderFault(directory);
-        throw FileFailure(directory, !fault.empty() ? fault
-                                                    : std::string("cannot make the folder: ") +
-                                                          std::strerror(errno));
+        throw FileFailure(directory, !fault.empty() ? fault : "cannot make the folder: " + reason);
     }
     std::error_code ec;
     if (!fs::is_directory(directory, ec)) {

@@ -436,18 +436,14 @@ bool ParseOptions(int argc, char** argv, SolveOptions& options, std::string& err
         }
         if (code == 'h') {
             options.help = true;
-            return true;
-        }
-        if (code == VERSION_CODE) {
+        } else if (code == VERSION_CODE) {
             options.version = true;
-            return true;
-        }
-        if (!SetOption(code, optarg ? optarg : "", options, error)) {
+        } else if (!SetOption(code, optarg ? optarg : "", options, error)) {
             return false;
         }
     }
     options.maps.assign(argv + optind, argv + argc);
-    return CheckCombination(options, error);
+    return options.help || options.version || CheckCombination(options, error);
 }
 
 void PrintUsage(std::FILE* out) {

@@ -36,6 +36,14 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
+std::string LinkFault(const std::string& path) {
+    struct stat st {};
+    const bool link = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    return link && ::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ELOOP)
+               ? "is a dangling link"
+               : "";
+}
+
 std::string FolderFault(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     if (slash == std::string::npos || slash == 0) {
@@ -106,6 +114,9 @@ void Write(const std::string& path, const std::vector<BYTE>& data) {
     if (path == STANDARD_STREAM) {
         std::fwrite(data.data(), 1, data.size(), stdout);
         return;
+    }
+    if (const std::string fault = LinkFault(path); !fault.empty()) {
+        throw FileFailure(path, fault);
     }
     try {
         WriteFileOrDevice(path, data);

@@ -42,6 +42,7 @@ TEST_P(KorvelSolveWriteFailure, ExitsWithTwoAndSaysWhy) {
     const WriteCase& c = GetParam();
     fs::create_directory(m_dir / "sub");
     fs::create_directories(m_dir / "frames" / "0003.png");
+    fs::create_symlink("nowhere", m_dir / "dangling");
     std::vector<std::string> args;
     for (std::string arg : c.args) {
         if (arg.rfind("DIR", 0) == 0) {
@@ -81,6 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--frames", "/dev/full", EXAMPLES_DIR "/maze.map"},
                   "",
                   "/dev/full: not a directory"},
+        WriteCase{"FramesOntoADanglingLink",
+                  {"--frames", "DIR/dangling", EXAMPLES_DIR "/maze.map"},
+                  "",
+                  "DIR/dangling: is a dangling link"},
         WriteCase{"FramesWhereNoDirectoryCanBeMade",
                   {"--frames", "DIR/none/frames", EXAMPLES_DIR "/maze.map"},
                   "",
@@ -165,6 +170,31 @@ TEST_P(KorvelSolveFileOutput, CutWriteLeavesTheOldFileIntact) {
     }
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"big.map", "old", "stderr", "stdout"}));
+}
+
+// A symbolic link to a file is written through, the link kept, as Save writes one; a link to
+// nothing is refused and stays as it was, with no file made where it points.
+TEST_P(KorvelSolveFileOutput, WritesThroughALinkAndRefusesADanglingOne) {
+    const std::string map = EXAMPLES_DIR "/maze.map";
+    ASSERT_EQ(Run({GetParam().option, (m_dir / "direct").string(), map}).status, 0);
+    WriteFileBytes(m_dir / "linked", std::vector<BYTE>(10, 'x'));
+    fs::create_symlink("linked", m_dir / "link");
+    fs::create_symlink("nowhere", m_dir / "dangling");
+
+    const Outcome through = Run({GetParam().option, (m_dir / "link").string(), map});
+    EXPECT_EQ(through.status, 0) << through.err;
+    EXPECT_TRUE(fs::is_symlink(m_dir / "link"));
+    EXPECT_EQ(ReadFileBytes((m_dir / "linked").string()),
+              ReadFileBytes((m_dir / "direct").string()));
+
+    const std::string dangling = (m_dir / "dangling").string();
+    const Outcome refused = Run({GetParam().option, dangling, map});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("korvel-solve: " + dangling + ": is a dangling link\n"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(fs::read_symlink(m_dir / "dangling"), "nowhere");
+    EXPECT_FALSE(fs::exists(m_dir / "nowhere"));
 }
 
 // A pipe that nothing reads: the write gives up after the wait, on the test's clock, with the
