@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "map/run_recorder.h"
+#include "platform/core/control_bytes.h"
 #include "tools/new_map.h"
 #include "tools/place_points.h"
 #include "tools/solve_json.h"
@@ -80,7 +81,8 @@ void Solve(const std::string& file, const SolveOptions& options) {
 }
 
 // Solves one map and tells what went wrong on stderr (and, with --json, as its line); the exit
-// status that the map gives.
+// status that the map gives. What stderr repeats of the input (names, a line of the map) has
+// its control bytes quoted, so that it cannot steer the terminal; JSON escapes them its own way.
 int SolveReporting(const std::string& file, const SolveOptions& options) {
     std::string failedFile = file;
     std::string reason;
@@ -97,8 +99,9 @@ int SolveReporting(const std::string& file, const SolveOptions& options) {
     } catch (const std::bad_alloc&) {
         reason = "out of memory";
     }
-    std::fprintf(stderr, "korvel-solve: %s: %s\n", ShownName(failedFile, options).c_str(),
-                 reason.c_str());
+    std::fprintf(stderr, "korvel-solve: %s: %s\n",
+                 QuoteControlBytes(ShownName(failedFile, options)).c_str(),
+                 QuoteControlBytes(reason).c_str());
     if (status == EXIT_USAGE) {
         PrintUsage(stderr);
     }
@@ -134,7 +137,7 @@ int Main(int argc, char** argv) {
     SolveOptions options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "korvel-solve: %s\n", error.c_str());
+        std::fprintf(stderr, "korvel-solve: %s\n", QuoteControlBytes(error).c_str());
         PrintUsage(stderr);
         return EXIT_USAGE;
     }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/core/control_bytes.h"
 #include "platform/ui/cmd_ui.h"
 #include "platform/ui/command_line_info.h"
 #include "platform/ui/dialog_template.h"
@@ -146,7 +147,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
             if (!PrintJob::HasDefaultPrinter()) {
                 std::fprintf(stderr, "%s: there is no default printer to print %s on\n",
                              qPrintable(QCoreApplication::applicationName()),
-                             rCmdInfo.m_strFileName.c_str());
+                             QuoteControlBytes(rCmdInfo.m_strFileName).c_str());
                 m_nExitCode = 1;
                 return FALSE;
             }
