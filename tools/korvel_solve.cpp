@@ -15,6 +15,7 @@
 #include "map/run_recorder.h"
 #include "platform/core/control_bytes.h"
 #include "tools/new_map.h"
+#include "tools/picture_budget.h"
 #include "tools/place_points.h"
 #include "tools/solve_json.h"
 #include "tools/solve_options.h"
@@ -65,6 +66,7 @@ void Solve(const std::string& file, const SolveOptions& options) {
         seed = MakeNewMap(run, options);
     }
     PlacePoints(run, options.start, options.end);
+    CheckPictureBudget(run, options);
     run.FindPath();
     // An output sent to standard output has it to itself. The JSON line comes once the outputs
     // are written, so that a map whose output fails gets its error line alone.
@@ -94,6 +96,9 @@ int SolveReporting(const std::string& file, const SolveOptions& options) {
         failedFile = e.Path();
         reason = e.what();
     } catch (const PointError& e) {
+        reason = e.what();
+        status = EXIT_USAGE;
+    } catch (const ScaleError& e) {
         reason = e.what();
         status = EXIT_USAGE;
     } catch (const std::bad_alloc&) {

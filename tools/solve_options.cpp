@@ -365,7 +365,7 @@ bool CheckOutputs(const SolveOptions& options, std::string& error) {
     }
     const auto drawn = [](const SolveOutput& output) { return output.drawsView; };
     const MapView plain;
-    if (!Asks(options, drawn) &&
+    if (!options.DrawsView() &&
         (options.view.scale != plain.scale || options.view.readable || options.view.numbers)) {
         error = "--scale, --readable and --numbers need " + OptionsOf(drawn);
         return false;
@@ -414,6 +414,10 @@ void PrintOption(std::FILE* out, const std::string& option, const char* argument
 bool SolveOptions::WritesStandardOutput() const {
     return std::any_of(SolveOutputs().begin(), SolveOutputs().end(),
                        [this](const SolveOutput& o) { return this->*o.path == STANDARD_STREAM; });
+}
+
+bool SolveOptions::DrawsView() const {
+    return Asks(*this, [](const SolveOutput& output) { return output.drawsView; });
 }
 
 int SolveOptions::DelayMs() const {

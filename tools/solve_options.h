@@ -37,6 +37,8 @@ struct SolveOptions {
 
     // Whether an output goes to standard output, which then carries no report.
     bool WritesStandardOutput() const;
+    // Whether an output drawn in the view (--scale, --readable, --numbers) is asked for.
+    bool DrawsView() const;
     int DelayMs() const;
 };
 
