@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -133,6 +134,9 @@ int FinishOutput(int status) {
 }
 
 int Main(int argc, char** argv) {
+    // A write past the file size limit fails (EFBIG) and is told as a failed write, with the
+    // files left as they were; the signal would end the run half way.
+    ::signal(SIGXFSZ, SIG_IGN);
     // With standard output closed, a file opened later would take its descriptor and receive
     // what is printed.
     if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) {

@@ -73,6 +73,8 @@ std::string DescribeFault(const std::string& path, CFileException::Cause cause) 
             return "access denied";
         case CFileException::diskFull:
             return "disk full";
+        case CFileException::tooLarge:
+            return "larger than the file size limit allows";
         case CFileException::noReader:
             return "nothing reads the pipe";
         case CFileException::notRegularFile:

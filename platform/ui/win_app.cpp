@@ -1,6 +1,7 @@
 #include "platform/ui/win_app.h"
 
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 
 #include <QAbstractEventDispatcher>
@@ -339,6 +340,9 @@ void AfxWinInit(CWinApp* pApp, std::vector<std::string> args) {
 }
 
 int AfxWinMain(CWinApp& app, int argc, char* argv[], const CommandLineTexts& texts) {
+    // A save past the file size limit fails (EFBIG) and is reported as a failed save; the
+    // signal would end the program with the edits and leave the temporary file.
+    ::signal(SIGXFSZ, SIG_IGN);
     const bool bNoDisplay = !NamesPlatform(argc, argv) && qEnvironmentVariableIsEmpty("DISPLAY") &&
                             qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
                             qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "map/map.h"
 #include "map/run_recorder.h"
+#include "tests/support/child_process.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/reader_wait_clock.h"
 #include "tests/support/special_file.h"
@@ -134,8 +136,9 @@ TEST_P(KorvelSolveFileOutput, FailuresExitWithTwoAndSayWhy) {
     }
 }
 
-// Written over an old file, with a file size limit that stops the write before its end: the old
-// file stays as it was and no temporary file is left. The limit is worked out from the size of
+// Written over an old file, with a file size limit that stops the write before its end (the
+// limit's signal ignored by korvel-solve itself): the old file stays as it was and no temporary
+// file is left. The limit is worked out from the size of
 // this output of the map, written whole first: the whole blocks of 512 bytes (the shell's unit)
 // below it.
 TEST_P(KorvelSolveFileOutput, CutWriteLeavesTheOldFileIntact) {
@@ -160,9 +163,11 @@ TEST_P(KorvelSolveFileOutput, CutWriteLeavesTheOldFileIntact) {
     const std::vector<BYTE> old(1000, 'x');
     WriteFileBytes(target, old);
     const Outcome o = RunWith({GetParam().option, target.string(), map},
-                              "trap '' XFSZ; ulimit -f " + std::to_string(blocks), "");
+                              "ulimit -f " + std::to_string(blocks), "");
     EXPECT_EQ(o.status, 2);
-    EXPECT_NE(o.err.find(target.string()), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find(target.string() + ": larger than the file size limit allows"),
+              std::string::npos)
+        << o.err;
     EXPECT_EQ(ReadFileBytes(target.string()), old);
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(m_dir)) {
@@ -170,6 +175,27 @@ TEST_P(KorvelSolveFileOutput, CutWriteLeavesTheOldFileIntact) {
     }
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"big.map", "old", "stderr", "stdout"}));
+}
+
+// Ended by SIGINT or SIGTERM half way, the write leaves the old file as it was and no temporary
+// file beside it.
+TEST_P(KorvelSolveFileOutput, InterruptedWriteLeavesTheOldFileIntact) {
+    RunRecorder run;
+    LoadMap(run, EXAMPLES_DIR "/maze.map");
+    run.FindPath();
+    const fs::path target = m_dir / "old";
+    const std::vector<BYTE> old(1000, 'x');
+    for (const int signal : {SIGINT, SIGTERM}) {
+        WriteFileBytes(target, old);
+        const int ended = SignalEndingChild([&] {
+            RaiseAtTheFileSizeLimit(signal, 200);
+            GetParam().write(run, SolveOptions(), target.string());
+            return 0;
+        });
+        EXPECT_EQ(ended, signal);
+        EXPECT_EQ(ReadFileBytes(target.string()), old);
+        EXPECT_EQ(DirectoryEntries(m_dir.string()), std::vector<std::string>{"old"});
+    }
 }
 
 // A symbolic link to a file is written through, the link kept, as Save writes one; a link to
