@@ -34,7 +34,8 @@ void UnlinkFilesIn(int folder) {
         removed = false;
         ::lseek(folder, 0, SEEK_SET);
         ssize_t count = 0;
-        while ((count = ::getdents64(folder, buffer, sizeof buffer)) > 0) {
+        while ((count = ::getdents64(folder, reinterpret_cast<dirent64*>(buffer), sizeof buffer)) >
+               0) {
             for (ssize_t at = 0; at < count;) {
                 const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
                 if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0 &&
