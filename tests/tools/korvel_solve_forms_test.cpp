@@ -40,17 +40,10 @@ void PrintTo(const FormCase& c, std::ostream* os) {
 
 class KorvelSolveForms : public SolverTest, public testing::WithParamInterface<FormCase> {
 protected:
-    std::string Expand(std::string text) const {
-        for (const auto& [word, value] :
-             {std::pair<std::string, std::string>{"DIR", m_dir.string()},
-              {"MAZE", EXAMPLES_DIR "/maze.map"},
-              {"OPEN", EXAMPLES_DIR "/open.map"}}) {
-            for (size_t at = text.find(word); at != std::string::npos;
-                 at = text.find(word, at + value.size())) {
-                text.replace(at, word.size(), value);
-            }
-        }
-        return text;
+    std::string Expand(const std::string& text) const {
+        return Replaced(
+            Replaced(Replaced(text, "DIR", m_dir.string()), "MAZE", EXAMPLES_DIR "/maze.map"),
+            "OPEN", EXAMPLES_DIR "/open.map");
     }
 
     // The bytes hold what the case asks for, of examples/maze.map after its run.

@@ -23,16 +23,9 @@ void PrintTo(const InputCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::string Expand(std::string text) {
-    for (const auto& [word, file] :
-         {std::pair<std::string, std::string>{"MAZE", "maze.map"}, {"ROOMS", "rooms.map"}}) {
-        const std::string quoted = std::string("'") + EXAMPLES_DIR + "/" + file + "'";
-        for (size_t at = text.find(word); at != std::string::npos;
-             at = text.find(word, at + quoted.size())) {
-            text.replace(at, word.size(), quoted);
-        }
-    }
-    return text;
+std::string Expand(const std::string& text) {
+    return Replaced(Replaced(text, "MAZE", "'" EXAMPLES_DIR "/maze.map'"), "ROOMS",
+                    "'" EXAMPLES_DIR "/rooms.map'");
 }
 
 class KorvelSolveInput : public SolverTest, public testing::WithParamInterface<InputCase> {};

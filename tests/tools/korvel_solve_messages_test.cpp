@@ -29,14 +29,6 @@ void PrintTo(const MessageCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::string Replaced(std::string text, const std::string& word, const std::string& value) {
-    for (size_t at = text.find(word); at != std::string::npos;
-         at = text.find(word, at + value.size())) {
-        text.replace(at, word.size(), value);
-    }
-    return text;
-}
-
 class KorvelSolveMessages : public SolverTest, public testing::WithParamInterface<MessageCase> {};
 
 TEST_P(KorvelSolveMessages, QuoteTheControlBytesTheyRepeat) {

@@ -27,6 +27,14 @@ void LoadFile(CGridMap& grid, const fs::path& path) {
     Load(grid, ReadFileBytes(path));
 }
 
+std::string Replaced(std::string text, const std::string& word, const std::string& value) {
+    for (size_t at = text.find(word); at != std::string::npos;
+         at = text.find(word, at + value.size())) {
+        text.replace(at, word.size(), value);
+    }
+    return text;
+}
+
 void SolverTest::SetUp() {
     std::string pattern = testing::TempDir() + "korvel-solve-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);

@@ -31,6 +31,8 @@ std::string ReadText(const std::filesystem::path& path);
 // The two lines korvel-solve prints after the map's run.
 std::string ReportLines(const CGridMap& grid);
 void LoadFile(CGridMap& grid, const std::filesystem::path& path);
+// The text with every word in it replaced by the value.
+std::string Replaced(std::string text, const std::string& word, const std::string& value);
 
 class SolverTest : public testing::Test {
 protected:
