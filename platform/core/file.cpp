@@ -227,6 +227,8 @@ void WriteWholeFile(const std::string& fileName, const std::vector<BYTE>& data) 
         ::unlink(temp.c_str());
         throw CFileException(CauseOf(cause), fileName);
     }
+    // The temporary name is the target's now.
+    held.Release();
     // The rename itself reaches the disk only with the directory.
     if (!SyncDirectory(directory)) {
         ThrowLastError(fileName);
