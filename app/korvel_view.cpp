@@ -412,8 +412,10 @@ POINT CKorvelView::GridMiddle() const {
 
 BOOL CKorvelView::AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt, MapView& view,
                             std::string& path) {
-    CExportScaleDlg scaleDlg;
-    scaleDlg.m_nScale = m_grid.GetView().scale;
+    // Only the scales at which the whole picture keeps within a picture's limits are offered.
+    const int nLargestScale = LargestFittingScale(LayoutOf(m_grid));
+    CExportScaleDlg scaleDlg(nLargestScale);
+    scaleDlg.m_nScale = std::min(m_grid.GetView().scale, nLargestScale);
     if (scaleDlg.DoModal() != IDOK) {
         return FALSE;
     }

@@ -109,8 +109,8 @@ constexpr DialogControl RANDOM_WALLS[] = {
 };
 
 constexpr DialogControl EXPORT_SCALE[] = {
-    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Масштаб (1-8):"), 10, 10, 60, 8},
-    {C::Edit, IDC_SCALE, nullptr, 10, 20, 90, 14, EDIT},
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Масштаб:"), 10, 10, 60, 8},
+    {C::ComboBox, IDC_SCALE, nullptr, 10, 20, 90, 111, LIST},
     {C::PushButton, IDOK, AFX_TEXT("Dialog", "OK"), 129, 7, 50, 14, DEF_BUTTON},
     {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
 };

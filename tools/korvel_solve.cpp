@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "map/run_recorder.h"
+#include "platform/core/control_bytes.h"
 #include "tools/new_map.h"
+#include "tools/picture_budget.h"
 #include "tools/place_points.h"
 #include "tools/solve_json.h"
 #include "tools/solve_options.h"
@@ -64,6 +67,7 @@ void Solve(const std::string& file, const SolveOptions& options) {
         seed = MakeNewMap(run, options);
     }
     PlacePoints(run, options.start, options.end);
+    CheckPictureBudget(run, options);
     run.FindPath();
     // An output sent to standard output has it to itself. The JSON line comes once the outputs
     // are written, so that a map whose output fails gets its error line alone.
@@ -80,7 +84,8 @@ void Solve(const std::string& file, const SolveOptions& options) {
 }
 
 // Solves one map and tells what went wrong on stderr (and, with --json, as its line); the exit
-// status that the map gives.
+// status that the map gives. What stderr repeats of the input (names, a line of the map) has
+// its control bytes quoted, so that it cannot steer the terminal; JSON escapes them its own way.
 int SolveReporting(const std::string& file, const SolveOptions& options) {
     std::string failedFile = file;
     std::string reason;
@@ -94,11 +99,15 @@ int SolveReporting(const std::string& file, const SolveOptions& options) {
     } catch (const PointError& e) {
         reason = e.what();
         status = EXIT_USAGE;
+    } catch (const ScaleError& e) {
+        reason = e.what();
+        status = EXIT_USAGE;
     } catch (const std::bad_alloc&) {
         reason = "out of memory";
     }
-    std::fprintf(stderr, "korvel-solve: %s: %s\n", ShownName(failedFile, options).c_str(),
-                 reason.c_str());
+    std::fprintf(stderr, "korvel-solve: %s: %s\n",
+                 QuoteControlBytes(ShownName(failedFile, options)).c_str(),
+                 QuoteControlBytes(reason).c_str());
     if (status == EXIT_USAGE) {
         PrintUsage(stderr);
     }
@@ -125,6 +134,9 @@ int FinishOutput(int status) {
 }
 
 int Main(int argc, char** argv) {
+    // A write past the file size limit fails (EFBIG) and is told as a failed write, with the
+    // files left as they were; the signal would end the run half way.
+    ::signal(SIGXFSZ, SIG_IGN);
     // With standard output closed, a file opened later would take its descriptor and receive
     // what is printed.
     if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) {
@@ -134,7 +146,7 @@ int Main(int argc, char** argv) {
     SolveOptions options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "korvel-solve: %s\n", error.c_str());
+        std::fprintf(stderr, "korvel-solve: %s\n", QuoteControlBytes(error).c_str());
         PrintUsage(stderr);
         return EXIT_USAGE;
     }

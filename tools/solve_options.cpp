@@ -365,7 +365,7 @@ bool CheckOutputs(const SolveOptions& options, std::string& error) {
     }
     const auto drawn = [](const SolveOutput& output) { return output.drawsView; };
     const MapView plain;
-    if (!Asks(options, drawn) &&
+    if (!options.DrawsView() &&
         (options.view.scale != plain.scale || options.view.readable || options.view.numbers)) {
         error = "--scale, --readable and --numbers need " + OptionsOf(drawn);
         return false;
@@ -416,6 +416,10 @@ bool SolveOptions::WritesStandardOutput() const {
                        [this](const SolveOutput& o) { return this->*o.path == STANDARD_STREAM; });
 }
 
+bool SolveOptions::DrawsView() const {
+    return Asks(*this, [](const SolveOutput& output) { return output.drawsView; });
+}
+
 int SolveOptions::DelayMs() const {
     return delayMs.value_or(DEFAULT_DELAY_MS);
 }
@@ -436,18 +440,14 @@ bool ParseOptions(int argc, char** argv, SolveOptions& options, std::string& err
         }
         if (code == 'h') {
             options.help = true;
-            return true;
-        }
-        if (code == VERSION_CODE) {
+        } else if (code == VERSION_CODE) {
             options.version = true;
-            return true;
-        }
-        if (!SetOption(code, optarg ? optarg : "", options, error)) {
+        } else if (!SetOption(code, optarg ? optarg : "", options, error)) {
             return false;
         }
     }
     options.maps.assign(argv + optind, argv + argc);
-    return CheckCombination(options, error);
+    return options.help || options.version || CheckCombination(options, error);
 }
 
 void PrintUsage(std::FILE* out) {

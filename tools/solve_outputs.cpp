@@ -1,6 +1,7 @@
 #include "tools/solve_outputs.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -35,6 +36,14 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
+std::string LinkFault(const std::string& path) {
+    struct stat st {};
+    const bool link = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    return link && ::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ELOOP)
+               ? "is a dangling link"
+               : "";
+}
+
 std::string FolderFault(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     if (slash == std::string::npos || slash == 0) {
@@ -64,6 +73,8 @@ std::string DescribeFault(const std::string& path, CFileException::Cause cause) 
             return "access denied";
         case CFileException::diskFull:
             return "disk full";
+        case CFileException::tooLarge:
+            return "larger than the file size limit allows";
         case CFileException::noReader:
             return "nothing reads the pipe";
         case CFileException::notRegularFile:
@@ -75,25 +86,39 @@ std::string DescribeFault(const std::string& path, CFileException::Cause cause) 
 
 namespace {
 
-// Standard input, read whole; a read error throws FileFailure.
-std::vector<BYTE> ReadStandardInput(const std::string& path) {
-    std::vector<BYTE> data;
-    BYTE buffer[65536];
-    size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
-        data.insert(data.end(), buffer, buffer + count);
+// Standard input as the map reader takes it: as many bytes as it asks for at a time and no
+// more, so that the reading stops where the map ends, however much follows it (an endless
+// stream too). A read error throws FileFailure.
+class StandardInput : public CFile {
+public:
+    UINT Read(void* buffer, UINT count) override {
+        auto* bytes = static_cast<BYTE*>(buffer);
+        UINT done = 0;
+        while (done < count) {
+            const ssize_t n = ::read(STDIN_FILENO, bytes + done, count - done);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0) {
+                throw FileFailure(STANDARD_STREAM, std::strerror(errno));
+            }
+            if (n == 0) {
+                break;
+            }
+            done += UINT(n);
+        }
+        return done;
     }
-    if (std::ferror(stdin)) {
-        throw FileFailure(path, std::strerror(errno));
-    }
-    return data;
-}
+};
 
 // A file, or with "-" standard output, whose errors show when it is flushed at the end.
 void Write(const std::string& path, const std::vector<BYTE>& data) {
     if (path == STANDARD_STREAM) {
         std::fwrite(data.data(), 1, data.size(), stdout);
         return;
+    }
+    if (const std::string fault = LinkFault(path); !fault.empty()) {
+        throw FileFailure(path, fault);
     }
     try {
         WriteFileOrDevice(path, data);
@@ -115,9 +140,9 @@ void StorePng(const RgbImage& picture, const std::string& path) {
 
 void LoadMap(CGridMap& map, const std::string& path) {
     try {
-        const std::unique_ptr<CFile> file =
-            path == STANDARD_STREAM ? std::make_unique<CMemFile>(ReadStandardInput(path))
-                                    : std::make_unique<CFile>(path, CFile::modeRead);
+        const std::unique_ptr<CFile> file = path == STANDARD_STREAM
+                                                ? std::make_unique<StandardInput>()
+                                                : std::make_unique<CFile>(path, CFile::modeRead);
         CArchive ar(file.get(), CArchive::load);
         map.Serialize(ar);
     } catch (const CFileException& e) {

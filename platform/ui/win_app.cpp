@@ -1,6 +1,7 @@
 #include "platform/ui/win_app.h"
 
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 
 #include <QAbstractEventDispatcher>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/core/control_bytes.h"
 #include "platform/ui/cmd_ui.h"
 #include "platform/ui/command_line_info.h"
 #include "platform/ui/dialog_template.h"
@@ -146,7 +148,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
             if (!PrintJob::HasDefaultPrinter()) {
                 std::fprintf(stderr, "%s: there is no default printer to print %s on\n",
                              qPrintable(QCoreApplication::applicationName()),
-                             rCmdInfo.m_strFileName.c_str());
+                             QuoteControlBytes(rCmdInfo.m_strFileName).c_str());
                 m_nExitCode = 1;
                 return FALSE;
             }
@@ -338,6 +340,9 @@ void AfxWinInit(CWinApp* pApp, std::vector<std::string> args) {
 }
 
 int AfxWinMain(CWinApp& app, int argc, char* argv[], const CommandLineTexts& texts) {
+    // A save past the file size limit fails (EFBIG) and is reported as a failed save; the
+    // signal would end the program with the edits and leave the temporary file.
+    ::signal(SIGXFSZ, SIG_IGN);
     const bool bNoDisplay = !NamesPlatform(argc, argv) && qEnvironmentVariableIsEmpty("DISPLAY") &&
                             qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
                             qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");

@@ -76,8 +76,8 @@
         <translation>Random Walls</translation>
     </message>
     <message>
-        <source>&amp;Масштаб (1-8):</source>
-        <translation>&amp;Scale (1-8):</translation>
+        <source>&amp;Масштаб:</source>
+        <translation>&amp;Scale:</translation>
     </message>
     <message>
         <source>Масштаб</source>

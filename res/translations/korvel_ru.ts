@@ -76,8 +76,8 @@
         <translation>Случайные стены</translation>
     </message>
     <message>
-        <source>&amp;Масштаб (1-8):</source>
-        <translation>&amp;Масштаб (1-8):</translation>
+        <source>&amp;Масштаб:</source>
+        <translation>&amp;Масштаб:</translation>
     </message>
     <message>
         <source>Масштаб</source>

@@ -254,6 +254,21 @@ INSTANTIATE_TEST_SUITE_P(
         AnsweredCase{
             "UnknownOption", {"--bogus", "one.map"}, 1, "", UsageAfter("unknown option --bogus")},
         AnsweredCase{"UnknownLetter", {"-x"}, 1, "", UsageAfter("unknown option -x")},
+        AnsweredCase{"HelpThenAnUnknownOption",
+                     {"--help", "--bogus"},
+                     1,
+                     "",
+                     UsageAfter("unknown option --bogus")},
+        AnsweredCase{"VersionThenAnUnknownOption",
+                     {"--version", "--bogus"},
+                     1,
+                     "",
+                     UsageAfter("unknown option --bogus")},
+        AnsweredCase{"UnknownOptionThatClearsTheScreen",
+                     {"--\033[2J"},
+                     1,
+                     "",
+                     UsageAfter("unknown option --\\x1B[2J")},
         AnsweredCase{
             "NoDisplayForTheWindow", {"one.map"}, 1, "", "korvel: no display to show a window on"},
         // The usage follows the locale as the windows do.

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -363,13 +364,16 @@ void AnswerGenerator(const QString& seed, const QString& density, int nButton, Q
     });
 }
 
-void AnswerScale(const QString& text, QString* pShown) {
-    WhenModal<QDialog>([text, pShown](QDialog* dlg) {
-        auto* edit = Control<QLineEdit>(*dlg, IDC_SCALE);
+void AnswerScale(const QString& text, QString* pShown, QStringList* pListed) {
+    WhenModal<QDialog>([text, pShown, pListed](QDialog* dlg) {
+        auto* list = Control<QComboBox>(*dlg, IDC_SCALE);
         if (pShown != nullptr) {
-            *pShown = edit->text();
+            *pShown = list->currentText();
         }
-        TypeText(edit, text);
+        for (int i = 0; pListed != nullptr && i < list->count(); ++i) {
+            *pListed << list->itemText(i);
+        }
+        SelectEntry(list, text);
         Control<QPushButton>(*dlg, IDOK)->click();
     });
 }

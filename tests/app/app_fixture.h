@@ -133,9 +133,9 @@ void AnswerSizes(std::vector<std::pair<int, QString>> picks, int nButton);
 void AnswerGenerator(const QString& seed, const QString& density, int nButton,
                      QString* pShownSeed = nullptr, QString* pShownDensity = nullptr);
 
-// Drives the next scale dialog of an export: the scale shown goes to *pShown, then the text
-// typed, then OK.
-void AnswerScale(const QString& text, QString* pShown = nullptr);
+// Drives the next scale dialog of an export: the scale shown goes to *pShown and the scales
+// listed to *pListed, then the scale is chosen and OK pressed.
+void AnswerScale(const QString& text, QString* pShown = nullptr, QStringList* pListed = nullptr);
 
 // Answers every message box while it lives, a question with Yes and any other with Enter, and
 // keeps their texts in order.

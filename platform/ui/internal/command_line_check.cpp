@@ -3,14 +3,17 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
+#include "platform/core/control_bytes.h"
 #include "platform/ui/command_line_info.h"
 #include "platform/ui/win_app.h"
 
 namespace {
 
+// The error repeats what was typed: its control bytes are quoted, so that it cannot steer the
+// terminal.
 int UsageError(const QString& error, const CommandLineTexts& texts) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                 qPrintable(error));
+                 QuoteControlBytes(error.toLocal8Bit().toStdString()).c_str());
     std::fputs(texts.lpszUsage, stderr);
     return 1;
 }
@@ -37,7 +40,15 @@ std::optional<int> AnswerCommandLine(const QStringList& args, const CommandLineT
             arguments[i][0] = '-';
         }
     }
+    // An option that is none is a usage error wherever it stands, before --help and --version
+    // too; they go before the checks of the map files.
     const bool parsed = parser.parse(arguments);
+    if (!parser.unknownOptionNames().isEmpty()) {
+        return UsageError("unknown option " + Typed(parser.unknownOptionNames().first()), texts);
+    }
+    if (!parsed) {
+        return UsageError(parser.errorText(), texts);
+    }
     if (parser.isSet(help)) {
         std::fputs(texts.lpszUsage, stdout);
         return 0;
@@ -45,12 +56,6 @@ std::optional<int> AnswerCommandLine(const QStringList& args, const CommandLineT
     if (parser.isSet(version)) {
         std::fputs(texts.lpszVersion, stdout);
         return 0;
-    }
-    if (!parser.unknownOptionNames().isEmpty()) {
-        return UsageError("unknown option " + Typed(parser.unknownOptionNames().first()), texts);
-    }
-    if (!parsed) {
-        return UsageError(parser.errorText(), texts);
     }
     if (parser.positionalArguments().size() > 1) {
         return UsageError("only one map file can be given", texts);
