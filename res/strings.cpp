@@ -41,6 +41,7 @@ constexpr StringResource STRINGS[] = {
          "Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.\n"
          "MAP.map      open this map instead of the default map\n"
          "-p MAP.map   print the map on one page to the default printer and end\n"
+         "--lang LANG  show the texts in English (en), Russian (ru), or as they stand (none)\n"
          "-h, --help   show this text and end\n"
          "--version    show the version and end\n"
          "Qt's own options (-platform NAME, -display DISPLAY ...) are taken as well.\n")},

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>--lang takes one of %1, not &apos;%2&apos;</source>
+        <translation>--lang takes one of %1, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>only one map file can be given</source>
+        <translation>only one map file can be given</translation>
+    </message>
+    <message>
+        <source>-p needs the map file to print</source>
+        <translation>-p needs the map file to print</translation>
+    </message>
+    <message>
+        <source>there is no default printer to print %1 on</source>
+        <translation>there is no default printer to print %1 on</translation>
+    </message>
+    <message>
+        <source>no display to show a window on (DISPLAY is not set)</source>
+        <translation>no display to show a window on (DISPLAY is not set)</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Korvel Version 1.0</source>
@@ -254,10 +281,6 @@
         <translation>To the E&amp;nd	Ctrl+End</translation>
     </message>
     <message>
-        <source>Просмотр	Space</source>
-        <translation>Re&amp;play	Space</translation>
-    </message>
-    <message>
         <source>Случайные стены...</source>
         <translation>Random &amp;Walls...</translation>
     </message>
@@ -288,6 +311,10 @@
     <message>
         <source>&amp;Readable Colours</source>
         <translation>&amp;Readable Colours</translation>
+    </message>
+    <message>
+        <source>Просмотр	Space</source>
+        <translation>Re&amp;play	Space</translation>
     </message>
 </context>
 <context>
@@ -661,28 +688,6 @@ Korvel Help</source>
 Korvel Help</translation>
     </message>
     <message>
-        <source>usage: korvel [MAP.map]
-       korvel -p MAP.map
-
-Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.
-MAP.map      open this map instead of the default map
--p MAP.map   print the map on one page to the default printer and end
--h, --help   show this text and end
---version    show the version and end
-Qt&apos;s own options (-platform NAME, -display DISPLAY ...) are taken as well.
-</source>
-        <translation>usage: korvel [MAP.map]
-       korvel -p MAP.map
-
-Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.
-MAP.map      open this map instead of the default map
--p MAP.map   print the map on one page to the default printer and end
--h, --help   show this text and end
---version    show the version and end
-Qt&apos;s own options (-platform NAME, -display DISPLAY ...) are taken as well.
-</translation>
-    </message>
-    <message>
         <source>Cannot save to %1: it is not a regular file.</source>
         <translation>Cannot save to %1: it is not a regular file.</translation>
     </message>
@@ -731,12 +736,6 @@ To the Start</translation>
 To the End</translation>
     </message>
     <message>
-        <source>Проиграть поиск с показанного шага или остановить просмотр
-Просмотр</source>
-        <translation>Replay the search from the step shown, or pause the replay
-Replay</translation>
-    </message>
-    <message>
         <source>Остановить просмотр</source>
         <translation>Stop the replay</translation>
     </message>
@@ -745,10 +744,6 @@ Replay</translation>
 Toggle Waves</source>
         <translation>Show or hide the chart of the waves
 Toggle Waves</translation>
-    </message>
-    <message>
-        <source>волна %1 из %2: %3 клеток, всего %4</source>
-        <translation>wave %1 of %2: %3 cells, %4 in all</translation>
     </message>
     <message>
         <source>шаг %1 из %2</source>
@@ -819,6 +814,40 @@ Wave Numbers</translation>
 Readable Colours</source>
         <translation>Show the waves in greys that tell them apart
 Readable Colours</translation>
+    </message>
+    <message>
+        <source>Проиграть поиск с показанного шага или остановить просмотр
+Просмотр</source>
+        <translation>Replay the search from the step shown, or pause the replay
+Replay</translation>
+    </message>
+    <message>
+        <source>волна %1 из %2: %3 клеток, всего %4</source>
+        <translation>wave %1 of %2: %3 cells, %4 in all</translation>
+    </message>
+    <message>
+        <source>usage: korvel [MAP.map]
+       korvel -p MAP.map
+
+Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.
+MAP.map      open this map instead of the default map
+-p MAP.map   print the map on one page to the default printer and end
+--lang LANG  show the texts in English (en), Russian (ru), or as they stand (none)
+-h, --help   show this text and end
+--version    show the version and end
+Qt&apos;s own options (-platform NAME, -display DISPLAY ...) are taken as well.
+</source>
+        <translation>usage: korvel [MAP.map]
+       korvel -p MAP.map
+
+Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.
+MAP.map      open this map instead of the default map
+-p MAP.map   print the map on one page to the default printer and end
+--lang LANG  show the texts in English (en), Russian (ru), or as they stand (none)
+-h, --help   show this text and end
+--version    show the version and end
+Qt&apos;s own options (-platform NAME, -display DISPLAY ...) are taken as well.
+</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>--lang takes one of %1, not &apos;%2&apos;</source>
+        <translation>--lang принимает одно из: %1, а не «%2»</translation>
+    </message>
+    <message>
+        <source>only one map file can be given</source>
+        <translation>можно указать только один файл карты</translation>
+    </message>
+    <message>
+        <source>-p needs the map file to print</source>
+        <translation>-p требует файл карты для печати</translation>
+    </message>
+    <message>
+        <source>there is no default printer to print %1 on</source>
+        <translation>нет принтера по умолчанию, чтобы напечатать %1</translation>
+    </message>
+    <message>
+        <source>no display to show a window on (DISPLAY is not set)</source>
+        <translation>нет дисплея, чтобы показать окно (DISPLAY не задан)</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Korvel Version 1.0</source>
@@ -254,10 +281,6 @@
         <translation>К &amp;концу	Ctrl+End</translation>
     </message>
     <message>
-        <source>Просмотр	Space</source>
-        <translation>Прос&amp;мотр	Space</translation>
-    </message>
-    <message>
         <source>Случайные стены...</source>
         <translation>Сл&amp;учайные стены...</translation>
     </message>
@@ -288,6 +311,10 @@
     <message>
         <source>&amp;Readable Colours</source>
         <translation>&amp;Различимые цвета</translation>
+    </message>
+    <message>
+        <source>Просмотр	Space</source>
+        <translation>Прос&amp;мотр	Space</translation>
     </message>
 </context>
 <context>
@@ -661,28 +688,6 @@ Korvel Help</source>
 Справка Korvel</translation>
     </message>
     <message>
-        <source>usage: korvel [MAP.map]
-       korvel -p MAP.map
-
-Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.
-MAP.map      open this map instead of the default map
--p MAP.map   print the map on one page to the default printer and end
--h, --help   show this text and end
---version    show the version and end
-Qt&apos;s own options (-platform NAME, -display DISPLAY ...) are taken as well.
-</source>
-        <translation>использование: korvel [MAP.map]
-               korvel -p MAP.map
-
-Показывает волна за волной, как волновой алгоритм (Ли) находит кратчайший путь на карте из ячеек.
-MAP.map      открыть эту карту вместо карты по умолчанию
--p MAP.map   напечатать карту на одной странице на принтере по умолчанию и завершить работу
--h, --help   показать этот текст и завершить работу
---version    показать версию и завершить работу
-Параметры самого Qt (-platform ИМЯ, -display ДИСПЛЕЙ ...) тоже принимаются.
-</translation>
-    </message>
-    <message>
         <source>Cannot save to %1: it is not a regular file.</source>
         <translation>Нельзя сохранить в %1: это не обычный файл.</translation>
     </message>
@@ -731,12 +736,6 @@ MAP.map      открыть эту карту вместо карты по ум�
 К концу</translation>
     </message>
     <message>
-        <source>Проиграть поиск с показанного шага или остановить просмотр
-Просмотр</source>
-        <translation>Проиграть поиск с показанного шага или остановить просмотр
-Просмотр</translation>
-    </message>
-    <message>
         <source>Остановить просмотр</source>
         <translation>Остановить просмотр</translation>
     </message>
@@ -745,10 +744,6 @@ MAP.map      открыть эту карту вместо карты по ум�
 Toggle Waves</source>
         <translation>Показать или скрыть диаграмму волн
 Волны</translation>
-    </message>
-    <message>
-        <source>волна %1 из %2: %3 клеток, всего %4</source>
-        <translation>волна %1 из %2: %3 клеток, всего %4</translation>
     </message>
     <message>
         <source>шаг %1 из %2</source>
@@ -819,6 +814,40 @@ Wave Numbers</source>
 Readable Colours</source>
         <translation>Показать волны различимыми оттенками серого
 Различимые цвета</translation>
+    </message>
+    <message>
+        <source>Проиграть поиск с показанного шага или остановить просмотр
+Просмотр</source>
+        <translation>Проиграть поиск с показанного шага или остановить просмотр
+Просмотр</translation>
+    </message>
+    <message>
+        <source>волна %1 из %2: %3 клеток, всего %4</source>
+        <translation>волна %1 из %2: %3 клеток, всего %4</translation>
+    </message>
+    <message>
+        <source>usage: korvel [MAP.map]
+       korvel -p MAP.map
+
+Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.
+MAP.map      open this map instead of the default map
+-p MAP.map   print the map on one page to the default printer and end
+--lang LANG  show the texts in English (en), Russian (ru), or as they stand (none)
+-h, --help   show this text and end
+--version    show the version and end
+Qt&apos;s own options (-platform NAME, -display DISPLAY ...) are taken as well.
+</source>
+        <translation>использование: korvel [MAP.map]
+               korvel -p MAP.map
+
+Показывает волна за волной, как волновой алгоритм (Ли) находит кратчайший путь на карте из ячеек.
+MAP.map      открыть эту карту вместо карты по умолчанию
+-p MAP.map   напечатать карту на одной странице на принтере по умолчанию и завершить работу
+--lang LANG  показывать тексты по-английски (en), по-русски (ru) или как в исходнике (none)
+-h, --help   показать этот текст и завершить работу
+--version    показать версию и завершить работу
+Параметры самого Qt (-platform ИМЯ, -display ДИСПЛЕЙ ...) тоже принимаются.
+</translation>
     </message>
 </context>
 </TS>
