@@ -21,9 +21,9 @@ std::string StepPaneText(const RunStudy& study) {
         return AfxFormatStrings(IDS_STEP_TRACE, {Number(nTrace), Number(study.TraceLength())});
     }
     const int nWave = study.ShownWave(nStep);
-    return AfxFormatStrings(
-        IDS_STEP_WAVE, {Number(nWave), Number(study.WaveCount()), Number(study.CellsOfWave(nWave)),
-                        Number(study.CellsUpToWave(nWave))});
+    return AfxFormatCount(
+        IDS_STEP_WAVE, study.CellsOfWave(nWave),
+        {Number(nWave), Number(study.WaveCount()), Number(study.CellsUpToWave(nWave))});
 }
 
 std::string TraceStepText(const RunStudy& study) {

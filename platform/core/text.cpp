@@ -19,3 +19,7 @@ std::string FormatText(std::string text, std::initializer_list<std::string> args
     }
     return text;
 }
+
+std::string FormatCount(std::string text, long nCount) {
+    return Replaced(std::move(text), "%n", std::to_string(nCount));
+}

@@ -51,7 +51,19 @@ std::string AfxFormatStrings(UINT nIDS, std::initializer_list<std::string> args)
     return FormatText(AfxLoadString(nIDS), args);
 }
 
+std::string AfxFormatCount(UINT nIDS, long nCount, std::initializer_list<std::string> args) {
+    const auto it = Strings().find(nIDS);
+    return it == Strings().end()
+               ? std::string()
+               : FormatText(AfxTranslateCount(AFX_CONTEXT_STRINGS, it->second, nCount), args);
+}
+
 std::string AfxFormatText(LPCTSTR lpszContext, LPCTSTR lpszText,
                           std::initializer_list<std::string> args) {
     return FormatText(AfxTranslate(lpszContext, lpszText), args);
+}
+
+std::string AfxFormatTextCount(LPCTSTR lpszContext, LPCTSTR lpszText, long nCount,
+                               std::initializer_list<std::string> args) {
+    return FormatText(AfxTranslateCount(lpszContext, lpszText, nCount), args);
 }

@@ -81,6 +81,13 @@ std::string AfxTranslate(LPCTSTR lpszContext, LPCTSTR lpszText) {
     return translated.isEmpty() ? std::string(lpszText) : translated.toStdString();
 }
 
+std::string AfxTranslateCount(LPCTSTR lpszContext, LPCTSTR lpszText, long nCount) {
+    const QString translated =
+        State().program.translate(lpszContext, lpszText, nullptr, int(nCount));
+    return FormatCount(translated.isEmpty() ? std::string(lpszText) : translated.toStdString(),
+                       nCount);
+}
+
 void AfxInstallQtTranslation() {
     Translations& state = State();
     if (QCoreApplication::instance() == nullptr) {

@@ -37,6 +37,9 @@ std::string AfxLanguageOptions();
 
 // The translation of a source string in its context; the source string without one.
 std::string AfxTranslate(LPCTSTR lpszContext, LPCTSTR lpszText);
+// The same for a source string marked AFX_TEXT_N: the plural form that the count takes, its
+// "%n" replaced by the count.
+std::string AfxTranslateCount(LPCTSTR lpszContext, LPCTSTR lpszText, long nCount);
 
 // The languages a program's translations are into, from its resources
 // ":/i18n/<name>_<language>.qm".

@@ -135,6 +135,27 @@
     </message>
 </context>
 <context>
+    <name>MapWindow</name>
+    <message numerus="yes">
+        <source>%1 × %n клеток</source>
+        <translation>
+            <numerusform>%1 × %n cell</numerusform>
+            <numerusform>%1 × %n cells</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ячейка %1 × %n пикселей</source>
+        <translation>
+            <numerusform>cell %1 × %n pixel</numerusform>
+            <numerusform>cell %1 × %n pixels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Карта</source>
+        <translation>Map</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Open...	Ctrl+O</source>
@@ -821,9 +842,12 @@ Readable Colours</translation>
         <translation>Replay the search from the step shown, or pause the replay
 Replay</translation>
     </message>
-    <message>
-        <source>волна %1 из %2: %3 клеток, всего %4</source>
-        <translation>wave %1 of %2: %3 cells, %4 in all</translation>
+    <message numerus="yes">
+        <source>волна %1 из %2: %n клеток, всего %3</source>
+        <translation>
+            <numerusform>wave %1 of %2: %n cell, %3 in all</numerusform>
+            <numerusform>wave %1 of %2: %n cells, %3 in all</numerusform>
+        </translation>
     </message>
     <message>
         <source>usage: korvel [MAP.map]

@@ -135,6 +135,29 @@
     </message>
 </context>
 <context>
+    <name>MapWindow</name>
+    <message numerus="yes">
+        <source>%1 × %n клеток</source>
+        <translation>
+            <numerusform>%1 × %n клетка</numerusform>
+            <numerusform>%1 × %n клетки</numerusform>
+            <numerusform>%1 × %n клеток</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ячейка %1 × %n пикселей</source>
+        <translation>
+            <numerusform>ячейка %1 × %n пиксель</numerusform>
+            <numerusform>ячейка %1 × %n пикселя</numerusform>
+            <numerusform>ячейка %1 × %n пикселей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Карта</source>
+        <translation>Карта</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Open...	Ctrl+O</source>
@@ -821,9 +844,13 @@ Readable Colours</source>
         <translation>Проиграть поиск с показанного шага или остановить просмотр
 Просмотр</translation>
     </message>
-    <message>
-        <source>волна %1 из %2: %3 клеток, всего %4</source>
-        <translation>волна %1 из %2: %3 клеток, всего %4</translation>
+    <message numerus="yes">
+        <source>волна %1 из %2: %n клеток, всего %3</source>
+        <translation>
+            <numerusform>волна %1 из %2: %n клетка, всего %3</numerusform>
+            <numerusform>волна %1 из %2: %n клетки, всего %3</numerusform>
+            <numerusform>волна %1 из %2: %n клеток, всего %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>usage: korvel [MAP.map]
