@@ -19,6 +19,7 @@
 #include "tools/solve_options.h"
 #include "tools/solve_output_table.h"
 #include "tools/solve_outputs.h"
+#include "tools/solve_texts.h"
 #include "version.h"
 
 namespace {
@@ -26,6 +27,14 @@ namespace {
 constexpr int EXIT_RUN = 0;
 constexpr int EXIT_USAGE = 1;
 constexpr int EXIT_FILE = 2;
+
+std::string OutOfMemory() {
+    return SolveText(AFX_TEXT("KorvelSolve", "out of memory"));
+}
+
+std::string StandardOutput() {
+    return SolveText(AFX_TEXT("KorvelSolve", "standard output"));
+}
 
 void PrintLines(const CGridMap& map) {
     std::printf("result: %d\npath:", map.m_nPathLength);
@@ -50,7 +59,7 @@ std::string ShownName(const std::string& path, const SolveOptions& options) {
     if (path.empty() && !options.newKind.empty()) {
         return "--new " + options.newKind;
     }
-    return path == STANDARD_STREAM ? "standard input" : path;
+    return path == STANDARD_STREAM ? SolveText(AFX_TEXT("KorvelSolve", "standard input")) : path;
 }
 
 // Reads (or with --new makes), solves and prints one map and writes what was asked; throws on
@@ -95,7 +104,7 @@ int SolveReporting(const std::string& file, const SolveOptions& options) {
         reason = e.what();
         status = EXIT_USAGE;
     } catch (const std::bad_alloc&) {
-        reason = "out of memory";
+        reason = OutOfMemory();
     }
     std::fprintf(stderr, "korvel-solve: %s: %s\n", ShownName(failedFile, options).c_str(),
                  reason.c_str());
@@ -117,7 +126,7 @@ int FinishOutput(int status) {
     const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout);
     const int error = errno;
     if (std::fclose(stdout) != 0 || failed) {
-        std::fprintf(stderr, "korvel-solve: standard output: %s\n",
+        std::fprintf(stderr, "korvel-solve: %s: %s\n", StandardOutput().c_str(),
                      std::strerror(failed ? error : errno));
         return EXIT_FILE;
     }
@@ -125,10 +134,12 @@ int FinishOutput(int status) {
 }
 
 int Main(int argc, char** argv) {
+    ChooseSolveLanguage(argc, argv);
     // With standard output closed, a file opened later would take its descriptor and receive
     // what is printed.
     if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) {
-        std::fprintf(stderr, "korvel-solve: standard output: %s\n", std::strerror(errno));
+        std::fprintf(stderr, "korvel-solve: %s: %s\n", StandardOutput().c_str(),
+                     std::strerror(errno));
         return EXIT_FILE;
     }
     SolveOptions options;
@@ -165,7 +176,7 @@ int main(int argc, char** argv) {
     try {
         return Main(argc, argv);
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "korvel-solve: out of memory\n");
+        std::fprintf(stderr, "korvel-solve: %s\n", OutOfMemory().c_str());
         return EXIT_FILE;
     }
 }

@@ -112,6 +112,305 @@
     </message>
 </context>
 <context>
+    <name>KorvelSolve</name>
+    <message>
+        <source>cannot make the folder: %1</source>
+        <translation>cannot make the folder: %1</translation>
+    </message>
+    <message>
+        <source>not a directory</source>
+        <translation>not a directory</translation>
+    </message>
+    <message>
+        <source>holds %1, which is no frame</source>
+        <translation>holds %1, which is no frame</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>cannot write into it: %1</source>
+        <translation>cannot write into it: %1</translation>
+    </message>
+    <message>
+        <source>cannot bring the frames to the disk: %1</source>
+        <translation>cannot bring the frames to the disk: %1</translation>
+    </message>
+    <message>
+        <source>cannot remove the old frame</source>
+        <translation>cannot remove the old frame</translation>
+    </message>
+    <message>
+        <source>cannot move the frames in: %1</source>
+        <translation>cannot move the frames in: %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies outside the map&apos;s interior (1..%3, 1..%4)</source>
+        <translation>%1 %2 lies outside the map&apos;s interior (1..%3, 1..%4)</translation>
+    </message>
+    <message>
+        <source>the start and the end point would both lie on cell %1</source>
+        <translation>the start and the end point would both lie on cell %1</translation>
+    </message>
+    <message>
+        <source>%1 takes a cell as X,Y, not &apos;%2&apos;</source>
+        <translation>%1 takes a cell as X,Y, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--delay takes milliseconds from 0 to 655350, not &apos;%1&apos;</source>
+        <translation>--delay takes milliseconds from 0 to 655350, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 takes a whole number from %2 to %3, not &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>--size takes COLSxROWS, each from %1 to %2, not &apos;%3&apos;</source>
+        <translation>--size takes COLSxROWS, each from %1 to %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from 1 to 8, not &apos;%1&apos;</source>
+        <translation>--scale takes a whole number from 1 to 8, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>put the start point on cell X,Y first</source>
+        <translation>put the start point on cell X,Y first</translation>
+    </message>
+    <message>
+        <source>put the end point on cell X,Y first</source>
+        <translation>put the end point on cell X,Y first</translation>
+    </message>
+    <message>
+        <source>print one JSON object a map instead of the two lines</source>
+        <translation>print one JSON object a map instead of the two lines</translation>
+    </message>
+    <message>
+        <source>show each frame of the GIF for MS milliseconds (default 33)</source>
+        <translation>show each frame of the GIF for MS milliseconds (default 33)</translation>
+    </message>
+    <message>
+        <source>--new takes maze or random, not &apos;%1&apos;</source>
+        <translation>--new takes maze or random, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>make the map instead of reading one: a maze, or random walls</source>
+        <translation>make the map instead of reading one: a maze, or random walls</translation>
+    </message>
+    <message>
+        <source>the new map&apos;s size, each side 5 to 4096 cells</source>
+        <translation>the new map&apos;s size, each side 5 to 4096 cells</translation>
+    </message>
+    <message>
+        <source>make the new map from seed N (default: a new one)</source>
+        <translation>make the new map from seed N (default: a new one)</translation>
+    </message>
+    <message>
+        <source>walls on P percent of the random map&apos;s interior (default 30)</source>
+        <translation>walls on P percent of the random map&apos;s interior (default 30)</translation>
+    </message>
+    <message>
+        <source>the new map&apos;s cell pitch in pixels (default: as for a text map)</source>
+        <translation>the new map&apos;s cell pitch in pixels (default: as for a text map)</translation>
+    </message>
+    <message>
+        <source>draw the pictures N times as large, 1 to 8 (default 1)</source>
+        <translation>draw the pictures N times as large, 1 to 8 (default 1)</translation>
+    </message>
+    <message>
+        <source>draw the pictures in the readable colours</source>
+        <translation>draw the pictures in the readable colours</translation>
+    </message>
+    <message>
+        <source>draw wave numbers, S and E in cells of 16 pixels or more</source>
+        <translation>draw wave numbers, S and E in cells of 16 pixels or more</translation>
+    </message>
+    <message>
+        <source>--lang takes one of %1, not &apos;%2&apos;</source>
+        <translation>--lang takes one of %1, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>show the texts in English (en), Russian (ru), or as they stand (none)</source>
+        <translation>show the texts in English (en), Russian (ru), or as they stand (none)</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>an option needs a value</source>
+        <translation>an option needs a value</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot write to standard output</source>
+        <translation>%1 cannot write to standard output</translation>
+    </message>
+    <message>
+        <source>--size, --seed, --density and --pitch need --new</source>
+        <translation>--size, --seed, --density and --pitch need --new</translation>
+    </message>
+    <message>
+        <source>--new makes the map: no map file goes with it</source>
+        <translation>--new makes the map: no map file goes with it</translation>
+    </message>
+    <message>
+        <source>--new needs --size COLSxROWS</source>
+        <translation>--new needs --size COLSxROWS</translation>
+    </message>
+    <message>
+        <source>--density needs --new random</source>
+        <translation>--density needs --new random</translation>
+    </message>
+    <message>
+        <source>--pitch %1 makes the picture of the new map larger than a map may have</source>
+        <translation>--pitch %1 makes the picture of the new map larger than a map may have</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>only one output can go to standard output</source>
+        <translation>only one output can go to standard output</translation>
+    </message>
+    <message>
+        <source>--delay needs %1: only the GIF&apos;s frames have a timing</source>
+        <translation>--delay needs %1: only the GIF&apos;s frames have a timing</translation>
+    </message>
+    <message>
+        <source>--scale, --readable and --numbers need %1</source>
+        <translation>--scale, --readable and --numbers need %1</translation>
+    </message>
+    <message>
+        <source>%1 takes one map only</source>
+        <translation>%1 takes one map only</translation>
+    </message>
+    <message>
+        <source>no map file given</source>
+        <translation>no map file given</translation>
+    </message>
+    <message>
+        <source>standard input can be read only once</source>
+        <translation>standard input can be read only once</translation>
+    </message>
+    <message>
+        <source>several maps need --json</source>
+        <translation>several maps need --json</translation>
+    </message>
+    <message>
+        <source>usage: korvel-solve [OPTION]... MAP.map
+       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...
+       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]
+                    [--pitch P] [OPTION]...
+Runs the wave search on the map and prints its result and path. A map named - is
+read from standard input; an output named - goes to standard output, which then
+carries no result.
+</source>
+        <translation>usage: korvel-solve [OPTION]... MAP.map
+       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...
+       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]
+                    [--pitch P] [OPTION]...
+Runs the wave search on the map and prints its result and path. A map named - is
+read from standard input; an output named - goes to standard output, which then
+carries no result.
+</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>print this help</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>print the version</translation>
+    </message>
+    <message>
+        <source>Options take their value as --opt VALUE or --opt=VALUE.
+Exit status: 0 after a run, 1 on a usage error, 2 when a map is refused or a file
+cannot be read or written.
+</source>
+        <translation>Options take their value as --opt VALUE or --opt=VALUE.
+Exit status: 0 after a run, 1 on a usage error, 2 when a map is refused or a file
+cannot be read or written.
+</translation>
+    </message>
+    <message>
+        <source>write the map after the run</source>
+        <translation>write the map after the run</translation>
+    </message>
+    <message>
+        <source>write the picture of the map after the run</source>
+        <translation>write the picture of the map after the run</translation>
+    </message>
+    <message>
+        <source>write the run as an animated GIF</source>
+        <translation>write the run as an animated GIF</translation>
+    </message>
+    <message>
+        <source>write the frames of the run as DIR/0000.png, DIR/0001.png, ...</source>
+        <translation>write the frames of the run as DIR/0000.png, DIR/0001.png, ...</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>is a directory</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>disk full</translation>
+    </message>
+    <message>
+        <source>nothing reads the pipe</source>
+        <translation>nothing reads the pipe</translation>
+    </message>
+    <message>
+        <source>not a regular file, a pipe or a device</source>
+        <translation>not a regular file, a pipe or a device</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>not a map file, or a damaged one</source>
+        <translation>not a map file, or a damaged one</translation>
+    </message>
+</context>
+<context>
     <name>MapTexts</name>
     <message>
         <source>%1, %2: волна %3</source>

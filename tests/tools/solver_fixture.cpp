@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "tests/support/file_bytes.h"
+#include "tests/support/source_language.h"
 
 namespace fs = std::filesystem;
 
@@ -38,6 +39,17 @@ void SolverTest::TearDown() {
 }
 
 Outcome SolverTest::RunWith(const std::vector<std::string>& args, const std::string& before,
+                            const std::string& stdoutRedirect) {
+    std::vector<std::string> shown = {SOURCE_LANGUAGE_ARG};
+    shown.insert(shown.end(), args.begin(), args.end());
+    return Execute(shown, before, stdoutRedirect);
+}
+
+Outcome SolverTest::RunInLocale(const std::vector<std::string>& args, const std::string& locale) {
+    return Execute(args, "unset LANGUAGE LC_ALL LC_MESSAGES; export LANG='" + locale + "'", "");
+}
+
+Outcome SolverTest::Execute(const std::vector<std::string>& args, const std::string& before,
                             const std::string& stdoutRedirect) {
     std::string command = std::string("'") + KORVEL_SOLVE + "'";
     for (const std::string& a : args) {

@@ -37,15 +37,23 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs the solver with the arguments (each quoted) and collects its status and output.
+    // Runs the solver with the arguments (each quoted), showing its source strings, and collects
+    // its status and output.
     Outcome Run(const std::vector<std::string>& args) { return RunWith(args, "", ""); }
     // The same, with shell commands run before it (limits, signals) and its standard output
     // sent where stdoutRedirect says (empty: collected).
     Outcome RunWith(const std::vector<std::string>& args, const std::string& before,
                     const std::string& stdoutRedirect);
+    // Runs it with the arguments alone, under the locale LANG (no other locale variable set), so
+    // that it chooses its language itself.
+    Outcome RunInLocale(const std::vector<std::string>& args, const std::string& locale);
 
     // Stores the map as a file in the test's directory and returns its path.
     std::string StoreMapFile(CGridMap& grid, const std::string& name);
 
     std::filesystem::path m_dir;
+
+private:
+    Outcome Execute(const std::vector<std::string>& args, const std::string& before,
+                    const std::string& stdoutRedirect);
 };

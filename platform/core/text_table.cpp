@@ -1,0 +1,41 @@
+#include "platform/core/text_table.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/core/plural_forms.h"
+#include "platform/core/text.h"
+
+std::vector<std::string> CTextTable::Languages() const {
+    std::vector<std::string> languages;
+    for (const TableText& text : m_texts) {
+        if (std::find(languages.begin(), languages.end(), text.language) == languages.end()) {
+            languages.emplace_back(text.language);
+        }
+    }
+    return languages;
+}
+
+const TableText* CTextTable::Find(const char* context, const char* source) const {
+    for (const TableText& text : m_texts) {
+        if (m_strLanguage == text.language && std::strcmp(text.context, context) == 0 &&
+            std::strcmp(text.source, source) == 0 && !text.forms.empty()) {
+            return &text;
+        }
+    }
+    return nullptr;
+}
+
+std::string CTextTable::Translate(const char* context, const char* source) const {
+    const TableText* text = Find(context, source);
+    return text != nullptr ? text->forms.front() : source;
+}
+
+std::string CTextTable::TranslateCount(const char* context, const char* source, long nCount) const {
+    const TableText* text = Find(context, source);
+    if (text == nullptr) {
+        return FormatCount(source, nCount);
+    }
+    const size_t form = std::min(size_t(PluralForm(m_strLanguage, nCount)), text->forms.size() - 1);
+    return FormatCount(text->forms[form], nCount);
+}
