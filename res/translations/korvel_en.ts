@@ -633,7 +633,7 @@ cannot be read or written.
         <translation>&amp;Readable Colours</translation>
     </message>
     <message>
-        <source>Просмотр	Space</source>
+        <source>Повтор	Space</source>
         <translation>Re&amp;play	Space</translation>
     </message>
 </context>
@@ -1136,8 +1136,8 @@ Readable Colours</source>
 Readable Colours</translation>
     </message>
     <message>
-        <source>Проиграть поиск с показанного шага или остановить просмотр
-Просмотр</source>
+        <source>Проиграть поиск с показанного шага или остановить повтор
+Повтор</source>
         <translation>Replay the search from the step shown, or pause the replay
 Replay</translation>
     </message>

@@ -592,7 +592,7 @@ cannot be read or written.
     </message>
     <message>
         <source>Волна вперёд	Ctrl+Right</source>
-        <translation>Волна &amp;вперёд	Ctrl+Right</translation>
+        <translation>Волна вп&amp;ерёд	Ctrl+Right</translation>
     </message>
     <message>
         <source>К началу	Ctrl+Home</source>
@@ -635,8 +635,8 @@ cannot be read or written.
         <translation>&amp;Различимые цвета</translation>
     </message>
     <message>
-        <source>Просмотр	Space</source>
-        <translation>Прос&amp;мотр	Space</translation>
+        <source>Повтор	Space</source>
+        <translation>По&amp;втор	Space</translation>
     </message>
 </context>
 <context>
@@ -1138,10 +1138,10 @@ Readable Colours</source>
 Различимые цвета</translation>
     </message>
     <message>
-        <source>Проиграть поиск с показанного шага или остановить просмотр
-Просмотр</source>
-        <translation>Проиграть поиск с показанного шага или остановить просмотр
-Просмотр</translation>
+        <source>Проиграть поиск с показанного шага или остановить повтор
+Повтор</source>
+        <translation>Проиграть поиск с показанного шага или остановить повтор
+Повтор</translation>
     </message>
     <message numerus="yes">
         <source>волна %1 из %2: %n клеток, всего %3</source>
