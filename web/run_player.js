@@ -5,7 +5,7 @@
 // element over the canvas's corner, the step in the step pane, and the outcome is said when the
 // last step is shown. The core tells what a step shows and how the run ended, in the words of
 // the string table. The canvas keeps the step it shows in data-frame and the last in data-last.
-import {entry, text} from './language.js';
+import {counted, entry, text} from './language.js';
 
 export class RunPlayer {
   constructor(map, mapCanvas, caption, stepPane, say, changed) {
@@ -47,23 +47,34 @@ export class RunPlayer {
     const canvas = this.mapCanvas.canvas;
     canvas.dataset.frame = String(i);
     canvas.dataset.last = String(this.last);
-    // The caption names the wave, as the window writes it in its corner; the step pane tells
-    // the wave's cells, or the step of the back-trace.
+    this.tellStep(i);
+    if (i === this.last) {
+      this.sayOutcome();
+    }
+    this.changed();
+  }
+
+  // The caption names the wave, as the window writes it in its corner; the step pane tells
+  // the wave's cells, or the step of the back-trace.
+  tellStep(i) {
     const kind = this.map.stepKind(i);
     const waves = this.map.waveCount();
     this.caption.textContent = kind === 'wave' && i > 0 ? text('wave', i) : '';
     if (kind === 'wave') {
       this.stepPane.textContent =
-        text('waveStep', i, waves, this.map.cellsOfWave(i), this.map.cellsUpToWave(i));
+        counted('waveStep', this.map.cellsOfWave(i), i, waves, this.map.cellsUpToWave(i));
     } else if (kind === 'trace') {
       this.stepPane.textContent = text('traceStep', i - waves, this.map.traceLength());
     } else {
       this.stepPane.textContent = '';
     }
-    if (i === this.last) {
-      this.sayOutcome();
+  }
+
+  // Tells the step shown again, in the language shown now.
+  retell() {
+    if (this.shown >= 0) {
+      this.tellStep(this.shown);
     }
-    this.changed();
   }
 
   sayOutcome() {

@@ -683,6 +683,18 @@ cannot be read or written.
         <source>The link to this map is in the Link field.</source>
         <translation>The link to this map is in the Link field.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Русский</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanes</name>

@@ -685,6 +685,18 @@ cannot be read or written.
         <source>The link to this map is in the Link field.</source>
         <translation>Ссылка на эту карту — в поле «Ссылка».</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Русский</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanes</name>
