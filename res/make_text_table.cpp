@@ -4,8 +4,8 @@
 //     make_text_table OUT.cpp NAME CONTEXT[,CONTEXT...] FILE.ts...
 //
 // OUT.cpp defines `const std::span<const TableText> NAME`. Like lrelease -nounfinished, it
-// leaves out what is unfinished, vanished or obsolete; a text with plural forms keeps them in
-// order.
+// leaves out what is unfinished, vanished or obsolete, and an empty translation. A text with a
+// count (plural forms) in those contexts is refused: the table has no forms.
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
@@ -19,7 +19,7 @@ struct Text {
     QString language;
     QString context;
     QString source;
-    QStringList forms;
+    QString translation;  // empty when there is none to show
 };
 
 // The text as a C++ string literal of UTF-8 bytes.
@@ -45,49 +45,35 @@ QByteArray Literal(const QString& text) {
     return literal + "\"";
 }
 
-// The message the reader stands at (inside <message>), up to its end; no forms when it is not
-// finished or its translation is empty.
+// The message the reader stands at (inside <message>), up to its end.
 Text ReadMessage(QXmlStreamReader& xml, const QString& language, const QString& context) {
     Text text{language, context, {}, {}};
-    bool bFinished = true;
     while (xml.readNextStartElement()) {
         if (xml.name() == u"source") {
             text.source = xml.readElementText();
         } else if (xml.name() == u"translation") {
-            bFinished = xml.attributes().value(QStringLiteral("type")).isEmpty();
-            // The text itself, or a <numerusform> for each plural form.
-            QString plain;
-            while (!xml.atEnd()) {
-                const QXmlStreamReader::TokenType token = xml.readNext();
-                if (token == QXmlStreamReader::Characters) {
-                    plain += xml.text();
-                } else if (token == QXmlStreamReader::StartElement) {
-                    text.forms << xml.readElementText();
-                } else if (token == QXmlStreamReader::EndElement) {
-                    break;
-                }
-            }
-            if (text.forms.isEmpty() && !plain.isEmpty()) {
-                text.forms << plain;
-            }
+            const bool bFinished = xml.attributes().value(QStringLiteral("type")).isEmpty();
+            const QString translation = xml.readElementText();
+            text.translation = bFinished ? translation : QString();
         } else {
             xml.skipCurrentElement();
         }
     }
-    if (!bFinished || text.forms.contains(QString())) {
-        text.forms.clear();
-    }
     return text;
 }
 
-// The finished texts of the contexts in one .ts file; false when it cannot be read.
-bool ReadTs(const QString& path, const QStringList& contexts, std::vector<Text>& texts) {
+// The texts of the contexts in one .ts file; false, with the reason in error, when it cannot
+// be read or holds a text with a count there.
+bool ReadTs(const QString& path, const QStringList& contexts, std::vector<Text>& texts,
+            QString& error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read ") + path;
         return false;
     }
     QXmlStreamReader xml(&file);
     if (!xml.readNextStartElement() || xml.name() != u"TS") {
+        error = path + QStringLiteral(" is no .ts file");
         return false;
     }
     const QString language =
@@ -102,8 +88,12 @@ bool ReadTs(const QString& path, const QStringList& contexts, std::vector<Text>&
             if (xml.name() == u"name") {
                 context = xml.readElementText();
             } else if (xml.name() == u"message" && contexts.contains(context)) {
+                if (xml.attributes().value(QStringLiteral("numerus")) == u"yes") {
+                    error = path + QStringLiteral(": a text with a count in ") + context;
+                    return false;
+                }
                 Text text = ReadMessage(xml, language, context);
-                if (!text.forms.isEmpty()) {
+                if (!text.translation.isEmpty()) {
                     texts.push_back(std::move(text));
                 }
             } else {
@@ -111,29 +101,26 @@ bool ReadTs(const QString& path, const QStringList& contexts, std::vector<Text>&
             }
         }
     }
-    return !xml.hasError();
+    if (xml.hasError()) {
+        error = path + QStringLiteral(": ") + xml.errorString();
+        return false;
+    }
+    return true;
 }
 
 QByteArray Table(const QString& name, const QStringList& contexts, const std::vector<Text>& texts) {
     QByteArray out = "// Made by make_text_table from the translations of " +
                      contexts.join(u", ").toUtf8() +
-                     ".\n#include \"platform/core/text_table.h\"\n\nnamespace {\n\n";
-    for (size_t i = 0; i < texts.size(); ++i) {
-        out += "constexpr const char* FORMS_" + QByteArray::number(qulonglong(i)) + "[] = {";
-        for (const QString& form : texts[i].forms) {
-            out += Literal(form) + ", ";
-        }
-        out += "};\n";
-    }
+                     ".\n#include \"platform/core/text_table.h\"\n\n";
     const QByteArray declaration = "extern const std::span<const TableText> " + name.toUtf8() +
                                    ";\nconst std::span<const TableText> " + name.toUtf8();
     if (texts.empty()) {
-        return out + "}  // namespace\n\n" + declaration + ";\n";
+        return out + declaration + ";\n";
     }
-    out += "\nconstexpr TableText TEXTS[] = {\n";
-    for (size_t i = 0; i < texts.size(); ++i) {
-        out += "    {" + Literal(texts[i].language) + ", " + Literal(texts[i].context) + ", " +
-               Literal(texts[i].source) + ", FORMS_" + QByteArray::number(qulonglong(i)) + "},\n";
+    out += "namespace {\n\nconstexpr TableText TEXTS[] = {\n";
+    for (const Text& text : texts) {
+        out += "    {" + Literal(text.language) + ", " + Literal(text.context) + ", " +
+               Literal(text.source) + ", " + Literal(text.translation) + "},\n";
     }
     return out + "};\n\n}  // namespace\n\n" + declaration + "{TEXTS};\n";
 }
@@ -149,9 +136,10 @@ int main(int argc, char* argv[]) {
     }
     const QStringList contexts = args[3].split(u',');
     std::vector<Text> texts;
+    QString error;
     for (qsizetype i = 4; i < args.size(); ++i) {
-        if (!ReadTs(args[i], contexts, texts)) {
-            std::fprintf(stderr, "make_text_table: cannot read %s\n", qPrintable(args[i]));
+        if (!ReadTs(args[i], contexts, texts, error)) {
+            std::fprintf(stderr, "make_text_table: %s\n", qPrintable(error));
             return 1;
         }
     }

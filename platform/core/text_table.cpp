@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/core/plural_forms.h"
-#include "platform/core/text.h"
-
 std::vector<std::string> CTextTable::Languages() const {
     std::vector<std::string> languages;
     for (const TableText& text : m_texts) {
@@ -19,7 +16,7 @@ std::vector<std::string> CTextTable::Languages() const {
 const TableText* CTextTable::Find(const char* context, const char* source) const {
     for (const TableText& text : m_texts) {
         if (m_strLanguage == text.language && std::strcmp(text.context, context) == 0 &&
-            std::strcmp(text.source, source) == 0 && !text.forms.empty()) {
+            std::strcmp(text.source, source) == 0) {
             return &text;
         }
     }
@@ -28,14 +25,5 @@ const TableText* CTextTable::Find(const char* context, const char* source) const
 
 std::string CTextTable::Translate(const char* context, const char* source) const {
     const TableText* text = Find(context, source);
-    return text != nullptr ? text->forms.front() : source;
-}
-
-std::string CTextTable::TranslateCount(const char* context, const char* source, long nCount) const {
-    const TableText* text = Find(context, source);
-    if (text == nullptr) {
-        return FormatCount(source, nCount);
-    }
-    const size_t form = std::min(size_t(PluralForm(m_strLanguage, nCount)), text->forms.size() - 1);
-    return FormatCount(text->forms[form], nCount);
+    return text != nullptr ? text->translation : source;
 }

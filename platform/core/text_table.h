@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-// One translated text: the translation, or one for each plural form of its language when its
-// source holds a count ("%n").
+// One translated text. A text with a count (plural forms) has no place in a table: the tool
+// that makes it refuses one.
 struct TableText {
     const char* language;  // "en", "ru" ...
     const char* context;
     const char* source;
-    std::span<const char* const> forms;
+    const char* translation;
 };
 
 class CTextTable {
@@ -24,13 +24,9 @@ public:
     std::vector<std::string> Languages() const;
     // The language looked up from now on; empty: none, the source strings.
     void SetLanguage(std::string language) { m_strLanguage = std::move(language); }
-    const std::string& Language() const { return m_strLanguage; }
 
     // The source string's translation in its context, the source string when there is none.
     std::string Translate(const char* context, const char* source) const;
-    // The same for a source string with a count: the form the count takes in the language
-    // (platform/core/plural_forms.h), its "%n" replaced by the count.
-    std::string TranslateCount(const char* context, const char* source, long nCount) const;
 
 private:
     const TableText* Find(const char* context, const char* source) const;
