@@ -71,11 +71,16 @@ std::string ChooseLanguage(std::span<const std::string> preferred,
 }
 
 std::string ChooseProgramLanguage(int argc, char** argv, std::span<const std::string> available) {
-    const char* option = FindLanguageOption(argc, argv);
-    if (option == nullptr || !IsLanguageOption(option, available)) {
+    const char* chosen = nullptr;
+    ForEachArgument(argc, argv, [&](int, const char* option) {
+        if (option != nullptr && IsLanguageOption(option, available)) {
+            chosen = option;
+        }
+    });
+    if (chosen == nullptr) {
         return ChooseLanguage(LocaleLanguages(), available);
     }
-    return std::string_view(option) == SOURCE_LANGUAGE_OPTION ? "" : option;
+    return std::string_view(chosen) == SOURCE_LANGUAGE_OPTION ? "" : chosen;
 }
 
 bool IsLanguageOption(std::string_view value, std::span<const std::string> available) {
@@ -89,16 +94,6 @@ std::string LanguageOptions(std::span<const std::string> available) {
         list += std::string(language) + ", ";
     }
     return list + SOURCE_LANGUAGE_OPTION;
-}
-
-const char* FindLanguageOption(int argc, char** argv) {
-    const char* value = nullptr;
-    ForEachArgument(argc, argv, [&](int, const char* option) {
-        if (option != nullptr) {
-            value = option;
-        }
-    });
-    return value;
 }
 
 std::vector<std::string> WithoutLanguageOption(int argc, char** argv) {

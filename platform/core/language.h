@@ -23,19 +23,15 @@ std::string ChooseLanguage(std::span<const std::string> preferred,
                            std::span<const std::string> available);
 
 // The language a program shows, given the languages its translations are into: the one the
-// command line's --lang names, "" (the source strings) for --lang none; when it names neither,
-// the locale's choice (ChooseLanguage of LocaleLanguages). A --lang value that names neither is
-// for the program's check of its command line to refuse.
+// command line's last --lang ("--lang VALUE" or "--lang=VALUE", before a "--") that names one of
+// them names, "" (the source strings) for --lang none; when none names either, the locale's
+// choice (ChooseLanguage of LocaleLanguages). A --lang that names neither is for the program's
+// check of its command line to refuse.
 std::string ChooseProgramLanguage(int argc, char** argv, std::span<const std::string> available);
 // Whether --lang takes the value: one of the available languages, or "none".
 bool IsLanguageOption(std::string_view value, std::span<const std::string> available);
 // The values --lang takes, as a message lists them: "en, ru, none".
 std::string LanguageOptions(std::span<const std::string> available);
-
-// The value of the option --lang (as "--lang VALUE" or "--lang=VALUE") among the arguments
-// after the program's name and before a "--", or nullptr when it is not given; the last one
-// counts. A --lang with no value after it gives "".
-const char* FindLanguageOption(int argc, char** argv);
 // The arguments after the program's name without the --lang options (and their values) that
-// FindLanguageOption reads.
+// ChooseProgramLanguage reads.
 std::vector<std::string> WithoutLanguageOption(int argc, char** argv);

@@ -113,6 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--lang", "de"},
                    "ru"},
         ChoiceCase{"OptionWithoutItsValue", {{"LANG", "ru_RU.UTF-8"}}, {"--lang"}, "ru"},
+        ChoiceCase{"UntranslatedOptionLeavesAnEarlierOne",
+                   {{"LANG", "en_US.UTF-8"}},
+                   {"--lang=ru", "--lang", "de"},
+                   "ru"},
         ChoiceCase{"OptionAfterTheEndOfOptionsIsAFile",
                    {{"LANG", "ru_RU.UTF-8"}},
                    {"--", "--lang", "en"},
@@ -136,7 +140,6 @@ TEST(LocaleLanguages, AreLanguagesEntriesInOrderElseTheFirstVariableSet) {
 struct ArgumentsCase {
     const char* name;
     std::vector<std::string> args;  // after the program's name
-    const char* option;             // nullptr: none given
     std::vector<std::string> rest;
 };
 
@@ -146,7 +149,7 @@ void PrintTo(const ArgumentsCase& c, std::ostream* os) {
 
 class LanguageOptionTest : public testing::TestWithParam<ArgumentsCase> {};
 
-TEST_P(LanguageOptionTest, IsFoundAndTakenOutOfTheArguments) {
+TEST_P(LanguageOptionTest, IsTakenOutOfTheArguments) {
     const ArgumentsCase& c = GetParam();
     std::vector<std::string> args = {"program"};
     args.insert(args.end(), c.args.begin(), c.args.end());
@@ -154,25 +157,19 @@ TEST_P(LanguageOptionTest, IsFoundAndTakenOutOfTheArguments) {
     for (std::string& arg : args) {
         argv.push_back(arg.data());
     }
-    const char* option = FindLanguageOption(int(argv.size()), argv.data());
-    ASSERT_EQ(option == nullptr, c.option == nullptr);
-    if (option != nullptr) {
-        EXPECT_STREQ(option, c.option);
-    }
     EXPECT_EQ(WithoutLanguageOption(int(argv.size()), argv.data()), c.rest);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, LanguageOptionTest,
-    testing::Values(
-        ArgumentsCase{"None", {"a.map", "-p"}, nullptr, {"a.map", "-p"}},
-        ArgumentsCase{"ValueAsTheNextArgument", {"--lang", "ru", "a.map"}, "ru", {"a.map"}},
-        ArgumentsCase{"ValueAfterAnEqualsSign", {"a.map", "--lang=en"}, "en", {"a.map"}},
-        ArgumentsCase{"NoValueAtTheEnd", {"a.map", "--lang"}, "", {"a.map"}},
-        ArgumentsCase{"TwiceTheLastCounts", {"--lang=ru", "--lang", "none"}, "none", {}},
-        ArgumentsCase{
-            "AfterTheEndOfOptions", {"--", "--lang", "ru"}, nullptr, {"--", "--lang", "ru"}},
-        ArgumentsCase{"ALongerOption", {"--language", "ru"}, nullptr, {"--language", "ru"}}),
+    testing::Values(ArgumentsCase{"None", {"a.map", "-p"}, {"a.map", "-p"}},
+                    ArgumentsCase{"ValueAsTheNextArgument", {"--lang", "ru", "a.map"}, {"a.map"}},
+                    ArgumentsCase{"ValueAfterAnEqualsSign", {"a.map", "--lang=en"}, {"a.map"}},
+                    ArgumentsCase{"NoValueAtTheEnd", {"a.map", "--lang"}, {"a.map"}},
+                    ArgumentsCase{"Twice", {"--lang=ru", "--lang", "none"}, {}},
+                    ArgumentsCase{
+                        "AfterTheEndOfOptions", {"--", "--lang", "ru"}, {"--", "--lang", "ru"}},
+                    ArgumentsCase{"ALongerOption", {"--language", "ru"}, {"--language", "ru"}}),
     [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
 
 TEST(LanguageOptions, AreTheTranslatedLanguagesAndNone) {
