@@ -26,9 +26,9 @@ constexpr StringResource STRINGS[] = {
     {IDS_WAVE_CAPTION, AFX_TEXT("StringTable", "волна %d")},
     {IDS_MAZE_MADE, AFX_TEXT("StringTable", "Лабиринт построен, зерно %1")},
     {IDS_WALLS_MADE, AFX_TEXT("StringTable", "Случайные стены расставлены, зерно %1")},
-    {IDS_STEP_WAVE, AFX_TEXT("StringTable", "волна %1 из %2: %3 клеток, всего %4")},
+    {IDS_STEP_WAVE, AFX_TEXT_N("StringTable", "волна %1 из %2: %n клеток, всего %3")},
     {IDS_STEP_WAVE_MET,
-     AFX_TEXT("StringTable", "волна %1 из %2: %3 клеток, дошла до начальной точки")},
+     AFX_TEXT_N("StringTable", "волна %1 из %2: %n клеток, дошла до начальной точки")},
     {IDS_STEP_TRACE, AFX_TEXT("StringTable", "шаг %1 из %2")},
     {IDS_TRACE_WHY,
      AFX_TEXT("StringTable",
@@ -43,6 +43,7 @@ constexpr StringResource STRINGS[] = {
          "Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.\n"
          "MAP.map      open this map instead of the default map\n"
          "-p MAP.map   print the map on one page to the default printer and end\n"
+         "--lang LANG  show the texts in English (en), Russian (ru), or as they stand (none)\n"
          "-h, --help   show this text and end\n"
          "--version    show the version and end\n"
          "Qt's own options (-platform NAME, -display DISPLAY ...) are taken as well.\n")},

@@ -15,6 +15,7 @@
 #include "platform/core/file.h"
 #include "platform/core/signals_held.h"
 #include "tools/solve_outputs.h"
+#include "tools/solve_texts.h"
 
 namespace fs = std::filesystem;
 
@@ -81,11 +82,15 @@ FramesFolder::FramesFolder(const std::string& directory) : m_strDirectory(direct
     } else if (errno != EEXIST) {
         const std::string reason = std::strerror(errno);
         const std::string fault = FolderFault(directory);
-        throw FileFailure(directory, !fault.empty() ? fault : "cannot make the folder: " + reason);
+        throw FileFailure(
+            directory,
+            !fault.empty()
+                ? fault
+                : SolveText(AFX_TEXT("KorvelSolve", "cannot make the folder: %1"), {reason}));
     }
     std::error_code ec;
     if (!fs::is_directory(directory, ec)) {
-        throw FileFailure(directory, "not a directory");
+        throw FileFailure(directory, SolveText(AFX_TEXT("KorvelSolve", "not a directory")));
     }
     std::vector<fs::path> stale;
     for (const fs::directory_entry& entry : fs::directory_iterator(directory, ec)) {
@@ -98,11 +103,14 @@ FramesFolder::FramesFolder(const std::string& directory) : m_strDirectory(direct
                 stale.push_back(entry.path());
             }
         } else if (!IsFrameName(name) || !entry.is_regular_file(ec) || entry.is_symlink(ec)) {
-            throw FileFailure(directory, "holds " + name + ", which is no frame");
+            throw FileFailure(
+                directory,
+                SolveText(AFX_TEXT("KorvelSolve", "holds %1, which is no frame"), {name}));
         }
     }
     if (ec) {
-        throw FileFailure(directory, "cannot be read: " + ec.message());
+        throw FileFailure(directory,
+                          SolveText(AFX_TEXT("KorvelSolve", "cannot be read: %1"), {ec.message()}));
     }
     for (const fs::path& folder : stale) {
         fs::remove_all(folder, ec);
@@ -121,7 +129,8 @@ FramesFolder::FramesFolder(const std::string& directory) : m_strDirectory(direct
         if (m_bMade) {
             ::rmdir(directory.c_str());
         }
-        throw FileFailure(directory, "cannot write into it: " + reason);
+        throw FileFailure(directory,
+                          SolveText(AFX_TEXT("KorvelSolve", "cannot write into it: %1"), {reason}));
     }
     m_strStaging = staging;
 }
@@ -154,7 +163,10 @@ void FramesFolder::Commit() {
         if (staging >= 0) {
             ::close(staging);
         }
-        throw FileFailure(m_strDirectory, "cannot bring the frames to the disk: " + reason);
+        throw FileFailure(
+            m_strDirectory,
+            SolveText(AFX_TEXT("KorvelSolve", "cannot bring the frames to the disk: %1"),
+                      {reason}));
     }
     ::close(staging);
     // The old frames go and the new ones come in whole: SIGINT and SIGTERM wait for the end.
@@ -164,14 +176,18 @@ void FramesFolder::Commit() {
         if (IsFrameName(entry.path().filename().string())) {
             fs::remove(entry.path(), ec);
             if (ec) {
-                throw FileFailure(entry.path().string(), "cannot remove the old frame");
+                throw FileFailure(
+                    entry.path().string(),
+                    SolveText(AFX_TEXT("KorvelSolve", "cannot remove the old frame")));
             }
         }
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(m_strStaging, ec)) {
         fs::rename(entry.path(), fs::path(m_strDirectory) / entry.path().filename(), ec);
         if (ec) {
-            throw FileFailure(m_strDirectory, "cannot move the frames in: " + ec.message());
+            throw FileFailure(m_strDirectory,
+                              SolveText(AFX_TEXT("KorvelSolve", "cannot move the frames in: %1"),
+                                        {ec.message()}));
         }
     }
     fs::remove(m_strStaging, ec);

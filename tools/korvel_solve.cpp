@@ -22,6 +22,7 @@
 #include "tools/solve_options.h"
 #include "tools/solve_output_table.h"
 #include "tools/solve_outputs.h"
+#include "tools/solve_texts.h"
 #include "version.h"
 
 namespace {
@@ -29,6 +30,14 @@ namespace {
 constexpr int EXIT_RUN = 0;
 constexpr int EXIT_USAGE = 1;
 constexpr int EXIT_FILE = 2;
+
+std::string OutOfMemory() {
+    return SolveText(AFX_TEXT("KorvelSolve", "out of memory"));
+}
+
+std::string StandardOutput() {
+    return SolveText(AFX_TEXT("KorvelSolve", "standard output"));
+}
 
 void PrintLines(const CGridMap& map) {
     std::printf("result: %d\npath:", map.m_nPathLength);
@@ -53,7 +62,7 @@ std::string ShownName(const std::string& path, const SolveOptions& options) {
     if (path.empty() && !options.newKind.empty()) {
         return "--new " + options.newKind;
     }
-    return path == STANDARD_STREAM ? "standard input" : path;
+    return path == STANDARD_STREAM ? SolveText(AFX_TEXT("KorvelSolve", "standard input")) : path;
 }
 
 // Reads (or with --new makes), solves and prints one map and writes what was asked; throws on
@@ -103,7 +112,7 @@ int SolveReporting(const std::string& file, const SolveOptions& options) {
         reason = e.what();
         status = EXIT_USAGE;
     } catch (const std::bad_alloc&) {
-        reason = "out of memory";
+        reason = OutOfMemory();
     }
     std::fprintf(stderr, "korvel-solve: %s: %s\n",
                  QuoteControlBytes(ShownName(failedFile, options)).c_str(),
@@ -126,7 +135,7 @@ int FinishOutput(int status) {
     const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout);
     const int error = errno;
     if (std::fclose(stdout) != 0 || failed) {
-        std::fprintf(stderr, "korvel-solve: standard output: %s\n",
+        std::fprintf(stderr, "korvel-solve: %s: %s\n", StandardOutput().c_str(),
                      std::strerror(failed ? error : errno));
         return EXIT_FILE;
     }
@@ -137,10 +146,12 @@ int Main(int argc, char** argv) {
     // A write past the file size limit fails (EFBIG) and is told as a failed write, with the
     // files left as they were; the signal would end the run half way.
     ::signal(SIGXFSZ, SIG_IGN);
+    ChooseSolveLanguage(argc, argv);
     // With standard output closed, a file opened later would take its descriptor and receive
     // what is printed.
     if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) {
-        std::fprintf(stderr, "korvel-solve: standard output: %s\n", std::strerror(errno));
+        std::fprintf(stderr, "korvel-solve: %s: %s\n", StandardOutput().c_str(),
+                     std::strerror(errno));
         return EXIT_FILE;
     }
     SolveOptions options;
@@ -177,7 +188,7 @@ int main(int argc, char** argv) {
     try {
         return Main(argc, argv);
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "korvel-solve: out of memory\n");
+        std::fprintf(stderr, "korvel-solve: %s\n", OutOfMemory().c_str());
         return EXIT_FILE;
     }
 }

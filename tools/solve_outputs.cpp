@@ -21,6 +21,7 @@
 #include "platform/core/file.h"
 #include "tools/frames_folder.h"
 #include "tools/solve_options.h"
+#include "tools/solve_texts.h"
 
 namespace {
 
@@ -34,13 +35,17 @@ bool Exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
+std::string IsADirectory() {
+    return SolveText(AFX_TEXT("KorvelSolve", "is a directory"));
+}
+
 }  // namespace
 
 std::string LinkFault(const std::string& path) {
     struct stat st {};
     const bool link = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
     return link && ::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ELOOP)
-               ? "is a dangling link"
+               ? SolveText(AFX_TEXT("KorvelSolve", "is a dangling link"))
                : "";
 }
 
@@ -53,34 +58,35 @@ std::string FolderFault(const std::string& path) {
     if (IsDirectory(folder)) {
         return "";
     }
-    return Exists(folder) ? folder + " is not a folder"
-                          : "the folder " + folder + " does not exist";
+    return Exists(folder)
+               ? SolveText(AFX_TEXT("KorvelSolve", "%1 is not a folder"), {folder})
+               : SolveText(AFX_TEXT("KorvelSolve", "the folder %1 does not exist"), {folder});
 }
 
 // The file layer gives the kind of failure; a directory in place of a file reads as an
 // input/output error there, and a missing folder as a missing file, so they are told apart here.
 std::string DescribeFault(const std::string& path, CFileException::Cause cause) {
     if (IsDirectory(path)) {
-        return "is a directory";
+        return IsADirectory();
     }
     if (const std::string fault = FolderFault(path); !fault.empty()) {
         return fault;
     }
     switch (cause) {
         case CFileException::fileNotFound:
-            return "file not found";
+            return SolveText(AFX_TEXT("KorvelSolve", "file not found"));
         case CFileException::accessDenied:
-            return "access denied";
+            return SolveText(AFX_TEXT("KorvelSolve", "access denied"));
         case CFileException::diskFull:
-            return "disk full";
+            return SolveText(AFX_TEXT("KorvelSolve", "disk full"));
         case CFileException::tooLarge:
-            return "larger than the file size limit allows";
+            return SolveText(AFX_TEXT("KorvelSolve", "larger than the file size limit allows"));
         case CFileException::noReader:
-            return "nothing reads the pipe";
+            return SolveText(AFX_TEXT("KorvelSolve", "nothing reads the pipe"));
         case CFileException::notRegularFile:
-            return "not a regular file, a pipe or a device";
+            return SolveText(AFX_TEXT("KorvelSolve", "not a regular file, a pipe or a device"));
         default:
-            return "input/output error";
+            return SolveText(AFX_TEXT("KorvelSolve", "input/output error"));
     }
 }
 
@@ -149,11 +155,11 @@ void LoadMap(CGridMap& map, const std::string& path) {
         throw FileFailure(path, DescribeFault(path, e.m_cause));
     } catch (const CArchiveException& e) {
         if (IsDirectory(path)) {
-            throw FileFailure(path, "is a directory");
+            throw FileFailure(path, IsADirectory());
         }
-        throw FileFailure(path, e.m_strReason.empty()
-                                    ? "not a map file, or a damaged one"
-                                    : "not a map file, or a damaged one: " + e.m_strReason);
+        const std::string refused =
+            SolveText(AFX_TEXT("KorvelSolve", "not a map file, or a damaged one"));
+        throw FileFailure(path, e.m_strReason.empty() ? refused : refused + ": " + e.m_strReason);
     }
 }
 

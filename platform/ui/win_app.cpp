@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/core/control_bytes.h"
+#include "platform/core/language.h"
 #include "platform/ui/cmd_ui.h"
 #include "platform/ui/command_line_info.h"
 #include "platform/ui/dialog_template.h"
@@ -146,9 +147,12 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
         case CCommandLineInfo::FilePrint: {
             // Printing from the command line takes the default printer without asking.
             if (!PrintJob::HasDefaultPrinter()) {
-                std::fprintf(stderr, "%s: there is no default printer to print %s on\n",
-                             qPrintable(QCoreApplication::applicationName()),
-                             QuoteControlBytes(rCmdInfo.m_strFileName).c_str());
+                std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                             AfxFormatText(AFX_CONTEXT_COMMAND_LINE,
+                                           AFX_TEXT("CommandLine",
+                                                    "there is no default printer to print %1 on"),
+                                           {QuoteControlBytes(rCmdInfo.m_strFileName)})
+                                 .c_str());
                 m_nExitCode = 1;
                 return FALSE;
             }
@@ -356,11 +360,14 @@ int AfxWinMain(CWinApp& app, int argc, char* argv[], const CommandLineTexts& tex
         return *status;
     }
     if (bNoDisplay) {
-        std::fprintf(stderr, "%s: no display to show a window on (DISPLAY is not set)\n",
-                     qPrintable(QApplication::applicationName()));
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QApplication::applicationName()),
+                     AfxTranslate(AFX_CONTEXT_COMMAND_LINE,
+                                  AFX_TEXT("CommandLine",
+                                           "no display to show a window on (DISPLAY is not set)"))
+                         .c_str());
         return 1;
     }
-    AfxWinInit(&app, std::vector<std::string>(argv + 1, argv + argc));
+    AfxWinInit(&app, WithoutLanguageOption(argc, argv));
     if (!app.InitInstance()) {
         return app.ExitInstance();
     }

@@ -21,6 +21,8 @@
 #include "platform/ui/testing/surface.h"
 #include "res/resource.h"
 #include "tests/app/app_fixture.h"
+#include "tests/dialogs/dialog_driver.h"
+#include "tests/support/source_language.h"
 
 namespace {
 
@@ -270,7 +272,8 @@ TEST_F(AppRestartTest, TheNextStartShowsTheViewTheLastOneLeft) {
 }
 
 std::string Solve(const std::string& args) {
-    const std::string command = std::string("'") + KORVEL_SOLVE + "' " + args + " >/dev/null";
+    const std::string command =
+        std::string("'") + KORVEL_SOLVE + "' " + SOURCE_LANGUAGE_ARG + " " + args + " >/dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return command;
 }

@@ -229,7 +229,18 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  Holds::nothing,
                  "DIR/none/a.map: the folder DIR/none does not exist"},
-        FormCase{"EmptyStandardInput", {"-"}, 2, Holds::nothing, "standard input: not a map file"}),
+        FormCase{"EmptyStandardInput", {"-"}, 2, Holds::nothing, "standard input: not a map file"},
+        FormCase{"LanguageEnglish", {"--lang", "en", "MAZE"}, 0, Holds::lines, ""},
+        FormCase{"LanguageUntranslated",
+                 {"--lang=de", "MAZE"},
+                 1,
+                 Holds::nothing,
+                 "--lang takes one of en, ru, none, not 'de'"},
+        FormCase{"LanguageWithoutItsValue",
+                 {"MAZE", "--lang"},
+                 1,
+                 Holds::nothing,
+                 "--lang needs a value"}),
     [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "tests/support/file_bytes.h"
+#include "tests/support/source_language.h"
 
 namespace fs = std::filesystem;
 
@@ -63,14 +64,30 @@ Outcome SolverTest::Execute(const std::string& command) {
     return {WEXITSTATUS(raw), ReadText(m_dir / "stdout"), ReadText(m_dir / "stderr")};
 }
 
+namespace {
+
+// The arguments after the one that shows the source strings, whatever the caller's locale.
+std::vector<std::string> InSourceLanguage(const std::vector<std::string>& args) {
+    std::vector<std::string> shown = {SOURCE_LANGUAGE_ARG};
+    shown.insert(shown.end(), args.begin(), args.end());
+    return shown;
+}
+
+}  // namespace
+
 Outcome SolverTest::RunWith(const std::vector<std::string>& args, const std::string& before,
                             const std::string& stdoutRedirect) {
-    const std::string command = SolverCommand(args, stdoutRedirect);
+    const std::string command = SolverCommand(InSourceLanguage(args), stdoutRedirect);
     return Execute(before.empty() ? command : before + "; exec " + command);
 }
 
 Outcome SolverTest::RunFed(const std::string& feeder, const std::vector<std::string>& args) {
-    return Execute(feeder + " | " + SolverCommand(args, ""));
+    return Execute(feeder + " | " + SolverCommand(InSourceLanguage(args), ""));
+}
+
+Outcome SolverTest::RunInLocale(const std::vector<std::string>& args, const std::string& locale) {
+    return Execute("unset LANGUAGE LC_ALL LC_MESSAGES; export LANG='" + locale + "'; exec " +
+                   SolverCommand(args, ""));
 }
 
 std::string SolverTest::StoreMapFile(CGridMap& grid, const std::string& name) {

@@ -47,6 +47,9 @@ protected:
                     const std::string& stdoutRedirect);
     // The same with standard input the output of the shell command feeder, through a pipe.
     Outcome RunFed(const std::string& feeder, const std::vector<std::string>& args);
+    // Runs it with the arguments alone, under the locale LANG (no other locale variable set), so
+    // that it chooses its language itself.
+    Outcome RunInLocale(const std::vector<std::string>& args, const std::string& locale);
 
     // Stores the map as a file in the test's directory and returns its path.
     std::string StoreMapFile(CGridMap& grid, const std::string& name);
