@@ -26,6 +26,8 @@ constexpr StringResource STRINGS[] = {
     {IDS_WAVE_CAPTION, AFX_TEXT("StringTable", "волна %d")},
     {IDS_MAZE_MADE, AFX_TEXT("StringTable", "Лабиринт построен, зерно %1")},
     {IDS_WALLS_MADE, AFX_TEXT("StringTable", "Случайные стены расставлены, зерно %1")},
+    {IDS_PITCH_FITTED,
+     AFX_TEXT("StringTable", "%1; ячейка уменьшена до %2 × %3, чтобы карта поместилась")},
     {IDS_STEP_WAVE, AFX_TEXT("StringTable", "волна %1 из %2: %3 клеток, всего %4")},
     {IDS_STEP_TRACE, AFX_TEXT("StringTable", "шаг %1 из %2")},
     {IDS_TRACE_WHY,

@@ -83,6 +83,18 @@
         <source>Масштаб</source>
         <translation>Scale</translation>
     </message>
+    <message>
+        <source>&amp;Ширина:</source>
+        <translation>&amp;Width:</translation>
+    </message>
+    <message>
+        <source>&amp;Высота:</source>
+        <translation>&amp;Height:</translation>
+    </message>
+    <message>
+        <source>&amp;Конечная точка в случайной клетке</source>
+        <translation>&amp;End point in a random cell</translation>
+    </message>
 </context>
 <context>
     <name>MapTexts</name>
@@ -819,6 +831,10 @@ Wave Numbers</translation>
 Readable Colours</source>
         <translation>Show the waves in greys that tell them apart
 Readable Colours</translation>
+    </message>
+    <message>
+        <source>%1; ячейка уменьшена до %2 × %3, чтобы карта поместилась</source>
+        <translation>%1; cell size reduced to %2 × %3 so that the map fits</translation>
     </message>
 </context>
 </TS>

@@ -83,6 +83,18 @@
         <source>Масштаб</source>
         <translation>Масштаб</translation>
     </message>
+    <message>
+        <source>&amp;Ширина:</source>
+        <translation>&amp;Ширина:</translation>
+    </message>
+    <message>
+        <source>&amp;Высота:</source>
+        <translation>&amp;Высота:</translation>
+    </message>
+    <message>
+        <source>&amp;Конечная точка в случайной клетке</source>
+        <translation>&amp;Конечная точка в случайной клетке</translation>
+    </message>
 </context>
 <context>
     <name>MapTexts</name>
@@ -819,6 +831,10 @@ Wave Numbers</source>
 Readable Colours</source>
         <translation>Показать волны различимыми оттенками серого
 Различимые цвета</translation>
+    </message>
+    <message>
+        <source>%1; ячейка уменьшена до %2 × %3, чтобы карта поместилась</source>
+        <translation>%1; ячейка уменьшена до %2 × %3, чтобы карта поместилась</translation>
     </message>
 </context>
 </TS>

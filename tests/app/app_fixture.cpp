@@ -4,9 +4,11 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -344,21 +346,30 @@ void AnswerSizes(std::vector<std::pair<int, QString>> picks, int nButton) {
     });
 }
 
-void AnswerGenerator(const QString& seed, const QString& density, int nButton, QString* pShownSeed,
-                     QString* pShownDensity) {
+void AnswerGenerator(const GeneratorFields& answer, int nButton, GeneratorFields* pShown) {
     WhenModal<QDialog>([=](QDialog* dlg) {
-        auto* pSeed = Control<QLineEdit>(*dlg, IDC_SEED);
-        auto* pDensity = Control<QLineEdit>(*dlg, IDC_DENSITY);
-        if (pShownSeed != nullptr) {
-            *pShownSeed = pSeed->text();
+        auto* pBox = Control<QCheckBox>(*dlg, IDC_RANDOM_END);
+        const std::pair<int, QString GeneratorFields::*> fields[] = {
+            {IDC_MAP_WIDTH, &GeneratorFields::cols},
+            {IDC_MAP_HEIGHT, &GeneratorFields::rows},
+            {IDC_SEED, &GeneratorFields::seed},
+            {IDC_DENSITY, &GeneratorFields::density}};
+        for (const auto& [nID, field] : fields) {
+            auto* pEdit = Control<QLineEdit>(*dlg, nID);
+            if (pEdit == nullptr) {
+                continue;
+            }
+            if (pShown != nullptr) {
+                pShown->*field = pEdit->text();
+            }
+            if (!(answer.*field).isEmpty()) {
+                TypeText(pEdit, answer.*field);
+            }
         }
-        if (pShownDensity != nullptr && pDensity != nullptr) {
-            *pShownDensity = pDensity->text();
+        if (pShown != nullptr) {
+            pShown->bRandomEnd = pBox->isChecked();
         }
-        TypeText(pSeed, seed);
-        if (pDensity != nullptr) {
-            TypeText(pDensity, density);
-        }
+        pBox->setChecked(answer.bRandomEnd);
         Control<QPushButton>(*dlg, nButton)->click();
     });
 }
