@@ -418,7 +418,7 @@ TEST_F(AppSaveFailureTest, ASaveThatCannotWriteItsFileLeavesTheOldFile) {
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, previous);
 
-    EXPECT_EQ(Caption(), "limit.map - Korvel Programm");
+    EXPECT_EQ(Caption(), "limit.map* - Korvel Programm");
     EXPECT_EQ(Doc()->GetPathName(), path);
     QDir dir(m_dir.path());
     EXPECT_EQ(dir.entryList(QDir::Files), QStringList({"limit.map"}));

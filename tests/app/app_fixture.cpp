@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/internal/client_widget.h"
@@ -111,7 +112,12 @@ QToolBar* AppTest::ToolBar() const {
 }
 
 QString AppTest::Caption() const {
-    return FrameWidget() != nullptr ? FrameWidget()->windowTitle() : QString();
+    if (FrameWidget() == nullptr) {
+        return QString();
+    }
+    // The window's title as the desktop shows it, the modified marker resolved.
+    return FrameWidget()->windowHandle() != nullptr ? FrameWidget()->windowHandle()->title()
+                                                    : FrameWidget()->windowTitle();
 }
 
 QMenu* AppTest::Menu(const QStringList& path) const {

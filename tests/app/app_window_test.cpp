@@ -92,6 +92,26 @@ TEST_F(AppWindowTest, TheBarsStartShownWithAKeptPlacement) {
     EXPECT_TRUE(Frame()->m_wndStatusBar.IsVisible());
 }
 
+// The title marks a map not saved since its last change, as the desktop's programs do, and the
+// main window's name to a screen reader is that title.
+TEST_F(AppWindowTest, TheTitleMarksAnUnsavedMap) {
+    ASSERT_TRUE(Start());
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(Host());
+    EXPECT_EQ(Caption(), "Untitled - Korvel Programm");
+    EXPECT_EQ(frame->text(QAccessible::Name), Caption());
+    Stroke({3, 3}, {6, 3});
+    EXPECT_EQ(Caption(), "Untitled* - Korvel Programm");
+    EXPECT_EQ(frame->text(QAccessible::Name), Caption());
+    AnswerFileDialog(TempPath("plan[*]"));
+    Choose({"&File"}, ID_FILE_SAVE_AS);
+    EXPECT_EQ(Caption(), "plan[*].map - Korvel Programm");
+    Choose({"Путь"}, ID_PATH_CLEAR_ALL);
+    EXPECT_EQ(Caption(), "plan[*].map* - Korvel Programm");
+    EXPECT_EQ(frame->text(QAccessible::Name), Caption());
+    Choose({"&File"}, ID_FILE_SAVE);
+    EXPECT_EQ(Caption(), "plan[*].map - Korvel Programm");
+}
+
 // What a screen reader finds under the main window: every interface below it, depth first.
 void Collect(QAccessibleInterface* node, QList<QAccessibleInterface*>& found) {
     for (int i = 0; i < node->childCount(); ++i) {
