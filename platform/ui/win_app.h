@@ -33,7 +33,10 @@ public:
     // The work of an idle moment: the main frame's bars are updated. FALSE: nothing is left.
     virtual BOOL OnIdle(LONG lCount);
 
-    // The settings live under this key, then the application's name.
+    // Names the key the settings were kept under: the application's profile lives in the
+    // user's configuration folder, in <name>/<name>.conf after the application's name in lower
+    // case (~/.config/korvel/korvel.conf); a profile kept under the key (<key>/<name>.conf there)
+    // moves there the first time, unless the profile exists already.
     void SetRegistryKey(LPCTSTR lpszRegistryKey);
     // Reads the recent-file list of nMaxMRU entries, in section "Recent File List", values
     // "File1" on.

@@ -58,7 +58,7 @@ void ExpectGeometry(const MapState& s, SIZE map, SIZE cell, SIZE border, POINT e
 
 void AppTest::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
-    QSettings("Local AppWizard-Generated Applications", "Korvel").clear();
+    QSettings("korvel", "korvel").clear();
 }
 
 void AppTest::TearDown() {

@@ -5,6 +5,9 @@
 #include <ostream>
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -18,21 +21,37 @@
 
 namespace {
 
-const QString PLACEMENT = QStringLiteral("Settings/WindowPlacement");
+const QString GEOMETRY = QStringLiteral("Settings/WindowGeometry");
 
 QSettings Profile() {
-    return QSettings("Local AppWizard-Generated Applications", "Korvel");
+    return QSettings("korvel", "korvel");
+}
+
+// The geometry a window of the rectangle (maximised or not) keeps, as the settings hold it.
+QString GeometryOf(const QRect& rect, bool bMaximised) {
+    QWidget window;
+    window.setGeometry(rect);
+    if (bMaximised) {
+        window.showMaximized();
+        QCoreApplication::processEvents();
+    }
+    return QString::fromLatin1(window.saveGeometry().toBase64());
 }
 
 using AppWindowTest = AppTest;
 
+// The geometry kept at the end of one run places the window of the next.
 TEST_F(AppWindowTest, ExitKeepsWhereTheWindowStoodAndItsSize) {
     ASSERT_TRUE(Start());
     FrameWidget()->setGeometry(50, 60, 500, 400);
     Settle();
     Choose({"&File"}, ID_APP_EXIT);
     Settle();
-    EXPECT_EQ(Profile().value(PLACEMENT).toString(), "50,60,550,460,0");
+    EXPECT_FALSE(Profile().value(GEOMETRY).toString().isEmpty());
+    theApp.ExitInstance();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(FrameWidget()->normalGeometry(), QRect(50, 60, 500, 400));
+    EXPECT_FALSE(FrameWidget()->isMaximized());
 }
 
 TEST_F(AppWindowTest, ClosingAMaximisedWindowKeepsItsSizeBeforeAndThatItWasMaximised) {
@@ -43,14 +62,17 @@ TEST_F(AppWindowTest, ClosingAMaximisedWindowKeepsItsSizeBeforeAndThatItWasMaxim
     Settle();
     FrameWidget()->close();
     Settle();
-    EXPECT_EQ(Profile().value(PLACEMENT).toString(), "30,40,480,390,1");
+    theApp.ExitInstance();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(FrameWidget()->isMaximized());
+    EXPECT_EQ(FrameWidget()->normalGeometry(), QRect(30, 40, 450, 350));
 }
 
-// A placement in the settings and what the window does with it at the next start.
+// A geometry in the settings and what the window does with it at the next start.
 struct PlacementCase {
     const char* name;
-    const char* stored;
-    bool bKept;  // the window stands where the placement says
+    QString (*stored)();
+    bool bKept;  // the window stands where the geometry says
     bool bMaximised;
 };
 
@@ -61,7 +83,7 @@ void PrintTo(const PlacementCase& c, std::ostream* os) {
 class AppPlacementTest : public AppTest, public testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(AppPlacementTest, TheNextStartTakesItUp) {
-    Profile().setValue(PLACEMENT, GetParam().stored);
+    Profile().setValue(GEOMETRY, GetParam().stored());
     ASSERT_TRUE(Start());
     const QRect window = FrameWidget()->normalGeometry();
     const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
@@ -71,25 +93,79 @@ TEST_P(AppPlacementTest, TheNextStartTakesItUp) {
     } else {
         EXPECT_TRUE(free.contains(window.center())) << window.x() << "," << window.y();
         EXPECT_TRUE(free.size().expandedTo(window.size()) == free.size());
+        EXPECT_GE(window.width(), 100);
+        EXPECT_GE(window.height(), 100);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Placements, AppPlacementTest,
-    testing::Values(PlacementCase{"Restored", "40,50,540,450,0", true, false},
-                    PlacementCase{"Maximised", "40,50,540,450,1", true, true},
-                    PlacementCase{"OffEveryScreen", "9000,-7000,9500,-6600,0", false, false},
-                    PlacementCase{"LargerThanTheScreen", "-20000,0,20000,30000,0", false, false},
-                    PlacementCase{"TooSmall", "40,50,45,60,0", false, false},
-                    PlacementCase{"NotAPlacement", "40,50,540", false, false}),
+    testing::Values(PlacementCase{"Restored",
+                                  [] {
+                                      return GeometryOf({40, 50, 500, 400}, false);
+                                  },
+                                  true, false},
+                    PlacementCase{"Maximised",
+                                  [] {
+                                      return GeometryOf({40, 50, 500, 400}, true);
+                                  },
+                                  true, true},
+                    PlacementCase{"OffEveryScreen",
+                                  [] {
+                                      return GeometryOf({9000, -7000, 500, 400}, false);
+                                  },
+                                  false, false},
+                    PlacementCase{"LargerThanTheScreen",
+                                  [] {
+                                      return GeometryOf({-20000, 0, 40000, 30000}, false);
+                                  },
+                                  false, false},
+                    PlacementCase{"TooSmall",
+                                  [] {
+                                      return GeometryOf({40, 50, 5, 10}, false);
+                                  },
+                                  false, false},
+                    PlacementCase{"NotAGeometry", [] { return QStringLiteral("40,50,540,450,0"); },
+                                  false, false}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
-// The toolbar and status bar start shown, a kept placement or not.
-TEST_F(AppWindowTest, TheBarsStartShownWithAKeptPlacement) {
-    Profile().setValue(PLACEMENT, "40,50,540,450,0");
+// The toolbar and status bar start shown, a kept geometry or not.
+TEST_F(AppWindowTest, TheBarsStartShownWithAKeptGeometry) {
+    Profile().setValue(GEOMETRY, GeometryOf({40, 50, 500, 400}, false));
     ASSERT_TRUE(Start());
     EXPECT_TRUE(ToolBar()->isVisible());
     EXPECT_TRUE(Frame()->m_wndStatusBar.IsVisible());
+}
+
+// The settings kept where earlier versions kept them move into ~/.config/korvel/ at the first
+// start, the old file going; a later start, or one that finds settings there already, moves
+// nothing.
+TEST_F(AppWindowTest, SettingsKeptUnderTheOldKeyMoveOnceIntoTheProgramsFolder) {
+    const QString folder = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+    QFile::remove(Profile().fileName());
+    const QString recent =
+        QString::fromStdString(WriteMap("recent.map", 16, 16, 4, 4, 0, 0, {1, 1}, {14, 14}));
+    {
+        QSettings old("Local AppWizard-Generated Applications", "Korvel");
+        old.setValue("Recent File List/File1", recent);
+        old.setValue("View/Zoom", "2");
+    }
+    const QString oldFile = folder + "/Local AppWizard-Generated Applications/Korvel.conf";
+    ASSERT_TRUE(QFileInfo::exists(oldFile));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Profile().fileName(), folder + "/korvel/korvel.conf");
+    EXPECT_EQ(Profile().value("Recent File List/File1").toString(), recent);
+    EXPECT_EQ(Profile().value("View/Zoom").toString(), "2");
+    EXPECT_FALSE(QFileInfo::exists(oldFile));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(oldFile).path()));
+    Glance({"&File"});
+    EXPECT_TRUE(MenuItem(ID_FILE_MRU_FILE1)->text().endsWith("recent.map"));
+    theApp.ExitInstance();
+
+    QSettings("Local AppWizard-Generated Applications", "Korvel").setValue("View/Zoom", "3");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Profile().value("View/Zoom").toString(), "2");
+    EXPECT_TRUE(QFileInfo::exists(oldFile));
 }
 
 // The title marks a map not saved since its last change, as the desktop's programs do, and the
