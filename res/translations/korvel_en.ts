@@ -836,5 +836,21 @@ Readable Colours</translation>
         <source>%1; ячейка уменьшена до %2 × %3, чтобы карта поместилась</source>
         <translation>%1; cell size reduced to %2 × %3 so that the map fits</translation>
     </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Find:</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Previous</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Not found</translation>
+    </message>
 </context>
 </TS>

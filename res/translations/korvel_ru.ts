@@ -836,5 +836,21 @@ Readable Colours</source>
         <source>%1; ячейка уменьшена до %2 × %3, чтобы карта поместилась</source>
         <translation>%1; ячейка уменьшена до %2 × %3, чтобы карта поместилась</translation>
     </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Найти:</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Следующее</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Предыдущее</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Не найдено</translation>
+    </message>
 </context>
 </TS>

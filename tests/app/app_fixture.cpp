@@ -420,8 +420,8 @@ std::vector<char> ReadBytes(const std::string& path) {
 
 QTextBrowser* ShownHelpWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* browser = qobject_cast<QTextBrowser*>(widget); browser && browser->isVisible()) {
-            return browser;
+        if (auto* page = widget->findChild<QTextBrowser*>("page"); page && widget->isVisible()) {
+            return page;
         }
     }
     return nullptr;

@@ -156,7 +156,7 @@ private:
 // Answers the next message box with the button; its text goes to *pText.
 void AnswerMessageBox(QMessageBox::StandardButton button, QString* pText = nullptr);
 
-// The help window that is shown, or null.
+// The page of the help window that is shown, or null.
 QTextBrowser* ShownHelpWindow();
 
 // Reads a whole file.

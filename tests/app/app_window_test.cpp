@@ -265,7 +265,7 @@ TEST_F(AppWindowTest, TheHelpListsEveryCommandWithItsKeys) {
         EXPECT_TRUE(page.contains(keys)) << keys;
     }
     EXPECT_TRUE(page.contains("Поиск идёт от конечной точки."));
-    help->close();
+    help->window()->close();
 }
 
 }  // namespace
