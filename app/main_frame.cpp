@@ -41,18 +41,19 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         !m_wndStatusBar.SetIndicators(indicators.data(), int(indicators.size()))) {
         return -1;
     }
-    // The program's panes start blank, as wide as the widest texts they show.
+    // The program's panes start blank, as wide as the widest texts they show, with their names.
     CClientDC dc(this);
     for (const StatusPane& pane : STATUS_PANES) {
         if (pane.lpszWidest == nullptr) {
             continue;
         }
         const int nIndex = m_wndStatusBar.CommandToIndex(pane.nID);
+        m_wndStatusBar.SetPaneName(nIndex, AfxTranslate(PANE_CONTEXT, pane.lpszName).c_str());
         UINT nID = 0;
         UINT nStyle = 0;
         int cxWidth = 0;
         m_wndStatusBar.GetPaneInfo(nIndex, nID, nStyle, cxWidth);
-        const std::string widest = AfxTranslate(WIDEST_CONTEXT, pane.lpszWidest);
+        const std::string widest = AfxTranslate(PANE_CONTEXT, pane.lpszWidest);
         m_wndStatusBar.SetPaneInfo(nIndex, nID, nStyle,
                                    dc.GetTextExtent(widest.c_str(), int(widest.size())).cx);
     }

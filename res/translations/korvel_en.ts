@@ -359,6 +359,14 @@
         <source>4095, 4095: начальная точка</source>
         <translation>4095, 4095: start point</translation>
     </message>
+    <message>
+        <source>Шаг поиска</source>
+        <translation>Search Step</translation>
+    </message>
+    <message>
+        <source>Клетка под указателем</source>
+        <translation>Cell Under the Pointer</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -851,6 +859,26 @@ Readable Colours</translation>
     <message>
         <source>Not found</source>
         <translation>Not found</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Num Lock</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Scroll Lock</translation>
+    </message>
+    <message>
+        <source>More Buttons</source>
+        <translation>More Buttons</translation>
     </message>
 </context>
 </TS>

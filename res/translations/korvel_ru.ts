@@ -359,6 +359,14 @@
         <source>4095, 4095: начальная точка</source>
         <translation>4095, 4095: начальная точка</translation>
     </message>
+    <message>
+        <source>Шаг поиска</source>
+        <translation>Шаг поиска</translation>
+    </message>
+    <message>
+        <source>Клетка под указателем</source>
+        <translation>Клетка под указателем</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -851,6 +859,26 @@ Readable Colours</source>
     <message>
         <source>Not found</source>
         <translation>Не найдено</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Num Lock</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Scroll Lock</translation>
+    </message>
+    <message>
+        <source>More Buttons</source>
+        <translation>Другие кнопки</translation>
     </message>
 </context>
 </TS>

@@ -9,8 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include "app/commands.h"
@@ -198,21 +200,36 @@ void Collect(QAccessibleInterface* node, QList<QAccessibleInterface*>& found) {
     }
 }
 
+// The node of the tree with the role and the name, or null.
+QAccessibleInterface* Find(const QList<QAccessibleInterface*>& tree, QAccessible::Role role,
+                           const QString& name) {
+    for (QAccessibleInterface* node : tree) {
+        if (node->role() == role && node->text(QAccessible::Name) == name) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+bool IsPointCommand(UINT nID) {
+    return nID == ID_POINT_START || nID == ID_POINT_END || nID == ID_POINT_PASSABLE ||
+           nID == ID_POINT_WALL;
+}
+
+// A toolbar button is a push button, a check box for a command it checks and a radio button
+// for each point, the drawn one checked.
 TEST_F(AppWindowTest, AScreenReaderFindsEveryButtonAndTheMapWindowByName) {
     const std::string path = WriteMap("named.map", 40, 20, 6, 6, 1, 1, {1, 1}, {30, 15});
     ASSERT_TRUE(Start({path}));
+    Frame()->OnIdleUpdateCmdUI();
     QList<QAccessibleInterface*> tree;
     Collect(QAccessible::queryAccessibleInterface(FrameWidget()), tree);
-    auto find = [&tree](QAccessible::Role role, const QString& name) -> QAccessibleInterface* {
-        for (QAccessibleInterface* node : tree) {
-            if (node->role() == role && node->text(QAccessible::Name) == name) {
-                return node;
-            }
-        }
-        return nullptr;
+    auto find = [&tree](QAccessible::Role role, const QString& name) {
+        return Find(tree, role, name);
     };
 
     int nButtons = 0;
+    int nPoints = 0;
     for (QAction* action : ToolBar()->actions()) {
         if (action->isSeparator()) {
             continue;
@@ -223,12 +240,24 @@ TEST_F(AppWindowTest, AScreenReaderFindsEveryButtonAndTheMapWindowByName) {
         std::string tip;
         AfxExtractSubString(prompt, text.c_str(), 0);
         AfxExtractSubString(tip, text.c_str(), 1);
-        QAccessibleInterface* button = find(QAccessible::Button, QString::fromStdString(tip));
+        const bool bPoint = IsPointCommand(action->data().toUInt());
+        const QAccessible::Role role = bPoint                  ? QAccessible::RadioButton
+                                       : action->isCheckable() ? QAccessible::CheckBox
+                                                               : QAccessible::Button;
+        QAccessibleInterface* button = find(role, QString::fromStdString(tip));
         ASSERT_NE(button, nullptr) << tip;
         EXPECT_EQ(button->text(QAccessible::Description), QString::fromStdString(prompt));
+        if (bPoint) {
+            ++nPoints;
+            EXPECT_TRUE(button->state().checkable) << tip;
+            EXPECT_EQ(button->state().checked,
+                      Grid().GetBrush() == CELL_WALL && action->data().toUInt() == ID_POINT_WALL)
+                << tip;
+        }
     }
     EXPECT_EQ(nButtons, std::count_if(std::begin(TOOLBAR), std::end(TOOLBAR),
                                       [](UINT nID) { return nID != ID_SEPARATOR; }));
+    EXPECT_EQ(nPoints, 4);
 
     QAccessibleInterface* map = find(QAccessible::Client, "Карта");
     ASSERT_NE(map, nullptr);
@@ -236,6 +265,53 @@ TEST_F(AppWindowTest, AScreenReaderFindsEveryButtonAndTheMapWindowByName) {
     // A new size is told at once.
     Grid().Init(16, 24, 8, 8, 1, 1);
     EXPECT_EQ(map->text(QAccessible::Description), "16 × 24 клеток, ячейка 8 × 8 пикселей");
+}
+
+// A radio button pressed through the screen reader chooses its point, and the others let go.
+TEST_F(AppWindowTest, APointChosenThroughTheScreenReaderIsTheOnlyOneChecked) {
+    ASSERT_TRUE(Start());
+    Frame()->OnIdleUpdateCmdUI();
+    QList<QAccessibleInterface*> tree;
+    Collect(QAccessible::queryAccessibleInterface(FrameWidget()), tree);
+    QAccessibleInterface* end = Find(tree, QAccessible::RadioButton, "Конечная");
+    ASSERT_NE(end, nullptr);
+    ASSERT_NE(end->actionInterface(), nullptr);
+    end->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    Settle();
+    Frame()->OnIdleUpdateCmdUI();
+    EXPECT_EQ(Grid().GetBrush(), CELL_END);
+    QStringList checked;
+    for (QAccessibleInterface* node : tree) {
+        if (node->role() == QAccessible::RadioButton && node->state().checked) {
+            checked << node->text(QAccessible::Name);
+        }
+    }
+    EXPECT_EQ(checked, QStringList{"Конечная"});
+}
+
+// The status bar's panes and the toolbar's button for the buttons it has no room for have
+// names; a pane's text is its description.
+TEST_F(AppWindowTest, AScreenReaderNamesEveryPaneAndTheToolbarsMoreButton) {
+    ASSERT_TRUE(Start());
+    QStringList names;
+    for (int i = 0;
+         QLabel* pane = Host()->statusBar()->findChild<QLabel*>(QStringLiteral("pane%1").arg(i));
+         ++i) {
+        names << QAccessible::queryAccessibleInterface(pane)->text(QAccessible::Name);
+    }
+    EXPECT_EQ(names, (QStringList{"Message", "Шаг поиска", "Клетка под указателем", "Caps Lock",
+                                  "Num Lock", "Scroll Lock"}));
+    Frame()->SetMessageText("Путь найден, шагов: 7");
+    QLabel* message = Host()->statusBar()->findChild<QLabel*>(
+        QStringLiteral("pane%1").arg(Frame()->m_wndStatusBar.CommandToIndex(ID_SEPARATOR)));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(message)->text(QAccessible::Description),
+              "Путь найден, шагов: 7");
+
+    QList<QAccessibleInterface*> tree;
+    Collect(QAccessible::queryAccessibleInterface(ToolBar()), tree);
+    EXPECT_TRUE(std::any_of(tree.begin(), tree.end(), [](QAccessibleInterface* node) {
+        return node->text(QAccessible::Name) == "More Buttons";
+    }));
 }
 
 // Every command of the menus, as the menu names it, in the help window's page, with its keys.
