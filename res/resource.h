@@ -31,8 +31,9 @@ constexpr UINT IDS_RUN_LIMIT = 202;
 constexpr UINT IDS_RUN_STOPPED = 203;
 // The caption the map window writes over its top-left corner after each wave; %d: the wave.
 constexpr UINT IDS_WAVE_CAPTION = 204;
-// korvel's usage on the command line.
+// korvel's usage on the command line, and the line after a usage error that points to it.
 constexpr UINT IDS_USAGE = 210;
+constexpr UINT IDS_USAGE_HINT = 211;
 // What a map generator made, with its seed.
 constexpr UINT IDS_MAZE_MADE = 213;
 constexpr UINT IDS_WALLS_MADE = 214;

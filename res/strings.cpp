@@ -47,6 +47,8 @@ constexpr StringResource STRINGS[] = {
          "--version    show the version and end\n"
          "Qt's own options (-platform NAME, -display DISPLAY ...) are taken as well.\n")},
 
+    {IDS_USAGE_HINT, AFX_TEXT("StringTable", "Try 'korvel --help' for more information.")},
+
     {IDS_EXPORT_PICTURE, AFX_TEXT("StringTable", "Export Picture")},
     {IDS_EXPORT_ANIMATION, AFX_TEXT("StringTable", "Export Animation")},
     {IDS_PNG_FILTER, AFX_TEXT("StringTable", "PNG Images (*.png)|*.png|All Files (*.*)|*.*||")},

@@ -113,16 +113,18 @@ void AfxPostQuitMessage(int nExitCode);
 // Readies the framework for the application: its name, which also captions the message boxes,
 // and its command line. Needs the Qt application and the registered resources.
 void AfxWinInit(CWinApp* pApp, std::vector<std::string> args);
-// What the program prints of its command line: the usage (for -h and --help on standard
-// output, after a usage error on standard error) and what --version prints, each line ending
-// in a newline.
+// What the program prints of its command line: the usage (for -h and --help, on standard
+// output), what --version prints, each line ending in a newline, and the line that follows a
+// usage error's on standard error to point to --help.
 struct CommandLineTexts {
     LPCTSTR lpszUsage;
     LPCTSTR lpszVersion;
+    LPCTSTR lpszUsageHint;
 };
 // Runs the program: makes the Qt application, which takes Qt's own options (-platform,
 // -display ...); answers -h, --help and --version and refuses an unknown option or what the
-// framework's command line cannot take (exit status 1, the usage on standard error); then
+// framework's command line cannot take (exit status 1, on standard error a line that says why
+// and the hint); then
 // AfxWinInit, InitInstance and, when that succeeds, the message loop. Returns the exit status.
 // With no display to reach (no DISPLAY or WAYLAND_DISPLAY, no platform asked for), the command
 // line is still answered, and a program that is to start says that it has no display.

@@ -880,5 +880,9 @@ Readable Colours</translation>
         <source>More Buttons</source>
         <translation>More Buttons</translation>
     </message>
+    <message>
+        <source>Try &apos;korvel --help&apos; for more information.</source>
+        <translation>Try &apos;korvel --help&apos; for more information.</translation>
+    </message>
 </context>
 </TS>

@@ -880,5 +880,9 @@ Readable Colours</source>
         <source>More Buttons</source>
         <translation>Другие кнопки</translation>
     </message>
+    <message>
+        <source>Try &apos;korvel --help&apos; for more information.</source>
+        <translation>Подробности: «korvel --help».</translation>
+    </message>
 </context>
 </TS>

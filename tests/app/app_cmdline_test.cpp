@@ -166,6 +166,7 @@ TEST_F(AppCommandLineTest, ACancelledPrintDialogPrintsNothing) {
 
 // The usage, as it begins.
 constexpr char USAGE[] = "usage: korvel [MAP.map]\n";
+constexpr char USAGE_HINT[] = "Try 'korvel --help' for more information.\n";
 
 struct AnsweredCase {
     const char* name;
@@ -211,13 +212,17 @@ TEST_P(AppAnsweredCommandLineTest, AreAnsweredWithoutAWindow) {
     EXPECT_EQ(out.empty(), c.out.empty()) << out;
     EXPECT_EQ(err.substr(0, c.err.size()), c.err);
     EXPECT_EQ(err.empty(), c.err.empty()) << err;
-    if (c.out.starts_with(USAGE) || c.err.ends_with(USAGE)) {
-        EXPECT_NE((out + err).find("-p MAP.map"), std::string::npos);
+    if (c.out.starts_with(USAGE)) {
+        EXPECT_NE(out.find("-p MAP.map"), std::string::npos);
+    }
+    // A usage error is its line and the hint, nothing more.
+    if (c.err.ends_with(USAGE_HINT)) {
+        EXPECT_EQ(err, c.err);
     }
 }
 
 std::string UsageAfter(const char* error) {
-    return std::string("korvel: ") + error + "\n" + USAGE;
+    return std::string("korvel: ") + error + "\n" + USAGE_HINT;
 }
 
 INSTANTIATE_TEST_SUITE_P(

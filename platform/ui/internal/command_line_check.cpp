@@ -9,9 +9,8 @@
 namespace {
 
 int UsageError(const QString& error, const CommandLineTexts& texts) {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                 qPrintable(error));
-    std::fputs(texts.lpszUsage, stderr);
+    std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(error), texts.lpszUsageHint);
     return 1;
 }
 
