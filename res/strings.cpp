@@ -51,8 +51,8 @@ constexpr StringResource STRINGS[] = {
 
     {IDS_EXPORT_PICTURE, AFX_TEXT("StringTable", "Export Picture")},
     {IDS_EXPORT_ANIMATION, AFX_TEXT("StringTable", "Export Animation")},
-    {IDS_PNG_FILTER, AFX_TEXT("StringTable", "PNG Images (*.png)|*.png|All Files (*.*)|*.*||")},
-    {IDS_GIF_FILTER, AFX_TEXT("StringTable", "GIF Animations (*.gif)|*.gif|All Files (*.*)|*.*||")},
+    {IDS_PNG_FILTER, AFX_TEXT("StringTable", "PNG Images (*.png)|*.png|All Files (*)|*||")},
+    {IDS_GIF_FILTER, AFX_TEXT("StringTable", "GIF Animations (*.gif)|*.gif|All Files (*)|*||")},
 
     {IDS_HELP_COMMANDS, AFX_TEXT("StringTable", "Commands")},
     {IDS_HELP_MAP_WINDOW_TITLE, AFX_TEXT("StringTable", "Карта и мышь")},
@@ -106,7 +106,7 @@ constexpr StringResource STRINGS[] = {
 
     {AFX_IDS_OPENFILE, AFX_TEXT("StringTable", "Open")},
     {AFX_IDS_SAVEFILE, AFX_TEXT("StringTable", "Save As")},
-    {AFX_IDS_ALLFILTER, AFX_TEXT("StringTable", "All Files (*.*)")},
+    {AFX_IDS_ALLFILTER, AFX_TEXT("StringTable", "All Files (*)")},
     {AFX_IDS_UNTITLED, AFX_TEXT("StringTable", "Untitled")},
     {AFX_IDS_HELP_FIND, AFX_TEXT("StringTable", "&Find:")},
     {AFX_IDS_HELP_FIND_NEXT, AFX_TEXT("StringTable", "&Next")},

@@ -208,7 +208,8 @@ BOOL CWinApp::DoPromptFileName(std::string& fileName, UINT nIDSTitle, BOOL bOpen
             filter = name + "|*" + ext + "|";
         }
     }
-    filter += AfxLoadString(AFX_IDS_ALLFILTER) + "|*.*||";
+    // Every file: "*", since a name without a dot is a file too.
+    filter += AfxLoadString(AFX_IDS_ALLFILTER) + "|*||";
     const std::string defExt = ext.size() > 1 && ext[0] == '.' ? ext.substr(1) : ext;
     CFileDialog dialog(bOpenFileDialog, defExt.c_str(), fileName.c_str(), filter.c_str());
     dialog.m_strTitle = AfxLoadString(nIDSTitle);

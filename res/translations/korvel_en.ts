@@ -541,8 +541,8 @@ About</translation>
         <translation>Save As</translation>
     </message>
     <message>
-        <source>All Files (*.*)</source>
-        <translation>All Files (*.*)</translation>
+        <source>All Files (*)</source>
+        <translation>All Files (*)</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -791,12 +791,12 @@ Toggle Waves</translation>
         <translation>Export Animation</translation>
     </message>
     <message>
-        <source>PNG Images (*.png)|*.png|All Files (*.*)|*.*||</source>
-        <translation>PNG Images (*.png)|*.png|All Files (*.*)|*.*||</translation>
+        <source>PNG Images (*.png)|*.png|All Files (*)|*||</source>
+        <translation>PNG Images (*.png)|*.png|All Files (*)|*||</translation>
     </message>
     <message>
-        <source>GIF Animations (*.gif)|*.gif|All Files (*.*)|*.*||</source>
-        <translation>GIF Animations (*.gif)|*.gif|All Files (*.*)|*.*||</translation>
+        <source>GIF Animations (*.gif)|*.gif|All Files (*)|*||</source>
+        <translation>GIF Animations (*.gif)|*.gif|All Files (*)|*||</translation>
     </message>
     <message>
         <source>Write the map&apos;s picture to a PNG file

@@ -541,8 +541,8 @@ About</source>
         <translation>Сохранить как</translation>
     </message>
     <message>
-        <source>All Files (*.*)</source>
-        <translation>Все файлы (*.*)</translation>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -791,12 +791,12 @@ Toggle Waves</source>
         <translation>Экспорт анимации</translation>
     </message>
     <message>
-        <source>PNG Images (*.png)|*.png|All Files (*.*)|*.*||</source>
-        <translation>Рисунки PNG (*.png)|*.png|Все файлы (*.*)|*.*||</translation>
+        <source>PNG Images (*.png)|*.png|All Files (*)|*||</source>
+        <translation>Рисунки PNG (*.png)|*.png|Все файлы (*)|*||</translation>
     </message>
     <message>
-        <source>GIF Animations (*.gif)|*.gif|All Files (*.*)|*.*||</source>
-        <translation>Анимации GIF (*.gif)|*.gif|Все файлы (*.*)|*.*||</translation>
+        <source>GIF Animations (*.gif)|*.gif|All Files (*)|*||</source>
+        <translation>Анимации GIF (*.gif)|*.gif|Все файлы (*)|*||</translation>
     </message>
     <message>
         <source>Write the map&apos;s picture to a PNG file

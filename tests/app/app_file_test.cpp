@@ -27,7 +27,7 @@
 namespace {
 
 const QStringList FILE_MENU = {"&File"};
-const QStringList FILTERS = {"Map Files(*.map)", "All Files (*.*)"};
+const QStringList FILTERS = {"Map Files(*.map)", "All Files (*)"};
 
 using AppFileTest = AppTest;
 
