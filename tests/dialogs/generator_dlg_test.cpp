@@ -13,6 +13,14 @@
 
 namespace {
 
+// What the dialog holds after it closed.
+void ExpectHeld(const CGeneratorDlg& dlg, int nCols, int nRows, int nSeed, BOOL bRandomEnd) {
+    EXPECT_EQ(dlg.m_nCols, nCols);
+    EXPECT_EQ(dlg.m_nRows, nRows);
+    EXPECT_EQ(dlg.m_nSeed, nSeed);
+    EXPECT_EQ(dlg.m_bRandomEnd, bRandomEnd);
+}
+
 TEST(GeneratorDlgTest, TheMazeDialogShowsWhatItIsGivenAndTakesWhatIsTyped) {
     CGeneratorDlg dlg;
     dlg.m_nCols = 32;
@@ -38,10 +46,7 @@ TEST(GeneratorDlgTest, TheMazeDialogShowsWhatItIsGivenAndTakesWhatIsTyped) {
     EXPECT_EQ(shown, (std::vector<QString>{"32", "48", "4711"}));
     EXPECT_FALSE(bChecked);
     EXPECT_FALSE(bDensity);
-    EXPECT_EQ(dlg.m_nCols, 15);
-    EXPECT_EQ(dlg.m_nRows, 11);
-    EXPECT_EQ(dlg.m_nSeed, 123456789);
-    EXPECT_TRUE(dlg.m_bRandomEnd);
+    ExpectHeld(dlg, 15, 11, 123456789, TRUE);
 }
 
 TEST(GeneratorDlgTest, ACheckedEndPointBoxIsShownAndReadBackCleared) {
@@ -73,10 +78,7 @@ TEST(GeneratorDlgTest, CancelKeepsWhatWasGiven) {
         QTest::mouseClick(Control<QPushButton>(dialog, IDCANCEL), Qt::LeftButton);
     });
     EXPECT_EQ(nResult, IDCANCEL);
-    EXPECT_EQ(dlg.m_nCols, 33);
-    EXPECT_EQ(dlg.m_nRows, 21);
-    EXPECT_EQ(dlg.m_nSeed, 4711);
-    EXPECT_FALSE(dlg.m_bRandomEnd);
+    ExpectHeld(dlg, 33, 21, 4711, FALSE);
 }
 
 // Tab goes through the fields in the order they stand, then the box and the buttons.
@@ -158,9 +160,7 @@ TEST_P(GeneratorInputTest, OkAcceptsOrKeepsTheDialogOpen) {
         EXPECT_TRUE(bOpenAfterOk);
         EXPECT_EQ(focusAfterOk, QString::number(c.nFocusID));
     }
-    EXPECT_EQ(dlg.m_nCols, taken.cols);
-    EXPECT_EQ(dlg.m_nRows, taken.rows);
-    EXPECT_EQ(dlg.m_nSeed, taken.seed);
+    ExpectHeld(dlg, taken.cols, taken.rows, taken.seed, FALSE);
     EXPECT_EQ(dlg.m_nDensity, taken.density);
 }
 
