@@ -279,13 +279,11 @@ inline constexpr CommandRow COMMANDS[] = {
      .lpszMenu = AFX_TEXT("Menu", "Лабиринт..."),
      .lpszPrompt = AFX_TEXT(
          "StringTable", "Построить лабиринт с одним путём между любыми двумя клетками\nЛабиринт"),
-     .pfnCommand = &CKorvelView::OnPathMaze,
-     .pfnUpdate = &CKorvelView::OnUpdatePathGenerate},
+     .pfnCommand = &CKorvelView::OnPathMaze},
     {.nID = ID_PATH_RANDOM_WALLS,
      .lpszMenu = AFX_TEXT("Menu", "Случайные стены..."),
      .lpszPrompt = AFX_TEXT("StringTable", "Расставить стены в случайных клетках\nСлучайные стены"),
-     .pfnCommand = &CKorvelView::OnPathRandomWalls,
-     .pfnUpdate = &CKorvelView::OnUpdatePathGenerate},
+     .pfnCommand = &CKorvelView::OnPathRandomWalls},
     MenuPopupEnd(),
 
     MenuPopup(AFX_TEXT("Menu", "&Help")),

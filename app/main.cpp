@@ -24,5 +24,7 @@ int main(int argc, char* argv[]) {
     // Before the command line is answered, so that the usage comes in the language chosen.
     AfxLoadTranslationOf(PROGRAM, argc, argv);
     const std::string usage = AfxLoadString(IDS_USAGE);
-    return AfxWinMain(theApp, argc, argv, CommandLineTexts{usage.c_str(), VERSION_TEXT});
+    const std::string hint = AfxLoadString(IDS_USAGE_HINT);
+    return AfxWinMain(theApp, argc, argv,
+                      CommandLineTexts{usage.c_str(), VERSION_TEXT, hint.c_str()});
 }

@@ -212,6 +212,14 @@ void CDocument::OnFileSaveAs() {
     DoSave(nullptr);
 }
 
+void CDocument::SetModifiedFlag(BOOL bModified) {
+    const BOOL bChanged = (bModified != FALSE) != (m_bModified != FALSE);
+    m_bModified = bModified;
+    if (bChanged) {
+        UpdateFrameCounts();
+    }
+}
+
 void CDocument::SetTitle(LPCTSTR lpszTitle) {
     m_strTitle = lpszTitle != nullptr ? lpszTitle : "";
     UpdateFrameCounts();

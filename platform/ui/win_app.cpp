@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QString>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -24,6 +25,7 @@
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/internal/command_line_check.h"
 #include "platform/ui/internal/print_job.h"
+#include "platform/ui/internal/profile.h"
 #include "platform/ui/internal/window_widget.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/recent_file_list.h"
@@ -111,6 +113,7 @@ BOOL CWinApp::OnIdle(LONG) {
 void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey) {
     m_strRegistryKey = lpszRegistryKey;
     m_strProfileName = m_strAppName;
+    MoveKeyedProfile(m_strRegistryKey, m_strProfileName);
 }
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
@@ -211,7 +214,8 @@ BOOL CWinApp::DoPromptFileName(std::string& fileName, UINT nIDSTitle, BOOL bOpen
             filter = name + "|*" + ext + "|";
         }
     }
-    filter += AfxLoadString(AFX_IDS_ALLFILTER) + "|*.*||";
+    // Every file: "*", since a name without a dot is a file too.
+    filter += AfxLoadString(AFX_IDS_ALLFILTER) + "|*||";
     const std::string defExt = ext.size() > 1 && ext[0] == '.' ? ext.substr(1) : ext;
     CFileDialog dialog(bOpenFileDialog, defExt.c_str(), fileName.c_str(), filter.c_str());
     dialog.m_strTitle = AfxLoadString(nIDSTitle);
@@ -224,10 +228,9 @@ BOOL CWinApp::DoPromptFileName(std::string& fileName, UINT nIDSTitle, BOOL bOpen
 
 std::string CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry,
                                       LPCTSTR lpszDefault) const {
-    QSettings settings(QString::fromStdString(m_strRegistryKey),
-                       QString::fromStdString(m_strProfileName));
-    settings.beginGroup(QString::fromUtf8(lpszSection));
-    const QVariant value = settings.value(QString::fromUtf8(lpszEntry));
+    const std::unique_ptr<QSettings> settings = OpenProfile(m_strProfileName);
+    settings->beginGroup(QString::fromUtf8(lpszSection));
+    const QVariant value = settings->value(QString::fromUtf8(lpszEntry));
     if (!value.isValid()) {
         return lpszDefault != nullptr ? lpszDefault : "";
     }
@@ -235,17 +238,16 @@ std::string CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry,
 }
 
 BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) const {
-    QSettings settings(QString::fromStdString(m_strRegistryKey),
-                       QString::fromStdString(m_strProfileName));
-    settings.beginGroup(QString::fromUtf8(lpszSection));
+    const std::unique_ptr<QSettings> settings = OpenProfile(m_strProfileName);
+    settings->beginGroup(QString::fromUtf8(lpszSection));
     if (lpszValue == nullptr) {
-        settings.remove(QString::fromUtf8(lpszEntry));
+        settings->remove(QString::fromUtf8(lpszEntry));
     } else {
-        settings.setValue(QString::fromUtf8(lpszEntry), QString::fromUtf8(lpszValue));
+        settings->setValue(QString::fromUtf8(lpszEntry), QString::fromUtf8(lpszValue));
     }
-    settings.endGroup();
-    settings.sync();
-    return settings.status() == QSettings::NoError ? TRUE : FALSE;
+    settings->endGroup();
+    settings->sync();
+    return settings->status() == QSettings::NoError ? TRUE : FALSE;
 }
 
 UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const {

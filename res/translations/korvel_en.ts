@@ -110,6 +110,18 @@
         <source>Масштаб</source>
         <translation>Scale</translation>
     </message>
+    <message>
+        <source>&amp;Ширина:</source>
+        <translation>&amp;Width:</translation>
+    </message>
+    <message>
+        <source>&amp;Высота:</source>
+        <translation>&amp;Height:</translation>
+    </message>
+    <message>
+        <source>&amp;Конечная точка в случайной клетке</source>
+        <translation>&amp;End point in a random cell</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -745,6 +757,14 @@ cannot be read or written.
         <source>волна 252 из 252: 999999 клеток, дошла до начальной точки</source>
         <translation>wave 252 of 252: 999999 cells, reached the start point</translation>
     </message>
+    <message>
+        <source>Шаг поиска</source>
+        <translation>Search Step</translation>
+    </message>
+    <message>
+        <source>Клетка под указателем</source>
+        <translation>Cell Under the Pointer</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -919,8 +939,8 @@ About</translation>
         <translation>Save As</translation>
     </message>
     <message>
-        <source>All Files (*.*)</source>
-        <translation>All Files (*.*)</translation>
+        <source>All Files (*)</source>
+        <translation>All Files (*)</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -1137,12 +1157,12 @@ Toggle Waves</translation>
         <translation>Export Animation</translation>
     </message>
     <message>
-        <source>PNG Images (*.png)|*.png|All Files (*.*)|*.*||</source>
-        <translation>PNG Images (*.png)|*.png|All Files (*.*)|*.*||</translation>
+        <source>PNG Images (*.png)|*.png|All Files (*)|*||</source>
+        <translation>PNG Images (*.png)|*.png|All Files (*)|*||</translation>
     </message>
     <message>
-        <source>GIF Animations (*.gif)|*.gif|All Files (*.*)|*.*||</source>
-        <translation>GIF Animations (*.gif)|*.gif|All Files (*.*)|*.*||</translation>
+        <source>GIF Animations (*.gif)|*.gif|All Files (*)|*||</source>
+        <translation>GIF Animations (*.gif)|*.gif|All Files (*)|*||</translation>
     </message>
     <message>
         <source>Write the map&apos;s picture to a PNG file
@@ -1283,6 +1303,50 @@ MAP.map      open this map instead of the default map
 --version    show the version and end
 Qt&apos;s own options (-platform NAME, -display DISPLAY ...) are taken as well.
 </translation>
+    </message>
+    <message>
+        <source>%1; ячейка уменьшена до %2 × %3, чтобы карта поместилась</source>
+        <translation>%1; cell size reduced to %2 × %3 so that the map fits</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Find:</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Previous</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Num Lock</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Scroll Lock</translation>
+    </message>
+    <message>
+        <source>More Buttons</source>
+        <translation>More Buttons</translation>
+    </message>
+    <message>
+        <source>Try &apos;korvel --help&apos; for more information.</source>
+        <translation>Try &apos;korvel --help&apos; for more information.</translation>
     </message>
 </context>
 </TS>

@@ -110,6 +110,18 @@
         <source>Масштаб</source>
         <translation>Масштаб</translation>
     </message>
+    <message>
+        <source>&amp;Ширина:</source>
+        <translation>&amp;Ширина:</translation>
+    </message>
+    <message>
+        <source>&amp;Высота:</source>
+        <translation>&amp;Высота:</translation>
+    </message>
+    <message>
+        <source>&amp;Конечная точка в случайной клетке</source>
+        <translation>&amp;Конечная точка в случайной клетке</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -747,6 +759,14 @@ cannot be read or written.
         <source>волна 252 из 252: 999999 клеток, дошла до начальной точки</source>
         <translation>волна 252 из 252: 999999 клеток, дошла до начальной точки</translation>
     </message>
+    <message>
+        <source>Шаг поиска</source>
+        <translation>Шаг поиска</translation>
+    </message>
+    <message>
+        <source>Клетка под указателем</source>
+        <translation>Клетка под указателем</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -921,8 +941,8 @@ About</source>
         <translation>Сохранить как</translation>
     </message>
     <message>
-        <source>All Files (*.*)</source>
-        <translation>Все файлы (*.*)</translation>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -1139,12 +1159,12 @@ Toggle Waves</source>
         <translation>Экспорт анимации</translation>
     </message>
     <message>
-        <source>PNG Images (*.png)|*.png|All Files (*.*)|*.*||</source>
-        <translation>Рисунки PNG (*.png)|*.png|Все файлы (*.*)|*.*||</translation>
+        <source>PNG Images (*.png)|*.png|All Files (*)|*||</source>
+        <translation>Рисунки PNG (*.png)|*.png|Все файлы (*)|*||</translation>
     </message>
     <message>
-        <source>GIF Animations (*.gif)|*.gif|All Files (*.*)|*.*||</source>
-        <translation>Анимации GIF (*.gif)|*.gif|Все файлы (*.*)|*.*||</translation>
+        <source>GIF Animations (*.gif)|*.gif|All Files (*)|*||</source>
+        <translation>Анимации GIF (*.gif)|*.gif|Все файлы (*)|*||</translation>
     </message>
     <message>
         <source>Write the map&apos;s picture to a PNG file
@@ -1287,6 +1307,50 @@ MAP.map      открыть эту карту вместо карты по ум�
 --version    показать версию и завершить работу
 Параметры самого Qt (-platform ИМЯ, -display ДИСПЛЕЙ ...) тоже принимаются.
 </translation>
+    </message>
+    <message>
+        <source>%1; ячейка уменьшена до %2 × %3, чтобы карта поместилась</source>
+        <translation>%1; ячейка уменьшена до %2 × %3, чтобы карта поместилась</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Найти:</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Следующее</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Предыдущее</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Не найдено</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Num Lock</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Scroll Lock</translation>
+    </message>
+    <message>
+        <source>More Buttons</source>
+        <translation>Другие кнопки</translation>
+    </message>
+    <message>
+        <source>Try &apos;korvel --help&apos; for more information.</source>
+        <translation>Подробности: «korvel --help».</translation>
     </message>
 </context>
 </TS>

@@ -167,6 +167,7 @@ TEST_F(AppCommandLineTest, ACancelledPrintDialogPrintsNothing) {
 
 // The usage, as it begins.
 constexpr char USAGE[] = "usage: korvel [MAP.map]\n";
+constexpr char USAGE_HINT[] = "Try 'korvel --help' for more information.\n";
 
 struct AnsweredCase {
     const char* name;
@@ -215,13 +216,17 @@ TEST_P(AppAnsweredCommandLineTest, AreAnsweredWithoutAWindow) {
     EXPECT_EQ(out.empty(), c.out.empty()) << out;
     EXPECT_EQ(err.substr(0, c.err.size()), c.err);
     EXPECT_EQ(err.empty(), c.err.empty()) << err;
-    if (c.out.starts_with(USAGE) || c.err.ends_with(USAGE)) {
-        EXPECT_NE((out + err).find("-p MAP.map"), std::string::npos);
+    if (c.out.starts_with(USAGE)) {
+        EXPECT_NE(out.find("-p MAP.map"), std::string::npos);
+    }
+    // A usage error is its line and the hint, nothing more.
+    if (c.err.ends_with(USAGE_HINT)) {
+        EXPECT_EQ(err, c.err);
     }
 }
 
 std::string UsageAfter(const char* error) {
-    return std::string("korvel: ") + error + "\n" + USAGE;
+    return std::string("korvel: ") + error + "\n" + USAGE_HINT;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -300,12 +305,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      UsageAfter("--lang takes one of en, ru, none, not 'de'"),
                      "en_US.UTF-8"},
-        AnsweredCase{"UsageErrorRussian",
-                     {"one.map", "two.map"},
-                     1,
-                     "",
-                     "korvel: можно указать только один файл карты\nиспользование: korvel",
-                     "ru_RU.UTF-8"}),
+        AnsweredCase{
+            "UsageErrorRussian",
+            {"one.map", "two.map"},
+            1,
+            "",
+            "korvel: можно указать только один файл карты\nПодробности: «korvel --help».\n",
+            "ru_RU.UTF-8"}),
     [](const testing::TestParamInfo<AnsweredCase>& info) { return std::string(info.param.name); });
 
 // Printing from the command line with no default printer says so and ends, without a dialog.

@@ -27,7 +27,7 @@
 namespace {
 
 const QStringList FILE_MENU = {"&File"};
-const QStringList FILTERS = {"Map Files(*.map)", "All Files (*.*)"};
+const QStringList FILTERS = {"Map Files(*.map)", "All Files (*)"};
 
 using AppFileTest = AppTest;
 
@@ -135,7 +135,7 @@ TEST_F(AppFileTest, ARecentFileThatCannotBeOpenedLeavesTheList) {
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "Recent File");
     EXPECT_FALSE(item->isEnabled());
-    QSettings settings("Local AppWizard-Generated Applications", "Korvel");
+    QSettings settings("korvel", "korvel");
     EXPECT_FALSE(settings.contains("Recent File List/File1"));
 }
 
@@ -216,7 +216,7 @@ TEST_F(AppFileTest, FiveFilesOpenedInTurnLeaveTheLastFourNewestFirst) {
     }
     EXPECT_TRUE(items[first + 4]->isSeparator());
 
-    QSettings settings("Local AppWizard-Generated Applications", "Korvel");
+    QSettings settings("korvel", "korvel");
     settings.beginGroup("Recent File List");
     EXPECT_EQ(settings.childKeys(), QStringList({"File1", "File2", "File3", "File4"}));
     for (int i = 0; i < 4; ++i) {
@@ -350,7 +350,7 @@ TEST_F(AppFileTest, ATextGridMapOpensUnderItsNameAndSaveAsksForANewOne) {
     EXPECT_EQ(Caption(), "rooms.map - Korvel Programm");
     EXPECT_EQ(Doc()->GetPathName(), "");
     ExpectGeometry(Map(), {22, 12}, {16, 16}, {1, 1}, {1, 1}, {20, 10});
-    QSettings settings("Local AppWizard-Generated Applications", "Korvel");
+    QSettings settings("korvel", "korvel");
     EXPECT_EQ(settings.value("Recent File List/File1").toString().toStdString(), text);
 
     FileDialogSeen seen;
@@ -459,7 +459,7 @@ TEST_F(AppSaveFailureTest, ASaveThatCannotWriteItsFileLeavesTheOldFile) {
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, previous);
 
-    EXPECT_EQ(Caption(), "limit.map - Korvel Programm");
+    EXPECT_EQ(Caption(), "limit.map* - Korvel Programm");
     EXPECT_EQ(Doc()->GetPathName(), path);
     QDir dir(m_dir.path());
     EXPECT_EQ(dir.entryList(QDir::Files), QStringList({"limit.map"}));

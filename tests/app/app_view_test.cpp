@@ -30,7 +30,7 @@ const QStringList VIEW = {"&View"};
 const QStringList FILE_MENU = {"&File"};
 
 QSettings Settings() {
-    return QSettings("Local AppWizard-Generated Applications", "Korvel");
+    return QSettings("korvel", "korvel");
 }
 
 using AppViewTest = AppTest;

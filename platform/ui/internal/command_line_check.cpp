@@ -15,9 +15,8 @@ namespace {
 // The error repeats what was typed: its control bytes are quoted, so that it cannot steer the
 // terminal.
 int UsageError(const std::string& error, const CommandLineTexts& texts) {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                 QuoteControlBytes(error).c_str());
-    std::fputs(texts.lpszUsage, stderr);
+    std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(QCoreApplication::applicationName()),
+                 QuoteControlBytes(error).c_str(), texts.lpszUsageHint);
     return 1;
 }
 
