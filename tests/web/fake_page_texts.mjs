@@ -69,7 +69,7 @@ export function installPageTexts() {
 }
 
 // The core's plural rule as it answers for the counts the tests give, in each language.
-const PLURAL_FORMS = {en: {0: 1, 1: 0, 3: 1, 5: 1, 8: 1}, ru: {1: 0, 3: 1, 5: 2}};
+const PLURAL_FORMS = {en: {0: 1, 1: 0, 3: 1, 4: 1, 5: 1, 8: 1}, ru: {1: 0, 3: 1, 4: 1, 5: 2}};
 export function pluralForm(language, count) {
   const form = PLURAL_FORMS[language][count];
   assert.notEqual(form, undefined, `no form of ${count} in ${language} here`);
