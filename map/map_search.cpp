@@ -4,7 +4,10 @@
 
 void CGridMap::FindPath() {
     m_bShowPath = FALSE;
-    Clear(FALSE);
+    // The old waves go as Clear(FALSE) erases them, but by the cells the last run reached.
+    EraseRunWaves();
+    MarkBitmapStale();
+    OnMapChanged();
     OnRunStarting();
 
     // The engine runs on the map's own cells, lent to it for the run: its working copy and the

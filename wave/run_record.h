@@ -39,6 +39,10 @@ public:
     // The map indices (y * columns + x) of the cells of wave k (1 to WaveCount()), in the order
     // the wave reached them; empty for any other k.
     std::span<const int> WaveCells(int k) const;
+    // The cells of every wave, wave 1 first: all the cells the run gave a wave number.
+    std::span<const int> ReachedCells() const {
+        return std::span<const int>(m_pCells.get(), m_nCells);
+    }
 
 private:
     std::unique_ptr<int[]> m_pCells;  // the reached cells, wave by wave
