@@ -116,6 +116,9 @@ protected:
     // The engine spread one wave (its front holds the wave's cells); the result is the
     // per-wave callback's, nonzero to stop the run after this wave.
     virtual int OnWave() { return 0; }
+    // Whether a run calls OnWave after every wave; a map that only records its runs, and reads
+    // their waves from the record afterwards, has its runs make no call between waves.
+    virtual BOOL WatchesWaves() const { return TRUE; }
     // The cells changed without the bitmap following them: the bitmap is rebuilt when next
     // read (EnsureBitmap); a window that shows it at all times rebuilds it here.
     virtual void OnBitmapStale() {}

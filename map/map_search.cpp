@@ -14,8 +14,9 @@ void CGridMap::FindPath() {
     // cells trade places and trade back after it, so no cell is copied. While the run lasts the
     // window shows the waves from the engine's front and reads no cells.
     std::swap(m_pWave->m_pMap, m_pCells);
+    const WAVEPROC callback = WatchesWaves() ? &CGridMap::WaveCallback : nullptr;
     const int result = m_pWave->Run(m_path, MAX_WAVE, m_ptStart.x, m_ptStart.y, m_ptEnd.x,
-                                    m_ptEnd.y, &CGridMap::WaveCallback, this);
+                                    m_ptEnd.y, callback, this);
     std::swap(m_pWave->m_pMap, m_pCells);
     m_nPathLength = result;
 
