@@ -82,12 +82,10 @@ inline bool ReachCorner(BYTE* n, BYTE wave, BYTE**& write, int open, int mask) {
 
 // Inlined into Run: a wave is often only a cell or two, so a call per wave would cost as much
 // as the wave itself.
-[[gnu::always_inline]] inline BYTE CWave::Expand() {
+[[gnu::always_inline]] inline BYTE CWave::Expand(BYTE* const* front, int& count, BYTE** next,
+                                                 BYTE wave) const {
     const int cols = m_nCols;
-    const BYTE wave = m_nWave;
-    BYTE** const front = m_pFront;
-    const int count = m_nCount;
-    BYTE** write = m_pNext;
+    BYTE** write = next;
     BYTE met = 0;
 
     for (int i = 0; i < count; ++i) {
@@ -104,8 +102,7 @@ inline bool ReachCorner(BYTE* n, BYTE wave, BYTE**& write, int open, int mask) {
         }
     }
 
-    m_nCount = static_cast<int>(write - m_pNext);
-    std::swap(m_pFront, m_pNext);
+    count = static_cast<int>(write - next);
     return met;
 }
 
@@ -116,61 +113,110 @@ int CWave::Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int e
     *start = CELL_START;
     *end = CELL_END;
 
-    m_pFront[0] = end;
-    m_nCount = 1;
-    m_nWave = 1;
+    // The run keeps its state in locals, which the cells it writes cannot alias, and puts it in
+    // the members where the callback reads it and once the run ends.
+    BYTE** front = m_pFront;
+    BYTE** next = m_pNext;
+    front[0] = end;
+    int count = 1;
+    BYTE wave = 1;
     m_bStopped = FALSE;
     m_record.Clear();
-    while (m_nWave <= limit) {
-        const BYTE met = Expand();
-        m_record.AddWave(m_pFront, m_nCount, m_pMap);
-        const bool stop = callback != nullptr && callback(context) != 0;
-        if (met) {
-            return TraceBack(start, end, steps) ? m_nWave : 0;
+    const auto publish = [&] {
+        m_pFront = front;
+        m_pNext = next;
+        m_nCount = count;
+        m_nWave = wave;
+    };
+    for (; wave <= limit; ++wave) {
+        const BYTE met = Expand(front, count, next, wave);
+        std::swap(front, next);
+        m_record.AddWave(front, count, m_pMap);
+        bool stop = false;
+        if (callback != nullptr) {
+            publish();
+            stop = callback(context) != 0;
         }
-        if (m_nCount == 0) {
+        if (met) {
+            publish();
+            return TraceBack(start, end, steps) ? wave : 0;
+        }
+        if (count == 0) {
+            publish();
             return 0;
         }
         if (stop) {
+            publish();
             m_bStopped = TRUE;
             return -1;
         }
-        ++m_nWave;
     }
+    publish();
     return -1;
 }
+
+namespace {
+
+// A neighbour as the trace weighs it: its code times 8 plus its direction, so that the least
+// key is the least code and, among equal codes, the first direction; with the step to it.
+struct TraceKey {
+    unsigned key;
+    int offset;
+};
+
+// The lesser of two keys, as selects rather than branches.
+inline TraceKey Least(TraceKey a, TraceKey b) {
+    const bool bLess = b.key < a.key;
+    return TraceKey{bLess ? b.key : a.key, bLess ? b.offset : a.offset};
+}
+
+// 1 << BEYOND exceeds every key of a code.
+constexpr int BEYOND = 11;
+
+// The least key of the eight neighbours of cell c, the corners in the order up-left, up-right,
+// down-left, down-right each raised by its entry of raise: one minimum taken without branches.
+inline TraceKey LeastNeighbour(const BYTE* c, int cols, const unsigned (&raise)[4]) {
+    return Least(Least(Least(TraceKey{c[-cols] * 8u, -cols}, TraceKey{c[-1] * 8u + 1, -1}),
+                       Least(TraceKey{c[1] * 8u + 2, 1}, TraceKey{c[cols] * 8u + 3, cols})),
+                 Least(Least(TraceKey{c[-cols - 1] * 8u + 4 + raise[0], -cols - 1},
+                             TraceKey{c[-cols + 1] * 8u + 5 + raise[1], -cols + 1}),
+                       Least(TraceKey{c[cols - 1] * 8u + 6 + raise[2], cols - 1},
+                             TraceKey{c[cols + 1] * 8u + 7 + raise[3], cols + 1})));
+}
+
+}  // namespace
 
 bool CWave::TraceBack(BYTE* start, const BYTE* end, POINT* steps) const {
     // The directions are gathered first and written out only once the trace has reached the
     // end cell, so a failed trace leaves the steps array untouched.
     BYTE chosen[256];
-    BYTE* current = start;
+    const int cols = m_nCols;
+    const BYTE* current = start;
+    static constexpr unsigned OPEN[4] = {0, 0, 0, 0};
     for (int i = 0; i < m_nWave; ++i) {
-        BYTE* best = current;
-        int direction = -1;
-        int open = 0;
-        for (int j = 0; j < 4; ++j) {
-            BYTE* n = current + m_offset[j];
-            if (*n != CELL_WALL) {
-                open |= s_dirMask[j];
-                if (*n < *best) {
-                    best = n;
-                    direction = j;
-                }
+        // Each step goes to the neighbour of least code below the current cell's, the first in
+        // neighbour order among equals; a corner counts only when a side of it is not a wall.
+        // The least is first taken as if every corner were open, so that a step waits for the
+        // one before only through the cell it moves to, and again with the shut corners put
+        // beyond every code when it fell on one. A wall never lies below the current code
+        // (CELL_START at most), so the sides need no test. All eight neighbours of a trace cell
+        // lie inside the map, as they do for a front cell.
+        TraceKey best = LeastNeighbour(current, cols, OPEN);
+        const int open = (current[-cols] != CELL_WALL ? 1 : 0) |
+                         (current[-1] != CELL_WALL ? 2 : 0) | (current[1] != CELL_WALL ? 4 : 0) |
+                         (current[cols] != CELL_WALL ? 8 : 0);
+        if ((open & s_dirMask[best.key & 7]) == 0) {
+            unsigned raise[4];
+            for (int j = 0; j < 4; ++j) {
+                raise[j] = (open & s_dirMask[4 + j]) != 0 ? 0 : 1u << BEYOND;
             }
+            best = LeastNeighbour(current, cols, raise);
         }
-        for (int j = 4; j < 8; ++j) {
-            BYTE* n = current + m_offset[j];
-            if ((s_dirMask[j] & open) && *n < *best) {
-                best = n;
-                direction = j;
-            }
-        }
-        if (direction < 0) {
+        if (best.key >> 3 >= *current) {
             return false;
         }
-        chosen[i] = BYTE(direction);
-        current = best;
+        chosen[i] = BYTE(best.key & 7);
+        current += best.offset;
     }
     if (current != end) {
         return false;

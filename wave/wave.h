@@ -44,8 +44,9 @@ public:
     RunRecord m_record;
 
 private:
-    // Spreads one wave; nonzero when it met the start cell.
-    BYTE Expand();
+    // Spreads wave number wave from the count cells of front into next, leaving in count the
+    // cells it reached; nonzero when it met the start cell.
+    BYTE Expand(BYTE* const* front, int& count, BYTE** next, BYTE wave) const;
     // Writes the path from the start cell as m_nWave unit steps. False, writing nothing, when
     // it meets a cell with no lower neighbour or does not arrive at the end cell, which only a
     // map that breaks the rules (a second start cell, a stray end code) can give.
