@@ -1,7 +1,8 @@
 // RunRecord: the waves of a search run as the engine spread them: the cells of each wave in the
-// order of its front, and how many each reached. The engine fills it once, wave by wave, from its
-// fronts (CWave::Run); the study of the run, its frames and every output that tells the waves
-// read it, so that no wave is gathered again from the cells' codes.
+// order of its front, and how many each reached. The engine spreads each wave from the one before
+// it in the record and writes its cells straight into it (CWave::Run), so the record holds the
+// run's fronts; the study of the run, its frames, the erase of its waves and every output that
+// tells the waves read it, so that no wave is gathered again from the cells' codes.
 #pragma once
 
 #include <cstddef>
@@ -18,13 +19,13 @@ public:
     void Reserve(size_t nMostCells);
     // Forgets the waves, keeping the room.
     void Clear();
-    // Appends the wave that the front holds: nCount addresses into the map at base. Inline and
-    // without a check of the room: a run calls it after every wave, often of a cell or two.
-    void AddWave(const BYTE* const* front, int nCount, const BYTE* base) {
-        int* out = m_pCells.get() + m_nCells;
-        for (int i = 0; i < nCount; ++i) {
-            out[i] = int(front[i] - base);
-        }
+    // Where the cells of the next wave go: the engine writes them there as it spreads the wave,
+    // as map indices, and then ends the wave (EndWave); the wave before it is the last of
+    // WaveCells. No check of the room: the engine's fronts never hold more than Reserve made.
+    int* NextWave() { return m_pCells.get() + m_nCells; }
+    // The nCount cells written at NextWave() are the next wave. Inline: a run ends a wave after
+    // every wave, often of a cell or two.
+    void EndWave(int nCount) {
         m_nCells += size_t(nCount);
         m_counts.push_back(nCount);
         m_ends.push_back(int(m_nCells));

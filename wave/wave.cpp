@@ -10,34 +10,29 @@ CWave::CWave(int nCols, int nRows)
       m_nCount(0),
       m_pFront(nullptr),
       m_bStopped(FALSE),
-      m_pNext(nullptr),
       m_dir{{0, -1}, {-1, 0}, {1, 0}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
       m_offset{-nCols, -1, 1, nCols, -nCols - 1, -nCols + 1, nCols - 1, nCols + 1},
       m_pMap(nullptr),
       m_nCols(nCols),
       m_nRows(nRows) {
     // A cell joins a front at most once and only interior cells do; and a cell that wave n
-    // reaches lies at most n moves from the end cell, so no front of a run of MAX_WAVE waves
-    // leaves the square of (2 x MAX_WAVE + 1)^2 cells around it. The smaller of the two bounds
-    // can never overflow (and the first front holds the end cell alone).
+    // reaches lies at most n moves from the end cell, so no run of MAX_WAVE waves leaves the
+    // square of (2 x MAX_WAVE + 1)^2 cells around it. The smaller of the two bounds holds all of
+    // a run's waves and can never overflow (and the first front holds the end cell alone).
     const size_t interior = size_t(std::max(nCols - 2, 0)) * size_t(std::max(nRows - 2, 0));
     constexpr size_t REACH = 2 * size_t(MAX_WAVE) + 1;
     const size_t capacity = std::max<size_t>(1, std::min(interior, REACH * REACH));
-    // Held until all three exist, so that a failed allocation gives back the ones made before.
+    // Held until all exist, so that a failed allocation gives back the ones made before.
     std::unique_ptr<BYTE[]> map(new BYTE[static_cast<size_t>(nCols) * nRows]);
     std::unique_ptr<BYTE*[]> front(new BYTE*[capacity]);
-    std::unique_ptr<BYTE*[]> next(new BYTE*[capacity]);
-    // Every cell a run reaches joins one front, so the fronts' bound holds all of a run's waves.
     m_record.Reserve(capacity);
     m_pMap = map.release();
     m_pFront = front.release();
-    m_pNext = next.release();
 }
 
 CWave::~CWave() {
     delete[] m_pMap;
     delete[] m_pFront;
-    delete[] m_pNext;
 }
 
 namespace {
@@ -47,12 +42,12 @@ namespace {
 
 // An orthogonal neighbour: a free cell joins the wave, a cell already reached (or the end cell)
 // only opens its side. Returns false when it is the start cell, which stops the whole wave.
-inline bool ReachSide(BYTE* n, BYTE wave, BYTE**& write, int& open, int bit) {
+inline bool ReachSide(BYTE* n, BYTE wave, const BYTE* base, int*& write, int& open, int bit) {
     const BYTE code = *n;
     if (code > wave) {
         if (code == CELL_FREE) {
             *n = wave;
-            *write++ = n;
+            *write++ = int(n - base);
             open |= bit;
         } else if (code == CELL_START) {
             return false;
@@ -65,12 +60,12 @@ inline bool ReachSide(BYTE* n, BYTE wave, BYTE**& write, int& open, int bit) {
 
 // A diagonal neighbour, reached only through an open side of its corner. Returns false when it
 // is the start cell.
-inline bool ReachCorner(BYTE* n, BYTE wave, BYTE**& write, int open, int mask) {
+inline bool ReachCorner(BYTE* n, BYTE wave, const BYTE* base, int*& write, int open, int mask) {
     const BYTE code = *n;
     if (code == CELL_FREE) {
         if (open & mask) {
             *n = wave;
-            *write++ = n;
+            *write++ = int(n - base);
         }
     } else if (code == CELL_START && (open & mask)) {
         return false;
@@ -82,21 +77,24 @@ inline bool ReachCorner(BYTE* n, BYTE wave, BYTE**& write, int open, int mask) {
 
 // Inlined into Run: a wave is often only a cell or two, so a call per wave would cost as much
 // as the wave itself.
-[[gnu::always_inline]] inline BYTE CWave::Expand(BYTE* const* front, int& count, BYTE** next,
+[[gnu::always_inline]] inline BYTE CWave::Expand(const int* front, int& count, int* next,
                                                  BYTE wave) const {
     const int cols = m_nCols;
-    BYTE** write = next;
+    BYTE* const base = m_pMap;
+    int* write = next;
     BYTE met = 0;
 
     for (int i = 0; i < count; ++i) {
-        BYTE* p = front[i];
+        BYTE* p = base + front[i];
         int open = 0;
-        if (!ReachSide(p - cols, wave, write, open, 1) || !ReachSide(p - 1, wave, write, open, 2) ||
-            !ReachSide(p + 1, wave, write, open, 4) || !ReachSide(p + cols, wave, write, open, 8) ||
-            !ReachCorner(p - cols - 1, wave, write, open, 3) ||
-            !ReachCorner(p - cols + 1, wave, write, open, 5) ||
-            !ReachCorner(p + cols - 1, wave, write, open, 10) ||
-            !ReachCorner(p + cols + 1, wave, write, open, 12)) {
+        if (!ReachSide(p - cols, wave, base, write, open, 1) ||
+            !ReachSide(p - 1, wave, base, write, open, 2) ||
+            !ReachSide(p + 1, wave, base, write, open, 4) ||
+            !ReachSide(p + cols, wave, base, write, open, 8) ||
+            !ReachCorner(p - cols - 1, wave, base, write, open, 3) ||
+            !ReachCorner(p - cols + 1, wave, base, write, open, 5) ||
+            !ReachCorner(p + cols - 1, wave, base, write, open, 10) ||
+            !ReachCorner(p + cols + 1, wave, base, write, open, 12)) {
             met = 1;
             break;
         }
@@ -106,6 +104,14 @@ inline bool ReachCorner(BYTE* n, BYTE wave, BYTE**& write, int open, int mask) {
     return met;
 }
 
+void CWave::ShowFront(const int* cells, int count, BYTE wave) {
+    for (int i = 0; i < count; ++i) {
+        m_pFront[i] = m_pMap + cells[i];
+    }
+    m_nCount = count;
+    m_nWave = wave;
+}
+
 int CWave::Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int endY,
                WAVEPROC callback, void* context) {
     BYTE* start = m_pMap + startY * m_nCols + startX;
@@ -113,45 +119,39 @@ int CWave::Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int e
     *start = CELL_START;
     *end = CELL_END;
 
-    // The run keeps its state in locals, which the cells it writes cannot alias, and puts it in
-    // the members where the callback reads it and once the run ends.
-    BYTE** front = m_pFront;
-    BYTE** next = m_pNext;
-    front[0] = end;
-    int count = 1;
-    BYTE wave = 1;
+    // Each wave is spread from the one before it in the record and written straight after it,
+    // so the record holds the fronts; the first front is the end cell alone. The run keeps its
+    // state in locals, which the cells it writes cannot alias, and shows the front in the
+    // members for the callback and once the run ends.
     m_bStopped = FALSE;
     m_record.Clear();
-    const auto publish = [&] {
-        m_pFront = front;
-        m_pNext = next;
-        m_nCount = count;
-        m_nWave = wave;
-    };
+    const int first = int(end - m_pMap);
+    const int* front = &first;
+    int count = 1;
+    BYTE wave = 1;
+    BYTE met = 0;
+    bool stop = false;
     for (; wave <= limit; ++wave) {
-        const BYTE met = Expand(front, count, next, wave);
-        std::swap(front, next);
-        m_record.AddWave(front, count, m_pMap);
-        bool stop = false;
+        int* next = m_record.NextWave();
+        met = Expand(front, count, next, wave);
+        m_record.EndWave(count);
+        front = next;
         if (callback != nullptr) {
-            publish();
+            ShowFront(front, count, wave);
             stop = callback(context) != 0;
         }
-        if (met) {
-            publish();
-            return TraceBack(start, end, steps) ? wave : 0;
-        }
-        if (count == 0) {
-            publish();
-            return 0;
-        }
-        if (stop) {
-            publish();
-            m_bStopped = TRUE;
-            return -1;
+        if (met || count == 0 || stop) {
+            break;
         }
     }
-    publish();
+    ShowFront(front, count, wave);
+    if (met) {
+        return TraceBack(start, end, steps) ? wave : 0;
+    }
+    if (count == 0) {
+        return 0;
+    }
+    m_bStopped = stop ? TRUE : FALSE;
     return -1;
 }
 
