@@ -157,31 +157,31 @@ int CWave::Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int e
 
 namespace {
 
-// A neighbour as the trace weighs it: its code times 8 plus its direction, so that the least
-// key is the least code and, among equal codes, the first direction; with the step to it.
-struct TraceKey {
-    unsigned key;
+// A neighbour as the trace weighs it: its code, its direction and the step to it.
+struct TraceChoice {
+    unsigned code;
+    int direction;
     int offset;
 };
 
-// The lesser of two keys, as selects rather than branches.
-inline TraceKey Least(TraceKey a, TraceKey b) {
-    const bool bLess = b.key < a.key;
-    return TraceKey{bLess ? b.key : a.key, bLess ? b.offset : a.offset};
+// The choice of lesser code, a when the codes are equal: as selects rather than branches.
+inline TraceChoice Least(TraceChoice a, TraceChoice b) {
+    const bool bLess = b.code < a.code;
+    return TraceChoice{bLess ? b.code : a.code, bLess ? b.direction : a.direction,
+                       bLess ? b.offset : a.offset};
 }
 
-// 1 << BEYOND exceeds every key of a code.
-constexpr int BEYOND = 11;
-
-// The least key of the eight neighbours of cell c, the corners in the order up-left, up-right,
-// down-left, down-right each raised by its entry of raise: one minimum taken without branches.
-inline TraceKey LeastNeighbour(const BYTE* c, int cols, const unsigned (&raise)[4]) {
-    return Least(Least(Least(TraceKey{c[-cols] * 8u, -cols}, TraceKey{c[-1] * 8u + 1, -1}),
-                       Least(TraceKey{c[1] * 8u + 2, 1}, TraceKey{c[cols] * 8u + 3, cols})),
-                 Least(Least(TraceKey{c[-cols - 1] * 8u + 4 + raise[0], -cols - 1},
-                             TraceKey{c[-cols + 1] * 8u + 5 + raise[1], -cols + 1}),
-                       Least(TraceKey{c[cols - 1] * 8u + 6 + raise[2], cols - 1},
-                             TraceKey{c[cols + 1] * 8u + 7 + raise[3], cols + 1})));
+// The neighbour of cell c of least code, the first in neighbour order among equals (the order
+// of the minimum's tree, which keeps the first of two equal codes), the corners up-left,
+// up-right, down-left, down-right each raised by its entry of raise: one minimum with no
+// branch.
+inline TraceChoice LeastNeighbour(const BYTE* c, int cols, const unsigned (&raise)[4]) {
+    return Least(Least(Least(TraceChoice{c[-cols], 0, -cols}, TraceChoice{c[-1], 1, -1}),
+                       Least(TraceChoice{c[1], 2, 1}, TraceChoice{c[cols], 3, cols})),
+                 Least(Least(TraceChoice{c[-cols - 1] + raise[0], 4, -cols - 1},
+                             TraceChoice{c[-cols + 1] + raise[1], 5, -cols + 1}),
+                       Least(TraceChoice{c[cols - 1] + raise[2], 6, cols - 1},
+                             TraceChoice{c[cols + 1] + raise[3], 7, cols + 1})));
 }
 
 }  // namespace
@@ -193,29 +193,30 @@ bool CWave::TraceBack(BYTE* start, const BYTE* end, POINT* steps) const {
     const int cols = m_nCols;
     const BYTE* current = start;
     static constexpr unsigned OPEN[4] = {0, 0, 0, 0};
+    constexpr unsigned SHUT = 256;  // above every code
     for (int i = 0; i < m_nWave; ++i) {
         // Each step goes to the neighbour of least code below the current cell's, the first in
         // neighbour order among equals; a corner counts only when a side of it is not a wall.
         // The least is first taken as if every corner were open, so that a step waits for the
         // one before only through the cell it moves to, and again with the shut corners put
-        // beyond every code when it fell on one. A wall never lies below the current code
+        // above every code when it fell on one. A wall never lies below the current code
         // (CELL_START at most), so the sides need no test. All eight neighbours of a trace cell
         // lie inside the map, as they do for a front cell.
-        TraceKey best = LeastNeighbour(current, cols, OPEN);
+        TraceChoice best = LeastNeighbour(current, cols, OPEN);
         const int open = (current[-cols] != CELL_WALL ? 1 : 0) |
                          (current[-1] != CELL_WALL ? 2 : 0) | (current[1] != CELL_WALL ? 4 : 0) |
                          (current[cols] != CELL_WALL ? 8 : 0);
-        if ((open & s_dirMask[best.key & 7]) == 0) {
+        if ((open & s_dirMask[best.direction]) == 0) {
             unsigned raise[4];
             for (int j = 0; j < 4; ++j) {
-                raise[j] = (open & s_dirMask[4 + j]) != 0 ? 0 : 1u << BEYOND;
+                raise[j] = (open & s_dirMask[4 + j]) != 0 ? 0 : SHUT;
             }
             best = LeastNeighbour(current, cols, raise);
         }
-        if (best.key >> 3 >= *current) {
+        if (best.code >= *current) {
             return false;
         }
-        chosen[i] = BYTE(best.key & 7);
+        chosen[i] = BYTE(best.direction);
         current += best.offset;
     }
     if (current != end) {
