@@ -126,20 +126,20 @@ INSTANTIATE_TEST_SUITE_P(
     Rebuilds, RebuildFailure,
     testing::Values(
         // Cells, header, bitmap pixels and handle, the engine and its map copy, the front it
-        // shows and the three lists of its record of a run.
-        RebuildCase{"Init", [](CGridMap& g, CArchive&) { g.Init(64, 48, 3, 3, 1, 1); }, -1, 10},
+        // shows and the two lists of its record of a run.
+        RebuildCase{"Init", [](CGridMap& g, CArchive&) { g.Init(64, 48, 3, 3, 1, 1); }, -1, 9},
         // The cells only: engine, header and bitmap have their sizes already.
         RebuildCase{"InitOfTheSameSize", [](CGridMap& g, CArchive&) { g.Init(40, 30, 5, 6, 2, 1); },
                     -1, 1},
         // Cells and the engine.
         RebuildCase{"InitOfTheSameBitmapSize",
-                    [](CGridMap& g, CArchive&) { g.Init(50, 30, 4, 6, 2, 1); }, -1, 7},
+                    [](CGridMap& g, CArchive&) { g.Init(50, 30, 4, 6, 2, 1); }, -1, 6},
         // Cells, header and bitmap.
         RebuildCase{"SetCellGeometry",
                     [](CGridMap& g, CArchive&) { g.SetCellGeometry(7, 4, 1, 0); }, -1, 4},
-        RebuildCase{"ReadingAFile", [](CGridMap& g, CArchive& ar) { g.Serialize(ar); }, 0, 10},
+        RebuildCase{"ReadingAFile", [](CGridMap& g, CArchive& ar) { g.Serialize(ar); }, 0, 9},
         RebuildCase{"ReadingAShortFile", [](CGridMap& g, CArchive& ar) { g.Serialize(ar); }, 100,
-                    10}),
+                    9}),
     [](const testing::TestParamInfo<RebuildCase>& info) { return std::string(info.param.name); });
 
 // The engine for the largest map holds its map copy, the front it shows and the record of a
