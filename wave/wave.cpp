@@ -157,18 +157,21 @@ int CWave::Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int e
 
 namespace {
 
-// A neighbour as the trace weighs it: its code, its direction and the step to it.
+// A neighbour as the trace weighs it: its code, and in one value the step to it and its
+// direction (the step times 8 plus the direction), which the minimum carries with the code.
 struct TraceChoice {
     unsigned code;
-    int direction;
-    int offset;
+    int move;
 };
+
+constexpr int Move(int offset, int direction) {
+    return offset * 8 + direction;
+}
 
 // The choice of lesser code, a when the codes are equal: as selects rather than branches.
 inline TraceChoice Least(TraceChoice a, TraceChoice b) {
     const bool bLess = b.code < a.code;
-    return TraceChoice{bLess ? b.code : a.code, bLess ? b.direction : a.direction,
-                       bLess ? b.offset : a.offset};
+    return TraceChoice{bLess ? b.code : a.code, bLess ? b.move : a.move};
 }
 
 // The neighbour of cell c of least code, the first in neighbour order among equals (the order
@@ -176,12 +179,13 @@ inline TraceChoice Least(TraceChoice a, TraceChoice b) {
 // up-right, down-left, down-right each raised by its entry of raise: one minimum with no
 // branch.
 inline TraceChoice LeastNeighbour(const BYTE* c, int cols, const unsigned (&raise)[4]) {
-    return Least(Least(Least(TraceChoice{c[-cols], 0, -cols}, TraceChoice{c[-1], 1, -1}),
-                       Least(TraceChoice{c[1], 2, 1}, TraceChoice{c[cols], 3, cols})),
-                 Least(Least(TraceChoice{c[-cols - 1] + raise[0], 4, -cols - 1},
-                             TraceChoice{c[-cols + 1] + raise[1], 5, -cols + 1}),
-                       Least(TraceChoice{c[cols - 1] + raise[2], 6, cols - 1},
-                             TraceChoice{c[cols + 1] + raise[3], 7, cols + 1})));
+    return Least(
+        Least(Least(TraceChoice{c[-cols], Move(-cols, 0)}, TraceChoice{c[-1], Move(-1, 1)}),
+              Least(TraceChoice{c[1], Move(1, 2)}, TraceChoice{c[cols], Move(cols, 3)})),
+        Least(Least(TraceChoice{c[-cols - 1] + raise[0], Move(-cols - 1, 4)},
+                    TraceChoice{c[-cols + 1] + raise[1], Move(-cols + 1, 5)}),
+              Least(TraceChoice{c[cols - 1] + raise[2], Move(cols - 1, 6)},
+                    TraceChoice{c[cols + 1] + raise[3], Move(cols + 1, 7)})));
 }
 
 }  // namespace
@@ -206,7 +210,7 @@ bool CWave::TraceBack(BYTE* start, const BYTE* end, POINT* steps) const {
         const int open = (current[-cols] != CELL_WALL ? 1 : 0) |
                          (current[-1] != CELL_WALL ? 2 : 0) | (current[1] != CELL_WALL ? 4 : 0) |
                          (current[cols] != CELL_WALL ? 8 : 0);
-        if ((open & s_dirMask[best.direction]) == 0) {
+        if ((open & s_dirMask[best.move & 7]) == 0) {
             unsigned raise[4];
             for (int j = 0; j < 4; ++j) {
                 raise[j] = (open & s_dirMask[4 + j]) != 0 ? 0 : SHUT;
@@ -216,8 +220,8 @@ bool CWave::TraceBack(BYTE* start, const BYTE* end, POINT* steps) const {
         if (best.code >= *current) {
             return false;
         }
-        chosen[i] = BYTE(best.direction);
-        current += best.offset;
+        chosen[i] = BYTE(best.move & 7);
+        current += best.move >> 3;
     }
     if (current != end) {
         return false;
