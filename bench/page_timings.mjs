@@ -149,14 +149,14 @@ async function searchTimes(page, grids) {
       const walls = saved.subarray(40).map((code) => (code === 255 ? 1 : 0));
       const plain = new PlainSearch(walls, cols);
       const sides = {core: () => map.run(), plain: () => plain.run(start, end, 252)};
+      const result = sides.core();
+      if (sides.plain() !== result) {
+        throw new Error(`${grid.name}: the core found ${result}, the plain search ${sides.plain()}`);
+      }
       const names = Object.keys(sides);
       const counts = {};
       const times = {};
       for (const name of names) {
-        const result = sides[name]();
-        if (result !== sides.core()) {
-          throw new Error(`${grid.name}: the core found ${sides.core()}, the ${name} search ${result}`);
-        }
         let n = 0;
         const t0 = performance.now();
         while (performance.now() - t0 < 20) {
@@ -176,8 +176,7 @@ async function searchTimes(page, grids) {
           times[name].push((performance.now() - t0) / counts[name]);
         }
       }
-      figures.push({name: grid.name, result: map.run(), core: median(times.core),
-                    plain: median(times.plain)});
+      figures.push({name: grid.name, result, core: median(times.core), plain: median(times.plain)});
       map.delete();
     }
     return figures;
@@ -228,7 +227,7 @@ try {
   const grids = [{name: 'maze 128 x 128', file: openMapFile(128), maze: true, seed: 4711},
                  {name: 'maze 1023 x 1023', file: openMapFile(1023), maze: true, seed: 4711},
                  {name: 'open 4096 x 4096', file: openMapFile(4096), maze: false}];
-  console.log(`the core's run against plain JavaScript searches, ms a run (medians of ${SAMPLES}):`);
+  console.log(`the core's run against a plain JavaScript search, ms a run (medians of ${SAMPLES}):`);
   console.log('  grid               result     core    plain  core/plain (goal <= 1)');
   for (const f of await searchTimes(page, grids)) {
     console.log(`  ${f.name.padEnd(18)} ${String(f.result).padStart(6)} ${f.core.toFixed(4).padStart(8)}` +
