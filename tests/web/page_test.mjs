@@ -299,16 +299,79 @@ describe('exports are korvel-solve\'s files', () => {
     await page.close();
   });
 
-  it('Save gives the map file korvel-solve writes after a run', async () => {
-    const map = path.join(EXAMPLES, 'maze.map');
-    const dir = solve(map, '-o DIR/maze.map');
-    const page = await openPage();
-    await openMap(page, map);
-    await runToEnd(page);
-    await click(page, 'save');
-    assert.ok((await downloaded(page, 'maze.map')).equals(fs.readFileSync(path.join(dir, 'maze.map'))));
-    await page.close();
-  });
+  for (const name of ['maze.map', 'rooms.map', 'corridor.map', 'open.map']) {
+    it(`${name}: Save after a run gives the map file korvel-solve writes`, async () => {
+      const map = path.join(EXAMPLES, name);
+      const dir = solve(map, '-o DIR/out.map');
+      const page = await openPage();
+      await openMap(page, map);
+      await runToEnd(page);
+      await click(page, 'save');
+      assert.ok((await downloaded(page, name)).equals(fs.readFileSync(path.join(dir, 'out.map'))));
+      await page.close();
+    });
+  }
+
+  // A run erases the waves of the run before it by that run's record, and a map opened with
+  // waves in it by a pass over every cell: each run ends as korvel-solve's run of the map saved
+  // just before it, and leaves the file korvel-solve writes after that run.
+  it('a run after edits, an undo and a map with waves opened erases as korvel-solve does',
+     async () => {
+       const page = await openPage();
+       const saved = async (name) => {
+         fs.rmSync(path.join(page.downloads, name), {force: true});
+         await click(page, 'save');
+         return downloaded(page, name);
+       };
+       // korvel-solve's outcome in the page's words, and its file after the run.
+       const solvedFrom = (bytes) => {
+         const dir = fs.mkdtempSync(path.join(work, 'saved-'));
+         fs.writeFileSync(path.join(dir, 'saved.map'), bytes);
+         const result = Number(execFileSync(SOLVE, ['-o', path.join(dir, 'out.map'),
+                                                    path.join(dir, 'saved.map')])
+           .toString().match(/result: (-?\d+)/)[1]);
+         const outcome = result > 0 ? `Path found, steps: ${result}` : result === 0
+           ? 'No path found: there is no way through to the start point'
+           : 'No path found: the limit of 252 waves was reached';
+         return {outcome, file: fs.readFileSync(path.join(dir, 'out.map'))};
+       };
+       const hasWaves = (bytes) => bytes.subarray(40).some((code) => code >= 1 && code <= 252);
+       // A stroke of walls from cell to cell of a map of pitch 8 at actual size.
+       const wall = async ([x0, y0], [x1, y1]) => {
+         const box = await (await page.$('#sheet')).boundingBox();
+         await page.mouse.move(box.x + x0 * 8 + 4, box.y + y0 * 8 + 4);
+         await page.mouse.down();
+         await page.mouse.move(box.x + x1 * 8 + 4, box.y + y1 * 8 + 4);
+         await page.mouse.up();
+       };
+       const runAgainst = async (name, what) => {
+         const before = await saved(name);
+         assert.ok(hasWaves(before), `${what}: waves to erase`);
+         const solved = solvedFrom(before);
+         await runToEnd(page);
+         assert.equal(await status(page), solved.outcome, what);
+         assert.ok((await saved(name)).equals(solved.file), what);
+       };
+
+       await runToEnd(page);
+       // Walls across the map shut the start and the waves below them away from the end.
+       await wall([1, 12], [30, 12]);
+       await runAgainst('map.map', 'after an edit');
+       await click(page, 'undo');
+       await runToEnd(page);
+       await wall([5, 20], [30, 20]);
+       await runAgainst('map.map', 'after an undo, a run and an edit');
+
+       const withWaves = path.join(solve(path.join(EXAMPLES, 'maze.map'), '-o DIR/maze.map'),
+                                   'maze.map');
+       await openMap(page, withWaves);
+       await runAgainst('maze.map', 'after a map with waves opened');
+       await openMap(page, withWaves);
+       await wall([1, 2], [31, 2]);
+       await runAgainst('maze.map', 'after a map with waves opened and edited');
+       assert.deepEqual(page.errors, []);
+       await page.close();
+     });
 });
 
 // Waits until the page has painted what a scroll or a resize asked for.
