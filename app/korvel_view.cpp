@@ -8,10 +8,10 @@
 #include "app/commands.h"
 #include "app/delay_dlg.h"
 #include "app/export_scale_dlg.h"
+#include "app/generator_dlg.h"
 #include "app/memory_step.h"
 #include "app/random_walls_dlg.h"
 #include "app/run_outcome.h"
-#include "app/seed_dlg.h"
 #include "app/sizes_dlg.h"
 #include "app/status_panes.h"
 #include "app/study_texts.h"
@@ -235,53 +235,57 @@ void CKorvelView::OnUpdatePointWall(CCmdUI* pCmdUI) {
 }
 
 void CKorvelView::OnPathMaze() {
-    if (!CanGenerate()) {
-        return;
-    }
-    CSeedDlg dlg;
-    dlg.m_nSeed = int(NewSeed());
+    CGeneratorDlg dlg;
+    OfferGenerated(dlg);
     if (dlg.DoModal() == IDOK) {
-        PutGenerated([&] { return GenerateMaze(m_grid.m_nCols, m_grid.m_nRows, dlg.m_nSeed); },
-                     IDS_MAZE_MADE);
+        m_bRandomEnd = dlg.m_bRandomEnd;
+        PutGenerated(
+            [&dlg](EndPlacement end) {
+                return GenerateMaze(dlg.m_nCols, dlg.m_nRows, dlg.m_nSeed, end);
+            },
+            IDS_MAZE_MADE);
     }
 }
 
 void CKorvelView::OnPathRandomWalls() {
-    if (!CanGenerate()) {
-        return;
-    }
     CRandomWallsDlg dlg;
-    dlg.m_nSeed = int(NewSeed());
+    OfferGenerated(dlg);
     dlg.m_nDensity = m_nWallDensity;
     if (dlg.DoModal() == IDOK) {
+        m_bRandomEnd = dlg.m_bRandomEnd;
         m_nWallDensity = dlg.m_nDensity;
         PutGenerated(
-            [&] {
-                return GenerateRandomWalls(m_grid.m_nCols, m_grid.m_nRows, dlg.m_nDensity,
-                                           dlg.m_nSeed);
+            [&dlg](EndPlacement end) {
+                return GenerateRandomWalls(dlg.m_nCols, dlg.m_nRows, dlg.m_nDensity, dlg.m_nSeed,
+                                           end);
             },
             IDS_WALLS_MADE);
     }
 }
 
-void CKorvelView::OnUpdatePathGenerate(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(CanGenerate());
-}
-
-BOOL CKorvelView::CanGenerate() const {
-    return m_grid.m_nCols >= GENERATED_MIN_SIDE && m_grid.m_nRows >= GENERATED_MIN_SIDE ? TRUE
-                                                                                        : FALSE;
+void CKorvelView::OfferGenerated(CGeneratorDlg& dlg) const {
+    dlg.m_nCols = std::clamp(m_grid.m_nCols, GENERATED_MIN_SIDE, GENERATED_MAX_SIDE);
+    dlg.m_nRows = std::clamp(m_grid.m_nRows, GENERATED_MIN_SIDE, GENERATED_MAX_SIDE);
+    dlg.m_nSeed = int(NewSeed());
+    dlg.m_bRandomEnd = m_bRandomEnd;
 }
 
 template <typename Generate>
 void CKorvelView::PutGenerated(Generate generate, UINT nIDMade) {
     RunMemoryStep([this, &generate, nIDMade] {
-        const GeneratedMap map = generate();
-        m_grid.PutDrawing(GeneratedDrawing(map, m_grid.m_nCellWidth, m_grid.m_nCellHeight,
-                                           m_grid.m_nBorderX, m_grid.m_nBorderY));
+        const GeneratedMap map =
+            generate(m_bRandomEnd ? EndPlacement::Random : EndPlacement::Corner);
+        const MapGeometry current{m_grid.m_nCols,       m_grid.m_nRows,    m_grid.m_nCellWidth,
+                                  m_grid.m_nCellHeight, m_grid.m_nBorderX, m_grid.m_nBorderY};
+        const MapGeometry g = GeneratedGeometry(map.cols, map.rows, current);
+        m_grid.PutDrawing(GeneratedDrawing(map, g.cellWidth, g.cellHeight, g.borderX, g.borderY));
+        std::string message = AfxFormatString1(nIDMade, std::to_string(map.seed).c_str());
+        if (g.cellWidth != current.cellWidth || g.cellHeight != current.cellHeight) {
+            message = AfxFormatStrings(IDS_PITCH_FITTED, {message, std::to_string(g.cellWidth),
+                                                          std::to_string(g.cellHeight)});
+        }
         if (CFrameWnd* pFrame = GetParentFrame()) {
-            pFrame->SetMessageText(
-                AfxFormatString1(nIDMade, std::to_string(map.seed).c_str()).c_str());
+            pFrame->SetMessageText(message.c_str());
         }
     });
 }
@@ -412,8 +416,10 @@ POINT CKorvelView::GridMiddle() const {
 
 BOOL CKorvelView::AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt, MapView& view,
                             std::string& path) {
-    CExportScaleDlg scaleDlg;
-    scaleDlg.m_nScale = m_grid.GetView().scale;
+    // Only the scales at which the whole picture keeps within a picture's limits are offered.
+    const int nLargestScale = LargestFittingScale(LayoutOf(m_grid));
+    CExportScaleDlg scaleDlg(nLargestScale);
+    scaleDlg.m_nScale = std::min(m_grid.GetView().scale, nLargestScale);
     if (scaleDlg.DoModal() != IDOK) {
         return FALSE;
     }

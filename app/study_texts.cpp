@@ -22,12 +22,12 @@ std::string StepPaneText(const RunStudy& study) {
     }
     const int nWave = study.ShownWave(nStep);
     if (study.WaveMetStart(nWave)) {
-        return AfxFormatStrings(IDS_STEP_WAVE_MET, {Number(nWave), Number(study.WaveCount()),
-                                                    Number(study.CellsOfWave(nWave))});
+        return AfxFormatCount(IDS_STEP_WAVE_MET, study.CellsOfWave(nWave),
+                              {Number(nWave), Number(study.WaveCount())});
     }
-    return AfxFormatStrings(
-        IDS_STEP_WAVE, {Number(nWave), Number(study.WaveCount()), Number(study.CellsOfWave(nWave)),
-                        Number(study.CellsUpToWave(nWave))});
+    return AfxFormatCount(
+        IDS_STEP_WAVE, study.CellsOfWave(nWave),
+        {Number(nWave), Number(study.WaveCount()), Number(study.CellsUpToWave(nWave))});
 }
 
 std::string TraceStepText(const RunStudy& study) {

@@ -126,6 +126,9 @@ protected:
     // The engine spread one wave (its front holds the wave's cells); the result is the
     // per-wave callback's, nonzero to stop the run after this wave.
     virtual int OnWave() { return 0; }
+    // Whether a run calls OnWave after every wave; a map that only records its runs, and reads
+    // their waves from the record afterwards, has its runs make no call between waves.
+    virtual BOOL WatchesWaves() const { return TRUE; }
     // The cells changed without the bitmap following them: the bitmap is rebuilt when next
     // read (EnsureBitmap); a window that shows it at all times rebuilds it here.
     virtual void OnBitmapStale() {}
@@ -135,8 +138,14 @@ private:
     DrawingChange ChangeOfKind(DrawingChangeKind kind) const;
     // Marks the bitmap as behind the cells and tells the hook.
     void MarkBitmapStale();
-    // Sets every wave number back to a free cell.
+    // Sets every wave number back to a free cell, by a pass over every cell.
     void EraseWaves();
+    // Sets the waves of the last run back to free cells by the cells its record lists, so that
+    // the cost is the cells the run reached; by a pass over every cell (EraseWaves) when the
+    // cells may hold waves that no recorded run gave them.
+    void EraseRunWaves();
+    // The cells hold no wave number: the record of the last run is emptied with them.
+    void CellsHoldNoWaves();
     // UpdateBitmap's work. Writes only the pixels, which picture the cells.
     void RebuildBitmap() const;
     // Reads the text map that follows the tag and makes it the map (map_file.cpp).
@@ -161,4 +170,7 @@ private:
 
     mutable BOOL m_bBitmapStale;
     BOOL m_bReadText;
+    // The cells may hold wave numbers that the engine's record does not list: cells read from a
+    // file or copied in (Rebuild), a wave number set by SetCell.
+    BOOL m_bUnrecordedWaves;
 };

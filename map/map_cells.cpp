@@ -32,7 +32,8 @@ CGridMap::CGridMap()
       m_nRows(0),
       m_pCells(nullptr),
       m_bBitmapStale(FALSE),
-      m_bReadText(FALSE) {}
+      m_bReadText(FALSE),
+      m_bUnrecordedWaves(FALSE) {}
 
 CGridMap::~CGridMap() {
     FreeMap();
@@ -113,8 +114,9 @@ void CGridMap::Rebuild(std::unique_ptr<BYTE[]> cells, int nCols, int nRows, int 
         delete m_pWave;
         m_pWave = wave.release();
     }
-    // The new cells hold no recorded run.
+    // The new cells hold no recorded run, and whatever waves they hold came from elsewhere.
     m_pWave->m_record.Clear();
+    m_bUnrecordedWaves = TRUE;
     if (!keepBitmap) {
         FreeBitmap();
         m_pBitmapInfo = reinterpret_cast<BITMAPINFO*>(info.release());
@@ -139,6 +141,7 @@ BOOL CGridMap::Init(int nCols, int nRows, int nCellWidth, int nCellHeight, int n
     Rebuild(NewCells(nCols, nRows), nCols, nRows, nCellWidth, nCellHeight, nBorderX, nBorderY);
     std::memset(m_pCells, CELL_FREE, static_cast<size_t>(nCols) * nRows);
     InitBorder();
+    CellsHoldNoWaves();
     UpdateBitmap();
     OnMapRebuilt();
     OnDrawingChanged(change);
@@ -163,6 +166,9 @@ void CGridMap::InitBorder() {
 void CGridMap::SetCell(int x, int y, BYTE code) {
     FillBlock(x, y, code);
     m_pCells[y * m_nCols + x] = code;
+    if (IsWaveCode(code)) {
+        m_bUnrecordedWaves = TRUE;
+    }
 }
 
 void CGridMap::EditCells(const std::vector<CodedCell>& cells, POINT* pPoint, POINT to) {
@@ -218,10 +224,10 @@ void CGridMap::Clear(BOOL bAll) {
         InitBorder();
         m_bShowPath = FALSE;
         m_nPathLength = 0;
+        CellsHoldNoWaves();
     } else {
         EraseWaves();
     }
-    m_pWave->m_record.Clear();
     MarkBitmapStale();
     OnMapChanged();
     if (bAll) {
@@ -232,6 +238,27 @@ void CGridMap::Clear(BOOL bAll) {
 void CGridMap::EraseWaves() {
     RecodeCells(m_pCells, size_t(m_nCols) * m_nRows,
                 [](BYTE code) { return IsWaveCode(code) ? BYTE(CELL_FREE) : code; });
+    CellsHoldNoWaves();
+}
+
+void CGridMap::EraseRunWaves() {
+    if (m_bUnrecordedWaves) {
+        EraseWaves();
+        return;
+    }
+    // A cell edited since the run holds the edit's code, which stays.
+    BYTE* const cells = m_pCells;
+    for (const int cell : m_pWave->m_record.ReachedCells()) {
+        if (IsWaveCode(cells[cell])) {
+            cells[cell] = CELL_FREE;
+        }
+    }
+    CellsHoldNoWaves();
+}
+
+void CGridMap::CellsHoldNoWaves() {
+    m_pWave->m_record.Clear();
+    m_bUnrecordedWaves = FALSE;
 }
 
 void CGridMap::MarkBitmapStale() {

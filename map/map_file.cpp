@@ -2,6 +2,7 @@
 
 #include "map/cell_recode.h"
 #include "map/map.h"
+#include "map/map_view.h"
 #include "map/text_map.h"
 #include "platform/core/archive.h"
 #include "platform/core/dib.h"
@@ -10,11 +11,9 @@ namespace {
 
 // Bounds of what a map file may ask for: generous beside the 128 x 128 cells at 16 pixels
 // that the program itself offers, and small enough that nothing overflows or fails to allocate.
-constexpr long long MAX_SIDE = 4096;          // cells
-constexpr long long MAX_PITCH = 256;          // pixels
-constexpr long long MAX_GAP = 256;            // pixels
-constexpr long long MAX_BITMAP_SIDE = 16384;  // pixels
-constexpr long long MAX_BITMAP_BYTES = 64 << 20;
+constexpr long long MAX_SIDE = 4096;  // cells
+constexpr long long MAX_PITCH = 256;  // pixels
+constexpr long long MAX_GAP = 256;    // pixels
 
 struct MapHeader {
     int cols, rows, cellWidth, cellHeight, borderX, borderY;
@@ -40,8 +39,9 @@ BOOL CGridMap::IsAcceptableGeometry(int nCols, int nRows, int nCellWidth, int nC
     }
     const long long width = (long long)nCols * nCellWidth;
     const long long height = (long long)nRows * nCellHeight;
-    return width <= MAX_BITMAP_SIDE && height <= MAX_BITMAP_SIDE &&
-                   DibStride(LONG(width), 8) * height <= MAX_BITMAP_BYTES
+    // The bitmap is a picture of the map: one byte a pixel, its rows padded.
+    return width <= MAX_PICTURE_SIDE && height <= MAX_PICTURE_SIDE &&
+                   DibStride(LONG(width), 8) * height <= MAX_PICTURE_PIXELS
                ? TRUE
                : FALSE;
 }

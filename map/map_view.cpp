@@ -39,6 +39,21 @@ SIZE ViewSize(const MapView& view, const CellLayout& layout) {
                 LONG(layout.rows) * layout.cellHeight * view.scale};
 }
 
+bool ViewFits(const MapView& view, const CellLayout& layout) {
+    const long long width = (long long)layout.cols * layout.cellWidth * view.scale;
+    const long long height = (long long)layout.rows * layout.cellHeight * view.scale;
+    return width <= MAX_PICTURE_SIDE && height <= MAX_PICTURE_SIDE &&
+           width * height <= MAX_PICTURE_PIXELS;
+}
+
+int LargestFittingScale(const CellLayout& layout) {
+    int scale = MIN_VIEW_SCALE;
+    while (scale < MAX_VIEW_SCALE && ViewFits(MapView{scale + 1}, layout)) {
+        ++scale;
+    }
+    return scale;
+}
+
 RECT CellsMeeting(const CellLayout& layout, const MapView& view, const RECT& area) {
     const int pitchX = layout.cellWidth * view.scale;
     const int pitchY = layout.cellHeight * view.scale;

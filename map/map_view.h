@@ -18,6 +18,11 @@ constexpr int MAX_VIEW_SCALE = 8;
 // A cell's block shows its label only when it is at least this many picture pixels each way.
 constexpr int NUMBERS_MIN_BLOCK = 16;
 
+// The largest picture a view may make of a map, as large as the map's own bitmap may be: so
+// many pixels a side, so many in all. A larger one is refused before anything is allocated.
+constexpr int MAX_PICTURE_SIDE = 16384;
+constexpr long long MAX_PICTURE_PIXELS = 64LL << 20;
+
 // The scales the window's zoom steps through, in order.
 constexpr int VIEW_SCALES[] = {1, 2, 3, 4, 6, 8};
 
@@ -56,6 +61,12 @@ bool IsBitmapView(const MapView& view, const CellLayout& layout);
 
 // The size of the whole picture in the view.
 SIZE ViewSize(const MapView& view, const CellLayout& layout);
+
+// TRUE when the whole picture in the view keeps within MAX_PICTURE_SIDE and MAX_PICTURE_PIXELS.
+bool ViewFits(const MapView& view, const CellLayout& layout);
+// The largest scale, MIN_VIEW_SCALE to MAX_VIEW_SCALE, at which the whole picture fits; the
+// bitmap's own size always does.
+int LargestFittingScale(const CellLayout& layout);
 
 // The cells whose pitch in the view's picture meets the area: columns left to right - 1, rows
 // top to bottom - 1; empty when none does.

@@ -47,7 +47,9 @@ struct TextMap {
 // Reads a text map from the archive, whose first four bytes (TEXT_MAP_TAG) have been taken.
 // Throws CArchiveException(generic) unless the rest is the whole of a well-formed text map of
 // allowed sizes with at least two passable cells; line ends are "\n" or "\r\n", the last row
-// may lack one, and nothing but line ends may follow it.
+// may lack one, and nothing but line ends may follow it, the text holding no more lines than
+// the largest text map (the header's and TEXT_MAP_MAX_SIDE rows), so that a stream is read to a
+// bound.
 TextMap ReadTextMap(CArchive& ar);
 
 // The pitch of a map of the sides (ring included): the largest offered cell size at which the

@@ -22,6 +22,7 @@ constexpr int IDC_DELAY = 1006;
 constexpr int IDC_SEED = 1010;
 constexpr int IDC_DENSITY = 1011;
 constexpr int IDC_SCALE = 1012;
+constexpr int IDC_RANDOM_END = 1013;
 
 // How a search run ended, for the status bar.
 constexpr UINT IDS_RUN_FOUND = 200;
@@ -30,11 +31,14 @@ constexpr UINT IDS_RUN_LIMIT = 202;
 constexpr UINT IDS_RUN_STOPPED = 203;
 // The caption the map window writes over its top-left corner after each wave; %d: the wave.
 constexpr UINT IDS_WAVE_CAPTION = 204;
-// korvel's usage on the command line.
+// korvel's usage on the command line, and the line after a usage error that points to it.
 constexpr UINT IDS_USAGE = 210;
+constexpr UINT IDS_USAGE_HINT = 211;
 // What a map generator made, with its seed.
 constexpr UINT IDS_MAZE_MADE = 213;
 constexpr UINT IDS_WALLS_MADE = 214;
+// A generated map's message when its pitch had to change; %1 the message, %2 x %3 the pitch.
+constexpr UINT IDS_PITCH_FITTED = 215;
 // The export dialogs: their titles and file types.
 constexpr UINT IDS_EXPORT_PICTURE = 250;
 constexpr UINT IDS_EXPORT_ANIMATION = 251;

@@ -1,7 +1,7 @@
 // The browser page: a face over the map core (korvel.wasm). It turns clicks, drags, keys, files
 // and links into WebMap calls (web/web_map.h); the canvas (map_canvas.js) shows what the core
 // composes, the run player (run_player.js) the steps of a run.
-import {LANGUAGE, message, prompt, text} from './language.js';
+import {LANGUAGE, LANGUAGES, message, prompt, text, useLanguage} from './language.js';
 import {MapCanvas} from './map_canvas.js';
 import {RunPlayer} from './run_player.js';
 import {linkTo, readLink} from './share_link.js';
@@ -273,7 +273,44 @@ function exportGif() {
   exportFile(map.gif(delay()), '.gif', 'image/gif');
 }
 
-// The texts in the browser's language: each element's data-text, the tooltips from the
+// Where the language chosen with the page's switch is remembered.
+const LANGUAGE_KEY = 'korvel.language';
+
+// The language the page shows: the one chosen with its switch before, else the first of the
+// browser's languages with a translation, else English, as the programs choose from the locale.
+function startLanguage() {
+  let remembered = null;
+  try {
+    remembered = localStorage.getItem(LANGUAGE_KEY);
+  } catch (e) {
+    // Storage may be refused (a private window, a file: page): the browser's languages then.
+  }
+  if (LANGUAGES.includes(remembered)) {
+    return remembered;
+  }
+  const preferred = navigator.languages?.length ? navigator.languages : [navigator.language || ''];
+  return core.chooseLanguage([...preferred], LANGUAGES);
+}
+
+// Shows the page in the language; the message of the language before goes.
+function showLanguage(language) {
+  useLanguage(language, core.pluralForm);
+  $('language').value = language;
+  nameControls();
+  player.retell();
+  say('');
+}
+
+function switchLanguage(language) {
+  try {
+    localStorage.setItem(LANGUAGE_KEY, language);
+  } catch (e) {
+    // Not remembered, but shown.
+  }
+  showLanguage(language);
+}
+
+// The texts in the page's language: each element's data-text, the tooltips from the
 // window's prompts, and the names of the controls that have no text of their own.
 function nameControls() {
   for (const element of document.querySelectorAll('[data-text]')) {
@@ -285,7 +322,8 @@ function nameControls() {
   }
   document.documentElement.lang = LANGUAGE === 'ru' ? 'ru' : 'en';
   for (const [id, key] of [['map', 'map'], ['open-file', 'open'], ['delay', 'delay'],
-                           ['seed', 'seed'], ['density', 'density'], ['link', 'link']]) {
+                           ['seed', 'seed'], ['density', 'density'], ['link', 'link'],
+                           ['language', 'language']]) {
     $(id).setAttribute('aria-label', text(key));
   }
 }
@@ -357,7 +395,8 @@ function bindFiles() {
 }
 
 function bind() {
-  nameControls();
+  showLanguage(startLanguage());
+  $('language').addEventListener('change', (event) => switchLanguage(event.target.value));
   bindFiles();
   $('undo').addEventListener('click', undo);
   $('redo').addEventListener('click', redo);

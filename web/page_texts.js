@@ -45,6 +45,10 @@ const PAGE_TEXTS = {
   share: {page: AFX_TEXT('Page', 'Share')},
   link: {page: AFX_TEXT('Page', 'Link')},
   map: {page: AFX_TEXT('Page', 'Карта')},
+  // The switch of the page's language; each language is named in itself, in every language.
+  language: {page: AFX_TEXT('Page', 'Language')},
+  english: {page: AFX_TEXT('Page', 'English')},
+  russian: {page: AFX_TEXT('Page', 'Русский')},
 
   wave: {id: 'IDS_WAVE_CAPTION'},
   waveStep: {id: 'IDS_STEP_WAVE'},

@@ -6,7 +6,7 @@
 // last step is shown. The core tells what a step shows, where the part in sight is to go so that
 // the step's new cells are seen, and how the run ended, in the words of the string table. The
 // canvas keeps the step it shows in data-frame and the last in data-last.
-import {entry, text} from './language.js';
+import {counted, entry, text} from './language.js';
 
 export class RunPlayer {
   constructor(map, mapCanvas, caption, stepPane, say, changed) {
@@ -50,21 +50,37 @@ export class RunPlayer {
     const canvas = this.mapCanvas.canvas;
     canvas.dataset.frame = String(i);
     canvas.dataset.last = String(this.last);
-    // The caption names the wave, as the window writes it in its corner; the step pane tells
-    // the wave's cells (the one that reached the start point says so), or the step of the
-    // back-trace, whose last is the end.
-    const kind = this.map.stepKind(i);
-    this.caption.textContent = kind === 'wave' && i > 0 ? text('wave', i) : '';
-    const trace = this.map.shownTrace(i);
-    const wave = this.map.shownWave(i);
-    this.stepPane.textContent = trace > 0 ?
-      text('traceStep', trace, this.map.traceLength()) :
-      text(this.map.waveMetStart(wave) ? 'waveMet' : 'waveStep', wave, this.map.waveCount(),
-           this.map.cellsOfWave(wave), this.map.cellsUpToWave(wave));
+    this.tellStep(i);
     if (i === this.last) {
       this.sayOutcome();
     }
     this.changed();
+  }
+
+  // The caption names the wave, as the window writes it in its corner; the step pane tells
+  // the wave's cells (the one that reached the start point says so), or the step of the
+  // back-trace, whose last is the end.
+  tellStep(i) {
+    const kind = this.map.stepKind(i);
+    this.caption.textContent = kind === 'wave' && i > 0 ? text('wave', i) : '';
+    const trace = this.map.shownTrace(i);
+    const wave = this.map.shownWave(i);
+    if (trace > 0) {
+      this.stepPane.textContent = text('traceStep', trace, this.map.traceLength());
+    } else if (this.map.waveMetStart(wave)) {
+      this.stepPane.textContent =
+        counted('waveMet', this.map.cellsOfWave(wave), wave, this.map.waveCount());
+    } else {
+      this.stepPane.textContent = counted('waveStep', this.map.cellsOfWave(wave), wave,
+                                          this.map.waveCount(), this.map.cellsUpToWave(wave));
+    }
+  }
+
+  // Tells the step shown again, in the language shown now.
+  retell() {
+    if (this.shown >= 0) {
+      this.tellStep(this.shown);
+    }
   }
 
   sayOutcome() {

@@ -6,6 +6,8 @@
 
 #include "map/map.h"
 #include "map/map_view.h"
+#include "platform/core/language.h"
+#include "platform/core/plural_forms.h"
 #include "web/web_map.h"
 
 namespace {
@@ -74,10 +76,22 @@ double MapFileBound(const val& head) {
     return double(CGridMap::FileBound(bytes.data(), bytes.size()));
 }
 
+// The page's texts choose their language and plural forms by the rules the programs use: the
+// browser's languages in order (navigator.languages) against the page's translations.
+std::string ChooseLanguageOf(const val& preferred, const val& available) {
+    return ChooseLanguage(emscripten::vecFromJSArray<std::string>(preferred),
+                          emscripten::vecFromJSArray<std::string>(available));
+}
+int PluralFormOf(const std::string& language, int nCount) {
+    return PluralForm(language, nCount);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(korvel) {
     emscripten::function("zoomedScale", &ZoomedScale);
+    emscripten::function("chooseLanguage", &ChooseLanguageOf);
+    emscripten::function("pluralForm", &PluralFormOf);
     emscripten::constant("MARK_CELLS", WebMap::MARK_CELLS);
     emscripten::function("mapFileBound", &MapFileBound);
     emscripten::constant("MAP_FILE_BOUND_HEAD", int(CGridMap::FILE_BOUND_HEAD));

@@ -10,6 +10,9 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/core/made_name.h"
+#include "platform/core/signals_held.h"
+
 namespace {
 
 CFileException::Cause CauseOf(int error) {
@@ -24,6 +27,8 @@ CFileException::Cause CauseOf(int error) {
         case ENOSPC:
         case EDQUOT:
             return CFileException::diskFull;
+        case EFBIG:
+            return CFileException::tooLarge;
         default:
             return CFileException::genericException;
     }
@@ -188,7 +193,16 @@ void WriteWholeFile(const std::string& fileName, const std::vector<BYTE>& data) 
     // fits whatever the length of the target's name.
     const std::string directory = DirectoryOf(target);
     std::string temp = directory + "/.korvel-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    // Made and held at once: SIGINT or SIGTERM from now on removes it before the process ends.
+    MadeName held;
+    int fd = -1;
+    {
+        const SignalsHeld signalsHeld;
+        fd = ::mkstemp(temp.data());
+        if (fd >= 0) {
+            held.Hold(temp, MadeName::file);
+        }
+    }
     if (fd < 0) {
         ThrowLastError(fileName);
     }
@@ -213,6 +227,8 @@ void WriteWholeFile(const std::string& fileName, const std::vector<BYTE>& data) 
         ::unlink(temp.c_str());
         throw CFileException(CauseOf(cause), fileName);
     }
+    // The temporary name is the target's now.
+    held.Release();
     // The rename itself reaches the disk only with the directory.
     if (!SyncDirectory(directory)) {
         ThrowLastError(fileName);

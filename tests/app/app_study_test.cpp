@@ -27,6 +27,7 @@
 #include "res/resource.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/png_file.h"
+#include "tests/support/source_language.h"
 
 namespace {
 
@@ -92,8 +93,8 @@ int DifferentPixels(const CGrid& grid, const RgbImage& frame, bool bCaption = tr
 
 TEST_F(AppStudyTest, EachStepShowsWhatKorvelSolveWritesAsThatFrame) {
     const std::string dir = TempPath("frames");
-    const std::string command =
-        std::string(KORVEL_SOLVE) + " --frames '" + dir + "' '" + MAZE + "' > /dev/null";
+    const std::string command = std::string(KORVEL_SOLVE) + " " + SOURCE_LANGUAGE_ARG +
+                                " --frames '" + dir + "' '" + MAZE + "' > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     StartAndRun();
     const int nWaves = Study().WaveCount();

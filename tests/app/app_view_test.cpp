@@ -5,8 +5,8 @@
 #include <string>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
@@ -21,6 +21,8 @@
 #include "platform/ui/testing/surface.h"
 #include "res/resource.h"
 #include "tests/app/app_fixture.h"
+#include "tests/dialogs/dialog_driver.h"
+#include "tests/support/source_language.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ const QStringList VIEW = {"&View"};
 const QStringList FILE_MENU = {"&File"};
 
 QSettings Settings() {
-    return QSettings("Local AppWizard-Generated Applications", "Korvel");
+    return QSettings("korvel", "korvel");
 }
 
 using AppViewTest = AppTest;
@@ -270,7 +272,8 @@ TEST_F(AppRestartTest, TheNextStartShowsTheViewTheLastOneLeft) {
 }
 
 std::string Solve(const std::string& args) {
-    const std::string command = std::string("'") + KORVEL_SOLVE + "' " + args + " >/dev/null";
+    const std::string command =
+        std::string("'") + KORVEL_SOLVE + "' " + SOURCE_LANGUAGE_ARG + " " + args + " >/dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return command;
 }
@@ -306,5 +309,55 @@ TEST_F(AppViewTest, ExportsAreWhatKorvelSolveWrites) {
     ASSERT_FALSE(png.empty());
     EXPECT_TRUE(png == ReadBytes(TempPath("solve.png")));
 }
+
+// A map and the scales the export's dialog offers for it at the view's largest zoom: those at
+// which the whole picture keeps within 16,384 pixels a side and 64 MiB of pixels, the largest
+// of them shown; the file dialog that follows is cancelled.
+struct OfferedCase {
+    const char* name;
+    int cols, rows, pitch;
+    int largest;  // the largest scale listed, and the one shown
+};
+
+void PrintTo(const OfferedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AppExportScaleTest : public AppTest, public testing::WithParamInterface<OfferedCase> {};
+
+TEST_P(AppExportScaleTest, OffersOnlyTheScalesThatFit) {
+    const OfferedCase& c = GetParam();
+    const int gap = c.pitch >= 4 ? 1 : 0;
+    ASSERT_TRUE(Start({WriteMap("big.map", c.cols, c.rows, c.pitch, c.pitch, gap, gap, {1, 1},
+                                {c.cols - 2, c.rows - 2})}));
+    for (int i = 0; i < 5; ++i) {
+        Choose(VIEW, ID_VIEW_ZOOM_IN);
+    }
+    ASSERT_EQ(Grid().GetView().scale, MAX_VIEW_SCALE);
+    QString shown;
+    QStringList listed;
+    AnswerScale(QString::number(c.largest), &shown, &listed);
+    FileDialogSeen asked;
+    AnswerFileDialog("", &asked);
+    Choose(FILE_MENU, ID_FILE_EXPORT_PICTURE);
+    EXPECT_TRUE(asked.bShown);
+    QStringList expected;
+    for (int scale = 1; scale <= c.largest; ++scale) {
+        expected << QString::number(scale);
+    }
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(shown, QString::number(c.largest));
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, AppExportScaleTest,
+                         testing::Values(OfferedCase{"EveryScale", 32, 32, 8, 8},
+                                         // 16,384 pixels wide at scale 4.
+                                         OfferedCase{"ToTheSideLimit", 4096, 3, 1, 4},
+                                         // 8,192 x 8,192 pixels, 64 MiB, at scale 4.
+                                         OfferedCase{"ToThePixelLimit", 1024, 1024, 2, 4},
+                                         OfferedCase{"OnlyTheBitmapsOwnSize", 4096, 4096, 2, 1}),
+                         [](const testing::TestParamInfo<OfferedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

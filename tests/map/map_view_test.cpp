@@ -363,4 +363,44 @@ TEST_F(StudyView, APartOfAStepIsThatPartOfTheWhole) {
     }
 }
 
+// A map's geometry and the largest scale at which its whole picture keeps within 16,384 pixels
+// a side and 64 MiB of pixels.
+struct BudgetCase {
+    const char* name;
+    int cols, rows, pitch;
+    int largest;
+};
+
+void PrintTo(const BudgetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PictureBudget : public testing::TestWithParam<BudgetCase> {};
+
+TEST_P(PictureBudget, TheLargestScaleFitsAndTheNextDoesNot) {
+    const BudgetCase& c = GetParam();
+    CellLayout layout;
+    layout.cols = c.cols;
+    layout.rows = c.rows;
+    layout.cellWidth = layout.cellHeight = c.pitch;
+    EXPECT_EQ(LargestFittingScale(layout), c.largest);
+    EXPECT_TRUE(ViewFits(MapView{c.largest}, layout));
+    if (c.largest < MAX_VIEW_SCALE) {
+        EXPECT_FALSE(ViewFits(MapView{c.largest + 1}, layout));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, PictureBudget,
+                         testing::Values(BudgetCase{"DefaultMapEveryScale", 32, 32, 8, 8},
+                                         // 16,384 pixels wide at scale 4, 20,480 at 5.
+                                         BudgetCase{"SideAtTheEdge", 4096, 3, 1, 4},
+                                         // 8,192 x 8,192 pixels, 64 MiB exactly, at scale 4.
+                                         BudgetCase{"PixelsAtTheEdge", 2048, 2048, 1, 4},
+                                         BudgetCase{"LargestMapAtPitch1", 4096, 4096, 1, 2},
+                                         BudgetCase{"LargestMapAtPitch2", 4096, 4096, 2, 1},
+                                         BudgetCase{"LargestOfferedMap", 128, 128, 16, 4}),
+                         [](const testing::TestParamInfo<BudgetCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace

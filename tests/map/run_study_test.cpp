@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "map/map_drawing.h"
 #include "map/run_study.h"
 #include "platform/core/dib.h"
 #include "tests/map/map_test_util.h"
@@ -277,13 +278,17 @@ TEST_P(RunStudyAfterChange, FindsNothingToStudy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, RunStudyAfterChange,
-    testing::Values(AfterRunCase{"WavesErased", [](CGridMap& map) { map.Clear(FALSE); }},
-                    AfterRunCase{"AllCleared", [](CGridMap& map) { map.Clear(TRUE); }},
-                    AfterRunCase{"NewMapOfTheSameSize",
-                                 [](CGridMap& map) {
-                                     map.Init(map.m_nCols, map.m_nRows, map.m_nCellWidth,
-                                              map.m_nCellHeight, map.m_nBorderX, map.m_nBorderY);
-                                 }},
-                    // The file holds the run's wave numbers, but no record of the run.
-                    AfterRunCase{"ItsOwnFileRead", [](CGridMap& map) { Load(map, Store(map)); }}),
+    testing::Values(
+        AfterRunCase{"WavesErased", [](CGridMap& map) { map.Clear(FALSE); }},
+        AfterRunCase{"AllCleared", [](CGridMap& map) { map.Clear(TRUE); }},
+        AfterRunCase{"NewMapOfTheSameSize",
+                     [](CGridMap& map) {
+                         map.Init(map.m_nCols, map.m_nRows, map.m_nCellWidth, map.m_nCellHeight,
+                                  map.m_nBorderX, map.m_nBorderY);
+                     }},
+        // The file holds the run's wave numbers, but no record of the run.
+        AfterRunCase{"ItsOwnFileRead", [](CGridMap& map) { Load(map, Store(map)); }},
+        // Undo and redo put a drawing in, which holds no wave numbers.
+        AfterRunCase{"ItsDrawingPutIn", [](CGridMap& map) { map.PutDrawing(TakeDrawing(map)); }},
+        AfterRunCase{"ANewPitch", [](CGridMap& map) { map.SetCellGeometry(4, 4, 1, 1); }}),
     [](const testing::TestParamInfo<AfterRunCase>& info) { return std::string(info.param.name); });

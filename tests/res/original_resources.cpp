@@ -63,7 +63,7 @@ const std::vector<OriginalMenuItem> ORIGINAL_MENU = {
       {"Волна вперёд\tCtrl+Right", ID_PATH_WAVE_FORWARD},
       {"К началу\tCtrl+Home", ID_PATH_STUDY_START},
       {"К концу\tCtrl+End", ID_PATH_STUDY_END},
-      {"Просмотр\tSpace", ID_PATH_REPLAY},
+      {"Повтор\tSpace", ID_PATH_REPLAY},
       {nullptr},
       {"Лабиринт...", ID_PATH_MAZE},
       {"Случайные стены...", ID_PATH_RANDOM_WALLS}}},

@@ -28,14 +28,16 @@ let work;
 function solve(map, ...options) {
   const dir = fs.mkdtempSync(path.join(work, 'solve-'));
   const args = options.flatMap((o) => o.replace('DIR', dir).split(' '));
-  execFileSync(SOLVE, map ? [...args, map] : args);
+  // Like every program the tests start, it shows its source strings whatever the locale.
+  execFileSync(SOLVE, ['--lang=none', ...args, ...(map ? [map] : [])]);
   return dir;
 }
 
-// A page in the browser's language, its console errors collected, its downloads going to a
-// folder; puppeteer's window of 800 x 600 unless another size is given.
-async function openPage(fragment = '', language = 'en-US', viewport = null) {
-  const page = await browser.newPage();
+// A page in the browser's language (an Accept-Language list: navigator.languages), its console
+// errors collected, its downloads going to a folder; puppeteer's window of 800 x 600 unless
+// another size is given; in the browser's own context unless another is given.
+async function openPage(fragment = '', language = 'en-US', viewport = null, context = browser) {
+  const page = await context.newPage();
   if (viewport) {
     await page.setViewport(viewport);
   }
@@ -49,7 +51,7 @@ async function openPage(fragment = '', language = 'en-US', viewport = null) {
   page.downloads = fs.mkdtempSync(path.join(work, 'downloads-'));
   const cdp = await page.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: page.downloads});
-  // The language the page reads (navigator.language) is the one the browser asks pages in.
+  // The languages the page reads (navigator.languages) are the ones the browser asks pages in.
   await cdp.send('Emulation.setUserAgentOverride',
                  {userAgent: await browser.userAgent(), acceptLanguage: language});
   await page.goto(origin + '/' + fragment);
@@ -183,7 +185,8 @@ describe('the canvas shows the pictures korvel-solve writes', () => {
   it('a run shown at a delay ends on the last frame with the outcome', async () => {
     const map = path.join(EXAMPLES, 'maze.map');
     const dir = solve(map, '--png DIR/end.png');
-    const result = execFileSync(SOLVE, [map]).toString().match(/result: (-?\d+)/)[1];
+    const result =
+      execFileSync(SOLVE, ['--lang=none', map]).toString().match(/result: (-?\d+)/)[1];
     const page = await openPage();
     await openMap(page, map);
     await setDelay(page, 1);
@@ -296,16 +299,79 @@ describe('exports are korvel-solve\'s files', () => {
     await page.close();
   });
 
-  it('Save gives the map file korvel-solve writes after a run', async () => {
-    const map = path.join(EXAMPLES, 'maze.map');
-    const dir = solve(map, '-o DIR/maze.map');
-    const page = await openPage();
-    await openMap(page, map);
-    await runToEnd(page);
-    await click(page, 'save');
-    assert.ok((await downloaded(page, 'maze.map')).equals(fs.readFileSync(path.join(dir, 'maze.map'))));
-    await page.close();
-  });
+  for (const name of ['maze.map', 'rooms.map', 'corridor.map', 'open.map']) {
+    it(`${name}: Save after a run gives the map file korvel-solve writes`, async () => {
+      const map = path.join(EXAMPLES, name);
+      const dir = solve(map, '-o DIR/out.map');
+      const page = await openPage();
+      await openMap(page, map);
+      await runToEnd(page);
+      await click(page, 'save');
+      assert.ok((await downloaded(page, name)).equals(fs.readFileSync(path.join(dir, 'out.map'))));
+      await page.close();
+    });
+  }
+
+  // A run erases the waves of the run before it by that run's record, and a map opened with
+  // waves in it by a pass over every cell: each run ends as korvel-solve's run of the map saved
+  // just before it, and leaves the file korvel-solve writes after that run.
+  it('a run after edits, an undo and a map with waves opened erases as korvel-solve does',
+     async () => {
+       const page = await openPage();
+       const saved = async (name) => {
+         fs.rmSync(path.join(page.downloads, name), {force: true});
+         await click(page, 'save');
+         return downloaded(page, name);
+       };
+       // korvel-solve's outcome in the page's words, and its file after the run.
+       const solvedFrom = (bytes) => {
+         const dir = fs.mkdtempSync(path.join(work, 'saved-'));
+         fs.writeFileSync(path.join(dir, 'saved.map'), bytes);
+         const result = Number(execFileSync(SOLVE, ['-o', path.join(dir, 'out.map'),
+                                                    path.join(dir, 'saved.map')])
+           .toString().match(/result: (-?\d+)/)[1]);
+         const outcome = result > 0 ? `Path found, steps: ${result}` : result === 0
+           ? 'No path found: there is no way through to the start point'
+           : 'No path found: the limit of 252 waves was reached';
+         return {outcome, file: fs.readFileSync(path.join(dir, 'out.map'))};
+       };
+       const hasWaves = (bytes) => bytes.subarray(40).some((code) => code >= 1 && code <= 252);
+       // A stroke of walls from cell to cell of a map of pitch 8 at actual size.
+       const wall = async ([x0, y0], [x1, y1]) => {
+         const box = await (await page.$('#sheet')).boundingBox();
+         await page.mouse.move(box.x + x0 * 8 + 4, box.y + y0 * 8 + 4);
+         await page.mouse.down();
+         await page.mouse.move(box.x + x1 * 8 + 4, box.y + y1 * 8 + 4);
+         await page.mouse.up();
+       };
+       const runAgainst = async (name, what) => {
+         const before = await saved(name);
+         assert.ok(hasWaves(before), `${what}: waves to erase`);
+         const solved = solvedFrom(before);
+         await runToEnd(page);
+         assert.equal(await status(page), solved.outcome, what);
+         assert.ok((await saved(name)).equals(solved.file), what);
+       };
+
+       await runToEnd(page);
+       // Walls across the map shut the start and the waves below them away from the end.
+       await wall([1, 12], [30, 12]);
+       await runAgainst('map.map', 'after an edit');
+       await click(page, 'undo');
+       await runToEnd(page);
+       await wall([5, 20], [30, 20]);
+       await runAgainst('map.map', 'after an undo, a run and an edit');
+
+       const withWaves = path.join(solve(path.join(EXAMPLES, 'maze.map'), '-o DIR/maze.map'),
+                                   'maze.map');
+       await openMap(page, withWaves);
+       await runAgainst('maze.map', 'after a map with waves opened');
+       await openMap(page, withWaves);
+       await wall([1, 2], [31, 2]);
+       await runAgainst('maze.map', 'after a map with waves opened and edited');
+       assert.deepEqual(page.errors, []);
+       await page.close();
+     });
 });
 
 // Waits until the page has painted what a scroll or a resize asked for.
@@ -496,7 +562,8 @@ async function accessible(page) {
 }
 
 // The controls' roles, whose names are the page's texts.
-const CONTROL_ROLES = new Set(['button', 'checkbox', 'radio', 'spinbutton', 'textbox', 'image']);
+const CONTROL_ROLES =
+  new Set(['button', 'checkbox', 'radio', 'spinbutton', 'textbox', 'image', 'combobox']);
 const CYRILLIC = /[а-яё]/i;
 
 describe('controls a person and a test can find', () => {
@@ -513,15 +580,18 @@ describe('controls a person and a test can find', () => {
     'ru-RU': [['button', 'Открыть'], ['button', 'Сохранить'], ['button', 'Отменить'],
               ['button', 'Запуск'], ['spinbutton', 'Задержка'], ['button', 'Шаг назад'],
               ['button', 'Шаг вперёд'], ['button', 'К началу'], ['button', 'К концу'],
-              ['button', 'Просмотр'], ['button', 'К последней волне'],
+              ['button', 'Повтор'], ['button', 'К последней волне'],
               ['button', 'К концу пути'], ['button', 'Лабиринт'],
               ['button', 'Случайные стены'], ['button', 'Крупнее'], ['checkbox', 'Номера волн'],
               ['checkbox', 'Различимые цвета'], ['button', 'Экспорт PNG'],
               ['button', 'Экспорт GIF'], ['button', 'Поделиться'], ['textbox', 'Ссылка'],
-              ['image', 'Карта']],
-    'de-DE': [['button', 'Open'], ['button', 'Запуск'], ['button', 'Шаг назад'],
+              ['image', 'Карта'], ['combobox', 'Язык']],
+    // A language with no translation of its own: English, or the first one listed that has one.
+    'de-DE': [['button', 'Open'], ['button', 'Run'], ['button', 'Step back'],
               ['checkbox', 'Wave Numbers'], ['button', 'Export PNG'], ['button', 'Share'],
-              ['image', 'Карта']],
+              ['image', 'Map'], ['combobox', 'Language']],
+    'uk-UA,ru': [['button', 'Открыть'], ['button', 'Запуск'], ['button', 'Шаг назад'],
+                 ['image', 'Карта']],
   };
 
   for (const [language, names] of Object.entries(NAMES)) {
@@ -535,6 +605,75 @@ describe('controls a person and a test can find', () => {
       await page.close();
     });
   }
+
+  it('the language switch shows the page in the language chosen, and the page keeps it',
+     async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage('', 'en-US', null, context);
+    assert.equal(await page.$eval('#language', (e) => e.value), 'en');
+    const englishTip = await page.$eval('#undo', (e) => e.title);
+    await page.select('#language', 'ru');
+    assert.equal(await page.$eval('#run', (e) => e.textContent), 'Запуск');
+    const russianTip = await page.$eval('#undo', (e) => e.title);
+    assert.ok(!CYRILLIC.test(englishTip) && CYRILLIC.test(russianTip), `${englishTip} ${russianTip}`);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'ru');
+    await page.close();
+    // The next visit from the same browser shows the language chosen, whatever it asks for.
+    const again = await openPage('', 'en-US', null, context);
+    assert.equal(await again.$eval('#language', (e) => e.value), 'ru');
+    assert.equal(await again.$eval('#run', (e) => e.textContent), 'Запуск');
+    await again.select('#language', 'en');
+    assert.equal(await again.$eval('#run', (e) => e.textContent), 'Run');
+    assert.deepEqual(again.errors, []);
+    await again.close();
+    await context.close();
+  });
+
+  it('a switch while a run is studied tells its step in the new language', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage('', 'ru-RU', null, context);
+    await openMap(page, path.join(EXAMPLES, 'maze.map'));
+    await runToEnd(page);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('Home');
+    await page.keyboard.up('Control');
+    await click(page, 'step-forward');
+    assert.match(await page.$eval('#step', (e) => e.textContent), /^волна 1 из \d+: /);
+    await page.select('#language', 'en');
+    assert.match(await page.$eval('#step', (e) => e.textContent), /^wave 1 of \d+: /);
+    await page.close();
+    await context.close();
+  });
+
+  // The steps of examples/maze.map's waves 1 (1 cell) and 4 (2 cells), each noun in the plural
+  // form of its count, as the window says them.
+  it('a wave\'s count takes the plural form of its language', async () => {
+    const map = path.join(EXAMPLES, 'maze.map');
+    const waves = JSON.parse(execFileSync(SOLVE, ['--lang=none', '--json', map])).waves;
+    assert.deepEqual([waves[0], waves[3]], [1, 2]);
+    const total = (k) => waves.slice(0, k).reduce((a, b) => a + b, 0);
+    const SAID = {
+      'en-US': [`wave 1 of ${waves.length}: 1 cell, 1 in all`,
+                `wave 4 of ${waves.length}: 2 cells, ${total(4)} in all`],
+      'ru-RU': [`волна 1 из ${waves.length}: 1 клетка, всего 1`,
+                `волна 4 из ${waves.length}: 2 клетки, всего ${total(4)}`],
+    };
+    for (const [language, said] of Object.entries(SAID)) {
+      const page = await openPage('', language);
+      await openMap(page, map);
+      await runToEnd(page);
+      await page.keyboard.down('Control');
+      await page.keyboard.press('Home');
+      await page.keyboard.up('Control');
+      const seen = [];
+      for (let i = 1; i <= 4; ++i) {
+        await click(page, 'step-forward');
+        seen.push(await page.$eval('#step', (e) => e.textContent));
+      }
+      assert.deepEqual([seen[0], seen[3]], said);
+      await page.close();
+    }
+  });
 
   it('every control speaks the browser\'s language: none Russian in English, all in Russian',
      async () => {

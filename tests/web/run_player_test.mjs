@@ -5,10 +5,12 @@
 import {after, before, beforeEach, describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import {FakeClock} from './fake_clock.mjs';
-import {installPageTexts} from './fake_page_texts.mjs';
+import {installPageTexts, pluralForm} from './fake_page_texts.mjs';
 import {FakeWebMap} from './fake_web_map.mjs';
 
-installPageTexts('en-US');
+installPageTexts();
+const {useLanguage} = await import('../../web/language.js');
+useLanguage('en', pluralForm);
 const {RunPlayer} = await import('../../web/run_player.js');
 
 const DELAY = 50;
