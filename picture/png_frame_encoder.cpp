@@ -185,13 +185,6 @@ bool PngFrameEncoder::WritePng(std::vector<BYTE>& png) {
     stream.insert(stream.end(), std::begin(FINAL_BLOCK), std::end(FINAL_BLOCK));
     AppendBigEndian(stream, adler);
 
-    PngOutput output(png);
-    if (!output.Ready() || setjmp(png_jmpbuf(output.png))) {
-        return false;
-    }
-    output.WriteHeader(m_nWidth, m_nHeight, m_bPalette ? &m_palette : nullptr, m_nBitDepth);
-    png_write_chunk(output.png, reinterpret_cast<png_const_bytep>("IDAT"), stream.data(),
-                    stream.size());
-    png_write_chunk(output.png, reinterpret_cast<png_const_bytep>("IEND"), nullptr, 0);
-    return true;
+    return WritePngFile(m_nWidth, m_nHeight, m_bPalette ? &m_palette : nullptr, m_nBitDepth, stream,
+                        png);
 }

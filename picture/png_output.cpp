@@ -1,5 +1,7 @@
 #include "picture/png_output.h"
 
+#include <png.h>
+
 #include <array>
 
 #include "picture/encoded_bytes.h"
@@ -20,24 +22,32 @@ void NoFlush(png_structp) {}
 // Warnings are of no use here.
 void IgnoreWarning(png_structp, png_const_charp) {}
 
-}  // namespace
-
-PngOutput::PngOutput(std::vector<BYTE>& out) {
-    png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnoreWarning);
-    if (png == nullptr) {
-        return;
+// The write and info structures of libpng, released when it goes.
+class PngOutput {
+public:
+    explicit PngOutput(std::vector<BYTE>& out) {
+        png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnoreWarning);
+        if (png == nullptr) {
+            return;
+        }
+        info = png_create_info_struct(png);
+        png_set_write_fn(png, &out, AppendBytes, NoFlush);
     }
-    info = png_create_info_struct(png);
-    png_set_write_fn(png, &out, AppendBytes, NoFlush);
-}
+    PngOutput(const PngOutput&) = delete;
+    PngOutput& operator=(const PngOutput&) = delete;
+    ~PngOutput() { png_destroy_write_struct(&png, &info); }
 
-PngOutput::~PngOutput() {
-    png_destroy_write_struct(&png, &info);
-}
+    // FALSE when libpng had no memory for its structures.
+    bool Ready() const { return png != nullptr && info != nullptr; }
 
-void PngOutput::WriteHeader(int width, int height, const Palette* palette, int bitDepth) {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+};
+
+void WriteHeader(const PngOutput& output, int width, int height, const Palette* palette,
+                 int bitDepth) {
     if (palette != nullptr) {
-        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), bitDepth,
+        png_set_IHDR(output.png, output.info, png_uint_32(width), png_uint_32(height), bitDepth,
                      PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                      PNG_FILTER_TYPE_DEFAULT);
         std::array<png_color, Palette::MAX_COLOURS> colours{};
@@ -45,10 +55,29 @@ void PngOutput::WriteHeader(int width, int height, const Palette* palette, int b
             const BYTE* c = palette->Colour(i);
             colours[size_t(i)] = png_color{c[0], c[1], c[2]};
         }
-        png_set_PLTE(png, info, colours.data(), palette->Count());
+        png_set_PLTE(output.png, output.info, colours.data(), palette->Count());
     } else {
-        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
-                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_IHDR(output.png, output.info, png_uint_32(width), png_uint_32(height), 8,
+                     PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                     PNG_FILTER_TYPE_DEFAULT);
     }
-    png_write_info(png, info);
+    png_write_info(output.png, output.info);
+}
+
+}  // namespace
+
+bool WritePngFile(int width, int height, const Palette* palette, int bitDepth,
+                  const std::vector<BYTE>& stream, std::vector<BYTE>& png) {
+    png.clear();
+    PngOutput output(png);
+    // libpng reports an error by a long jump back here.
+    if (!output.Ready() || setjmp(png_jmpbuf(output.png))) {
+        png.clear();
+        return false;
+    }
+    WriteHeader(output, width, height, palette, bitDepth);
+    png_write_chunk(output.png, reinterpret_cast<png_const_bytep>("IDAT"), stream.data(),
+                    stream.size());
+    png_write_chunk(output.png, reinterpret_cast<png_const_bytep>("IEND"), nullptr, 0);
+    return true;
 }
