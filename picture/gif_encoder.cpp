@@ -2,6 +2,8 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
+
 #include "picture/encoded_bytes.h"
 
 namespace {
@@ -13,13 +15,28 @@ int AppendBytes(GifFileType* gif, const GifByteType* data, int length) {
     return AppendEncodedBytes(*out, data, size_t(length)) ? length : 0;
 }
 
-// giflib copies the colours it is given into a map object of its own.
-ColorMapObject* MakeColorMap(const GifPalette& palette) {
+// giflib copies the first count colours it is given (a power of two) into a map object of its
+// own.
+ColorMapObject* MakeColorMap(const GifPalette& palette, int count) {
     GifColorType colors[256];
-    for (size_t i = 0; i < palette.size(); ++i) {
+    for (size_t i = 0; i < size_t(count); ++i) {
         colors[i] = GifColorType{palette[i].red, palette[i].green, palette[i].blue};
     }
-    return GifMakeMapObject(256, colors);
+    return GifMakeMapObject(count, colors);
+}
+
+// The bits of the frame's highest index, at least the 2 that the compression starts from.
+int CodeBits(const GifFrame& frame, int width, int height) {
+    BYTE highest = 0;
+    for (int y = 0; y < height; ++y) {
+        const BYTE* line = frame.pixels + size_t(y) * frame.stride;
+        highest = std::max(highest, *std::max_element(line, line + width));
+    }
+    int bits = 2;
+    while (highest >> bits != 0) {
+        ++bits;
+    }
+    return bits;
 }
 
 // The application extension that makes viewers loop the animation forever.
@@ -43,7 +60,7 @@ GifEncoder::GifEncoder(int width, int height, const GifPalette& palette)
         return;
     }
     EGifSetGifVersion(m_pGif, true);
-    ColorMapObject* colors = MakeColorMap(palette);
+    ColorMapObject* colors = MakeColorMap(palette, 256);
     const bool started = colors != nullptr &&
                          EGifPutScreenDesc(m_pGif, width, height, 8, 0, colors) == GIF_OK &&
                          PutLoopExtension(m_pGif);
@@ -85,14 +102,21 @@ BOOL GifEncoder::AddFrame(const GifFrame& frame) {
         return Fail();
     }
 
-    ColorMapObject* colors = nullptr;
-    if (frame.palette != nullptr && (colors = MakeColorMap(*frame.palette)) == nullptr) {
-        return Fail();
-    }
     const int width = int(rc.right - rc.left);
     const int height = int(rc.bottom - rc.top);
+    const int bits = CodeBits(frame, width, height);
+    ColorMapObject* colors = nullptr;
+    if (frame.palette != nullptr && (colors = MakeColorMap(*frame.palette, 1 << bits)) == nullptr) {
+        return Fail();
+    }
+    // giflib takes an image's code size from the bits of its colour table; an image of the
+    // global table has the table tell the bits of the image while its descriptor is written.
+    if (colors == nullptr) {
+        m_pGif->SColorMap->BitsPerPixel = bits;
+    }
     bool written =
         EGifPutImageDesc(m_pGif, int(rc.left), int(rc.top), width, height, false, colors) == GIF_OK;
+    m_pGif->SColorMap->BitsPerPixel = 8;
     GifFreeMapObject(colors);
     for (int y = 0; written && y < height; ++y) {
         // giflib takes the line as non-const but only reads it.
