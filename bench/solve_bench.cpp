@@ -79,6 +79,24 @@ int GifFrameCount(const std::string& path) {
     return count;
 }
 
+// The size of korvel-solve's GIF against gifsicle -O3 of the same file, which must show as many
+// frames.
+void AddGifsicleSize(BenchSummary& summary, const std::string& name, const std::string& gif) {
+    if (std::string(GIFSICLE_PATH).empty()) {
+        summary.AddFailure("gif: gifsicle is not installed (make bench installs it)");
+        return;
+    }
+    const std::string theirs = gif + ".gifsicle.gif";
+    if (RunProcess({GIFSICLE_PATH, "-O3", gif, "-o", theirs}, "/dev/null") != 0 ||
+        GifFrameCount(theirs) != GifFrameCount(gif)) {
+        summary.AddFailure("gif/" + name + ": gifsicle failed or left out frames");
+        return;
+    }
+    summary.AddValue("gif " + name + " size/gifsicle -O3",
+                     double(fs::file_size(gif)) / double(fs::file_size(theirs)),
+                     BenchSummary::Goal::atMost, 1.02);
+}
+
 void RegisterWholeRuns(BenchSummary& summary, const std::string& directory) {
     auto cases = std::make_shared<std::vector<SolveCase>>();
     cases->push_back({MakeOpenMap("open128", 128, 128, {126, 126}, {1, 1}), 8, 1, 1.2});
@@ -196,6 +214,7 @@ void RegisterGif(BenchSummary& summary, const std::string& directory) {
     summary.AddRatio("gif korvel-solve/ImageMagick time", "gif/korvel-solve", "gif/imagemagick",
                      Goal::atMost, 0.5);
     summary.AddValue("gif korvel-solve/ImageMagick size", ourSize / theirSize, Goal::atMost, 1);
+    AddGifsicleSize(summary, "open128", ours);
     summary.AddTable([=](const BenchSummary& s, std::FILE* out) {
         std::fprintf(out,
                      "GIF of a run, open 128x128 at pitch 6 (768x768 pixels), corner to corner, "
@@ -228,6 +247,7 @@ void RegisterFrames(BenchSummary& summary, const std::string& directory) {
         summary.AddFailure("frames: the maze's run did not spread all its waves, or failed");
         return;
     }
+    AddGifsicleSize(summary, "maze255", directory + "/frames-maze255.gif");
     RegisterProcess("frames/maze255/frames", frames, false);
     RegisterProcess("frames/maze255/gif", gif, false);
     summary.AddRatio("frames maze255 --frames/--gif time", "frames/maze255/frames",
