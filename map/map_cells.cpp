@@ -31,14 +31,15 @@ CGridMap::CGridMap()
       m_nRows(0),
       m_pCells(nullptr),
       m_bBitmapStale(FALSE),
-      m_bReadText(FALSE) {}
+      m_bReadText(FALSE),
+      m_bHoldsNoWaves(FALSE) {}
 
 CGridMap::~CGridMap() {
     FreeMap();
 }
 
 void CGridMap::FreeMap() {
-    delete[] m_pCells;
+    m_cellBlock.reset();
     m_pCells = nullptr;
     FreeBitmap();
     delete m_pWave;
@@ -67,8 +68,8 @@ std::unique_ptr<BYTE[]> CGridMap::NewCells(int nCols, int nRows) {
     return std::unique_ptr<BYTE[]>(cells);
 }
 
-void CGridMap::Rebuild(std::unique_ptr<BYTE[]> cells, int nCols, int nRows, int nCellWidth,
-                       int nCellHeight, int nBorderX, int nBorderY) {
+void CGridMap::Rebuild(OwnedBytes cells, int nCols, int nRows, int nCellWidth, int nCellHeight,
+                       int nBorderX, int nBorderY) {
     const int bitmapWidth = nCellWidth * nCols;
     const int bitmapHeight = nCellHeight * nRows;
     // What has its new size already stays: the engine of a map of the same size, the header
@@ -106,8 +107,9 @@ void CGridMap::Rebuild(std::unique_ptr<BYTE[]> cells, int nCols, int nRows, int 
         }
     }
 
-    delete[] m_pCells;
-    m_pCells = cells.release();
+    m_cellBlock = std::move(cells);
+    m_pCells = m_cellBlock.get();
+    m_bHoldsNoWaves = FALSE;
     if (!keepWave) {
         delete m_pWave;
         m_pWave = wave.release();
@@ -162,6 +164,9 @@ void CGridMap::InitBorder() {
 void CGridMap::SetCell(int x, int y, BYTE code) {
     FillBlock(x, y, code);
     m_pCells[y * m_nCols + x] = code;
+    if (IsWaveCode(code)) {
+        m_bHoldsNoWaves = FALSE;
+    }
 }
 
 void CGridMap::EditCells(const std::vector<CodedCell>& cells, POINT* pPoint, POINT to) {
@@ -217,7 +222,7 @@ void CGridMap::Clear(BOOL bAll) {
         InitBorder();
         m_bShowPath = FALSE;
         m_nPathLength = 0;
-    } else {
+    } else if (!m_bHoldsNoWaves) {
         EraseWaves();
     }
     m_pWave->m_record.Clear();
@@ -229,8 +234,10 @@ void CGridMap::Clear(BOOL bAll) {
 }
 
 void CGridMap::EraseWaves() {
-    RecodeCells(m_pCells, size_t(m_nCols) * m_nRows,
-                [](BYTE code) { return IsWaveCode(code) ? BYTE(CELL_FREE) : code; });
+    RecodeBlocksBelowFree(m_pCells, size_t(m_nCols) * m_nRows, [](BYTE* block, size_t count) {
+        RecodeCells(block, count,
+                    [](BYTE code) { return IsWaveCode(code) ? BYTE(CELL_FREE) : code; });
+    });
 }
 
 void CGridMap::MarkBitmapStale() {

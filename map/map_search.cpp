@@ -15,6 +15,7 @@ void CGridMap::FindPath() {
                                     m_ptEnd.y, &CGridMap::WaveCallback, this);
     std::swap(m_pWave->m_pMap, m_pCells);
     m_nPathLength = result;
+    m_bHoldsNoWaves = FALSE;
 
     if (result > 0) {
         // The steps become positions: each entry is the cell reached after i + 1 steps.
