@@ -46,6 +46,7 @@ public:
 private:
     bool Fail();
 
+    const struct GifFunctions* m_pLib;
     struct GifFileType* m_pGif = nullptr;
     std::vector<BYTE> m_data;
     int m_nWidth;

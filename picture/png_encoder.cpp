@@ -1,12 +1,11 @@
 #include "picture/png_encoder.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <new>
 #include <vector>
 
 #include "picture/palette.h"
+#include "picture/picture_libraries.h"
 #include "picture/png_filters.h"
 #include "picture/png_output.h"
 
@@ -110,15 +109,16 @@ constexpr int BEST_MAX_CHAIN = 4096;
 // A zlib compressor of a PNG's filtered rows, ended when it goes.
 class Deflater {
 public:
-    explicit Deflater(Search search) : m_search(search) {
+    Deflater(const ZlibFunctions& zlib, Search search) : m_zlib(zlib), m_search(search) {
         const int level = search == Search::fastest ? 1 : Z_BEST_COMPRESSION;
-        m_bReady = deflateInit2(&m_zip, level, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        m_bReady = zlib.deflateInit2_(&m_zip, level, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY,
+                                      ZLIB_VERSION, int(sizeof(z_stream))) == Z_OK;
     }
     Deflater(const Deflater&) = delete;
     Deflater& operator=(const Deflater&) = delete;
     ~Deflater() {
         if (m_bReady) {
-            deflateEnd(&m_zip);
+            m_zlib.deflateEnd(&m_zip);
         }
     }
 
@@ -141,9 +141,10 @@ public:
             }
             if (m_search == Search::bounded) {
                 const int tuned =
-                    repeats ? deflateTune(&m_zip, BEST_GOOD_LENGTH, BEST_MAX_LAZY, BEST_NICE_LENGTH,
-                                          BEST_MAX_CHAIN)
-                            : deflateTune(&m_zip, GOOD_LENGTH, MAX_LAZY, NICE_LENGTH, MAX_CHAIN);
+                    repeats
+                        ? m_zlib.deflateTune(&m_zip, BEST_GOOD_LENGTH, BEST_MAX_LAZY,
+                                             BEST_NICE_LENGTH, BEST_MAX_CHAIN)
+                        : m_zlib.deflateTune(&m_zip, GOOD_LENGTH, MAX_LAZY, NICE_LENGTH, MAX_CHAIN);
                 if (tuned != Z_OK) {
                     return false;
                 }
@@ -154,7 +155,7 @@ public:
             do {
                 m_zip.next_out = out;
                 m_zip.avail_out = uInt(sizeof out);
-                if (deflate(&m_zip, flush) == Z_STREAM_ERROR) {
+                if (m_zlib.deflate(&m_zip, flush) == Z_STREAM_ERROR) {
                     return false;
                 }
                 sink(out, sizeof out - m_zip.avail_out);
@@ -166,6 +167,7 @@ public:
     }
 
 private:
+    const ZlibFunctions& m_zlib;
     z_stream m_zip{};
     Search m_search;
     bool m_bReady = false;
@@ -173,8 +175,8 @@ private:
 
 // The bytes of the stream of a sample of the rows at zlib's fastest level, filtered as the
 // choice has it; 0 when zlib fails.
-size_t TrialBytes(const PngRows& rows, int height, RowFilters choice) {
-    Deflater deflater(Search::fastest);
+size_t TrialBytes(const ZlibFunctions& zlib, const PngRows& rows, int height, RowFilters choice) {
+    Deflater deflater(zlib, Search::fastest);
     const int every = height > BAND_ROWS * TRIAL_EVERY ? TRIAL_EVERY : 1;
     size_t bytes = 0;
     const bool deflated =
@@ -186,15 +188,16 @@ size_t TrialBytes(const PngRows& rows, int height, RowFilters choice) {
 // The filters of the rows: neither way of choosing wins on every picture (runs of a colour and
 // rows of cells repeated favour repeatsUp, rings of waves on a large open map leastSum), so a
 // fast deflate of a sample of the rows filtered each way tells them apart.
-RowFilters ChooseFilters(const PngRows& rows, int height) {
-    const size_t repeats = TrialBytes(rows, height, RowFilters::repeatsUp);
-    const size_t least = TrialBytes(rows, height, RowFilters::leastSum);
+RowFilters ChooseFilters(const ZlibFunctions& zlib, const PngRows& rows, int height) {
+    const size_t repeats = TrialBytes(zlib, rows, height, RowFilters::repeatsUp);
+    const size_t least = TrialBytes(zlib, rows, height, RowFilters::leastSum);
     return least != 0 && least < repeats ? RowFilters::leastSum : RowFilters::repeatsUp;
 }
 
 // The zlib stream of the rows, filtered as the choice has it; FALSE when zlib fails.
-bool DeflateRows(const PngRows& rows, int height, RowFilters choice, std::vector<BYTE>& stream) {
-    Deflater deflater(Search::bounded);
+bool DeflateRows(const ZlibFunctions& zlib, const PngRows& rows, int height, RowFilters choice,
+                 std::vector<BYTE>& stream) {
+    Deflater deflater(zlib, Search::bounded);
     return deflater.Ready() &&
            deflater.Deflate(rows, height, choice, 1, [&](const BYTE* bytes, size_t count) {
                stream.insert(stream.end(), bytes, bytes + count);
@@ -205,7 +208,8 @@ bool DeflateRows(const PngRows& rows, int height, RowFilters choice, std::vector
 
 BOOL EncodePng(const RgbImage& image, std::vector<BYTE>& out) {
     out.clear();
-    if (image.width <= 0 || image.height <= 0) {
+    const ZlibFunctions* zlib = Zlib();
+    if (image.width <= 0 || image.height <= 0 || zlib == nullptr) {
         return FALSE;
     }
     try {
@@ -216,7 +220,8 @@ BOOL EncodePng(const RgbImage& image, std::vector<BYTE>& out) {
         const PixelRows pixels = RowsOf(image, indexed);
         const PngRows rows(pixels.rows, pixels.stride, pixels.rowBytes, pixels.bpp);
         std::vector<BYTE> stream;
-        if (!DeflateRows(rows, image.height, ChooseFilters(rows, image.height), stream)) {
+        const RowFilters filters = ChooseFilters(*zlib, rows, image.height);
+        if (!DeflateRows(*zlib, rows, image.height, filters, stream)) {
             return FALSE;
         }
         return WritePngFile(image.width, image.height, indexed.indexed ? &indexed.palette : nullptr,
