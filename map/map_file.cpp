@@ -90,8 +90,8 @@ void FillUncovered(const MapHeader& h, BYTE* cells, size_t count) {
 
 // The header's points are the map's only points: an end or start code anywhere else becomes a
 // passable cell, so that no run stops at a stray start or traces into a stray end. Only the
-// blocks that hold a code below a free cell's are looked at and written. TRUE when one of them
-// holds a wave number.
+// blocks that hold a code below a free cell's are looked at, and only those with a point's code
+// written. TRUE when one of them holds a wave number.
 bool FreeStrayPoints(const MapHeader& h, BYTE* cells) {
     const size_t size = size_t(h.cols) * size_t(h.rows);
     const size_t end = size_t(h.end.y) * size_t(h.cols) + size_t(h.end.x);
@@ -101,9 +101,11 @@ bool FreeStrayPoints(const MapHeader& h, BYTE* cells) {
     bool waves = false;
     RecodeBlocksBelowFree(cells, size, [&](BYTE* block, size_t count) {
         waves = waves || std::any_of(block, block + count, IsWaveCode);
-        RecodeCells(block, count, [](BYTE code) {
-            return code == CELL_END || code == CELL_START ? BYTE(CELL_FREE) : code;
-        });
+        if (HoldsPointCode(block, count)) {
+            RecodeCells(block, count, [](BYTE code) {
+                return code == CELL_END || code == CELL_START ? BYTE(CELL_FREE) : code;
+            });
+        }
     });
     cells[end] = endCode;
     cells[start] = startCode;

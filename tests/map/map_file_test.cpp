@@ -212,6 +212,47 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// A map large enough for many blocks of 4 KiB: the reader frees the stray points and keeps the
+// waves in every one of them, and the erase then takes the waves away, wherever they stand.
+struct LargeReadCase {
+    const char* name;
+    size_t every;  // a stray point or a wave every so many cells
+    BYTE code;
+};
+
+class GridLargeRead : public testing::TestWithParam<LargeReadCase> {};
+
+TEST_P(GridLargeRead, FreesStrayPointsKeepsWavesAndErasesThem) {
+    constexpr int SIDE = 150;
+    const MapHeader h{SIDE, SIDE, 1, 1, 0, 0, 1, 1, SIDE - 2, SIDE - 2};
+    std::vector<BYTE> cells = RingCells(SIDE, SIDE);
+    std::vector<BYTE> read = cells;
+    std::vector<BYTE> erased = cells;
+    for (size_t i = 0; i < cells.size(); i += GetParam().every) {
+        const size_t x = i % SIDE;
+        const size_t y = i / SIDE;
+        if (x == 0 || y == 0 || x + 1 == SIDE || y + 1 == SIDE || cells[i] != CELL_FREE) {
+            continue;
+        }
+        cells[i] = GetParam().code;
+        read[i] = IsWaveCode(GetParam().code) ? GetParam().code : CELL_FREE;
+    }
+    CGridMap grid;
+    Load(grid, MapFile(h, cells));
+    EXPECT_EQ(Cells(grid), read);
+    grid.Clear(FALSE);
+    EXPECT_EQ(Cells(grid), erased);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, GridLargeRead,
+    testing::Values(LargeReadCase{"EndCodeEveryFewCells", 97, CELL_END},
+                    LargeReadCase{"StartCodeEveryFewCells", 89, CELL_START},
+                    LargeReadCase{"OneStartCodeInTheMiddle", 11327, CELL_START},
+                    LargeReadCase{"WaveEveryFewCells", 101, 9},
+                    LargeReadCase{"OneWaveInTheMiddle", 11327, MAX_WAVE}),
+    [](const testing::TestParamInfo<LargeReadCase>& info) { return std::string(info.param.name); });
+
 TEST(GridLoad, NewGeometryRebuildsTheBitmap) {
     CGridMap grid;
     grid.Init(32, 32, 8, 8, 1, 1);
