@@ -2,31 +2,40 @@
 // which has no shared libraries to open.
 #include "picture/picture_libraries.h"
 
+namespace {
+
 #define KORVEL_LINK(name) table.name = &::name;
 
-const ZlibFunctions* Zlib() {
-    static const ZlibFunctions table = [] {
-        ZlibFunctions table;
-        KORVEL_ZLIB_FUNCTIONS(KORVEL_LINK)
-        return table;
+void Link(ZlibFunctions& table) {
+    KORVEL_ZLIB_FUNCTIONS(KORVEL_LINK)
+}
+void Link(PngFunctions& table) {
+    KORVEL_PNG_FUNCTIONS(KORVEL_LINK)
+}
+void Link(GifFunctions& table) {
+    KORVEL_GIF_FUNCTIONS(KORVEL_LINK)
+}
+
+template <typename Table>
+const Table* Linked() {
+    static const Table table = [] {
+        Table linked;
+        Link(linked);
+        return linked;
     }();
     return &table;
+}
+
+}  // namespace
+
+const ZlibFunctions* Zlib() {
+    return Linked<ZlibFunctions>();
 }
 
 const PngFunctions* Png() {
-    static const PngFunctions table = [] {
-        PngFunctions table;
-        KORVEL_PNG_FUNCTIONS(KORVEL_LINK)
-        return table;
-    }();
-    return &table;
+    return Linked<PngFunctions>();
 }
 
 const GifFunctions* Gif() {
-    static const GifFunctions table = [] {
-        GifFunctions table;
-        KORVEL_GIF_FUNCTIONS(KORVEL_LINK)
-        return table;
-    }();
-    return &table;
+    return Linked<GifFunctions>();
 }

@@ -11,49 +11,51 @@ static_assert(GIFLIB_MAJOR == 5 && GIFLIB_MINOR >= 1, "giflib's soname is libgif
 
 namespace {
 
-// Opens the library and has lookUp fill the table from it; null when either fails.
-template <typename Table, typename LookUp>
-const Table* Load(const char* soname, LookUp lookUp) {
-    static Table table;
-    void* library = ::dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr || !lookUp(library, table)) {
-        std::fprintf(stderr, "%s\n", ::dlerror());
-        return nullptr;
-    }
-    return &table;
+#define KORVEL_LOOK_UP(name) \
+    ok = ok && (table.name = reinterpret_cast<decltype(table.name)>(::dlsym(library, #name)));
+
+// Fills the table from the library; FALSE when one of its functions is missing.
+bool LookUp(void* library, ZlibFunctions& table) {
+    bool ok = true;
+    KORVEL_ZLIB_FUNCTIONS(KORVEL_LOOK_UP)
+    return ok;
+}
+bool LookUp(void* library, PngFunctions& table) {
+    bool ok = true;
+    KORVEL_PNG_FUNCTIONS(KORVEL_LOOK_UP)
+    return ok;
+}
+bool LookUp(void* library, GifFunctions& table) {
+    bool ok = true;
+    KORVEL_GIF_FUNCTIONS(KORVEL_LOOK_UP)
+    return ok;
+}
+
+// Opens the library and fills the table from it, once; null when either fails.
+template <typename Table>
+const Table* Load(const char* soname) {
+    static const Table* const loaded = [soname]() -> const Table* {
+        static Table table;
+        void* library = ::dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr || !LookUp(library, table)) {
+            std::fprintf(stderr, "%s\n", ::dlerror());
+            return nullptr;
+        }
+        return &table;
+    }();
+    return loaded;
 }
 
 }  // namespace
 
-#define KORVEL_LOOK_UP(name) \
-    ok = ok && (table.name = reinterpret_cast<decltype(table.name)>(::dlsym(library, #name)));
-
 const ZlibFunctions* Zlib() {
-    static const ZlibFunctions* const table =
-        Load<ZlibFunctions>("libz.so.1", [](void* library, ZlibFunctions& table) {
-            bool ok = true;
-            KORVEL_ZLIB_FUNCTIONS(KORVEL_LOOK_UP)
-            return ok;
-        });
-    return table;
+    return Load<ZlibFunctions>("libz.so.1");
 }
 
 const PngFunctions* Png() {
-    static const PngFunctions* const table =
-        Load<PngFunctions>("libpng16.so.16", [](void* library, PngFunctions& table) {
-            bool ok = true;
-            KORVEL_PNG_FUNCTIONS(KORVEL_LOOK_UP)
-            return ok;
-        });
-    return table;
+    return Load<PngFunctions>("libpng16.so.16");
 }
 
 const GifFunctions* Gif() {
-    static const GifFunctions* const table =
-        Load<GifFunctions>("libgif.so.7", [](void* library, GifFunctions& table) {
-            bool ok = true;
-            KORVEL_GIF_FUNCTIONS(KORVEL_LOOK_UP)
-            return ok;
-        });
-    return table;
+    return Load<GifFunctions>("libgif.so.7");
 }
