@@ -234,10 +234,14 @@ void CGridMap::Clear(BOOL bAll) {
 }
 
 void CGridMap::EraseWaves() {
-    RecodeBlocksBelowFree(m_pCells, size_t(m_nCols) * m_nRows, [](BYTE* block, size_t count) {
-        RecodeCells(block, count,
-                    [](BYTE code) { return IsWaveCode(code) ? BYTE(CELL_FREE) : code; });
-    });
+    ScanBlocks<Scan::belowFree>(m_pCells, size_t(m_nCols) * m_nRows,
+                                [](BYTE* block, size_t count, const BlockCodes& codes) {
+                                    if (codes.MayHoldWave()) {
+                                        RecodeCells(block, count, [](BYTE code) {
+                                            return IsWaveCode(code) ? BYTE(CELL_FREE) : code;
+                                        });
+                                    }
+                                });
 }
 
 void CGridMap::MarkBitmapStale() {

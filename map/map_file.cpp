@@ -90,8 +90,7 @@ void FillUncovered(const MapHeader& h, BYTE* cells, size_t count) {
 
 // The header's points are the map's only points: an end or start code anywhere else becomes a
 // passable cell, so that no run stops at a stray start or traces into a stray end. Only the
-// blocks that hold a code below a free cell's are looked at, and only those with a point's code
-// written. TRUE when one of them holds a wave number.
+// blocks that hold a point's code are written. TRUE when the cells hold a wave number.
 bool FreeStrayPoints(const MapHeader& h, BYTE* cells) {
     const size_t size = size_t(h.cols) * size_t(h.rows);
     const size_t end = size_t(h.end.y) * size_t(h.cols) + size_t(h.end.x);
@@ -99,9 +98,10 @@ bool FreeStrayPoints(const MapHeader& h, BYTE* cells) {
     const BYTE endCode = cells[end];
     const BYTE startCode = cells[start];
     bool waves = false;
-    RecodeBlocksBelowFree(cells, size, [&](BYTE* block, size_t count) {
-        waves = waves || std::any_of(block, block + count, IsWaveCode);
-        if (HoldsPointCode(block, count)) {
+    ScanBlocks<Scan::all>(cells, size, [&](BYTE* block, size_t count, const BlockCodes& codes) {
+        waves = waves || codes.wave ||
+                (codes.MayHoldWave() && std::any_of(block, block + count, IsWaveCode));
+        if (codes.HoldsPoint()) {
             RecodeCells(block, count, [](BYTE code) {
                 return code == CELL_END || code == CELL_START ? BYTE(CELL_FREE) : code;
             });
