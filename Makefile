@@ -1,12 +1,13 @@
-BUILD         ?= build
-ASAN_BUILD    ?= build-asan
-FUZZ_BUILD    ?= build-fuzz
-BENCH_BUILD   ?= build-bench
-PACKAGE_BUILD ?= build-package
-WEB_BUILD     ?= build-wasm
-FUZZ_SECONDS  ?= 60
-SOAK_ACTIONS  ?= 200000
-JOBS          ?= $(shell nproc)
+BUILD              ?= build
+ASAN_BUILD         ?= build-asan
+FUZZ_BUILD         ?= build-fuzz
+BENCH_BUILD        ?= build-bench
+PACKAGE_BUILD      ?= build-package
+WEB_BUILD          ?= build-wasm
+FUZZ_SECONDS       ?= 60
+FUZZ_CHECK_SECONDS ?= 30
+SOAK_ACTIONS       ?= 200000
+JOBS               ?= $(shell nproc)
 
 .PHONY: all deps configure build run test test-sanitize soak fuzz bench package screenshots \
 	translations web format clean
@@ -36,6 +37,7 @@ endef
 test: build web
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(run-sanitized-tests)
+	$(run-fuzz-check)
 
 test-sanitize: deps
 	$(run-sanitized-tests)
@@ -45,16 +47,36 @@ soak: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen SOAK_ACTIONS=$(SOAK_ACTIONS) \
 		$(if $(SOAK_SEED),SOAK_SEED=$(SOAK_SEED)) bin/korvel_soak_tests
 
+# The fuzzers, built with clang: libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer.
+define build-fuzzers
+	@cmake -S . -B $(FUZZ_BUILD) -DKORVEL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target korvel_map_fuzzer korvel_text_map_fuzzer
+endef
+
 # Runs each fuzzer for FUZZ_SECONDS: the map reader on any bytes, then the text grid map reader;
 # new inputs collect in $(FUZZ_BUILD)/corpus and $(FUZZ_BUILD)/text-corpus.
 fuzz: deps
-	@cmake -S . -B $(FUZZ_BUILD) -DKORVEL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target korvel_map_fuzzer korvel_text_map_fuzzer
+	$(build-fuzzers)
 	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/text-corpus
 	$(FUZZ_BUILD)/bin/korvel_map_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 		-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus fuzz/corpus
 	$(FUZZ_BUILD)/bin/korvel_text_map_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 		-artifact_prefix=$(FUZZ_BUILD)/text- $(FUZZ_BUILD)/text-corpus fuzz/text-corpus
+
+# The tests' short run of the fuzzers: each for FUZZ_CHECK_SECONDS from its seed corpus alone and
+# a fixed seed (what it finds goes to a scratch folder), so that every run starts alike and a
+# fault near the seeds fails the tests. Its output shows only when it fails.
+define run-fuzz-check
+	$(build-fuzzers)
+	@for fuzzer in map:fuzz/corpus text_map:fuzz/text-corpus; do \
+		scratch=$$(mktemp -d) && \
+		out=$$($(FUZZ_BUILD)/bin/korvel_$${fuzzer%%:*}_fuzzer -seed=1 \
+			-max_total_time=$(FUZZ_CHECK_SECONDS) -artifact_prefix=$(FUZZ_BUILD)/ \
+			$$scratch $${fuzzer#*:} 2>&1); status=$$?; rm -rf $$scratch; \
+		if [ $$status -ne 0 ]; then echo "$$out"; exit $$status; fi; \
+		echo "$${fuzzer%%:*} fuzzer: $$(echo "$$out" | grep -ao 'Done [0-9]* runs.*')"; \
+	done
+endef
 
 # Benchmarks: a Release build of their own, then the figures and the table of ratios.
 bench:

@@ -26,6 +26,8 @@ constexpr UINT ID_PATH_STUDY_START = 32792;
 constexpr UINT ID_PATH_STUDY_END = 32793;
 constexpr UINT ID_PATH_REPLAY = 32794;
 constexpr UINT ID_PATH_REPLAY_STOP = 32795;
+constexpr UINT ID_PATH_LAST_WAVE = 32797;
+constexpr UINT ID_PATH_TRACE_END = 32798;
 constexpr UINT ID_VIEW_WAVES = 32796;
 constexpr UINT ID_VIEW_ZOOM_IN = 32830;
 constexpr UINT ID_VIEW_ZOOM_OUT = 32831;
@@ -149,8 +151,9 @@ inline constexpr CommandRow COMMANDS[] = {
      .pfnUpdate = &CKorvelView::OnUpdateViewWaveNumbers},
     {.nID = ID_VIEW_READABLE_COLORS,
      .lpszMenu = AFX_TEXT("Menu", "&Readable Colours"),
-     .lpszPrompt =
-         AFX_TEXT("StringTable", "Show the waves in greys that tell them apart\nReadable Colours"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Show the map in colours that stay apart, also for colour-blind "
+                            "eyes\nReadable Colours"),
      .pfnCommand = &CKorvelView::OnViewReadableColors,
      .pfnUpdate = &CKorvelView::OnUpdateViewReadableColors},
     {.nID = ID_VIEW_WAVES,
@@ -250,25 +253,37 @@ inline constexpr CommandRow COMMANDS[] = {
      .pfnCommand = &CKorvelView::OnPathStudyEnd,
      .pfnUpdate = &CKorvelView::OnUpdateStudyCommand},
     {.nID = ID_PATH_REPLAY,
-     .lpszMenu = AFX_TEXT("Menu", "Просмотр\tSpace"),
+     .lpszMenu = AFX_TEXT("Menu", "Повтор\tSpace"),
      .lpszPrompt = AFX_TEXT("StringTable",
-                            "Проиграть поиск с показанного шага или остановить просмотр\nПросмотр"),
+                            "Проиграть поиск с показанного шага или остановить повтор\nПовтор"),
      .keys = {{0, VK_SPACE}},
      .lpszPicture = ":/toolbar/path_replay.png",
      .pfnCommand = &CKorvelView::OnPathReplay,
      .pfnUpdate = &CKorvelView::OnUpdatePathReplay},
+    // The jumps over the back-trace, enabled where they apply.
+    {.nID = ID_PATH_LAST_WAVE,
+     .lpszMenu = AFX_TEXT("Menu", "К последней волне\tCtrl+PgUp"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Из обратного хода вернуться к последней волне\nК последней волне"),
+     .keys = {{FCONTROL, VK_PRIOR}},
+     .pfnCommand = &CKorvelView::OnPathLastWave,
+     .pfnUpdate = &CKorvelView::OnUpdatePathLastWave},
+    {.nID = ID_PATH_TRACE_END,
+     .lpszMenu = AFX_TEXT("Menu", "К концу пути\tCtrl+PgDown"),
+     .lpszPrompt = AFX_TEXT("StringTable", "Пройти обратный ход до конечной точки\nК концу пути"),
+     .keys = {{FCONTROL, VK_NEXT}},
+     .pfnCommand = &CKorvelView::OnPathTraceEnd,
+     .pfnUpdate = &CKorvelView::OnUpdatePathTraceEnd},
     MenuSeparator(),
     {.nID = ID_PATH_MAZE,
      .lpszMenu = AFX_TEXT("Menu", "Лабиринт..."),
      .lpszPrompt = AFX_TEXT(
          "StringTable", "Построить лабиринт с одним путём между любыми двумя клетками\nЛабиринт"),
-     .pfnCommand = &CKorvelView::OnPathMaze,
-     .pfnUpdate = &CKorvelView::OnUpdatePathGenerate},
+     .pfnCommand = &CKorvelView::OnPathMaze},
     {.nID = ID_PATH_RANDOM_WALLS,
      .lpszMenu = AFX_TEXT("Menu", "Случайные стены..."),
      .lpszPrompt = AFX_TEXT("StringTable", "Расставить стены в случайных клетках\nСлучайные стены"),
-     .pfnCommand = &CKorvelView::OnPathRandomWalls,
-     .pfnUpdate = &CKorvelView::OnUpdatePathGenerate},
+     .pfnCommand = &CKorvelView::OnPathRandomWalls},
     MenuPopupEnd(),
 
     MenuPopup(AFX_TEXT("Menu", "&Help")),

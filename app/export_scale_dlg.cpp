@@ -1,12 +1,26 @@
 #include "app/export_scale_dlg.h"
 
+#include <string>
+
 #include "map/map_view.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/data_exchange.h"
 
-CExportScaleDlg::CExportScaleDlg(CWnd* pParent) : CDialog(IDD, pParent), m_nScale(1) {}
+CExportScaleDlg::CExportScaleDlg(int nLargestScale, CWnd* pParent)
+    : CDialog(IDD, pParent), m_nScale(MIN_VIEW_SCALE), m_nLargestScale(nLargestScale) {}
+
+BOOL CExportScaleDlg::OnInitDialog() {
+    CComboBox list(this, IDC_SCALE);
+    for (int nScale = MIN_VIEW_SCALE; nScale <= m_nLargestScale; ++nScale) {
+        list.InsertString(-1, std::to_string(nScale).c_str());
+    }
+    return CDialog::OnInitDialog();
+}
 
 void CExportScaleDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_SCALE, m_nScale);
-    DDV_MinMaxInt(pDX, m_nScale, MIN_VIEW_SCALE, MAX_VIEW_SCALE);
+    // The list holds the scales in order from the smallest.
+    int nIndex = m_nScale - MIN_VIEW_SCALE;
+    DDX_CBIndex(pDX, IDC_SCALE, nIndex);
+    m_nScale = nIndex + MIN_VIEW_SCALE;
 }

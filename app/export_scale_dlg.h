@@ -1,5 +1,6 @@
-// CExportScaleDlg: asks the scale of an exported picture or animation, a whole number from 1 to
-// 8: each pixel of the map's bitmap becomes a block of that many pixels each way.
+// CExportScaleDlg: asks the scale of an exported picture or animation from a list of the whole
+// numbers from 1 to the largest at which the map's picture fits (8 at most): each pixel of the
+// map's bitmap becomes a block of that many pixels each way.
 #pragma once
 
 #include "platform/ui/dialog.h"
@@ -9,10 +10,15 @@ class CExportScaleDlg : public CDialog {
 public:
     enum { IDD = IDD_EXPORT_SCALE };
 
-    explicit CExportScaleDlg(CWnd* pParent = nullptr);
+    // The list offers the scales from 1 to nLargestScale.
+    explicit CExportScaleDlg(int nLargestScale, CWnd* pParent = nullptr);
 
-    int m_nScale;  // the caller takes it only after IDOK
+    int m_nScale;  // 1 to the largest scale; the caller takes it only after IDOK
 
 protected:
+    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    int m_nLargestScale;
 };

@@ -8,15 +8,14 @@
 #include "app/commands.h"
 #include "app/delay_dlg.h"
 #include "app/export_scale_dlg.h"
+#include "app/generator_dlg.h"
 #include "app/memory_step.h"
 #include "app/random_walls_dlg.h"
 #include "app/run_outcome.h"
-#include "app/seed_dlg.h"
 #include "app/sizes_dlg.h"
 #include "app/status_panes.h"
 #include "app/study_texts.h"
 #include "grid/grid_notify.h"
-#include "map/map_picture.h"
 #include "map/run_gif.h"
 #include "map/run_recorder.h"
 #include "picture/png_encoder.h"
@@ -41,6 +40,7 @@ constexpr LPCTSTR VIEW_SECTION = "View";
 constexpr LPCTSTR ZOOM_ENTRY = "Zoom";
 constexpr LPCTSTR NUMBERS_ENTRY = "WaveNumbers";
 constexpr LPCTSTR READABLE_ENTRY = "ReadableColours";
+constexpr LPCTSTR WAVES_ENTRY = "WavesPanel";
 
 }  // namespace
 
@@ -71,9 +71,9 @@ void CKorvelView::OnInitialUpdate() {
     }
     m_grid.CreateGrid(this, rc);
     m_bars.CreateBars(this, RECT{0, 0, 0, 0});
-    LayOut();
     m_history.Reset(TakeDrawing(m_grid));
     if (CWinApp* pApp = AfxGetApp()) {
+        m_bShowWaves = pApp->GetProfileInt(VIEW_SECTION, WAVES_ENTRY, 0) != 0;
         MapView view;
         view.scale = int(pApp->GetProfileInt(VIEW_SECTION, ZOOM_ENTRY, 1));
         view.numbers = pApp->GetProfileInt(VIEW_SECTION, NUMBERS_ENTRY, 0) != 0;
@@ -82,6 +82,7 @@ void CKorvelView::OnInitialUpdate() {
         view.scale = ZoomedScale(view.scale, 0);
         m_grid.SetView(view, POINT{0, 0});
     }
+    LayOut();
 }
 
 void CKorvelView::OnDraw(CDC* pDC) {
@@ -110,7 +111,7 @@ void CKorvelView::OnDraw(CDC* pDC) {
 // memory prints no page.
 BOOL CKorvelView::OnPreparePrinting(CPrintInfo* pInfo) {
     return DoPreparePrinting(pInfo) &&
-           RunMemoryStep([this] { m_printPicture = ComposePicture(m_grid, FullSizeView()); });
+           RunMemoryStep([this] { m_printPicture = m_grid.ComposeShown(FullSizeView()); });
 }
 
 void CKorvelView::OnBeginPrinting(CDC*, CPrintInfo*) {}
@@ -234,53 +235,57 @@ void CKorvelView::OnUpdatePointWall(CCmdUI* pCmdUI) {
 }
 
 void CKorvelView::OnPathMaze() {
-    if (!CanGenerate()) {
-        return;
-    }
-    CSeedDlg dlg;
-    dlg.m_nSeed = int(NewSeed());
+    CGeneratorDlg dlg;
+    OfferGenerated(dlg);
     if (dlg.DoModal() == IDOK) {
-        PutGenerated([&] { return GenerateMaze(m_grid.m_nCols, m_grid.m_nRows, dlg.m_nSeed); },
-                     IDS_MAZE_MADE);
+        m_bRandomEnd = dlg.m_bRandomEnd;
+        PutGenerated(
+            [&dlg](EndPlacement end) {
+                return GenerateMaze(dlg.m_nCols, dlg.m_nRows, dlg.m_nSeed, end);
+            },
+            IDS_MAZE_MADE);
     }
 }
 
 void CKorvelView::OnPathRandomWalls() {
-    if (!CanGenerate()) {
-        return;
-    }
     CRandomWallsDlg dlg;
-    dlg.m_nSeed = int(NewSeed());
+    OfferGenerated(dlg);
     dlg.m_nDensity = m_nWallDensity;
     if (dlg.DoModal() == IDOK) {
+        m_bRandomEnd = dlg.m_bRandomEnd;
         m_nWallDensity = dlg.m_nDensity;
         PutGenerated(
-            [&] {
-                return GenerateRandomWalls(m_grid.m_nCols, m_grid.m_nRows, dlg.m_nDensity,
-                                           dlg.m_nSeed);
+            [&dlg](EndPlacement end) {
+                return GenerateRandomWalls(dlg.m_nCols, dlg.m_nRows, dlg.m_nDensity, dlg.m_nSeed,
+                                           end);
             },
             IDS_WALLS_MADE);
     }
 }
 
-void CKorvelView::OnUpdatePathGenerate(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(CanGenerate());
-}
-
-BOOL CKorvelView::CanGenerate() const {
-    return m_grid.m_nCols >= GENERATED_MIN_SIDE && m_grid.m_nRows >= GENERATED_MIN_SIDE ? TRUE
-                                                                                        : FALSE;
+void CKorvelView::OfferGenerated(CGeneratorDlg& dlg) const {
+    dlg.m_nCols = std::clamp(m_grid.m_nCols, GENERATED_MIN_SIDE, GENERATED_MAX_SIDE);
+    dlg.m_nRows = std::clamp(m_grid.m_nRows, GENERATED_MIN_SIDE, GENERATED_MAX_SIDE);
+    dlg.m_nSeed = int(NewSeed());
+    dlg.m_bRandomEnd = m_bRandomEnd;
 }
 
 template <typename Generate>
 void CKorvelView::PutGenerated(Generate generate, UINT nIDMade) {
     RunMemoryStep([this, &generate, nIDMade] {
-        const GeneratedMap map = generate();
-        m_grid.PutDrawing(GeneratedDrawing(map, m_grid.m_nCellWidth, m_grid.m_nCellHeight,
-                                           m_grid.m_nBorderX, m_grid.m_nBorderY));
+        const GeneratedMap map =
+            generate(m_bRandomEnd ? EndPlacement::Random : EndPlacement::Corner);
+        const MapGeometry current{m_grid.m_nCols,       m_grid.m_nRows,    m_grid.m_nCellWidth,
+                                  m_grid.m_nCellHeight, m_grid.m_nBorderX, m_grid.m_nBorderY};
+        const MapGeometry g = GeneratedGeometry(map.cols, map.rows, current);
+        m_grid.PutDrawing(GeneratedDrawing(map, g.cellWidth, g.cellHeight, g.borderX, g.borderY));
+        std::string message = AfxFormatString1(nIDMade, std::to_string(map.seed).c_str());
+        if (g.cellWidth != current.cellWidth || g.cellHeight != current.cellHeight) {
+            message = AfxFormatStrings(IDS_PITCH_FITTED, {message, std::to_string(g.cellWidth),
+                                                          std::to_string(g.cellHeight)});
+        }
         if (CFrameWnd* pFrame = GetParentFrame()) {
-            pFrame->SetMessageText(
-                AfxFormatString1(nIDMade, std::to_string(map.seed).c_str()).c_str());
+            pFrame->SetMessageText(message.c_str());
         }
     });
 }
@@ -312,7 +317,7 @@ void CKorvelView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
 
 void CKorvelView::OnEditCopy() {
     RunMemoryStep([this] {
-        const RgbImage picture = ComposePicture(m_grid, FullSizeView());
+        const RgbImage picture = m_grid.ComposeShown(FullSizeView());
         SetClipboardImage(picture.width, picture.height, picture.rgb.data());
     });
 }
@@ -411,8 +416,10 @@ POINT CKorvelView::GridMiddle() const {
 
 BOOL CKorvelView::AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt, MapView& view,
                             std::string& path) {
-    CExportScaleDlg scaleDlg;
-    scaleDlg.m_nScale = m_grid.GetView().scale;
+    // Only the scales at which the whole picture keeps within a picture's limits are offered.
+    const int nLargestScale = LargestFittingScale(LayoutOf(m_grid));
+    CExportScaleDlg scaleDlg(nLargestScale);
+    scaleDlg.m_nScale = std::min(m_grid.GetView().scale, nLargestScale);
     if (scaleDlg.DoModal() != IDOK) {
         return FALSE;
     }
@@ -444,7 +451,7 @@ void CKorvelView::WriteExport(const std::string& path, const std::vector<BYTE>& 
 void CKorvelView::OnFileExportPicture() {
     Export(IDS_EXPORT_PICTURE, IDS_PNG_FILTER, "png",
            [this](const MapView& view, std::vector<BYTE>& png) {
-               return EncodePng(ComposePicture(m_grid, view), png);
+               return EncodePng(m_grid.ComposeShown(view), png);
            });
 }
 
@@ -509,11 +516,12 @@ void CKorvelView::StepTo(int nStep) {
 
 void CKorvelView::StepShown() {
     m_bars.Invalidate(FALSE);
-    const std::string why = TraceStepText(m_grid.m_study);
-    if (!why.empty()) {
-        if (CFrameWnd* pFrame = GetParentFrame()) {
-            pFrame->SetMessageText(why.c_str());
-        }
+    std::string message = TraceStepText(m_grid.m_study);
+    if (message.empty()) {
+        message = RunOutcomeText(m_grid.m_nPathLength, m_grid.m_pWave->m_bStopped);
+    }
+    if (CFrameWnd* pFrame = GetParentFrame()) {
+        pFrame->SetMessageText(message.c_str());
     }
 }
 
@@ -546,6 +554,26 @@ void CKorvelView::OnPathReplayStop() {
     m_grid.PauseReplay();
 }
 
+void CKorvelView::OnPathLastWave() {
+    if (const int nStep = m_grid.m_study.LastWaveJump(m_grid.m_study.Step()); nStep >= 0) {
+        StepTo(nStep);
+    }
+}
+
+void CKorvelView::OnPathTraceEnd() {
+    if (const int nStep = m_grid.m_study.TraceEndJump(m_grid.m_study.Step()); nStep >= 0) {
+        StepTo(nStep);
+    }
+}
+
+void CKorvelView::OnUpdatePathLastWave(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_grid.m_study.LastWaveJump(m_grid.m_study.Step()) >= 0);
+}
+
+void CKorvelView::OnUpdatePathTraceEnd(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_grid.m_study.TraceEndJump(m_grid.m_study.Step()) >= 0);
+}
+
 void CKorvelView::OnUpdateStudyCommand(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_grid.IsStudying());
 }
@@ -557,6 +585,9 @@ void CKorvelView::OnUpdatePathReplay(CCmdUI* pCmdUI) {
 
 void CKorvelView::OnViewWaves() {
     m_bShowWaves = !m_bShowWaves;
+    if (CWinApp* pApp = AfxGetApp()) {
+        pApp->WriteProfileInt(VIEW_SECTION, WAVES_ENTRY, m_bShowWaves ? 1 : 0);
+    }
     LayOut();
 }
 

@@ -24,6 +24,8 @@
 #include "picture/rgb_image.h"
 #include "platform/ui/view.h"
 
+class CGeneratorDlg;
+
 class CKorvelView : public CView {
     DECLARE_DYNCREATE(CKorvelView)
 
@@ -58,11 +60,11 @@ public:
     void OnUpdatePointEnd(CCmdUI* pCmdUI);
     void OnUpdatePointPassable(CCmdUI* pCmdUI);
     void OnUpdatePointWall(CCmdUI* pCmdUI);
-    // A maze or random walls from a seed, at the map's size and pitch, after their dialog; a
-    // fresh seed is offered. Enabled when the map is large enough to make one.
+    // A maze or random walls of the sides and from the seed their dialog takes, which offers
+    // the map's sides (within the generators' range), a fresh seed and the last choice of the
+    // end point's place; the map keeps its pitch while the picture fits (GeneratedGeometry).
     void OnPathMaze();
     void OnPathRandomWalls();
-    void OnUpdatePathGenerate(CCmdUI* pCmdUI);
     // Undo and redo: the drawing before the last edit, or after the edit taken back last, with
     // no waves and no path; each marks the document modified.
     void OnEditUndo();
@@ -106,6 +108,12 @@ public:
     void OnPathStudyEnd();
     void OnPathReplay();
     void OnPathReplayStop();
+    // From the back-trace back to the last wave; from the last wave or the back-trace on to the
+    // end. Each enabled where it applies (RunStudy::LastWaveJump, TraceEndJump).
+    void OnPathLastWave();
+    void OnPathTraceEnd();
+    void OnUpdatePathLastWave(CCmdUI* pCmdUI);
+    void OnUpdatePathTraceEnd(CCmdUI* pCmdUI);
     // Enabled while a run is studied; the replay checked while it plays.
     void OnUpdateStudyCommand(CCmdUI* pCmdUI);
     void OnUpdatePathReplay(CCmdUI* pCmdUI);
@@ -124,7 +132,8 @@ public:
     CGrid m_grid;
     CMapHistory m_history;
     int m_nWallDensity =
-        DEFAULT_WALL_DENSITY;  // the density the Random Walls dialog offers: the last one taken
+        DEFAULT_WALL_DENSITY;   // the density the Random Walls dialog offers: the last one taken
+    BOOL m_bRandomEnd = FALSE;  // the generators place the end point at random: the last choice
     CWaveBars m_bars;
     BOOL m_bShowWaves = FALSE;
     BOOL m_bHover = FALSE;
@@ -136,17 +145,19 @@ protected:
 private:
     static const CmdEntry<CKorvelView> s_commands[];
 
-    // TRUE when the map is large enough for the generators.
-    BOOL CanGenerate() const;
-    // Makes the generated map the drawing at the current pitch, as one edit, and names its seed
-    // in the status bar with the string nIDMade; when memory runs out on the way the map stays
-    // as it was and the user is told.
+    // What a generator's dialog offers: the map's sides, a fresh seed, the end point's place.
+    void OfferGenerated(CGeneratorDlg& dlg) const;
+    // Makes the map that generate(end placement) gives the drawing, at the geometry it takes, as
+    // one edit, and names its seed in the status bar with the string nIDMade, and the new pitch
+    // when it had to change; when memory runs out on the way the map stays as it was and the
+    // user is told.
     template <typename Generate>
     void PutGenerated(Generate generate, UINT nIDMade);
 
     // Shows the study's step, pausing any replay.
     void StepTo(int nStep);
-    // The panel and the message pane follow the step shown.
+    // The panel and the message pane follow the step shown: on a step of the back-trace why it
+    // took its cell, on any other the run's outcome.
     void StepShown();
     // The map window over the client area, the waves panel below it when shown.
     void LayOut();

@@ -21,8 +21,10 @@ constexpr char VERSION_TEXT[] = "korvel " KORVEL_VERSION "\n" KORVEL_LICENSE_TEX
 int main(int argc, char* argv[]) {
     RegisterResources();
     RegisterCommandResources();
-    // Before the command line is answered, so that the usage comes in the locale's language.
-    AfxLoadTranslation(PROGRAM);
+    // Before the command line is answered, so that the usage comes in the language chosen.
+    AfxLoadTranslationOf(PROGRAM, argc, argv);
     const std::string usage = AfxLoadString(IDS_USAGE);
-    return AfxWinMain(theApp, argc, argv, CommandLineTexts{usage.c_str(), VERSION_TEXT});
+    const std::string hint = AfxLoadString(IDS_USAGE_HINT);
+    return AfxWinMain(theApp, argc, argv,
+                      CommandLineTexts{usage.c_str(), VERSION_TEXT, hint.c_str()});
 }

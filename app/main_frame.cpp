@@ -1,6 +1,5 @@
 #include "app/main_frame.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,9 +13,9 @@ IMPLEMENT_DYNCREATE(CMainFrame, 1)
 
 namespace {
 
-// The placement in the settings: "left,top,right,bottom,maximised".
+// The window's geometry in the settings, as CWnd::SaveWindowGeometry gives it.
 constexpr LPCTSTR SETTINGS = "Settings";
-constexpr LPCTSTR WINDOW_PLACEMENT = "WindowPlacement";
+constexpr LPCTSTR WINDOW_GEOMETRY = "WindowGeometry";
 // A window smaller than this was not one the user could work in.
 constexpr int MIN_SIDE = 100;
 
@@ -42,18 +41,19 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         !m_wndStatusBar.SetIndicators(indicators.data(), int(indicators.size()))) {
         return -1;
     }
-    // The program's panes start blank, as wide as the widest texts they show.
+    // The program's panes start blank, as wide as the widest texts they show, with their names.
     CClientDC dc(this);
     for (const StatusPane& pane : STATUS_PANES) {
         if (pane.lpszWidest == nullptr) {
             continue;
         }
         const int nIndex = m_wndStatusBar.CommandToIndex(pane.nID);
+        m_wndStatusBar.SetPaneName(nIndex, AfxTranslate(PANE_CONTEXT, pane.lpszName).c_str());
         UINT nID = 0;
         UINT nStyle = 0;
         int cxWidth = 0;
         m_wndStatusBar.GetPaneInfo(nIndex, nID, nStyle, cxWidth);
-        const std::string widest = AfxTranslate(WIDEST_CONTEXT, pane.lpszWidest);
+        const std::string widest = AfxTranslate(PANE_CONTEXT, pane.lpszWidest);
         m_wndStatusBar.SetPaneInfo(nIndex, nID, nStyle,
                                    dc.GetTextExtent(widest.c_str(), int(widest.size())).cx);
     }
@@ -70,29 +70,24 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 void CMainFrame::ActivateFrame(int nCmdShow) {
     if (!m_bPlaced) {
         m_bPlaced = TRUE;
-        const std::string text = AfxGetApp()->GetProfileString(SETTINGS, WINDOW_PLACEMENT);
-        WINDOWPLACEMENT wp{};
-        RECT& rc = wp.rcNormalPosition;
-        int nMaximized = 0;
-        char end = 0;
-        if (std::sscanf(text.c_str(), "%d,%d,%d,%d,%d%c", &rc.left, &rc.top, &rc.right, &rc.bottom,
-                        &nMaximized, &end) == 5 &&
-            rc.right - rc.left >= MIN_SIDE && rc.bottom - rc.top >= MIN_SIDE) {
-            wp.showCmd = nMaximized != 0 ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
-            SetWindowPlacement(&wp);
+        WINDOWPLACEMENT before{};
+        GetWindowPlacement(&before);
+        if (RestoreWindowGeometry(AfxGetApp()->GetProfileString(SETTINGS, WINDOW_GEOMETRY))) {
+            WINDOWPLACEMENT wp{};
+            GetWindowPlacement(&wp);
+            const RECT& rc = wp.rcNormalPosition;
+            if (rc.right - rc.left < MIN_SIDE || rc.bottom - rc.top < MIN_SIDE) {
+                SetWindowPlacement(&before);
+            }
         }
     }
     CFrameWnd::ActivateFrame(nCmdShow);
 }
 
 void CMainFrame::OnClose() {
-    WINDOWPLACEMENT wp{};
-    if (GetWindowPlacement(&wp)) {
-        const RECT& rc = wp.rcNormalPosition;
-        char text[80];
-        std::snprintf(text, sizeof text, "%d,%d,%d,%d,%d", rc.left, rc.top, rc.right, rc.bottom,
-                      wp.showCmd == SW_SHOWMAXIMIZED ? 1 : 0);
-        AfxGetApp()->WriteProfileString(SETTINGS, WINDOW_PLACEMENT, text);
+    const std::string geometry = SaveWindowGeometry();
+    if (!geometry.empty()) {
+        AfxGetApp()->WriteProfileString(SETTINGS, WINDOW_GEOMETRY, geometry.c_str());
     }
     CFrameWnd::OnClose();
 }

@@ -1,10 +1,11 @@
-// CRandomWallsDlg: the Random Walls dialog: the seed, as the Maze dialog asks for it, and the
-// share of the interior the walls cover, a whole percentage from 0 to MAX_WALL_DENSITY.
+// CRandomWallsDlg: the Random Walls dialog: the sides, the seed and the end point, as the Maze
+// dialog asks for them, and the share of the interior the walls cover, a whole percentage from
+// 0 to MAX_WALL_DENSITY.
 #pragma once
 
-#include "app/seed_dlg.h"
+#include "app/generator_dlg.h"
 
-class CRandomWallsDlg : public CSeedDlg {
+class CRandomWallsDlg : public CGeneratorDlg {
 public:
     enum { IDD = IDD_RANDOM_WALLS };
 

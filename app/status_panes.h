@@ -24,15 +24,19 @@ struct PaneFacts {
 
 struct StatusPane {
     UINT nID;
-    // The widest text the pane shows, in the context WIDEST_CONTEXT, which gives its width;
+    // What a screen reader calls the pane, in the context PANE_CONTEXT; nullptr: the framework
+    // names it.
+    LPCTSTR lpszName;
+    // The widest text the pane shows, in the context PANE_CONTEXT, which gives its width;
     // nullptr: the pane is as wide as its identifier's string.
     LPCTSTR lpszWidest;
     // The pane's text, empty to show none; nullptr: the framework tells the pane.
     std::string (*pfnText)(const PaneFacts& facts);
 };
 
-// The context of the widest texts in the translations; AFX_TEXT names it again for lupdate.
-inline constexpr char WIDEST_CONTEXT[] = "StatusPanes";
+// The context of the panes' names and widest texts in the translations; AFX_TEXT names it again
+// for lupdate.
+inline constexpr char PANE_CONTEXT[] = "StatusPanes";
 
 // The program's own panes, from 300 on: no string or command of res/resource.h has these
 // numbers, so that a pane starts blank and only its row's function tells it.
@@ -40,17 +44,19 @@ inline constexpr UINT ID_INDICATOR_STEP = 300;  // the step of the study shown
 inline constexpr UINT ID_INDICATOR_CELL = 301;  // the cell under the mouse
 
 inline constexpr StatusPane STATUS_PANES[] = {
-    {ID_SEPARATOR, nullptr, nullptr},
-    {ID_INDICATOR_STEP, AFX_TEXT("StatusPanes", "волна 252 из 252: 999999 клеток, всего 9999999"),
+    {ID_SEPARATOR, nullptr, nullptr, nullptr},
+    {ID_INDICATOR_STEP, AFX_TEXT("StatusPanes", "Шаг поиска"),
+     AFX_TEXT("StatusPanes", "волна 252 из 252: 999999 клеток, дошла до начальной точки"),
      [](const PaneFacts& facts) { return StepPaneText(facts.study); }},
-    {ID_INDICATOR_CELL, AFX_TEXT("StatusPanes", "4095, 4095: начальная точка"),
+    {ID_INDICATOR_CELL, AFX_TEXT("StatusPanes", "Клетка под указателем"),
+     AFX_TEXT("StatusPanes", "4095, 4095: начальная точка"),
      [](const PaneFacts& facts) {
          return facts.pHover != nullptr ? CellPaneText(facts.map, facts.study, *facts.pHover)
                                         : std::string();
      }},
-    {ID_INDICATOR_CAPS, nullptr, nullptr},
-    {ID_INDICATOR_NUM, nullptr, nullptr},
-    {ID_INDICATOR_SCRL, nullptr, nullptr},
+    {ID_INDICATOR_CAPS, nullptr, nullptr, nullptr},
+    {ID_INDICATOR_NUM, nullptr, nullptr, nullptr},
+    {ID_INDICATOR_SCRL, nullptr, nullptr, nullptr},
 };
 
 // The row of the pane with the identifier, nullptr when the table has none.

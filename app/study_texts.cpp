@@ -21,14 +21,18 @@ std::string StepPaneText(const RunStudy& study) {
         return AfxFormatStrings(IDS_STEP_TRACE, {Number(nTrace), Number(study.TraceLength())});
     }
     const int nWave = study.ShownWave(nStep);
-    return AfxFormatStrings(
-        IDS_STEP_WAVE, {Number(nWave), Number(study.WaveCount()), Number(study.CellsOfWave(nWave)),
-                        Number(study.CellsUpToWave(nWave))});
+    if (study.WaveMetStart(nWave)) {
+        return AfxFormatCount(IDS_STEP_WAVE_MET, study.CellsOfWave(nWave),
+                              {Number(nWave), Number(study.WaveCount())});
+    }
+    return AfxFormatCount(
+        IDS_STEP_WAVE, study.CellsOfWave(nWave),
+        {Number(nWave), Number(study.WaveCount()), Number(study.CellsUpToWave(nWave))});
 }
 
 std::string TraceStepText(const RunStudy& study) {
     const int nTrace = study.IsActive() ? study.ShownTrace(study.Step()) : 0;
-    if (nTrace == 0) {
+    if (nTrace == 0 || study.Step() == study.LastStep()) {
         return std::string();
     }
     const POINT cell = study.TraceCell(nTrace);

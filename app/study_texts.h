@@ -6,8 +6,9 @@
 
 class RunStudy;
 
-// "волна k из N: c клеток, всего s" on the waves and the end, "шаг i из L" on the back-trace;
-// empty when nothing is studied.
+// "волна k из N: c клеток, всего s" on the waves ("волна k из N: c клеток, дошла до начальной
+// точки" on the one that reached the start point), "шаг i из L" on the back-trace, whose last
+// step is the end of a run that found its path; empty when nothing is studied.
 std::string StepPaneText(const RunStudy& study);
-// On a back-trace step: which cell it took and why; empty on any other step.
+// On a back-trace step before the end: which cell it took and why; empty on any other step.
 std::string TraceStepText(const RunStudy& study);

@@ -1,8 +1,10 @@
 #include "app/wave_bars.h"
 
 #include <algorithm>
+#include <string>
 
 #include "map/run_study.h"
+#include "platform/ui/client_dc.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/wnd_class.h"
@@ -12,7 +14,16 @@ namespace {
 constexpr COLORREF BACKGROUND_COLOR = RGB(255, 255, 255);
 constexpr COLORREF BAR_COLOR = RGB(128, 128, 128);
 constexpr COLORREF SHOWN_COLOR = RGB(0, 0, 255);
-constexpr int MARGIN = 2;  // above the highest bar
+constexpr COLORREF AXIS_COLOR = RGB(0, 0, 0);
+// The start point's colour in the map, outlined: the cyan alone is pale on the white.
+constexpr COLORREF START_COLOR = RGB(0, 255, 255);
+constexpr COLORREF START_OUTLINE_COLOR = RGB(0, 0, 0);
+constexpr int MARK_GAP = 2;  // between the axis's marks and its line
+
+void WriteNumber(CDC& dc, int x, int y, int n) {
+    const std::string text = std::to_string(n);
+    dc.TextOut(x, y, text.c_str(), int(text.size()));
+}
 
 }  // namespace
 
@@ -22,28 +33,77 @@ BOOL CWaveBars::CreateBars(CWnd* pParent, const RECT& rect) {
 
 void CWaveBars::SetStudy(const RunStudy* pStudy) {
     m_pStudy = pStudy != nullptr && pStudy->IsActive() ? pStudy : nullptr;
+    m_sizeMark = SIZE{0, 0};
+    if (m_pStudy != nullptr) {
+        CClientDC dc(this);
+        const std::string mark = std::to_string(MostCells());
+        const CSize size = dc.GetTextExtent(mark.c_str(), int(mark.size()));
+        m_sizeMark = SIZE{size.cx, size.cy};
+    }
     Invalidate(FALSE);
+}
+
+int CWaveBars::MostCells() const {
+    const std::vector<int>& counts = m_pStudy->WaveCounts();
+    return std::max(1, *std::max_element(counts.begin(), counts.end()));
+}
+
+RECT CWaveBars::GetPlotRect() const {
+    RECT client;
+    GetClientRect(&client);
+    // The axis takes the column left of the plot and the row under it; above the highest bar
+    // stand the start point's mark and a count.
+    const LONG left = std::min<LONG>(m_sizeMark.cx + MARK_GAP + 1, client.right);
+    const LONG bottom = std::max<LONG>(client.bottom - 1, 0);
+    return RECT{left, std::min<LONG>(m_sizeMark.cy + START_MARK_HEIGHT, bottom), client.right,
+                bottom};
 }
 
 RECT CWaveBars::GetBarRect(int k) const {
     if (m_pStudy == nullptr || k < 1 || k > m_pStudy->WaveCount()) {
         return RECT{0, 0, 0, 0};
     }
-    RECT client;
-    GetClientRect(&client);
+    const RECT plot = GetPlotRect();
     const int nWaves = m_pStudy->WaveCount();
     const std::vector<int>& counts = m_pStudy->WaveCounts();
-    const int nMost = std::max(1, *std::max_element(counts.begin(), counts.end()));
-    const int nRoom = std::max(0, int(client.bottom) - MARGIN);
+    const LONG width = plot.right - plot.left;
     // Each wave its share of the width, its height in proportion to its cells.
-    const LONG left = LONG(client.right * (k - 1) / nWaves);
-    LONG right = std::max<LONG>(left + 1, LONG(client.right * k / nWaves));
+    const LONG left = plot.left + LONG(width * (k - 1) / nWaves);
+    LONG right = std::max<LONG>(left + 1, plot.left + LONG(width * k / nWaves));
     // Bars wide enough keep a gap between them, so that equal neighbours stay apart.
     if (right - left >= 3) {
         --right;
     }
-    const LONG height = LONG((long long)(nRoom)*counts[size_t(k - 1)] / nMost);
-    return RECT{left, client.bottom - height, right, client.bottom};
+    const LONG height =
+        LONG((long long)(plot.bottom - plot.top) * counts[size_t(k - 1)] / MostCells());
+    return RECT{left, plot.bottom - height, right, plot.bottom};
+}
+
+RECT CWaveBars::GetShownCountRect() {
+    const int nShown = m_pStudy != nullptr ? m_pStudy->ShownWave(m_pStudy->Step()) : 0;
+    if (nShown < 1 || nShown > m_pStudy->WaveCount()) {
+        return RECT{0, 0, 0, 0};
+    }
+    const std::string text = std::to_string(m_pStudy->WaveCounts()[size_t(nShown - 1)]);
+    CClientDC dc(this);
+    const CSize size = dc.GetTextExtent(text.c_str(), int(text.size()));
+    const RECT bar = GetBarRect(nShown);
+    const RECT plot = GetPlotRect();
+    const RECT mark = GetStartMarkRect();
+    const LONG above = nShown == m_pStudy->WaveCount() && !IsRectEmpty(&mark) ? mark.top : bar.top;
+    // Centred over the bar, kept within the plot.
+    const LONG left = std::max<LONG>(
+        plot.left, std::min<LONG>((bar.left + bar.right - size.cx) / 2, plot.right - size.cx));
+    const LONG top = std::max<LONG>(above - size.cy, 0);
+    return RECT{left, top, left + size.cx, top + size.cy};
+}
+
+RECT CWaveBars::GetStartMarkRect() const {
+    if (m_pStudy == nullptr || !m_pStudy->WaveMetStart(m_pStudy->WaveCount())) {
+        return RECT{0, 0, 0, 0};
+    }
+    const RECT bar = GetBarRect(m_pStudy->WaveCount());
+    return RECT{bar.left, bar.top - START_MARK_HEIGHT, bar.right, bar.top};
 }
 
 int CWaveBars::WaveAt(int x) const {
@@ -59,6 +119,20 @@ int CWaveBars::WaveAt(int x) const {
     return 0;
 }
 
+// The axis's line left of the plot and under it, marked with the most cells at the top and 0 at
+// the bottom, right-aligned against the line.
+void CWaveBars::PaintAxis(CDC& dc, const RECT& plot) {
+    CBrush axis(AXIS_COLOR);
+    const RECT upright{plot.left - 1, plot.top, plot.left, plot.bottom + 1};
+    const RECT across{plot.left - 1, plot.bottom, plot.right, plot.bottom + 1};
+    dc.FillRect(&upright, &axis);
+    dc.FillRect(&across, &axis);
+    const int nMarksRight = int(plot.left) - 1 - MARK_GAP;
+    WriteNumber(dc, nMarksRight - int(m_sizeMark.cx), int(plot.top), MostCells());
+    const CSize zero = dc.GetTextExtent("0", 1);
+    WriteNumber(dc, nMarksRight - int(zero.cx), int(plot.bottom + 1 - zero.cy), 0);
+}
+
 void CWaveBars::OnPaint() {
     CPaintDC dc(this);
     RECT client;
@@ -68,12 +142,29 @@ void CWaveBars::OnPaint() {
     if (m_pStudy == nullptr) {
         return;
     }
+    PaintAxis(dc, GetPlotRect());
     CBrush bar(BAR_COLOR);
     CBrush shown(SHOWN_COLOR);
     const int nShown = m_pStudy->ShownWave(m_pStudy->Step());
     for (int k = 1; k <= m_pStudy->WaveCount(); ++k) {
         const RECT rc = GetBarRect(k);
         dc.FillRect(&rc, k == nShown ? &shown : &bar);
+    }
+    const RECT mark = GetStartMarkRect();
+    if (!IsRectEmpty(&mark)) {
+        CBrush outline(START_OUTLINE_COLOR);
+        dc.FillRect(&mark, &outline);
+        // A mark too narrow for an outline and a fill is all outline.
+        const RECT inside{mark.left + 1, mark.top + 1, mark.right - 1, mark.bottom - 1};
+        if (inside.right > inside.left) {
+            CBrush start(START_COLOR);
+            dc.FillRect(&inside, &start);
+        }
+    }
+    const RECT count = GetShownCountRect();
+    if (!IsRectEmpty(&count)) {
+        WriteNumber(dc, int(count.left), int(count.top),
+                    m_pStudy->WaveCounts()[size_t(nShown - 1)]);
     }
 }
 

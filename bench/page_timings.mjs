@@ -8,6 +8,10 @@
 // file's bytes into the core and read, the part in sight composed, put on the canvas); a
 // 128 x 128 map's run at delay 0 until the frame that shows its last step; and the first load's
 // bytes, gzipped, of every file the page loads. The goals: under 2 s, under 100 ms, under 1 MB.
+// Then the core's run, called from JavaScript, against a plain breadth-first search in the
+// page's JavaScript (bench/plain_search.mjs) on the same grids, a 128² and a 1023² maze and an
+// open 4096² map, in batches of repeated runs taken in turns, the medians of SAMPLES: goal at
+// most 1 (the run no slower than the plain search).
 // KORVEL_CPU_SLOWDOWN=N has Chromium run the page N times slower, as on a slower machine.
 import fs from 'node:fs';
 import os from 'node:os';
@@ -20,10 +24,12 @@ const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const require = createRequire(path.join(top, 'tests', 'web', 'package.json'));
 const puppeteer = require('puppeteer-core');
 const {servePage} = await import(path.join(top, 'tests', 'web', 'page_server.mjs'));
+const {PlainSearch} = await import(path.join(top, 'bench', 'plain_search.mjs'));
 
 const PAGE_DIR = path.resolve(process.argv[2] || path.join(top, 'build', 'web'));
 const CHROMIUM = process.env.KORVEL_CHROMIUM || '/usr/bin/chromium';
 const RUNS = 5;
+const SAMPLES = 31;
 const SLOWDOWN = Number(process.env.KORVEL_CPU_SLOWDOWN || 1);
 
 // A text grid of the sides, one cell in ten a wall at random.
@@ -105,6 +111,78 @@ async function runTime(page) {
   });
 }
 
+// A binary map file of the sides, pitch 1 and no gaps: the wall ring, the end at (1, 1), the
+// start at the far corner, passable elsewhere.
+function openMapFile(side) {
+  const header = Buffer.alloc(40);
+  [side, side, 1, 1, 0, 0, 1, 1, side - 2, side - 2].forEach((v, i) => header.writeInt32LE(v, 4 * i));
+  const cells = Buffer.alloc(side * side, 254);
+  for (let i = 0; i < side; ++i) {
+    cells[i] = cells[(side - 1) * side + i] = cells[i * side] = cells[i * side + side - 1] = 255;
+  }
+  cells[side + 1] = 0;
+  cells[(side - 2) * side + side - 2] = 253;
+  return Buffer.concat([header, cells]).toString('base64');
+}
+
+// The core's run (WebMap.run) against PlainSearch on each grid, in the page: for every sample
+// each side runs a batch of repeated searches on the grid (about 20 ms of them, the count set
+// by a first timing), the two in turns and in alternating order. Milliseconds a run, medians.
+async function searchTimes(page, grids) {
+  await page.evaluate(`globalThis.PlainSearch = ${PlainSearch};`);
+  return page.evaluate(async (grids, samples) => {
+    const core = await KorvelModule();
+    const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+    const figures = [];
+    for (const grid of grids) {
+      const map = new core.WebMap();
+      map.open(Uint8Array.from(atob(grid.file), (c) => c.charCodeAt(0)));
+      if (grid.maze) {
+        map.generate(true, 0, grid.seed);
+      }
+      // The searches' grid: the cells the core holds, a wall where the code is one.
+      const saved = map.save();
+      const view = new DataView(saved.buffer);
+      const cols = view.getInt32(0, true);
+      const point = (at) => view.getInt32(at + 4, true) * cols + view.getInt32(at, true);
+      const [end, start] = [point(24), point(32)];
+      const walls = saved.subarray(40).map((code) => (code === 255 ? 1 : 0));
+      const plain = new PlainSearch(walls, cols);
+      const sides = {core: () => map.run(), plain: () => plain.run(start, end, 252)};
+      const result = sides.core();
+      if (sides.plain() !== result) {
+        throw new Error(`${grid.name}: the core found ${result}, the plain search ${sides.plain()}`);
+      }
+      const names = Object.keys(sides);
+      const counts = {};
+      const times = {};
+      for (const name of names) {
+        let n = 0;
+        const t0 = performance.now();
+        while (performance.now() - t0 < 20) {
+          sides[name]();
+          ++n;
+        }
+        counts[name] = n;
+        times[name] = [];
+      }
+      for (let i = 0; i < samples; ++i) {
+        for (let j = 0; j < names.length; ++j) {
+          const name = names[(i + j) % names.length];
+          const t0 = performance.now();
+          for (let k = 0; k < counts[name]; ++k) {
+            sides[name]();
+          }
+          times[name].push((performance.now() - t0) / counts[name]);
+        }
+      }
+      figures.push({name: grid.name, result, core: median(times.core), plain: median(times.plain)});
+      map.delete();
+    }
+    return figures;
+  }, grids, SAMPLES);
+}
+
 function firstLoadBytes() {
   let sum = 0;
   for (const name of fs.readdirSync(PAGE_DIR)) {
@@ -117,6 +195,9 @@ const work = fs.mkdtempSync(path.join(os.tmpdir(), 'korvel-page-timings-'));
 const {server, origin} = await servePage(PAGE_DIR);
 const browser = await puppeteer.launch({executablePath: CHROMIUM, headless: true,
                                         args: ['--no-sandbox', '--disable-gpu']});
+const load = () => os.loadavg().map((v) => v.toFixed(1)).join(' ');
+console.log(`${os.cpus().length} processors, ${os.cpus()[0].model}; load ${load()}` +
+            (SLOWDOWN > 1 ? `; the page's CPU slowed down ${SLOWDOWN} times` : ''));
 try {
   const big = textGrid(work, 4094);
   const small = textGrid(work, 126);
@@ -141,6 +222,19 @@ try {
   console.log(`run of 128 x 128 at delay 0, shown: ${median(runs.map((r) => r.shown)).toFixed(1)} ms` +
               ` (goal < 100), of which the click's handler ${median(runs.map((r) => r.handled)).toFixed(1)} ms`);
   console.log(`first load, gzipped: ${(firstLoadBytes() / 1024).toFixed(0)} KB (goal < 1024)`);
+
+  const page = await openPage(browser, origin);
+  const grids = [{name: 'maze 128 x 128', file: openMapFile(128), maze: true, seed: 4711},
+                 {name: 'maze 1023 x 1023', file: openMapFile(1023), maze: true, seed: 4711},
+                 {name: 'open 4096 x 4096', file: openMapFile(4096), maze: false}];
+  console.log(`the core's run against a plain JavaScript search, ms a run (medians of ${SAMPLES}):`);
+  console.log('  grid               result     core    plain  core/plain (goal <= 1)');
+  for (const f of await searchTimes(page, grids)) {
+    console.log(`  ${f.name.padEnd(18)} ${String(f.result).padStart(6)} ${f.core.toFixed(4).padStart(8)}` +
+                ` ${f.plain.toFixed(4).padStart(8)} ${(f.core / f.plain).toFixed(2).padStart(11)}`);
+  }
+  await page.close();
+  console.log(`load at the end ${load()}`);
 } finally {
   await browser.close();
   server.close();

@@ -84,6 +84,13 @@ void CheckAccepted(const CGridMap& grid, const BYTE* data, size_t size) {
     for (; pos < size; ++pos) {
         Require(data[pos] == '\n' || data[pos] == '\r', "nothing but line ends after the grid");
     }
+    // A line ends with "\n", "\r\n" or a lone "\r"; no more lines than the largest text map's
+    // 4 header lines and 4094 rows.
+    size_t lines = 0;
+    for (size_t i = 0; i < size; ++i) {
+        lines += data[i] == '\r' || (data[i] == '\n' && (i == 0 || data[i - 1] != '\r'));
+    }
+    Require(lines <= 4 + 4094, "no more lines than the largest text map");
     Require(passable >= 2, "two passable cells at least");
     Require(grid.m_ptEnd.y * grid.m_nCols + grid.m_ptEnd.x == first, "end on the first");
     Require(grid.m_ptStart.y * grid.m_nCols + grid.m_ptStart.x == last, "start on the last");

@@ -1,9 +1,18 @@
 #include "grid/grid.h"
 
-#include <cstdio>
+#include <string>
 
 #include "grid/grid_notify.h"
 #include "map/map_drag.h"
+#include "platform/ui/string_table.h"
+#include "platform/ui/translation.h"
+
+namespace {
+
+// The context of the window's texts in the translations; AFX_TEXT names it again for lupdate.
+constexpr char CONTEXT[] = "MapWindow";
+
+}  // namespace
 
 IMPLEMENT_DYNCREATE(CGrid, 1)
 
@@ -46,11 +55,16 @@ void CGrid::OnMapRebuilt() {
     }
 }
 
+// The window's name and its description for a screen reader: "33 × 33 клеток, ячейка 8 × 8
+// пикселей", each noun in the plural form of the number before it.
 void CGrid::Describe() {
-    char description[96];
-    std::snprintf(description, sizeof description, "%d × %d клеток, ячейка %d × %d пикселей",
-                  m_nCols, m_nRows, m_nCellWidth, m_nCellHeight);
-    SetAccessibleText("Карта", description);
+    const std::string cells = AfxFormatTextCount(CONTEXT, AFX_TEXT_N("MapWindow", "%1 × %n клеток"),
+                                                 m_nRows, {std::to_string(m_nCols)});
+    const std::string cell =
+        AfxFormatTextCount(CONTEXT, AFX_TEXT_N("MapWindow", "ячейка %1 × %n пикселей"),
+                           m_nCellHeight, {std::to_string(m_nCellWidth)});
+    SetAccessibleText(AfxTranslate(CONTEXT, AFX_TEXT("MapWindow", "Карта")).c_str(),
+                      (cells + ", " + cell).c_str());
 }
 
 void CGrid::OnMapChanged() {

@@ -12,6 +12,7 @@
 #include "map/map.h"
 #include "map/map_view.h"
 #include "map/run_study.h"
+#include "picture/rgb_image.h"
 #include "platform/core/types.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/wnd.h"
@@ -58,8 +59,8 @@ public:
     int ViewHeight() const { return m_nBitmapHeight * m_view.scale; }
 
     // Mouse editing (grid_mouse.cpp).
-    // The cell under client point (x, y), gaps counting as the cell to their left and above;
-    // TRUE when it is an interior cell.
+    // The cell under client point (x, y) of the map, gaps counting as the cell to their left and
+    // above; TRUE when it is an interior cell (a cell of the ring is set too, with FALSE).
     BOOL CellFromPoint(int x, int y, POINT& cell) const;
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnMouseMove(UINT nFlags, CPoint point) override;
@@ -72,13 +73,18 @@ public:
     // Ends the study and its replay: the map is shown as it is.
     void EndStudy();
     BOOL IsStudying() const { return m_study.IsActive() ? TRUE : FALSE; }
-    // Shows the step of the study (kept within its steps).
+    // Shows the step of the study (kept within its steps); when none of the cells it brings is
+    // in sight, the map scrolls the least distance that brings the first of them in.
     void ShowStep(int nStep);
     // The replay: from the step shown (from the first when the end is shown), one step every
     // m_nDelay milliseconds on a timer, until the end or a pause; the map never changes.
     void StartReplay();
     void PauseReplay();
     BOOL IsReplaying() const { return m_bReplaying; }
+    // The whole picture of what the window shows, in the view: the step studied, or the map as
+    // it is (map_picture.h). What Copy, printing and Export Picture write. Throws
+    // std::bad_alloc when memory for it runs out.
+    RgbImage ComposeShown(const MapView& view) const;
     void OnTimer(UINT_PTR nIDEvent) override;
     // The mouse is gone: the parent hears that no cell is under it.
     void OnMouseLeave() override;
@@ -126,6 +132,8 @@ private:
     void Scroll(int nBar, UINT nSBCode, int nLine, int& nScroll);
     // A wheel turn for one bar, nDelta positive towards the end of its range.
     void WheelScroll(int nBar, int nDelta);
+    // Scrolls to the position (in zoomed pixels), as far as the bars' ranges allow.
+    void ScrollTo(POINT position);
 
     // Tells the parent which cell is under the mouse (GN_HOVER).
     void NotifyHover(CPoint point, BOOL bInside);

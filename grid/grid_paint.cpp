@@ -78,6 +78,7 @@ BOOL CGrid::PreCreateWindow(CREATESTRUCT& cs) {
 
 // While a run is studied, the map at the study's step: before the end the bits it composes,
 // and on a wave's step the wave's caption in the corner, as the run left it after that wave.
+// A step that picks out a cell is composed with its marker in any view.
 void CGrid::OnPaint() {
     CPaintDC dc(this);
     if (m_hBitmap == nullptr) {
@@ -85,9 +86,10 @@ void CGrid::OnPaint() {
     }
     const bool bStudyStep = m_study.IsActive() && m_study.Step() < m_study.LastStep();
     const CellLayout layout = LayoutOf(*this);
-    if (!IsBitmapView(m_view, layout)) {
-        // Another view: the part of its picture that is to be painted, composed from the
-        // cells (or from the step of a studied run), path or trace included.
+    POINT marked;
+    if (!IsBitmapView(m_view, layout) || m_study.MarkedCell(m_study.Step(), marked)) {
+        // Another view, or a marked step: the part of its picture that is to be painted,
+        // composed from the cells (or from the step of a studied run), path or trace included.
         const RECT& paint = dc.m_ps.rcPaint;
         const RECT area{m_nScrollX + std::max<LONG>(paint.left, 0),
                         m_nScrollY + std::max<LONG>(paint.top, 0),
@@ -95,8 +97,9 @@ void CGrid::OnPaint() {
                         std::min<LONG>(m_nScrollY + paint.bottom, ViewHeight())};
         if (area.right > area.left && area.bottom > area.top) {
             const RgbImage picture =
-                m_study.IsActive() ? ComposeStepView(*this, m_study, m_study.Step(), m_view, area)
-                                   : ComposeView(layout, m_view, area, PathOverlay(*this));
+                m_study.IsActive()
+                    ? ComposeStudiedStep(*this, m_study, m_study.Step(), m_view, area)
+                    : ComposeView(layout, m_view, area, PathOverlay(*this));
             StretchRgbImage(dc.GetSafeHdc(), area.left - m_nScrollX, area.top - m_nScrollY,
                             picture.width, picture.height, picture.width, picture.height,
                             picture.rgb.data());

@@ -147,3 +147,19 @@ void CGrid::Scroll(int nBar, UINT nSBCode, int nLine, int& nScroll) {
     nScroll = si.nPos;
     Invalidate(TRUE);
 }
+
+void CGrid::ScrollTo(POINT position) {
+    const POINT old{m_nScrollX, m_nScrollY};
+    for (const int nBar : {SB_HORZ, SB_VERT}) {
+        SCROLLINFO si{};
+        si.cbSize = sizeof(SCROLLINFO);
+        si.fMask = SIF_POS;
+        si.nPos = nBar == SB_HORZ ? position.x : position.y;
+        SetScrollInfo(nBar, &si, TRUE);
+        GetScrollInfo(nBar, &si, SIF_POS);
+        (nBar == SB_HORZ ? m_nScrollX : m_nScrollY) = si.nPos;
+    }
+    if (m_nScrollX != old.x || m_nScrollY != old.y) {
+        Invalidate(TRUE);
+    }
+}

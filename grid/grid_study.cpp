@@ -1,5 +1,7 @@
 #include "grid/grid.h"
 #include "grid/grid_notify.h"
+#include "map/map_picture.h"
+#include "map/study_view.h"
 
 namespace {
 
@@ -33,9 +35,17 @@ void CGrid::ShowStep(int nStep) {
     }
     const int nOld = m_study.Step();
     m_study.SetStep(nStep);
-    if (m_study.Step() != nOld) {
-        Invalidate(FALSE);
+    if (m_study.Step() == nOld) {
+        return;
     }
+    if (GetSafeHwnd() != nullptr) {
+        RECT client;
+        GetClientRect(&client);
+        const RECT sight{m_nScrollX, m_nScrollY, m_nScrollX + client.right,
+                         m_nScrollY + client.bottom};
+        ScrollTo(ScrollForStep(*this, m_study, m_study.Step(), m_view, sight));
+    }
+    Invalidate(FALSE);
 }
 
 void CGrid::StartReplay() {
@@ -68,6 +78,14 @@ void CGrid::OnTimer(UINT_PTR nIDEvent) {
     }
 }
 
+RgbImage CGrid::ComposeShown(const MapView& view) const {
+    if (!m_study.IsActive()) {
+        return ComposePicture(*this, view);
+    }
+    const SIZE size = ViewSize(view, LayoutOf(*this));
+    return ComposeStepView(*this, m_study, m_study.Step(), view, RECT{0, 0, size.cx, size.cy});
+}
+
 const BYTE* CGrid::StudyBits() {
     if (m_nStudyBitsStep != m_study.Step()) {
         m_study.ComposeBits(m_study.Step(), m_studyBits);
@@ -82,13 +100,13 @@ void CGrid::NotifyHover(CPoint point, BOOL bInside) {
         return;
     }
     NMGRIDCELL record{{GetSafeHwnd(), UINT_PTR(GetDlgCtrlID()), UINT(GN_HOVER)}, {0, 0}, FALSE};
-    if (bInside && m_nCellWidth > 0 && m_nCellHeight > 0) {
-        const LONG x = point.x + m_nScrollX;
-        const LONG y = point.y + m_nScrollY;
-        if (x >= 0 && y >= 0 && x < m_nBitmapWidth && y < m_nBitmapHeight) {
-            record.cell = POINT{x / m_nCellWidth, y / m_nCellHeight};
-            record.bInside = TRUE;
-        }
+    // The cell is taken as a click takes it (CellFromPoint), the ring too.
+    const LONG x = point.x + m_nScrollX;
+    const LONG y = point.y + m_nScrollY;
+    if (bInside && m_nCellWidth > 0 && m_nCellHeight > 0 && x >= 0 && y >= 0 && x < ViewWidth() &&
+        y < ViewHeight()) {
+        CellFromPoint(point.x, point.y, record.cell);
+        record.bInside = TRUE;
     }
     LRESULT result = 0;
     pParent->OnNotify(WPARAM(GetDlgCtrlID()), LPARAM(&record), &result);

@@ -6,6 +6,7 @@
 // pitch, a drawing put in, a map read) raises one of them, OnDrawingChanged, with its record.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,13 @@ public:
     // 256 pixels, gaps of 0 to 256, and a picture of at most 16384 pixels a side and 64 MiB.
     static BOOL IsAcceptableGeometry(int nCols, int nRows, int nCellWidth, int nCellHeight,
                                      int nBorderX, int nBorderY);
+    // How many bytes of a map file Serialize reads at most, told from its first nHead bytes
+    // (FILE_BOUND_HEAD of them, fewer only when the file is shorter): a binary map's header and
+    // its columns × rows cells (the header alone when those are out of range, which the reader
+    // refuses), or a text map's largest size. What a reader of a stream that may go on without
+    // end (a deflated link, standard input) stops at, since what follows changes nothing.
+    static size_t FileBound(const BYTE* head, size_t nHead);
+    static constexpr size_t FILE_BOUND_HEAD = 8;
     // TRUE when the last map read came from a text grid map, a format that Serialize does not
     // write.
     BOOL LastReadWasText() const { return m_bReadText; }
@@ -117,6 +125,9 @@ protected:
     // The engine spread one wave (its front holds the wave's cells); the result is the
     // per-wave callback's, nonzero to stop the run after this wave.
     virtual int OnWave() { return 0; }
+    // Whether a run calls OnWave after every wave; a map that only records its runs, and reads
+    // their waves from the record afterwards, has its runs make no call between waves.
+    virtual BOOL WatchesWaves() const { return TRUE; }
     // The cells changed without the bitmap following them: the bitmap is rebuilt when next
     // read (EnsureBitmap); a window that shows it at all times rebuilds it here.
     virtual void OnBitmapStale() {}
@@ -126,8 +137,14 @@ private:
     DrawingChange ChangeOfKind(DrawingChangeKind kind) const;
     // Marks the bitmap as behind the cells and tells the hook.
     void MarkBitmapStale();
-    // Sets every wave number back to a free cell.
+    // Sets every wave number back to a free cell, by a pass over every cell.
     void EraseWaves();
+    // Sets the waves of the last run back to free cells by the cells its record lists, so that
+    // the cost is the cells the run reached; by a pass over every cell (EraseWaves) when the
+    // cells may hold waves that no recorded run gave them.
+    void EraseRunWaves();
+    // The cells hold no wave number: the record of the last run is emptied with them.
+    void CellsHoldNoWaves();
     // UpdateBitmap's work. Writes only the pixels, which picture the cells.
     void RebuildBitmap() const;
     // Reads the text map that follows the tag and makes it the map (map_file.cpp).
@@ -153,7 +170,7 @@ private:
     OwnedBytes m_cellBlock;  // the memory of m_pCells
     mutable BOOL m_bBitmapStale;
     BOOL m_bReadText;
-    // TRUE only while the cells are known to hold no wave number: the reader found none, and no
-    // run nor cell written since has put one in; the erase of the waves then has nothing to do.
-    BOOL m_bHoldsNoWaves;
+    // The cells may hold wave numbers that the engine's record does not list: cells read from a
+    // file in which the reader found some or copied in (Rebuild), a wave number set by SetCell.
+    BOOL m_bUnrecordedWaves;
 };

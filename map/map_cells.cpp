@@ -32,7 +32,7 @@ CGridMap::CGridMap()
       m_pCells(nullptr),
       m_bBitmapStale(FALSE),
       m_bReadText(FALSE),
-      m_bHoldsNoWaves(FALSE) {}
+      m_bUnrecordedWaves(FALSE) {}
 
 CGridMap::~CGridMap() {
     FreeMap();
@@ -109,13 +109,13 @@ void CGridMap::Rebuild(OwnedBytes cells, int nCols, int nRows, int nCellWidth, i
 
     m_cellBlock = std::move(cells);
     m_pCells = m_cellBlock.get();
-    m_bHoldsNoWaves = FALSE;
     if (!keepWave) {
         delete m_pWave;
         m_pWave = wave.release();
     }
-    // The new cells hold no recorded run.
+    // The new cells hold no recorded run, and whatever waves they hold came from elsewhere.
     m_pWave->m_record.Clear();
+    m_bUnrecordedWaves = TRUE;
     if (!keepBitmap) {
         FreeBitmap();
         m_pBitmapInfo = reinterpret_cast<BITMAPINFO*>(info.release());
@@ -140,6 +140,7 @@ BOOL CGridMap::Init(int nCols, int nRows, int nCellWidth, int nCellHeight, int n
     Rebuild(NewCells(nCols, nRows), nCols, nRows, nCellWidth, nCellHeight, nBorderX, nBorderY);
     std::memset(m_pCells, CELL_FREE, static_cast<size_t>(nCols) * nRows);
     InitBorder();
+    CellsHoldNoWaves();
     UpdateBitmap();
     OnMapRebuilt();
     OnDrawingChanged(change);
@@ -165,7 +166,7 @@ void CGridMap::SetCell(int x, int y, BYTE code) {
     FillBlock(x, y, code);
     m_pCells[y * m_nCols + x] = code;
     if (IsWaveCode(code)) {
-        m_bHoldsNoWaves = FALSE;
+        m_bUnrecordedWaves = TRUE;
     }
 }
 
@@ -222,10 +223,10 @@ void CGridMap::Clear(BOOL bAll) {
         InitBorder();
         m_bShowPath = FALSE;
         m_nPathLength = 0;
-    } else if (!m_bHoldsNoWaves) {
+        CellsHoldNoWaves();
+    } else {
         EraseWaves();
     }
-    m_pWave->m_record.Clear();
     MarkBitmapStale();
     OnMapChanged();
     if (bAll) {
@@ -242,6 +243,27 @@ void CGridMap::EraseWaves() {
                                         });
                                     }
                                 });
+    CellsHoldNoWaves();
+}
+
+void CGridMap::EraseRunWaves() {
+    if (m_bUnrecordedWaves) {
+        EraseWaves();
+        return;
+    }
+    // A cell edited since the run holds the edit's code, which stays.
+    BYTE* const cells = m_pCells;
+    for (const int cell : m_pWave->m_record.ReachedCells()) {
+        if (IsWaveCode(cells[cell])) {
+            cells[cell] = CELL_FREE;
+        }
+    }
+    CellsHoldNoWaves();
+}
+
+void CGridMap::CellsHoldNoWaves() {
+    m_pWave->m_record.Clear();
+    m_bUnrecordedWaves = FALSE;
 }
 
 void CGridMap::MarkBitmapStale() {

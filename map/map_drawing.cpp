@@ -44,6 +44,8 @@ void CGridMap::PutDrawing(const MapDrawing& drawing) {
     m_ptStart = drawing.start;
     m_bShowPath = FALSE;
     m_nPathLength = 0;
+    // A drawing holds no wave numbers.
+    CellsHoldNoWaves();
     MarkBitmapStale();
     if (bRebuild) {
         OnMapRebuilt();

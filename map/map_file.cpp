@@ -3,6 +3,7 @@
 
 #include "map/cell_recode.h"
 #include "map/map.h"
+#include "map/map_view.h"
 #include "map/text_map.h"
 #include "platform/core/archive.h"
 #include "platform/core/dib.h"
@@ -11,11 +12,9 @@ namespace {
 
 // Bounds of what a map file may ask for: generous beside the 128 x 128 cells at 16 pixels
 // that the program itself offers, and small enough that nothing overflows or fails to allocate.
-constexpr long long MAX_SIDE = 4096;          // cells
-constexpr long long MAX_PITCH = 256;          // pixels
-constexpr long long MAX_GAP = 256;            // pixels
-constexpr long long MAX_BITMAP_SIDE = 16384;  // pixels
-constexpr long long MAX_BITMAP_BYTES = 64 << 20;
+constexpr long long MAX_SIDE = 4096;  // cells
+constexpr long long MAX_PITCH = 256;  // pixels
+constexpr long long MAX_GAP = 256;    // pixels
 
 struct MapHeader {
     int cols, rows, cellWidth, cellHeight, borderX, borderY;
@@ -41,10 +40,31 @@ BOOL CGridMap::IsAcceptableGeometry(int nCols, int nRows, int nCellWidth, int nC
     }
     const long long width = (long long)nCols * nCellWidth;
     const long long height = (long long)nRows * nCellHeight;
-    return width <= MAX_BITMAP_SIDE && height <= MAX_BITMAP_SIDE &&
-                   DibStride(LONG(width), 8) * height <= MAX_BITMAP_BYTES
+    // The bitmap is a picture of the map: one byte a pixel, its rows padded.
+    return width <= MAX_PICTURE_SIDE && height <= MAX_PICTURE_SIDE &&
+                   DibStride(LONG(width), 8) * height <= MAX_PICTURE_PIXELS
                ? TRUE
                : FALSE;
+}
+
+size_t CGridMap::FileBound(const BYTE* head, size_t nHead) {
+    constexpr size_t HEADER = 40;
+    auto field = [head](size_t at) {
+        return int(DWORD(head[at]) | DWORD(head[at + 1]) << 8 | DWORD(head[at + 2]) << 16 |
+                   DWORD(head[at + 3]) << 24);
+    };
+    if (nHead >= 4 && field(0) == TEXT_MAP_TAG) {
+        return TEXT_MAP_MAX_BYTES;
+    }
+    if (nHead < FILE_BOUND_HEAD) {
+        return HEADER;
+    }
+    const long long cols = field(0);
+    const long long rows = field(4);
+    if (cols < 3 || rows < 3 || cols > MAX_SIDE || rows > MAX_SIDE) {
+        return HEADER;
+    }
+    return HEADER + size_t(cols * rows);
 }
 
 namespace {
@@ -160,7 +180,9 @@ void CGridMap::Serialize(CArchive& ar) {
     FillUncovered(h, cells.get(), count);
     const bool waves = FreeStrayPoints(h, cells.get());
     Rebuild(std::move(cells), h.cols, h.rows, h.cellWidth, h.cellHeight, h.borderX, h.borderY);
-    m_bHoldsNoWaves = waves ? FALSE : TRUE;
+    // With no wave number in the cells, there is none the record does not list: the first run
+    // erases nothing.
+    m_bUnrecordedWaves = waves ? TRUE : FALSE;
     m_ptEnd = h.end;
     m_ptStart = h.start;
     MarkBitmapStale();

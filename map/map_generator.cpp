@@ -4,6 +4,7 @@
 #include <random>
 
 #include "map/seeded_random.h"
+#include "map/text_map.h"
 #include "wave/cell_codes.h"
 #include "wave/wave.h"
 
@@ -19,13 +20,28 @@ GeneratedMap WallMap(int cols, int rows, std::uint32_t seed) {
     return map;
 }
 
-// Puts the end point at (1, 1), whose cell is free, and the start point on the free cell that
-// the waves from it reach last within MAX_WAVE waves, first in row order among equals. The
-// waves are the engine's own, diagonal moves included: the engine runs with its start on the
-// end's own cell, which no wave can meet, so the waves spread until they run out or reach the
-// limit. False, placing nothing, when no wave reaches any cell.
-bool PlacePointsInReach(GeneratedMap& map) {
-    const POINT end{1, 1};
+// The end point's cell: (1, 1), or the free interior cell of a number drawn from the seed, in
+// row order.
+POINT EndCell(const GeneratedMap& map, EndPlacement placement, CSeededRandom& random) {
+    if (placement == EndPlacement::Corner) {
+        return POINT{1, 1};
+    }
+    const auto nFree = std::uint32_t(std::count(map.cells.begin(), map.cells.end(), CELL_FREE));
+    std::uint32_t nLeft = random.Below(nFree);
+    for (size_t i = 0;; ++i) {
+        if (map.cells[i] == CELL_FREE && nLeft-- == 0) {
+            const size_t cols = size_t(map.cols);
+            return POINT{LONG(i % cols), LONG(i / cols)};
+        }
+    }
+}
+
+// Puts the end point on its cell, which is free, and the start point on the free cell that the
+// waves from it reach last within MAX_WAVE waves, first in row order among equals. The waves
+// are the engine's own, diagonal moves included: the engine runs with its start on the end's
+// own cell, which no wave can meet, so the waves spread until they run out or reach the limit.
+// False, placing nothing, when no wave reaches any cell.
+bool PlacePointsInReach(GeneratedMap& map, POINT end) {
     CWave wave(map.cols, map.rows);
     std::copy(map.cells.begin(), map.cells.end(), wave.m_pMap);
     POINT steps[MAX_WAVE];
@@ -52,29 +68,39 @@ bool PlacePointsInReach(GeneratedMap& map) {
     return true;
 }
 
-// Carves the maze's rooms (the cells of odd column and row) and the passages between them: a
-// depth-first walk from the room at (1, 1) that goes on to a random unvisited neighbour room
-// while there is one, and steps back along its way when there is none.
+// The column (or row) of the room with the index along a side of the map: the odd ones, but for
+// the last room at an even side, which stands at the last interior column.
+int RoomPosition(int index, int nRooms, int side) {
+    return index == nRooms - 1 && side % 2 == 0 ? side - 2 : 2 * index + 1;
+}
+
+// Carves the maze's rooms and the passages between them: a depth-first walk from the room at
+// (1, 1) that goes on to a random unvisited neighbour room while there is one, and steps back
+// along its way when there is none.
 void CarveMaze(GeneratedMap& map, CSeededRandom& random) {
     const int roomCols = (map.cols - 1) / 2;
     const int roomRows = (map.rows - 1) / 2;
-    const auto cell = [&map](int roomX, int roomY) -> BYTE& {
-        return map.cells[size_t(2 * roomY + 1) * size_t(map.cols) + size_t(2 * roomX + 1)];
+    const auto cell = [&map](int x, int y) -> BYTE& {
+        return map.cells[size_t(y) * size_t(map.cols) + size_t(x)];
+    };
+    const auto roomCell = [&](POINT room) -> BYTE& {
+        return cell(RoomPosition(room.x, roomCols, map.cols),
+                    RoomPosition(room.y, roomRows, map.rows));
     };
     // The neighbour rooms in the engine's order of sides: up, left, right, down.
     constexpr int DX[] = {0, -1, 1, 0};
     constexpr int DY[] = {-1, 0, 0, 1};
 
     std::vector<POINT> way{POINT{0, 0}};
-    cell(0, 0) = CELL_FREE;
+    roomCell(way.back()) = CELL_FREE;
     while (!way.empty()) {
         const POINT room = way.back();
         int open[4];
         int nOpen = 0;
         for (int d = 0; d < 4; ++d) {
-            const int x = room.x + DX[d];
-            const int y = room.y + DY[d];
-            if (x >= 0 && x < roomCols && y >= 0 && y < roomRows && cell(x, y) == CELL_WALL) {
+            const POINT next{room.x + DX[d], room.y + DY[d]};
+            if (next.x >= 0 && next.x < roomCols && next.y >= 0 && next.y < roomRows &&
+                roomCell(next) == CELL_WALL) {
                 open[nOpen++] = d;
             }
         }
@@ -84,10 +110,16 @@ void CarveMaze(GeneratedMap& map, CSeededRandom& random) {
         }
         const int d = open[random.Below(std::uint32_t(nOpen))];
         const POINT next{room.x + DX[d], room.y + DY[d]};
-        // The passage is the cell between the two rooms.
-        map.cells[size_t(room.y + next.y + 1) * size_t(map.cols) + size_t(room.x + next.x + 1)] =
-            CELL_FREE;
-        cell(next.x, next.y) = CELL_FREE;
+        // The passage is every cell between the two rooms, on a line.
+        const int x0 = RoomPosition(std::min(room.x, next.x), roomCols, map.cols);
+        const int x1 = RoomPosition(std::max(room.x, next.x), roomCols, map.cols);
+        const int y0 = RoomPosition(std::min(room.y, next.y), roomRows, map.rows);
+        const int y1 = RoomPosition(std::max(room.y, next.y), roomRows, map.rows);
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                cell(x, y) = CELL_FREE;
+            }
+        }
         way.push_back(next);
     }
 }
@@ -114,23 +146,24 @@ void PlaceWalls(GeneratedMap& map, size_t nWalls, CSeededRandom& random) {
 
 }  // namespace
 
-GeneratedMap GenerateMaze(int cols, int rows, std::uint32_t seed) {
+GeneratedMap GenerateMaze(int cols, int rows, std::uint32_t seed, EndPlacement end) {
     GeneratedMap map = WallMap(cols, rows, seed);
     CSeededRandom random(seed);
     CarveMaze(map, random);
-    PlacePointsInReach(map);
+    PlacePointsInReach(map, EndCell(map, end, random));
     return map;
 }
 
-GeneratedMap GenerateRandomWalls(int cols, int rows, int density, std::uint32_t seed) {
+GeneratedMap GenerateRandomWalls(int cols, int rows, int density, std::uint32_t seed,
+                                 EndPlacement end) {
     const size_t interior = size_t(cols - 2) * size_t(rows - 2);
-    // Rounded to the nearest cell; the end's cell and one more stay free.
+    // Rounded to the nearest cell; the cell (1, 1) and one more stay free.
     const size_t nWalls = std::min((interior * size_t(density) + 50) / 100, interior - 2);
     for (;;) {
         GeneratedMap map = WallMap(cols, rows, seed);
         CSeededRandom random(seed);
         PlaceWalls(map, nWalls, random);
-        if (PlacePointsInReach(map)) {
+        if (PlacePointsInReach(map, EndCell(map, end, random))) {
             return map;
         }
         seed = (seed + 1) % SEED_COUNT;
@@ -139,6 +172,18 @@ GeneratedMap GenerateRandomWalls(int cols, int rows, int density, std::uint32_t 
 
 std::uint32_t NewSeed() {
     return std::random_device{}() % SEED_COUNT;
+}
+
+MapGeometry GeneratedGeometry(int cols, int rows, const MapGeometry& current) {
+    const std::int64_t longer =
+        std::max(std::int64_t{cols} * current.cellWidth, std::int64_t{rows} * current.cellHeight);
+    if (longer <= TEXT_MAP_PICTURE_SIDE) {
+        return MapGeometry{
+            cols, rows, current.cellWidth, current.cellHeight, current.borderX, current.borderY};
+    }
+    const int pitch = TextMapPitch(cols, rows);
+    const int gap = TextMapGap(pitch);
+    return MapGeometry{cols, rows, pitch, pitch, gap, gap};
 }
 
 MapDrawing GeneratedDrawing(const GeneratedMap& map, int cellWidth, int cellHeight, int borderX,

@@ -12,8 +12,6 @@
 
 class CGridMap;
 
-constexpr COLORREF PATH_COLOR = RGB(255, 0, 255);
-
 // The map's whole picture in the view; empty (0 × 0) when the map has no bitmap. In the bitmap's
 // own view it is the bitmap through its colour table; in any other it is composed from the cells.
 RgbImage ComposePicture(const CGridMap& map, const MapView& view = MapView{});

@@ -4,18 +4,21 @@
 
 void CGridMap::FindPath() {
     m_bShowPath = FALSE;
-    Clear(FALSE);
+    // The old waves go as Clear(FALSE) erases them, but by the cells the last run reached.
+    EraseRunWaves();
+    MarkBitmapStale();
+    OnMapChanged();
     OnRunStarting();
 
     // The engine runs on the map's own cells, lent to it for the run: its working copy and the
     // cells trade places and trade back after it, so no cell is copied. While the run lasts the
     // window shows the waves from the engine's front and reads no cells.
     std::swap(m_pWave->m_pMap, m_pCells);
+    const WAVEPROC callback = WatchesWaves() ? &CGridMap::WaveCallback : nullptr;
     const int result = m_pWave->Run(m_path, MAX_WAVE, m_ptStart.x, m_ptStart.y, m_ptEnd.x,
-                                    m_ptEnd.y, &CGridMap::WaveCallback, this);
+                                    m_ptEnd.y, callback, this);
     std::swap(m_pWave->m_pMap, m_pCells);
     m_nPathLength = result;
-    m_bHoldsNoWaves = FALSE;
 
     if (result > 0) {
         // The steps become positions: each entry is the cell reached after i + 1 steps.

@@ -39,6 +39,21 @@ SIZE ViewSize(const MapView& view, const CellLayout& layout) {
                 LONG(layout.rows) * layout.cellHeight * view.scale};
 }
 
+bool ViewFits(const MapView& view, const CellLayout& layout) {
+    const long long width = (long long)layout.cols * layout.cellWidth * view.scale;
+    const long long height = (long long)layout.rows * layout.cellHeight * view.scale;
+    return width <= MAX_PICTURE_SIDE && height <= MAX_PICTURE_SIDE &&
+           width * height <= MAX_PICTURE_PIXELS;
+}
+
+int LargestFittingScale(const CellLayout& layout) {
+    int scale = MIN_VIEW_SCALE;
+    while (scale < MAX_VIEW_SCALE && ViewFits(MapView{scale + 1}, layout)) {
+        ++scale;
+    }
+    return scale;
+}
+
 RECT CellsMeeting(const CellLayout& layout, const MapView& view, const RECT& area) {
     const int pitchX = layout.cellWidth * view.scale;
     const int pitchY = layout.cellHeight * view.scale;
@@ -65,6 +80,27 @@ void PaintBlock(RgbImage& image, int left, int top, int width, int height, BYTE 
     const int size = LabelSize(text, width, height);
     DrawText(image, left + (width - TextWidth(text, size)) / 2,
              top + (height - GLYPH_HEIGHT * size) / 2, text, size, LabelColor(color));
+}
+
+int PathOutlineWidth(const MapColors& colors, int width, int height) {
+    // A seventh of the side: one pixel round the blocks of the default pitch.
+    constexpr int SIDE_PER_RING = 7;
+    constexpr int SMALLEST_WITH_RING = 3;
+    const int side = std::min(width, height);
+    if (colors.pathOutline == colors.path || side < SMALLEST_WITH_RING) {
+        return 0;
+    }
+    return std::max(1, side / SIDE_PER_RING);
+}
+
+void PaintPathBlock(RgbImage& image, int left, int top, int width, int height, int scale, BYTE code,
+                    const MapColors& colors, bool label) {
+    const int ring = PathOutlineWidth(colors, width / scale, height / scale) * scale;
+    if (ring > 0) {
+        FillImageRect(image, RECT{left, top, left + width, top + height}, colors.pathOutline);
+    }
+    PaintBlock(image, left + ring, top + ring, width - 2 * ring, height - 2 * ring, code,
+               colors.path, label);
 }
 
 RgbImage ComposeView(const CellLayout& layout, const MapView& view, const RECT& area,
@@ -100,8 +136,8 @@ RgbImage ComposeView(const CellLayout& layout, const MapView& view, const RECT& 
     for (const RECT& rc : overlay) {
         const BYTE code = layout.cells[size_t(rc.top / layout.cellHeight) * layout.cols +
                                        rc.left / layout.cellWidth];
-        PaintBlock(image, rc.left * s - area.left, rc.top * s - area.top, (rc.right - rc.left) * s,
-                   (rc.bottom - rc.top) * s, code, PATH_COLOR, label);
+        PaintPathBlock(image, rc.left * s - area.left, rc.top * s - area.top,
+                       (rc.right - rc.left) * s, (rc.bottom - rc.top) * s, s, code, colors, label);
     }
     return image;
 }

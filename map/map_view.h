@@ -18,6 +18,11 @@ constexpr int MAX_VIEW_SCALE = 8;
 // A cell's block shows its label only when it is at least this many picture pixels each way.
 constexpr int NUMBERS_MIN_BLOCK = 16;
 
+// The largest picture a view may make of a map, as large as the map's own bitmap may be: so
+// many pixels a side, so many in all. A larger one is refused before anything is allocated.
+constexpr int MAX_PICTURE_SIDE = 16384;
+constexpr long long MAX_PICTURE_PIXELS = 64LL << 20;
+
 // The scales the window's zoom steps through, in order.
 constexpr int VIEW_SCALES[] = {1, 2, 3, 4, 6, 8};
 
@@ -57,6 +62,12 @@ bool IsBitmapView(const MapView& view, const CellLayout& layout);
 // The size of the whole picture in the view.
 SIZE ViewSize(const MapView& view, const CellLayout& layout);
 
+// TRUE when the whole picture in the view keeps within MAX_PICTURE_SIDE and MAX_PICTURE_PIXELS.
+bool ViewFits(const MapView& view, const CellLayout& layout);
+// The largest scale, MIN_VIEW_SCALE to MAX_VIEW_SCALE, at which the whole picture fits; the
+// bitmap's own size always does.
+int LargestFittingScale(const CellLayout& layout);
+
 // The cells whose pitch in the view's picture meets the area: columns left to right - 1, rows
 // top to bottom - 1; empty when none does.
 RECT CellsMeeting(const CellLayout& layout, const MapView& view, const RECT& area);
@@ -67,9 +78,19 @@ RECT CellsMeeting(const CellLayout& layout, const MapView& view, const RECT& are
 void PaintBlock(RgbImage& image, int left, int top, int width, int height, BYTE code,
                 COLORREF color, bool label);
 
+// The width in bitmap pixels of the ring the colours draw round a path block of width × height
+// bitmap pixels: a seventh of its smaller side, at least 1; none when the colours have no
+// outline or the block is too small to keep a fill inside the ring.
+int PathOutlineWidth(const MapColors& colors, int width, int height);
+
+// Paints a block of the path like PaintBlock, scale picture pixels a bitmap pixel: the ring of
+// PathOutlineWidth in the outline colour, the rest in the path colour with the code's label on it.
+void PaintPathBlock(RgbImage& image, int left, int top, int width, int height, int scale, BYTE code,
+                    const MapColors& colors, bool label);
+
 // The part area (in picture pixels of the view) of the picture of the cells: each cell's block
 // in its code's colour with its label when the view shows them, the gaps in the gap colour, and
-// the overlay's rectangles (cell blocks in bitmap pixels, as PathOverlay gives them) in
-// PATH_COLOR, labelled like the cells under them.
+// the overlay's rectangles (cell blocks in bitmap pixels, as PathOverlay gives them) painted as
+// path blocks, labelled like the cells under them.
 RgbImage ComposeView(const CellLayout& layout, const MapView& view, const RECT& area,
                      const std::vector<RECT>& overlay);

@@ -27,12 +27,20 @@ RECT Scaled(const RECT& rc, int scale) {
     return RECT{rc.left * scale, rc.top * scale, rc.right * scale, rc.bottom * scale};
 }
 
-// Paints a cell's block (in bitmap pixels) on the screen of the view in the colour, labelled
-// with the code when the view shows labels, and adds it to the frame's changes.
+// Paints a cell's block (in bitmap pixels) on the screen of the view in its code's colour, or as
+// a block of the path, labelled with the code when the view shows labels, and adds it to the
+// frame's changes.
 void Repaint(RgbImage& screen, const MapView& view, bool label, const RECT& block, BYTE code,
-             COLORREF color, std::vector<RECT>& parts, RECT& changed) {
+             bool onPath, std::vector<RECT>& parts, RECT& changed) {
     const RECT rc = Scaled(block, view.scale);
-    PaintBlock(screen, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, code, color, label);
+    const MapColors& colors = ColorsOf(view);
+    if (onPath) {
+        PaintPathBlock(screen, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, view.scale,
+                       code, colors, label);
+    } else {
+        PaintBlock(screen, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, code,
+                   colors.code[code], label);
+    }
     parts.push_back(rc);
     AddToBounds(changed, rc);
 }
@@ -100,7 +108,6 @@ void PlayRunView(const RunRecorder& run, const MapView& view,
     // Each wave repaints its own cells, and the last frame the path's blocks, over the frame
     // before: the cells of a wave hold its code from then on, and the path's cells keep theirs
     // under the path.
-    const MapColors& colors = ColorsOf(view);
     const bool label = ShowsNumbers(view, layout);
     for (int k = 1; k <= study.WaveCount(); ++k) {
         const BYTE code = BYTE(k);
@@ -111,7 +118,7 @@ void PlayRunView(const RunRecorder& run, const MapView& view,
             RECT rc;
             run.GetCellBlock(cell % run.m_nCols, cell / run.m_nCols, &rc);
             if (!IsRectEmpty(&rc)) {
-                Repaint(screen, view, label, rc, code, colors.code[code], parts, changed);
+                Repaint(screen, view, label, rc, code, false, parts, changed);
             }
         }
         show(ViewFrame{RunFrame::wave, &screen, changed, &parts});
@@ -122,7 +129,7 @@ void PlayRunView(const RunRecorder& run, const MapView& view,
     for (const RECT& rc : study.Overlay(study.LastStep())) {
         const BYTE code =
             cells[size_t(rc.top / run.m_nCellHeight) * run.m_nCols + rc.left / run.m_nCellWidth];
-        Repaint(screen, view, label, rc, code, PATH_COLOR, parts, changed);
+        Repaint(screen, view, label, rc, code, true, parts, changed);
     }
     show(ViewFrame{RunFrame::last, &screen, changed, &parts});
 }

@@ -21,6 +21,10 @@ public:
 
 protected:
     void OnRunStarting() override;
+    // The study reads the waves from the engine's record once the run has ended, so the run
+    // calls nothing between waves, and no class below this one may expect a call.
+    BOOL WatchesWaves() const final { return FALSE; }
+    int OnWave() final { return 0; }
 
 private:
     mutable RunStudy m_study;

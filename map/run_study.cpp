@@ -76,7 +76,49 @@ int RunStudy::ShownWave(int nStep) const {
 }
 
 int RunStudy::ShownTrace(int nStep) const {
-    return nStep > WaveCount() && nStep < LastStep() ? nStep - WaveCount() : 0;
+    return nStep > WaveCount() ? std::min(nStep, LastStep()) - WaveCount() : 0;
+}
+
+bool RunStudy::MarkedCell(int nStep, POINT& cell) const {
+    if (!IsActive()) {
+        return false;
+    }
+    if (const int nTrace = ShownTrace(nStep); nTrace > 0 && nTrace < m_nTrace) {
+        cell = TraceCell(nTrace);
+        return true;
+    }
+    if (nStep == WaveCount() && WaveMetStart(nStep)) {
+        cell = m_pMap->m_ptStart;
+        return true;
+    }
+    return false;
+}
+
+std::vector<POINT> RunStudy::NewCells(int nStep) const {
+    std::vector<POINT> cells;
+    if (!IsActive()) {
+        return cells;
+    }
+    if (const int nTrace = ShownTrace(nStep)) {
+        cells.push_back(TraceCell(nTrace));
+        return cells;
+    }
+    const int nWave = ShownWave(nStep);
+    for (const int cell : WaveCells(nWave)) {
+        cells.push_back(POINT{cell % m_pMap->m_nCols, cell / m_pMap->m_nCols});
+    }
+    if (WaveMetStart(nWave)) {
+        cells.push_back(m_pMap->m_ptStart);
+    }
+    return cells;
+}
+
+int RunStudy::LastWaveJump(int nStep) const {
+    return m_nTrace > 0 && nStep > WaveCount() ? WaveCount() : -1;
+}
+
+int RunStudy::TraceEndJump(int nStep) const {
+    return m_nTrace > 0 && nStep >= WaveCount() && nStep < LastStep() ? LastStep() : -1;
 }
 
 BYTE RunStudy::ShownCode(int nStep, int x, int y) const {

@@ -6,8 +6,11 @@
 //
 // Steps: 0 is the map before the first wave; k (1 to WaveCount()) the map right after wave k,
 // the cells of later waves free; WaveCount() + i (i from 1 to TraceLength()) all the waves and
-// the first i cells of the path from the start point; LastStep() the map as the run left it
-// (its waves, and its path when the map shows it).
+// the first i cells of the path from the start point. The last of them, whose cell is the end
+// point, is LastStep(): the map as the run left it (its waves, and its path when the map shows
+// it). A run without a path ends on its last wave. So that each step shows something new, a
+// trace step before the end and the wave that reached the start point pick out the cell they
+// bring (MarkedCell), which the window and the page mark; frames and exports do not.
 #pragma once
 
 #include <span>
@@ -46,7 +49,7 @@ public:
     // (the start point before the first) whose wave number is one lower; the last is the end.
     POINT TraceCell(int i) const;
 
-    int LastStep() const { return WaveCount() + m_nTrace + 1; }
+    int LastStep() const { return WaveCount() + m_nTrace; }
     int Step() const { return m_nStep; }
     // Shows the step, kept within 0 to LastStep().
     void SetStep(int nStep);
@@ -55,8 +58,23 @@ public:
     bool Back();
     // The waves the step shows.
     int ShownWave(int nStep) const;
-    // The trace step the step shows, 0 outside the back-trace.
+    // The trace step the step shows, 0 outside the back-trace; the end is the trace's last.
     int ShownTrace(int nStep) const;
+    // Whether wave k is the one that reached the start point: the last wave of a run that
+    // found its path.
+    bool WaveMetStart(int k) const { return m_nTrace > 0 && k == WaveCount(); }
+    // The cell the step picks out: the one a trace step before the end adds, or the start point
+    // on the wave that reached it; false on any other step.
+    bool MarkedCell(int nStep, POINT& cell) const;
+    // The cells the step brings, in order: the wave's, as it reached them, and the start point
+    // on the wave that reached it; the cell a trace step adds (at the end, the end point); none
+    // at step 0.
+    std::vector<POINT> NewCells(int nStep) const;
+    // The jumps over the back-trace: from a step of it (the end included) back to the last
+    // wave, and from the last wave or a step of the back-trace on to the end. The step the jump
+    // shows, or -1 where it does not apply (no path, a step before the last wave, the end).
+    int LastWaveJump(int nStep) const;
+    int TraceEndJump(int nStep) const;
 
     // The code cell (x, y) shows at the step: a wave beyond the ones shown shows as free.
     BYTE ShownCode(int nStep, int x, int y) const;

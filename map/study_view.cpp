@@ -1,7 +1,33 @@
 #include "map/study_view.h"
 
+#include <algorithm>
+
 #include "map/map.h"
 #include "map/run_study.h"
+#include "map/step_marker.h"
+#include "platform/core/rect.h"
+
+namespace {
+
+// The cell's visible block in picture pixels of the view.
+RECT BlockInView(const CellLayout& layout, const MapView& view, POINT cell) {
+    const int s = view.scale;
+    const LONG left = LONG(cell.x) * layout.cellWidth * s;
+    const LONG top = LONG(cell.y) * layout.cellHeight * s;
+    return RECT{left, top, left + (layout.cellWidth - layout.borderX) * s,
+                top + (layout.cellHeight - layout.borderY) * s};
+}
+
+// The least move of the span [from, to) along one axis that brings [low, high) into it whole;
+// a block wider than the span comes to its start.
+LONG LeastMove(LONG low, LONG high, LONG from, LONG to) {
+    if (low < from || high - low > to - from) {
+        return low - from;
+    }
+    return high > to ? high - to : 0;
+}
+
+}  // namespace
 
 std::vector<BYTE> StepCells(const CGridMap& map, const RunStudy& study, int nStep,
                             const RECT& range) {
@@ -26,4 +52,56 @@ RgbImage ComposeStepView(const CGridMap& map, const RunStudy& study, int nStep, 
     const std::vector<BYTE> cells = StepCells(map, study, nStep, CellsMeeting(layout, view, area));
     layout.cells = cells.data();
     return ComposeView(layout, view, area, study.Overlay(nStep));
+}
+
+RgbImage ComposeStudiedStep(const CGridMap& map, const RunStudy& study, int nStep,
+                            const MapView& view, const RECT& area) {
+    RgbImage image = ComposeStepView(map, study, nStep, view, area);
+    POINT cell;
+    if (!study.MarkedCell(nStep, cell)) {
+        return image;
+    }
+    const CellLayout layout = LayoutOf(map);
+    RECT block = BlockInView(layout, view, cell);
+    if (IsRectEmpty(&block)) {
+        return image;
+    }
+    // The marker stands out against the block's edge: a trace cell's is the path's outline
+    // where the colours draw one round a block of its size, else the path; the start point shows
+    // its own colour.
+    const MapColors& colors = ColorsOf(view);
+    COLORREF under = colors.code[study.ShownCode(nStep, cell.x, cell.y)];
+    if (study.ShownTrace(nStep) > 0) {
+        const bool bOutlined = PathOutlineWidth(colors, layout.cellWidth - layout.borderX,
+                                                layout.cellHeight - layout.borderY) > 0;
+        under = bOutlined ? colors.pathOutline : colors.path;
+    }
+    OffsetRect(&block, -area.left, -area.top);
+    DrawStepMarker(image, block, under);
+    return image;
+}
+
+POINT ScrollForStep(const CGridMap& map, const RunStudy& study, int nStep, const MapView& view,
+                    const RECT& sight) {
+    const POINT now{sight.left, sight.top};
+    const std::vector<POINT> cells = study.NewCells(nStep);
+    if (cells.empty()) {
+        return now;
+    }
+    const CellLayout layout = LayoutOf(map);
+    for (const POINT& cell : cells) {
+        const RECT block = BlockInView(layout, view, cell);
+        RECT shown;
+        if (IntersectRect(&shown, &block, &sight)) {
+            return now;
+        }
+    }
+    const RECT first = BlockInView(layout, view, cells.front());
+    const SIZE size = ViewSize(view, layout);
+    const LONG width = sight.right - sight.left;
+    const LONG height = sight.bottom - sight.top;
+    const LONG x = sight.left + LeastMove(first.left, first.right, sight.left, sight.right);
+    const LONG y = sight.top + LeastMove(first.top, first.bottom, sight.top, sight.bottom);
+    return POINT{std::clamp<LONG>(x, 0, std::max<LONG>(size.cx - width, 0)),
+                 std::clamp<LONG>(y, 0, std::max<LONG>(size.cy - height, 0))};
 }

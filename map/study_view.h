@@ -20,6 +20,18 @@ std::vector<BYTE> StepCells(const CGridMap& map, const RunStudy& study, int nSte
                             const RECT& range);
 
 // The part area (picture pixels of the view) of the picture of the step, with the step's
-// overlay: at the last step the view's picture of the map as the run left it.
+// overlay: at the last step the view's picture of the map as the run left it. What frames and
+// exports of a step show.
 RgbImage ComposeStepView(const CGridMap& map, const RunStudy& study, int nStep, const MapView& view,
                          const RECT& area);
+// The same with the marker (map/step_marker.h) on the cell the step picks out: what the window
+// and the page show while a run is studied.
+RgbImage ComposeStudiedStep(const CGridMap& map, const RunStudy& study, int nStep,
+                            const MapView& view, const RECT& area);
+
+// Where the part in sight (picture pixels of the view) is to be once the step is shown: where
+// it is when one of the cells the step brings (RunStudy::NewCells) shows in it, at least in
+// part, or when it brings none; else moved the least distance that brings the first of them
+// into sight whole, within the picture. Its new top-left corner.
+POINT ScrollForStep(const CGridMap& map, const RunStudy& study, int nStep, const MapView& view,
+                    const RECT& sight);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr size_t BLOCK = 64 * 1024;
 // A header line longer than this is not one of the four.
-constexpr size_t MAX_HEADER_LINE = 64;
+constexpr size_t MAX_HEADER_LINE = TEXT_MAP_MAX_HEADER_LINE;
 
 // The header's lines, counted from 1; the grid's rows follow them.
 constexpr int TYPE_LINE = 1;
@@ -167,8 +167,12 @@ void ReadRow(TextSource& source, int y, int width, int height, BYTE* out) {
     source.Skip(used);
 }
 
-// After the last row, at line, nothing but line ends.
+// After the last row, at line, nothing but line ends ("\n", "\r\n" or a lone "\r"), and no more
+// of them than the largest text map has lines: a text that goes on past that (an endless stream
+// of empty lines) is refused as soon as it passes it.
 void ExpectOnlyLineEnds(TextSource& source, int line, int height) {
+    constexpr int LAST_LINE = MAP_LINE + TEXT_MAP_MAX_SIDE;
+    bool afterReturn = false;
     for (;;) {
         size_t available = 0;
         const BYTE* p = source.Peek(BLOCK, &available);
@@ -179,7 +183,15 @@ void ExpectOnlyLineEnds(TextSource& source, int line, int height) {
             if (p[i] != '\n' && p[i] != '\r') {
                 Refuse(line, "more rows than the height, " + std::to_string(height));
             }
-            line += p[i] == '\n';
+            // The "\n" of a "\r\n" ends the line that its "\r" ended.
+            if (p[i] == '\r' || !afterReturn) {
+                if (line > LAST_LINE) {
+                    Refuse(line, "more lines than the largest text map has, " +
+                                     std::to_string(LAST_LINE));
+                }
+                ++line;
+            }
+            afterReturn = p[i] == '\r';
         }
         source.Skip(available);
     }

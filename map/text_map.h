@@ -7,6 +7,7 @@
 // and 0 below.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "platform/core/types.h"
@@ -20,6 +21,14 @@ constexpr int TEXT_MAP_TAG = 't' | 'y' << 8 | 'p' << 16 | 'e' << 24;
 // The largest height and width of a text grid: with the ring the map has the largest side a map
 // may have, 4096.
 constexpr int TEXT_MAP_MAX_SIDE = 4094;
+
+// The longest header line, its line end not counted.
+constexpr size_t TEXT_MAP_MAX_HEADER_LINE = 64;
+
+// The longest text map the reader takes whole, line ends after the grid left out: the tag, the
+// four header lines at their longest, the largest grid, each line ended by "\r\n".
+constexpr size_t TEXT_MAP_MAX_BYTES =
+    4 + 4 * (TEXT_MAP_MAX_HEADER_LINE + 2) + size_t(TEXT_MAP_MAX_SIDE) * (TEXT_MAP_MAX_SIDE + 2);
 
 // The longer side of the picture that the pitch of a text map fits, in pixels.
 constexpr int TEXT_MAP_PICTURE_SIDE = 1024;
@@ -38,7 +47,9 @@ struct TextMap {
 // Reads a text map from the archive, whose first four bytes (TEXT_MAP_TAG) have been taken.
 // Throws CArchiveException(generic) unless the rest is the whole of a well-formed text map of
 // allowed sizes with at least two passable cells; line ends are "\n" or "\r\n", the last row
-// may lack one, and nothing but line ends may follow it.
+// may lack one, and nothing but line ends may follow it, the text holding no more lines than
+// the largest text map (the header's and TEXT_MAP_MAX_SIDE rows), so that a stream is read to a
+// bound.
 TextMap ReadTextMap(CArchive& ar);
 
 // The pitch of a map of the sides (ring included): the largest offered cell size at which the

@@ -1,5 +1,6 @@
 #include "res/dialogs.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <span>
@@ -92,25 +93,48 @@ constexpr DialogControl DELAY[] = {
     {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
 };
 
-constexpr DialogControl MAZE[] = {
-    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Зерно:"), 10, 10, 52, 8},
-    {C::Edit, IDC_SEED, nullptr, 10, 20, 90, 14, EDIT},
-    {C::PushButton, IDOK, AFX_TEXT("Dialog", "OK"), 129, 7, 50, 14, DEF_BUTTON},
-    {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
-};
+// The controls of the parts, one after the other, in one array.
+template <size_t... N>
+constexpr std::array<DialogControl, (N + ...)> Join(const std::array<DialogControl, N>&... parts) {
+    std::array<DialogControl, (N + ...)> all{};
+    size_t i = 0;
+    ((std::copy(parts.begin(), parts.end(), all.begin() + i), i += N), ...);
+    return all;
+}
 
-constexpr DialogControl RANDOM_WALLS[] = {
-    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Зерно:"), 10, 10, 52, 8},
-    {C::Edit, IDC_SEED, nullptr, 10, 20, 90, 14, EDIT},
-    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Плотность стен (%):"), 10, 40, 90, 8},
-    {C::Edit, IDC_DENSITY, nullptr, 10, 50, 90, 14, EDIT},
-    {C::PushButton, IDOK, AFX_TEXT("Dialog", "OK"), 129, 7, 50, 14, DEF_BUTTON},
-    {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
-};
+// The sides and the seed of a generated map, first in both generators' dialogs.
+constexpr std::array<DialogControl, 6> GENERATED_MAP = {{
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Ширина:"), 10, 10, 40, 8},
+    {C::Edit, IDC_MAP_WIDTH, nullptr, 10, 20, 40, 14, EDIT},
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Высота:"), 60, 10, 40, 8},
+    {C::Edit, IDC_MAP_HEIGHT, nullptr, 60, 20, 40, 14, EDIT},
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Зерно:"), 10, 40, 52, 8},
+    {C::Edit, IDC_SEED, nullptr, 10, 50, 90, 14, EDIT},
+}};
+
+// The box of the end point's place, at y below the fields, and the buttons: last in both.
+constexpr std::array<DialogControl, 3> RandomEndAndButtons(int y) {
+    return {{
+        {C::CheckBox, IDC_RANDOM_END, AFX_TEXT("Dialog", "&Конечная точка в случайной клетке"), 10,
+         y, 170, 10, BUTTON},
+        {C::PushButton, IDOK, AFX_TEXT("Dialog", "OK"), 129, 7, 50, 14, DEF_BUTTON},
+        {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
+    }};
+}
+
+constexpr auto MAZE = Join(GENERATED_MAP, RandomEndAndButtons(70));
+
+constexpr auto RANDOM_WALLS =
+    Join(GENERATED_MAP,
+         std::array<DialogControl, 2>{{
+             {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Плотность стен (%):"), 10, 70, 90, 8},
+             {C::Edit, IDC_DENSITY, nullptr, 10, 80, 90, 14, EDIT},
+         }},
+         RandomEndAndButtons(100));
 
 constexpr DialogControl EXPORT_SCALE[] = {
-    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Масштаб (1-8):"), 10, 10, 60, 8},
-    {C::Edit, IDC_SCALE, nullptr, 10, 20, 90, 14, EDIT},
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Масштаб:"), 10, 10, 60, 8},
+    {C::ComboBox, IDC_SCALE, nullptr, 10, 20, 90, 111, LIST},
     {C::PushButton, IDOK, AFX_TEXT("Dialog", "OK"), 129, 7, 50, 14, DEF_BUTTON},
     {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
 };
@@ -123,10 +147,10 @@ const DialogTemplate g_dlgSizes{IDD_SIZES, AFX_TEXT("Dialog", "Размеры"),
                                 SIZES};
 const DialogTemplate g_dlgDelay{
     IDD_DELAY, AFX_TEXT("Dialog", "Введите задержку:"), 186, 95, FONT, POINTS, DELAY};
-const DialogTemplate g_dlgMaze{IDD_MAZE, AFX_TEXT("Dialog", "Лабиринт"), 186, 44, FONT, POINTS,
+const DialogTemplate g_dlgMaze{IDD_MAZE, AFX_TEXT("Dialog", "Лабиринт"), 186, 88, FONT, POINTS,
                                MAZE};
 const DialogTemplate g_dlgRandomWalls{
-    IDD_RANDOM_WALLS, AFX_TEXT("Dialog", "Случайные стены"), 186, 74, FONT, POINTS, RANDOM_WALLS};
+    IDD_RANDOM_WALLS, AFX_TEXT("Dialog", "Случайные стены"), 186, 118, FONT, POINTS, RANDOM_WALLS};
 const DialogTemplate g_dlgExportScale{
     IDD_EXPORT_SCALE, AFX_TEXT("Dialog", "Масштаб"), 186, 50, FONT, POINTS, EXPORT_SCALE};
 

@@ -22,6 +22,7 @@ constexpr int IDC_DELAY = 1006;
 constexpr int IDC_SEED = 1010;
 constexpr int IDC_DENSITY = 1011;
 constexpr int IDC_SCALE = 1012;
+constexpr int IDC_RANDOM_END = 1013;
 
 // How a search run ended, for the status bar.
 constexpr UINT IDS_RUN_FOUND = 200;
@@ -30,11 +31,14 @@ constexpr UINT IDS_RUN_LIMIT = 202;
 constexpr UINT IDS_RUN_STOPPED = 203;
 // The caption the map window writes over its top-left corner after each wave; %d: the wave.
 constexpr UINT IDS_WAVE_CAPTION = 204;
-// korvel's usage on the command line.
+// korvel's usage on the command line, and the line after a usage error that points to it.
 constexpr UINT IDS_USAGE = 210;
+constexpr UINT IDS_USAGE_HINT = 211;
 // What a map generator made, with its seed.
 constexpr UINT IDS_MAZE_MADE = 213;
 constexpr UINT IDS_WALLS_MADE = 214;
+// A generated map's message when its pitch had to change; %1 the message, %2 x %3 the pitch.
+constexpr UINT IDS_PITCH_FITTED = 215;
 // The export dialogs: their titles and file types.
 constexpr UINT IDS_EXPORT_PICTURE = 250;
 constexpr UINT IDS_EXPORT_ANIMATION = 251;
@@ -47,11 +51,25 @@ constexpr UINT IDS_HELP_MAP_WINDOW_TITLE = 241;
 constexpr UINT IDS_HELP_MAP_WINDOW = 242;
 constexpr UINT IDS_HELP_WAVE_TITLE = 243;
 constexpr UINT IDS_HELP_WAVE = 244;
+// The help's legend of the map's colours: its heading, its words, the head of the column of the
+// default colours and a name for each kind of cell it shows.
+constexpr UINT IDS_HELP_COLOURS_TITLE = 270;
+constexpr UINT IDS_HELP_COLOURS = 271;
+constexpr UINT IDS_HELP_COLOURS_DEFAULT = 272;
+constexpr UINT IDS_HELP_COLOUR_END = 273;
+constexpr UINT IDS_HELP_COLOUR_WAVES = 274;
+constexpr UINT IDS_HELP_COLOUR_START = 275;
+constexpr UINT IDS_HELP_COLOUR_FREE = 276;
+constexpr UINT IDS_HELP_COLOUR_WALL = 277;
+constexpr UINT IDS_HELP_COLOUR_PATH = 278;
+constexpr UINT IDS_HELP_COLOUR_GAP = 279;
 
-// The study of a finished run: the step shown and why the back-trace took its cell.
+// The study of a finished run: the step shown (the wave that reached the start point in words
+// of its own) and why the back-trace took its cell.
 constexpr UINT IDS_STEP_WAVE = 232;
 constexpr UINT IDS_STEP_TRACE = 233;
 constexpr UINT IDS_TRACE_WHY = 234;
+constexpr UINT IDS_STEP_WAVE_MET = 235;
 
 // 300 and on: the status bar's panes, whose identifiers stand with their table
 // (app/status_panes.h).

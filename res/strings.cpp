@@ -26,7 +26,11 @@ constexpr StringResource STRINGS[] = {
     {IDS_WAVE_CAPTION, AFX_TEXT("StringTable", "волна %d")},
     {IDS_MAZE_MADE, AFX_TEXT("StringTable", "Лабиринт построен, зерно %1")},
     {IDS_WALLS_MADE, AFX_TEXT("StringTable", "Случайные стены расставлены, зерно %1")},
-    {IDS_STEP_WAVE, AFX_TEXT("StringTable", "волна %1 из %2: %3 клеток, всего %4")},
+    {IDS_PITCH_FITTED,
+     AFX_TEXT("StringTable", "%1; ячейка уменьшена до %2 × %3, чтобы карта поместилась")},
+    {IDS_STEP_WAVE, AFX_TEXT_N("StringTable", "волна %1 из %2: %n клеток, всего %3")},
+    {IDS_STEP_WAVE_MET,
+     AFX_TEXT_N("StringTable", "волна %1 из %2: %n клеток, дошла до начальной точки")},
     {IDS_STEP_TRACE, AFX_TEXT("StringTable", "шаг %1 из %2")},
     {IDS_TRACE_WHY,
      AFX_TEXT("StringTable",
@@ -41,14 +45,17 @@ constexpr StringResource STRINGS[] = {
          "Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.\n"
          "MAP.map      open this map instead of the default map\n"
          "-p MAP.map   print the map on one page to the default printer and end\n"
+         "--lang LANG  show the texts in English (en), Russian (ru), or as they stand (none)\n"
          "-h, --help   show this text and end\n"
          "--version    show the version and end\n"
          "Qt's own options (-platform NAME, -display DISPLAY ...) are taken as well.\n")},
 
+    {IDS_USAGE_HINT, AFX_TEXT("StringTable", "Try 'korvel --help' for more information.")},
+
     {IDS_EXPORT_PICTURE, AFX_TEXT("StringTable", "Export Picture")},
     {IDS_EXPORT_ANIMATION, AFX_TEXT("StringTable", "Export Animation")},
-    {IDS_PNG_FILTER, AFX_TEXT("StringTable", "PNG Images (*.png)|*.png|All Files (*.*)|*.*||")},
-    {IDS_GIF_FILTER, AFX_TEXT("StringTable", "GIF Animations (*.gif)|*.gif|All Files (*.*)|*.*||")},
+    {IDS_PNG_FILTER, AFX_TEXT("StringTable", "PNG Images (*.png)|*.png|All Files (*)|*||")},
+    {IDS_GIF_FILTER, AFX_TEXT("StringTable", "GIF Animations (*.gif)|*.gif|All Files (*)|*||")},
 
     {IDS_HELP_COMMANDS, AFX_TEXT("StringTable", "Commands")},
     {IDS_HELP_MAP_WINDOW_TITLE, AFX_TEXT("StringTable", "Карта и мышь")},
@@ -81,6 +88,23 @@ constexpr StringResource STRINGS[] = {
          "волн поиск прекращается.\n"
          "Итог поиска появляется в строке состояния: число шагов, «нет прохода», предел волн или "
          "остановка клавишей Esc.")},
+    {IDS_HELP_COLOURS_TITLE, AFX_TEXT("StringTable", "Цвета карты")},
+    {IDS_HELP_COLOURS,
+     AFX_TEXT("StringTable",
+              "По умолчанию волны идут от почти чёрного к белому, на уровень серого за волну, и "
+              "соседние волны едва различимы.\n"
+              "Различимые цвета дают волнам десять оттенков серого, от светлого к тёмному и снова, "
+              "а стены, проходимые клетки, точки и путь отделяют друг от друга по светлоте, с "
+              "контрастом не меньше 3:1, который остаётся и при нарушениях цветового зрения. Путь "
+              "в них жёлтый в чёрной рамке: одно из двух заметно на любой волне.")},
+    {IDS_HELP_COLOURS_DEFAULT, AFX_TEXT("StringTable", "По умолчанию")},
+    {IDS_HELP_COLOUR_END, AFX_TEXT("StringTable", "Конечная точка")},
+    {IDS_HELP_COLOUR_WAVES, AFX_TEXT("StringTable", "Волны 1–10")},
+    {IDS_HELP_COLOUR_START, AFX_TEXT("StringTable", "Начальная точка")},
+    {IDS_HELP_COLOUR_FREE, AFX_TEXT("StringTable", "Проходимая клетка")},
+    {IDS_HELP_COLOUR_WALL, AFX_TEXT("StringTable", "Стена")},
+    {IDS_HELP_COLOUR_PATH, AFX_TEXT("StringTable", "Путь")},
+    {IDS_HELP_COLOUR_GAP, AFX_TEXT("StringTable", "Промежутки между клетками")},
 
     // The prompt of each recent file of the File menu.
     {ID_FILE_MRU_FILE1 + 0, OPEN_THIS_DOCUMENT},
@@ -102,8 +126,17 @@ constexpr StringResource STRINGS[] = {
 
     {AFX_IDS_OPENFILE, AFX_TEXT("StringTable", "Open")},
     {AFX_IDS_SAVEFILE, AFX_TEXT("StringTable", "Save As")},
-    {AFX_IDS_ALLFILTER, AFX_TEXT("StringTable", "All Files (*.*)")},
+    {AFX_IDS_ALLFILTER, AFX_TEXT("StringTable", "All Files (*)")},
     {AFX_IDS_UNTITLED, AFX_TEXT("StringTable", "Untitled")},
+    {AFX_IDS_HELP_FIND, AFX_TEXT("StringTable", "&Find:")},
+    {AFX_IDS_HELP_FIND_NEXT, AFX_TEXT("StringTable", "&Next")},
+    {AFX_IDS_HELP_FIND_PREVIOUS, AFX_TEXT("StringTable", "&Previous")},
+    {AFX_IDS_HELP_NOT_FOUND, AFX_TEXT("StringTable", "Not found")},
+    {AFX_IDS_MESSAGE_PANE, AFX_TEXT("StringTable", "Message")},
+    {AFX_IDS_CAPS_PANE, AFX_TEXT("StringTable", "Caps Lock")},
+    {AFX_IDS_NUM_PANE, AFX_TEXT("StringTable", "Num Lock")},
+    {AFX_IDS_SCRL_PANE, AFX_TEXT("StringTable", "Scroll Lock")},
+    {AFX_IDS_TOOLBAR_MORE, AFX_TEXT("StringTable", "More Buttons")},
     {AFX_IDP_FAILED_TO_OPEN_DOC, AFX_TEXT("StringTable", "Failed to open document.")},
     {AFX_IDP_FAILED_TO_SAVE_DOC, AFX_TEXT("StringTable", "Failed to save document.")},
     {AFX_IDP_ASK_TO_SAVE, AFX_TEXT("StringTable", "Save changes to %1?")},

@@ -1,6 +1,7 @@
 #include "tools/frames_folder.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,9 +10,12 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/file.h"
+#include "platform/core/signals_held.h"
 #include "tools/solve_outputs.h"
+#include "tools/solve_texts.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +35,28 @@ bool IsFrameName(const std::string& name) {
     return true;
 }
 
+// The staging folders are named for the process that made them, so that a run tells a
+// running one's from one that a run killed left behind.
+constexpr char STAGING_PREFIX[] = ".korvel-frames-";
+
+// The process whose staging folder the name is (".korvel-frames-PID-XXXXXX"), 0 for a name
+// that is none.
+pid_t StagingOwner(const std::string& name) {
+    const size_t begin = std::strlen(STAGING_PREFIX);
+    const size_t dash = name.find('-', begin);
+    if (name.compare(0, begin, STAGING_PREFIX) != 0 || dash == std::string::npos || dash == begin ||
+        dash - begin > 9 || name.size() != dash + 7 ||
+        name.find_first_not_of("0123456789", begin) != dash) {
+        return 0;
+    }
+    return pid_t(std::stol(name.substr(begin, dash - begin)));
+}
+
+// Whether the process has ended; this process has made no staging folder before it looks.
+bool HasEnded(pid_t pid) {
+    return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+}
+
 std::string FrameName(int number) {
     char name[32];
     std::snprintf(name, sizeof name, "%04d.png", number);
@@ -40,34 +66,71 @@ std::string FrameName(int number) {
 }  // namespace
 
 FramesFolder::FramesFolder(const std::string& directory) : m_strDirectory(directory) {
-    if (::mkdir(directory.c_str(), 0777) == 0) {
+    if (const std::string fault = LinkFault(directory); !fault.empty()) {
+        throw FileFailure(directory, fault);
+    }
+    int made = -1;
+    {
+        const SignalsHeld signalsHeld;
+        made = ::mkdir(directory.c_str(), 0777);
+        if (made == 0) {
+            m_made.Hold(directory, MadeName::emptyFolder);
+        }
+    }
+    if (made == 0) {
         m_bMade = true;
     } else if (errno != EEXIST) {
+        const std::string reason = std::strerror(errno);
         const std::string fault = FolderFault(directory);
-        throw FileFailure(directory, !fault.empty() ? fault
-                                                    : std::string("cannot make the folder: ") +
-                                                          std::strerror(errno));
+        throw FileFailure(
+            directory,
+            !fault.empty()
+                ? fault
+                : SolveText(AFX_TEXT("KorvelSolve", "cannot make the folder: %1"), {reason}));
     }
     std::error_code ec;
     if (!fs::is_directory(directory, ec)) {
-        throw FileFailure(directory, "not a directory");
+        throw FileFailure(directory, SolveText(AFX_TEXT("KorvelSolve", "not a directory")));
     }
+    std::vector<fs::path> stale;
     for (const fs::directory_entry& entry : fs::directory_iterator(directory, ec)) {
         const std::string name = entry.path().filename().string();
-        if (!IsFrameName(name) || !entry.is_regular_file(ec) || entry.is_symlink(ec)) {
-            throw FileFailure(directory, "holds " + name + ", which is no frame");
+        const pid_t owner = StagingOwner(name);
+        if (owner != 0 && entry.is_directory(ec) && !entry.is_symlink(ec)) {
+            // Another run's: one that is still going keeps it, one that ended without clearing
+            // it away (killed) leaves it to this one.
+            if (HasEnded(owner)) {
+                stale.push_back(entry.path());
+            }
+        } else if (!IsFrameName(name) || !entry.is_regular_file(ec) || entry.is_symlink(ec)) {
+            throw FileFailure(
+                directory,
+                SolveText(AFX_TEXT("KorvelSolve", "holds %1, which is no frame"), {name}));
         }
     }
     if (ec) {
-        throw FileFailure(directory, "cannot be read: " + ec.message());
+        throw FileFailure(directory,
+                          SolveText(AFX_TEXT("KorvelSolve", "cannot be read: %1"), {ec.message()}));
     }
-    std::string staging = directory + "/.korvel-frames-XXXXXX";
-    if (::mkdtemp(staging.data()) == nullptr) {
+    for (const fs::path& folder : stale) {
+        fs::remove_all(folder, ec);
+    }
+    std::string staging = directory + "/" + STAGING_PREFIX + std::to_string(::getpid()) + "-XXXXXX";
+    const char* staged = nullptr;
+    {
+        const SignalsHeld signalsHeld;
+        staged = ::mkdtemp(staging.data());
+        if (staged != nullptr) {
+            m_staging.Hold(staging, MadeName::folderOfFiles);
+        }
+    }
+    if (staged == nullptr) {
         const std::string reason = std::strerror(errno);
         if (m_bMade) {
             ::rmdir(directory.c_str());
         }
-        throw FileFailure(directory, "cannot write into it: " + reason);
+        throw FileFailure(directory,
+                          SolveText(AFX_TEXT("KorvelSolve", "cannot write into it: %1"), {reason}));
     }
     m_strStaging = staging;
 }
@@ -100,26 +163,37 @@ void FramesFolder::Commit() {
         if (staging >= 0) {
             ::close(staging);
         }
-        throw FileFailure(m_strDirectory, "cannot bring the frames to the disk: " + reason);
+        throw FileFailure(
+            m_strDirectory,
+            SolveText(AFX_TEXT("KorvelSolve", "cannot bring the frames to the disk: %1"),
+                      {reason}));
     }
     ::close(staging);
+    // The old frames go and the new ones come in whole: SIGINT and SIGTERM wait for the end.
+    const SignalsHeld signalsHeld;
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(m_strDirectory, ec)) {
         if (IsFrameName(entry.path().filename().string())) {
             fs::remove(entry.path(), ec);
             if (ec) {
-                throw FileFailure(entry.path().string(), "cannot remove the old frame");
+                throw FileFailure(
+                    entry.path().string(),
+                    SolveText(AFX_TEXT("KorvelSolve", "cannot remove the old frame")));
             }
         }
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(m_strStaging, ec)) {
         fs::rename(entry.path(), fs::path(m_strDirectory) / entry.path().filename(), ec);
         if (ec) {
-            throw FileFailure(m_strDirectory, "cannot move the frames in: " + ec.message());
+            throw FileFailure(m_strDirectory,
+                              SolveText(AFX_TEXT("KorvelSolve", "cannot move the frames in: %1"),
+                                        {ec.message()}));
         }
     }
     fs::remove(m_strStaging, ec);
     m_strStaging.clear();
+    m_staging.Release();
+    m_made.Release();
     // The renames reach the disk with the folder.
     const int fd = ::open(m_strDirectory.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {

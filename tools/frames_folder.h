@@ -1,13 +1,17 @@
 // FramesFolder: the folder that a run's frames go to, filled whole or not at all. The frames are
-// written into a fresh folder inside it first; only once every one is written do the old frames
-// go and the new ones take their names. A folder that holds anything but frames (NNNN.png) is
-// refused before anything is written, and a missing folder is made (one level). Given up
-// before Commit, it leaves the folder as it was, or no folder where there was none.
+// written into a fresh folder inside it first (".korvel-frames-PID-XXXXXX", named for the
+// process); only once every one is written do the old frames go and the new ones take their
+// names. A folder that holds anything but frames (NNNN.png) and the fresh folders of other
+// runs is refused before anything is written; a fresh folder whose process has ended (killed)
+// is removed, one of a run still going left to it. A missing folder is made (one level). Given
+// up before Commit, or ended by SIGINT or SIGTERM, it leaves the folder as it was, or no folder
+// where there was none.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "platform/core/made_name.h"
 #include "platform/core/types.h"
 
 class FramesFolder {
@@ -29,4 +33,6 @@ private:
     std::string m_strDirectory;
     std::string m_strStaging;  // the fresh folder inside it; empty once committed
     bool m_bMade = false;      // the folder was made here
+    MadeName m_made;           // the folder made, until the frames are in it
+    MadeName m_staging;        // the fresh folder, until it is gone
 };

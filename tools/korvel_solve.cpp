@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -13,12 +14,15 @@
 #include <vector>
 
 #include "map/run_recorder.h"
+#include "platform/core/control_bytes.h"
 #include "tools/new_map.h"
+#include "tools/picture_budget.h"
 #include "tools/place_points.h"
 #include "tools/solve_json.h"
 #include "tools/solve_options.h"
 #include "tools/solve_output_table.h"
 #include "tools/solve_outputs.h"
+#include "tools/solve_texts.h"
 #include "version.h"
 
 namespace {
@@ -26,6 +30,14 @@ namespace {
 constexpr int EXIT_RUN = 0;
 constexpr int EXIT_USAGE = 1;
 constexpr int EXIT_FILE = 2;
+
+std::string OutOfMemory() {
+    return SolveText(AFX_TEXT("KorvelSolve", "out of memory"));
+}
+
+std::string StandardOutput() {
+    return SolveText(AFX_TEXT("KorvelSolve", "standard output"));
+}
 
 void PrintLines(const CGridMap& map) {
     std::printf("result: %d\npath:", map.m_nPathLength);
@@ -50,7 +62,7 @@ std::string ShownName(const std::string& path, const SolveOptions& options) {
     if (path.empty() && !options.newKind.empty()) {
         return "--new " + options.newKind;
     }
-    return path == STANDARD_STREAM ? "standard input" : path;
+    return path == STANDARD_STREAM ? SolveText(AFX_TEXT("KorvelSolve", "standard input")) : path;
 }
 
 // Reads (or with --new makes), solves and prints one map and writes what was asked; throws on
@@ -64,6 +76,7 @@ void Solve(const std::string& file, const SolveOptions& options) {
         seed = MakeNewMap(run, options);
     }
     PlacePoints(run, options.start, options.end);
+    CheckPictureBudget(run, options);
     run.FindPath();
     // An output sent to standard output has it to itself. The JSON line comes once the outputs
     // are written, so that a map whose output fails gets its error line alone.
@@ -80,7 +93,8 @@ void Solve(const std::string& file, const SolveOptions& options) {
 }
 
 // Solves one map and tells what went wrong on stderr (and, with --json, as its line); the exit
-// status that the map gives.
+// status that the map gives. What stderr repeats of the input (names, a line of the map) has
+// its control bytes quoted, so that it cannot steer the terminal; JSON escapes them its own way.
 int SolveReporting(const std::string& file, const SolveOptions& options) {
     std::string failedFile = file;
     std::string reason;
@@ -94,11 +108,15 @@ int SolveReporting(const std::string& file, const SolveOptions& options) {
     } catch (const PointError& e) {
         reason = e.what();
         status = EXIT_USAGE;
+    } catch (const ScaleError& e) {
+        reason = e.what();
+        status = EXIT_USAGE;
     } catch (const std::bad_alloc&) {
-        reason = "out of memory";
+        reason = OutOfMemory();
     }
-    std::fprintf(stderr, "korvel-solve: %s: %s\n", ShownName(failedFile, options).c_str(),
-                 reason.c_str());
+    std::fprintf(stderr, "korvel-solve: %s: %s\n",
+                 QuoteControlBytes(ShownName(failedFile, options)).c_str(),
+                 QuoteControlBytes(reason).c_str());
     if (status == EXIT_USAGE) {
         PrintUsage(stderr);
     }
@@ -117,7 +135,7 @@ int FinishOutput(int status) {
     const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout);
     const int error = errno;
     if (std::fclose(stdout) != 0 || failed) {
-        std::fprintf(stderr, "korvel-solve: standard output: %s\n",
+        std::fprintf(stderr, "korvel-solve: %s: %s\n", StandardOutput().c_str(),
                      std::strerror(failed ? error : errno));
         return EXIT_FILE;
     }
@@ -125,16 +143,21 @@ int FinishOutput(int status) {
 }
 
 int Main(int argc, char** argv) {
+    // A write past the file size limit fails (EFBIG) and is told as a failed write, with the
+    // files left as they were; the signal would end the run half way.
+    ::signal(SIGXFSZ, SIG_IGN);
+    ChooseSolveLanguage(argc, argv);
     // With standard output closed, a file opened later would take its descriptor and receive
     // what is printed.
     if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) {
-        std::fprintf(stderr, "korvel-solve: standard output: %s\n", std::strerror(errno));
+        std::fprintf(stderr, "korvel-solve: %s: %s\n", StandardOutput().c_str(),
+                     std::strerror(errno));
         return EXIT_FILE;
     }
     SolveOptions options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "korvel-solve: %s\n", error.c_str());
+        std::fprintf(stderr, "korvel-solve: %s\n", QuoteControlBytes(error).c_str());
         PrintUsage(stderr);
         return EXIT_USAGE;
     }
@@ -165,7 +188,7 @@ int main(int argc, char** argv) {
     try {
         return Main(argc, argv);
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "korvel-solve: out of memory\n");
+        std::fprintf(stderr, "korvel-solve: %s\n", OutOfMemory().c_str());
         return EXIT_FILE;
     }
 }

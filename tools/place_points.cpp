@@ -3,6 +3,7 @@
 #include <string>
 
 #include "map/map.h"
+#include "tools/solve_texts.h"
 #include "wave/cell_codes.h"
 
 namespace {
@@ -13,9 +14,10 @@ std::string CellText(POINT p) {
 
 void CheckInterior(const CGridMap& map, const char* option, POINT p) {
     if (p.x < 1 || p.x > map.m_nCols - 2 || p.y < 1 || p.y > map.m_nRows - 2) {
-        throw PointError(std::string(option) + " " + CellText(p) +
-                         " lies outside the map's interior (1.." + std::to_string(map.m_nCols - 2) +
-                         ", 1.." + std::to_string(map.m_nRows - 2) + ")");
+        throw PointError(SolveText(
+            AFX_TEXT("KorvelSolve", "%1 %2 lies outside the map's interior (1..%3, 1..%4)"),
+            {option, CellText(p), std::to_string(map.m_nCols - 2),
+             std::to_string(map.m_nRows - 2)}));
     }
 }
 
@@ -34,8 +36,9 @@ void PlacePoints(CGridMap& map, const std::optional<POINT>& start,
     // A file may hold both points on one cell, and then runs as stored; only a point moved here
     // may not join the other.
     if ((start || end) && newStart.x == newEnd.x && newStart.y == newEnd.y) {
-        throw PointError("the start and the end point would both lie on cell " +
-                         CellText(newStart));
+        throw PointError(SolveText(
+            AFX_TEXT("KorvelSolve", "the start and the end point would both lie on cell %1"),
+            {CellText(newStart)}));
     }
     // Both old cells are freed before either new one is set, so a point moved onto the other's
     // old cell keeps its code there.

@@ -12,6 +12,7 @@
 #include "map/map_generator.h"
 #include "map/text_map.h"
 #include "tools/solve_output_table.h"
+#include "tools/solve_texts.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ bool ParseCell(const char* option, const char* text, std::optional<POINT>& cell,
     long x = 0;
     long y = 0;
     if (!ParseNumber(rest, x) || *rest++ != ',' || !ParseNumber(rest, y) || *rest != '\0') {
-        error = std::string(option) + " takes a cell as X,Y, not '" + text + "'";
+        error =
+            SolveText(AFX_TEXT("KorvelSolve", "%1 takes a cell as X,Y, not '%2'"), {option, text});
         return false;
     }
     cell = POINT{LONG(x), LONG(y)};
@@ -57,7 +59,9 @@ bool ParseDelay(const char* text, std::optional<int>& delayMs, std::string& erro
     const char* rest = text;
     long value = 0;
     if (*rest == '-' || !ParseNumber(rest, value) || *rest != '\0' || value > MAX_DELAY_MS) {
-        error = "--delay takes milliseconds from 0 to 655350, not '" + std::string(text) + "'";
+        error = SolveText(
+            AFX_TEXT("KorvelSolve", "--delay takes milliseconds from 0 to 655350, not '%1'"),
+            {text});
         return false;
     }
     delayMs = int(value);
@@ -71,8 +75,9 @@ bool ParseBounded(const char* option, const char* text, long low, long high,
     const char* rest = text;
     long number = 0;
     if (!ParseNumber(rest, number) || *rest != '\0' || number < low || number > high) {
-        error = std::string(option) + " takes a whole number from " + std::to_string(low) + " to " +
-                std::to_string(high) + ", not '" + text + "'";
+        error =
+            SolveText(AFX_TEXT("KorvelSolve", "%1 takes a whole number from %2 to %3, not '%4'"),
+                      {option, std::to_string(low), std::to_string(high), text});
         return false;
     }
     value = T(number);
@@ -87,8 +92,9 @@ bool ParseSize(const char* text, std::optional<SIZE>& size, std::string& error) 
     if (!ParseNumber(rest, cols) || *rest++ != 'x' || !ParseNumber(rest, rows) || *rest != '\0' ||
         cols < GENERATED_MIN_SIDE || cols > GENERATED_MAX_SIDE || rows < GENERATED_MIN_SIDE ||
         rows > GENERATED_MAX_SIDE) {
-        error = "--size takes COLSxROWS, each from " + std::to_string(GENERATED_MIN_SIDE) + " to " +
-                std::to_string(GENERATED_MAX_SIDE) + ", not '" + text + "'";
+        error = SolveText(
+            AFX_TEXT("KorvelSolve", "--size takes COLSxROWS, each from %1 to %2, not '%3'"),
+            {std::to_string(GENERATED_MIN_SIDE), std::to_string(GENERATED_MAX_SIDE), text});
         return false;
     }
     size = SIZE{LONG(cols), LONG(rows)};
@@ -100,7 +106,8 @@ bool ParseScale(const char* text, MapView& view, std::string& error) {
     long value = 0;
     if (!ParseNumber(rest, value) || *rest != '\0' || value < MIN_VIEW_SCALE ||
         value > MAX_VIEW_SCALE) {
-        error = "--scale takes a whole number from 1 to 8, not '" + std::string(text) + "'";
+        error = SolveText(
+            AFX_TEXT("KorvelSolve", "--scale takes a whole number from 1 to 8, not '%1'"), {text});
         return false;
     }
     view.scale = int(value);
@@ -115,67 +122,85 @@ struct SolveSetting {
     const char* usage;
 };
 
-const std::array<SolveSetting, 12> SOLVE_SETTINGS{{
+const std::array<SolveSetting, 13> SOLVE_SETTINGS{{
     {"--start", "X,Y",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseCell("--start", value, options.start, error);
      },
-     "put the start point on cell X,Y first"},
+     AFX_TEXT("KorvelSolve", "put the start point on cell X,Y first")},
     {"--end", "X,Y",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseCell("--end", value, options.end, error);
      },
-     "put the end point on cell X,Y first"},
+     AFX_TEXT("KorvelSolve", "put the end point on cell X,Y first")},
     {"--json", nullptr,
      [](const char*, SolveOptions& options, std::string&) { return options.json = true; },
-     "print one JSON object a map instead of the two lines"},
+     AFX_TEXT("KorvelSolve", "print one JSON object a map instead of the two lines")},
     {"--delay", "MS",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseDelay(value, options.delayMs, error);
      },
-     "show each frame of the GIF for MS milliseconds (default 33)"},
+     AFX_TEXT("KorvelSolve", "show each frame of the GIF for MS milliseconds (default 33)")},
     {"--new", "maze|random",
      [](const char* value, SolveOptions& options, std::string& error) {
          if (std::strcmp(value, "maze") != 0 && std::strcmp(value, "random") != 0) {
-             error = "--new takes maze or random, not '" + std::string(value) + "'";
+             error = SolveText(AFX_TEXT("KorvelSolve", "--new takes maze or random, not '%1'"),
+                               {value});
              return false;
          }
          options.newKind = value;
          return true;
      },
-     "make the map instead of reading one: a maze, or random walls"},
+     AFX_TEXT("KorvelSolve", "make the map instead of reading one: a maze, or random walls")},
     {"--size", "COLSxROWS",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseSize(value, options.newSize, error);
      },
-     "the new map's size, each side 5 to 4096 cells"},
+     AFX_TEXT("KorvelSolve", "the new map's size, each side 5 to 4096 cells")},
     {"--seed", "N",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseBounded("--seed", value, 0, long(SEED_COUNT) - 1, options.seed, error);
      },
-     "make the new map from seed N (default: a new one)"},
+     AFX_TEXT("KorvelSolve", "make the new map from seed N (default: a new one)")},
     {"--density", "P",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseBounded("--density", value, 0, MAX_WALL_DENSITY, options.density, error);
      },
-     "walls on P percent of the random map's interior (default 30)"},
+     AFX_TEXT("KorvelSolve", "walls on P percent of the random map's interior (default 30)")},
     {"--pitch", "P",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseBounded("--pitch", value, 1, MAX_NEW_PITCH, options.pitch, error);
      },
-     "the new map's cell pitch in pixels (default: as for a text map)"},
+     AFX_TEXT("KorvelSolve", "the new map's cell pitch in pixels (default: as for a text map)")},
     {"--scale", "N",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseScale(value, options.view, error);
      },
-     "draw the pictures N times as large, 1 to 8 (default 1)"},
+     AFX_TEXT("KorvelSolve", "draw the pictures N times as large, 1 to 8 (default 1)")},
     {"--readable", nullptr,
      [](const char*, SolveOptions& options, std::string&) { return options.view.readable = true; },
-     "draw the pictures in the readable colours"},
+     AFX_TEXT("KorvelSolve", "draw the pictures in the readable colours")},
     {"--numbers", nullptr,
      [](const char*, SolveOptions& options, std::string&) { return options.view.numbers = true; },
-     "draw wave numbers, S and E in cells of 16 pixels or more"},
+     AFX_TEXT("KorvelSolve", "draw wave numbers, S and E in cells of 16 pixels or more")},
+    {"--lang", "LANG",
+     [](const char* value, SolveOptions&, std::string& error) {
+         // The language itself is chosen before the options are read, so that their messages
+         // come in it (ChooseSolveLanguage).
+         if (!IsSolveLanguage(value)) {
+             error = SolveText(AFX_TEXT("KorvelSolve", "--lang takes one of %1, not '%2'"),
+                               {SolveLanguages(), value});
+             return false;
+         }
+         return true;
+     },
+     AFX_TEXT("KorvelSolve",
+              "show the texts in English (en), Russian (ru), or as they stand (none)")},
 }};
+
+std::string NeedsAValue(const char* option) {
+    return SolveText(AFX_TEXT("KorvelSolve", "%1 needs a value"), {option});
+}
 
 bool HasLetter(const char* option) {
     return option[1] != '-';
@@ -257,33 +282,37 @@ const char* NameOf(int code) {
 std::string Misuse(int result, int argc, char** argv) {
     const char* name = NameOf(optopt);
     if (result == ':') {
-        return std::string(name ? name : "option") + " needs a value";
+        return name != nullptr ? NeedsAValue(name)
+                               : SolveText(AFX_TEXT("KorvelSolve", "an option needs a value"));
     }
     if (name != nullptr) {
-        return std::string(name) + " takes no value";
+        return SolveText(AFX_TEXT("KorvelSolve", "%1 takes no value"), {name});
     }
     if (optopt != 0) {
-        return std::string("unknown option -") + char(optopt);
+        return SolveText(AFX_TEXT("KorvelSolve", "unknown option %1"),
+                         {std::string("-") + char(optopt)});
     }
     const std::string given = optind - 1 < argc ? argv[optind - 1] : "";
-    return "unknown option " + given.substr(0, given.find('='));
+    return SolveText(AFX_TEXT("KorvelSolve", "unknown option %1"),
+                     {given.substr(0, given.find('='))});
 }
 
 bool SetOption(int code, const char* value, SolveOptions& options, std::string& error) {
     if (const SolveSetting* setting = SettingOf(code)) {
         if (setting->argument != nullptr && *value == '\0') {
-            error = std::string(setting->option) + " needs a value";
+            error = NeedsAValue(setting->option);
             return false;
         }
         return setting->set(value, options, error);
     }
     const SolveOutput& output = *OutputOf(code);
     if (*value == '\0') {
-        error = std::string(output.option) + " needs a value";
+        error = NeedsAValue(output.option);
         return false;
     }
     if (!output.standardOutput && std::strcmp(value, STANDARD_STREAM) == 0) {
-        error = std::string(output.option) + " cannot write to standard output";
+        error = SolveText(AFX_TEXT("KorvelSolve", "%1 cannot write to standard output"),
+                          {output.option});
         return false;
     }
     options.*output.path = value;
@@ -294,29 +323,32 @@ bool SetOption(int code, const char* value, SolveOptions& options, std::string& 
 bool CheckNewMap(const SolveOptions& options, std::string& error) {
     if (options.newKind.empty()) {
         if (options.newSize || options.seed || options.density || options.pitch) {
-            error = "--size, --seed, --density and --pitch need --new";
+            error = SolveText(
+                AFX_TEXT("KorvelSolve", "--size, --seed, --density and --pitch need --new"));
             return false;
         }
         return true;
     }
     if (!options.maps.empty()) {
-        error = "--new makes the map: no map file goes with it";
+        error = SolveText(AFX_TEXT("KorvelSolve", "--new makes the map: no map file goes with it"));
         return false;
     }
     if (!options.newSize) {
-        error = "--new needs --size COLSxROWS";
+        error = SolveText(AFX_TEXT("KorvelSolve", "--new needs --size COLSxROWS"));
         return false;
     }
     if (options.density && options.newKind != "random") {
-        error = "--density needs --new random";
+        error = SolveText(AFX_TEXT("KorvelSolve", "--density needs --new random"));
         return false;
     }
     if (options.pitch) {
         const int gap = TextMapGap(*options.pitch);
         if (!CGridMap::IsAcceptableGeometry(options.newSize->cx, options.newSize->cy,
                                             *options.pitch, *options.pitch, gap, gap)) {
-            error = "--pitch " + std::to_string(*options.pitch) +
-                    " makes the picture of the new map larger than a map may have";
+            error = SolveText(AFX_TEXT("KorvelSolve",
+                                       "--pitch %1 makes the picture of the new map larger than "
+                                       "a map may have"),
+                              {std::to_string(*options.pitch)});
             return false;
         }
     }
@@ -331,12 +363,12 @@ std::string OptionsOf(bool (*picked)(const SolveOutput&)) {
             names.push_back(output.option);
         }
     }
-    std::string list;
-    for (size_t i = 0; i < names.size(); ++i) {
-        list += i == 0 ? "" : i + 1 == names.size() ? " or " : ", ";
-        list += names[i];
+    std::string list = names.empty() ? "" : names.front();
+    for (size_t i = 1; i + 1 < names.size(); ++i) {
+        list += std::string(", ") + names[i];
     }
-    return list;
+    return names.size() < 2 ? list
+                            : SolveText(AFX_TEXT("KorvelSolve", "%1 or %2"), {list, names.back()});
 }
 
 // Whether an output of the rows that the test picks is asked for.
@@ -355,25 +387,29 @@ bool CheckOutputs(const SolveOptions& options, std::string& error) {
     if (std::count_if(outputs.begin(), outputs.end(), [&](const SolveOutput& output) {
             return options.*output.path == STANDARD_STREAM;
         }) > 1) {
-        error = "only one output can go to standard output";
+        error = SolveText(AFX_TEXT("KorvelSolve", "only one output can go to standard output"));
         return false;
     }
     const auto timed = [](const SolveOutput& output) { return output.timed; };
     if (options.delayMs && !Asks(options, timed)) {
-        error = "--delay needs " + OptionsOf(timed) + ": only the GIF's frames have a timing";
+        error = SolveText(
+            AFX_TEXT("KorvelSolve", "--delay needs %1: only the GIF's frames have a timing"),
+            {OptionsOf(timed)});
         return false;
     }
     const auto drawn = [](const SolveOutput& output) { return output.drawsView; };
     const MapView plain;
-    if (!Asks(options, drawn) &&
+    if (!options.DrawsView() &&
         (options.view.scale != plain.scale || options.view.readable || options.view.numbers)) {
-        error = "--scale, --readable and --numbers need " + OptionsOf(drawn);
+        error = SolveText(AFX_TEXT("KorvelSolve", "--scale, --readable and --numbers need %1"),
+                          {OptionsOf(drawn)});
         return false;
     }
     if (options.maps.size() > 1) {
         for (const SolveOutput& output : outputs) {
             if (output.oneMapOnly && !(options.*output.path).empty()) {
-                error = std::string(output.option) + " takes one map only";
+                error =
+                    SolveText(AFX_TEXT("KorvelSolve", "%1 takes one map only"), {output.option});
                 return false;
             }
         }
@@ -386,18 +422,18 @@ bool CheckCombination(const SolveOptions& options, std::string& error) {
         return false;
     }
     if (options.maps.empty() && options.newKind.empty()) {
-        error = "no map file given";
+        error = SolveText(AFX_TEXT("KorvelSolve", "no map file given"));
         return false;
     }
     if (std::count(options.maps.begin(), options.maps.end(), STANDARD_STREAM) > 1) {
-        error = "standard input can be read only once";
+        error = SolveText(AFX_TEXT("KorvelSolve", "standard input can be read only once"));
         return false;
     }
     if (!CheckOutputs(options, error)) {
         return false;
     }
     if (options.maps.size() > 1 && !options.json) {
-        error = "several maps need --json";
+        error = SolveText(AFX_TEXT("KorvelSolve", "several maps need --json"));
         return false;
     }
     return true;
@@ -406,7 +442,7 @@ bool CheckCombination(const SolveOptions& options, std::string& error) {
 void PrintOption(std::FILE* out, const std::string& option, const char* argument,
                  const char* usage) {
     const std::string form = argument ? option + " " + argument : option;
-    std::fprintf(out, "  %-17s %s\n", form.c_str(), usage);
+    std::fprintf(out, "  %-17s %s\n", form.c_str(), SolveText(usage).c_str());
 }
 
 }  // namespace
@@ -414,6 +450,10 @@ void PrintOption(std::FILE* out, const std::string& option, const char* argument
 bool SolveOptions::WritesStandardOutput() const {
     return std::any_of(SolveOutputs().begin(), SolveOutputs().end(),
                        [this](const SolveOutput& o) { return this->*o.path == STANDARD_STREAM; });
+}
+
+bool SolveOptions::DrawsView() const {
+    return Asks(*this, [](const SolveOutput& output) { return output.drawsView; });
 }
 
 int SolveOptions::DelayMs() const {
@@ -436,29 +476,29 @@ bool ParseOptions(int argc, char** argv, SolveOptions& options, std::string& err
         }
         if (code == 'h') {
             options.help = true;
-            return true;
-        }
-        if (code == VERSION_CODE) {
+        } else if (code == VERSION_CODE) {
             options.version = true;
-            return true;
-        }
-        if (!SetOption(code, optarg ? optarg : "", options, error)) {
+        } else if (!SetOption(code, optarg ? optarg : "", options, error)) {
             return false;
         }
     }
     options.maps.assign(argv + optind, argv + argc);
-    return CheckCombination(options, error);
+    return options.help || options.version || CheckCombination(options, error);
 }
 
 void PrintUsage(std::FILE* out) {
     std::fputs(
-        "usage: korvel-solve [OPTION]... MAP.map\n"
-        "       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...\n"
-        "       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]\n"
-        "                    [--pitch P] [OPTION]...\n"
-        "Runs the wave search on the map and prints its result and path. A map named - is\n"
-        "read from standard input; an output named - goes to standard output, which then\n"
-        "carries no result.\n",
+        SolveText(
+            AFX_TEXT(
+                "KorvelSolve",
+                "usage: korvel-solve [OPTION]... MAP.map\n"
+                "       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...\n"
+                "       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]\n"
+                "                    [--pitch P] [OPTION]...\n"
+                "Runs the wave search on the map and prints its result and path. A map named - is\n"
+                "read from standard input; an output named - goes to standard output, which then\n"
+                "carries no result.\n"))
+            .c_str(),
         out);
     for (const SolveSetting& setting : SOLVE_SETTINGS) {
         PrintOption(out, setting.option, setting.argument, setting.usage);
@@ -466,11 +506,13 @@ void PrintUsage(std::FILE* out) {
     for (const SolveOutput& output : SolveOutputs()) {
         PrintOption(out, output.option, output.argument, output.usage);
     }
-    PrintOption(out, "-h, --help", nullptr, "print this help");
-    PrintOption(out, "--version", nullptr, "print the version");
-    std::fputs(
-        "Options take their value as --opt VALUE or --opt=VALUE.\n"
-        "Exit status: 0 after a run, 1 on a usage error, 2 when a map is refused or a file\n"
-        "cannot be read or written.\n",
-        out);
+    PrintOption(out, "-h, --help", nullptr, AFX_TEXT("KorvelSolve", "print this help"));
+    PrintOption(out, "--version", nullptr, AFX_TEXT("KorvelSolve", "print the version"));
+    std::fputs(SolveText(AFX_TEXT("KorvelSolve",
+                                  "Options take their value as --opt VALUE or --opt=VALUE.\n"
+                                  "Exit status: 0 after a run, 1 on a usage error, 2 when a map is "
+                                  "refused or a file\n"
+                                  "cannot be read or written.\n"))
+                   .c_str(),
+               out);
 }

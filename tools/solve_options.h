@@ -37,12 +37,14 @@ struct SolveOptions {
 
     // Whether an output goes to standard output, which then carries no report.
     bool WritesStandardOutput() const;
+    // Whether an output drawn in the view (--scale, --readable, --numbers) is asked for.
+    bool DrawsView() const;
     int DelayMs() const;
 };
 
 // Reads the arguments, in the GNU forms (--opt value, --opt=value, options after the maps,
-// -- before maps that start with a dash). False on a usage error, with the reason in error.
-// --help and --version end the reading and set their flag.
+// -- before maps that start with a dash). False on a usage error, with the reason in error,
+// wherever it stands. --help and --version set their flag, and then no combination is checked.
 bool ParseOptions(int argc, char** argv, SolveOptions& options, std::string& error);
 
 void PrintUsage(std::FILE* out);

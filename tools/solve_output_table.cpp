@@ -1,6 +1,7 @@
 #include "tools/solve_output_table.h"
 
 #include "map/run_recorder.h"
+#include "platform/core/text.h"
 #include "tools/solve_outputs.h"
 
 namespace {
@@ -15,7 +16,7 @@ const SolveOutput SOLVE_OUTPUTS[] = {
      .timed = false,
      .standardOutput = true,
      .argument = "OUT.map",
-     .usage = "write the map after the run"},
+     .usage = AFX_TEXT("KorvelSolve", "write the map after the run")},
     {.option = "--png",
      .path = &SolveOptions::pngPath,
      .write = [](RunRecorder& run, const SolveOptions& options,
@@ -25,7 +26,7 @@ const SolveOutput SOLVE_OUTPUTS[] = {
      .timed = false,
      .standardOutput = true,
      .argument = "OUT.png",
-     .usage = "write the picture of the map after the run"},
+     .usage = AFX_TEXT("KorvelSolve", "write the picture of the map after the run")},
     {.option = "--gif",
      .path = &SolveOptions::gifPath,
      .write = [](RunRecorder& run, const SolveOptions& options,
@@ -35,7 +36,7 @@ const SolveOutput SOLVE_OUTPUTS[] = {
      .timed = true,
      .standardOutput = true,
      .argument = "OUT.gif",
-     .usage = "write the run as an animated GIF"},
+     .usage = AFX_TEXT("KorvelSolve", "write the run as an animated GIF")},
     {.option = "--frames",
      .path = &SolveOptions::framesDir,
      .write = [](RunRecorder& run, const SolveOptions& options,
@@ -45,7 +46,8 @@ const SolveOutput SOLVE_OUTPUTS[] = {
      .timed = false,
      .standardOutput = false,
      .argument = "DIR",
-     .usage = "write the frames of the run as DIR/0000.png, DIR/0001.png, ..."},
+     .usage =
+         AFX_TEXT("KorvelSolve", "write the frames of the run as DIR/0000.png, DIR/0001.png, ...")},
 };
 
 }  // namespace

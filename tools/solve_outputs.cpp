@@ -1,6 +1,7 @@
 #include "tools/solve_outputs.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "platform/core/mapped_file.h"
 #include "tools/frames_folder.h"
 #include "tools/solve_options.h"
+#include "tools/solve_texts.h"
 
 namespace {
 
@@ -40,7 +42,19 @@ bool Exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
+std::string IsADirectory() {
+    return SolveText(AFX_TEXT("KorvelSolve", "is a directory"));
+}
+
 }  // namespace
+
+std::string LinkFault(const std::string& path) {
+    struct stat st {};
+    const bool link = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    return link && ::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ELOOP)
+               ? SolveText(AFX_TEXT("KorvelSolve", "is a dangling link"))
+               : "";
+}
 
 std::string FolderFault(const std::string& path) {
     const size_t slash = path.find_last_of('/');
@@ -51,56 +65,73 @@ std::string FolderFault(const std::string& path) {
     if (IsDirectory(folder)) {
         return "";
     }
-    return Exists(folder) ? folder + " is not a folder"
-                          : "the folder " + folder + " does not exist";
+    return Exists(folder)
+               ? SolveText(AFX_TEXT("KorvelSolve", "%1 is not a folder"), {folder})
+               : SolveText(AFX_TEXT("KorvelSolve", "the folder %1 does not exist"), {folder});
 }
 
 // The file layer gives the kind of failure; a directory in place of a file reads as an
 // input/output error there, and a missing folder as a missing file, so they are told apart here.
 std::string DescribeFault(const std::string& path, CFileException::Cause cause) {
     if (IsDirectory(path)) {
-        return "is a directory";
+        return IsADirectory();
     }
     if (const std::string fault = FolderFault(path); !fault.empty()) {
         return fault;
     }
     switch (cause) {
         case CFileException::fileNotFound:
-            return "file not found";
+            return SolveText(AFX_TEXT("KorvelSolve", "file not found"));
         case CFileException::accessDenied:
-            return "access denied";
+            return SolveText(AFX_TEXT("KorvelSolve", "access denied"));
         case CFileException::diskFull:
-            return "disk full";
+            return SolveText(AFX_TEXT("KorvelSolve", "disk full"));
+        case CFileException::tooLarge:
+            return SolveText(AFX_TEXT("KorvelSolve", "larger than the file size limit allows"));
         case CFileException::noReader:
-            return "nothing reads the pipe";
+            return SolveText(AFX_TEXT("KorvelSolve", "nothing reads the pipe"));
         case CFileException::notRegularFile:
-            return "not a regular file, a pipe or a device";
+            return SolveText(AFX_TEXT("KorvelSolve", "not a regular file, a pipe or a device"));
         default:
-            return "input/output error";
+            return SolveText(AFX_TEXT("KorvelSolve", "input/output error"));
     }
 }
 
 namespace {
 
-// Standard input, read whole; a read error throws FileFailure.
-std::vector<BYTE> ReadStandardInput(const std::string& path) {
-    std::vector<BYTE> data;
-    BYTE buffer[65536];
-    size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
-        data.insert(data.end(), buffer, buffer + count);
+// Standard input as the map reader takes it: as many bytes as it asks for at a time and no
+// more, so that the reading stops where the map ends, however much follows it (an endless
+// stream too). A read error throws FileFailure.
+class StandardInput : public CFile {
+public:
+    UINT Read(void* buffer, UINT count) override {
+        auto* bytes = static_cast<BYTE*>(buffer);
+        UINT done = 0;
+        while (done < count) {
+            const ssize_t n = ::read(STDIN_FILENO, bytes + done, count - done);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0) {
+                throw FileFailure(STANDARD_STREAM, std::strerror(errno));
+            }
+            if (n == 0) {
+                break;
+            }
+            done += UINT(n);
+        }
+        return done;
     }
-    if (std::ferror(stdin)) {
-        throw FileFailure(path, std::strerror(errno));
-    }
-    return data;
-}
+};
 
 // A file, or with "-" standard output, whose errors show when it is flushed at the end.
 void Write(const std::string& path, const std::vector<BYTE>& data) {
     if (path == STANDARD_STREAM) {
         std::fwrite(data.data(), 1, data.size(), stdout);
         return;
+    }
+    if (const std::string fault = LinkFault(path); !fault.empty()) {
+        throw FileFailure(path, fault);
     }
     try {
         WriteFileOrDevice(path, data);
@@ -123,7 +154,7 @@ void StorePng(const RgbImage& picture, const std::string& path) {
 void LoadMap(CGridMap& map, const std::string& path) {
     try {
         const std::unique_ptr<CFile> file =
-            path == STANDARD_STREAM ? std::make_unique<CMemFile>(ReadStandardInput(path))
+            path == STANDARD_STREAM ? std::make_unique<StandardInput>()
             : IsRegularFile(path)   ? std::make_unique<CMappedFile>(path)
                                     : std::make_unique<CFile>(path, CFile::modeRead);
         CArchive ar(file.get(), CArchive::load);
@@ -132,11 +163,11 @@ void LoadMap(CGridMap& map, const std::string& path) {
         throw FileFailure(path, DescribeFault(path, e.m_cause));
     } catch (const CArchiveException& e) {
         if (IsDirectory(path)) {
-            throw FileFailure(path, "is a directory");
+            throw FileFailure(path, IsADirectory());
         }
-        throw FileFailure(path, e.m_strReason.empty()
-                                    ? "not a map file, or a damaged one"
-                                    : "not a map file, or a damaged one: " + e.m_strReason);
+        const std::string refused =
+            SolveText(AFX_TEXT("KorvelSolve", "not a map file, or a damaged one"));
+        throw FileFailure(path, e.m_strReason.empty() ? refused : refused + ": " + e.m_strReason);
     }
 }
 

@@ -22,6 +22,10 @@ private:
     std::string m_path;
 };
 
+// The reason when the path is a symbolic link to nothing (a missing file, a loop of links),
+// which an output refuses rather than replace the link by a file; empty otherwise.
+std::string LinkFault(const std::string& path);
+
 // The reason when the folder that holds the path is missing or no folder; empty when it is one
 // (or the path names none).
 std::string FolderFault(const std::string& path);
@@ -30,11 +34,12 @@ std::string FolderFault(const std::string& path);
 std::string DescribeFault(const std::string& path, CFileException::Cause cause);
 
 // Reads the map as Open does, through the archive straight from the file ("-": from standard
-// input, read whole first). Throws FileFailure
+// input, up to the map's end and no further). Throws FileFailure
 // when the file cannot be read or is no map, std::bad_alloc when the map does not fit in memory.
 void LoadMap(CGridMap& map, const std::string& path);
 
-// Each writer takes "-" for standard output, where the bytes go as they are.
+// Each writer takes "-" for standard output, where the bytes go as they are. A symbolic link
+// to a file is written through, as Save does; one to nothing is refused.
 
 // The map after the run, as Save writes it.
 void StoreMap(CGridMap& map, const std::string& path);

@@ -20,7 +20,7 @@ using WAVEPROC = int (*)(void* context);
 
 class CWave {
 public:
-    // An engine for maps of the size; its fronts hold what MAX_WAVE waves can reach, the most
+    // An engine for maps of the size; its record holds what MAX_WAVE waves can reach, the most
     // that Run may be asked to spread.
     CWave(int nCols, int nRows);
     CWave(const CWave&) = delete;
@@ -35,23 +35,27 @@ public:
     int Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int endY, WAVEPROC callback,
             void* context);
 
-    BYTE m_nWave;     // the wave being spread, also the code it writes
-    int m_nCount;     // cells in the current front
-    BYTE** m_pFront;  // the current front: addresses in m_pMap
+    BYTE m_nWave;  // the wave being spread, also the code it writes
+    int m_nCount;  // cells in the current front
+    // The current front as addresses in m_pMap, written for the callback and at the end of a
+    // run; the run itself spreads each wave from the record.
+    BYTE** m_pFront;
     BOOL m_bStopped;  // the last run ended because the callback asked it to
     // The waves of the last run, each front as it was spread; it has room for every cell a run
     // can reach, so recording never allocates.
     RunRecord m_record;
 
 private:
-    // Spreads one wave; nonzero when it met the start cell.
-    BYTE Expand();
+    // Spreads wave number wave from the count cells of front (map indices) and writes the cells
+    // it reaches at next, leaving their number in count; nonzero when it met the start cell.
+    BYTE Expand(const int* front, int& count, int* next, BYTE wave) const;
+    // Puts the wave's cells into m_pFront and the wave into m_nWave and m_nCount.
+    void ShowFront(const int* cells, int count, BYTE wave);
     // Writes the path from the start cell as m_nWave unit steps. False, writing nothing, when
     // it meets a cell with no lower neighbour or does not arrive at the end cell, which only a
     // map that breaks the rules (a second start cell, a stray end code) can give.
     bool TraceBack(BYTE* start, const BYTE* end, POINT* steps) const;
 
-    BYTE** m_pNext;   // the front being built
     POINT m_dir[8];   // the unit steps in neighbour order
     int m_offset[8];  // the same steps as byte offsets in m_pMap
 

@@ -1,30 +1,50 @@
-// The page's texts in the browser's language: the source strings that page_texts.js names,
-// looked up in the program's translations (texts.js, made from res/translations at build time)
-// by context and source string, as the program looks up the texts of its tables; a language
-// with no translation shows the source strings.
-export const LANGUAGE = (navigator.language || '').split('-')[0];
+// The page's texts in the language chosen: the source strings that page_texts.js names, looked
+// up in the program's translations (texts.js, made from res/translations at build time) by
+// context and source string, as the program looks up the texts of its tables. The page chooses
+// the language and gives the plural rule through useLanguage, both from the core, so that they
+// are the programs' own; until then, and for a language with no translation, the source strings
+// show.
 
-const TRANSLATED = KORVEL_TRANSLATIONS[LANGUAGE] || {};
+// The languages the page has translations into.
+export const LANGUAGES = Object.keys(KORVEL_TRANSLATIONS);
 
-function translated(context, source) {
-  return (TRANSLATED[context] || {})[source] || source;
+export let LANGUAGE = '';
+let translations = {};
+let pluralForm = null;
+
+// Shows the texts in the language from now on; rule gives the index of the plural form that a
+// count takes in a language (the core's pluralForm).
+export function useLanguage(language, rule) {
+  LANGUAGE = language;
+  translations = KORVEL_TRANSLATIONS[language] || {};
+  pluralForm = rule;
+}
+
+// The source string's translation; for a text with a count, the form the count takes (the
+// source string itself has one form for all).
+function translated(context, source, count) {
+  const found = (translations[context] || {})[source];
+  if (Array.isArray(found)) {
+    return found[Math.min(pluralForm(LANGUAGE, count), found.length - 1)];
+  }
+  return found || source;
 }
 
 // A string table entry as the page shows it, translated: a command's prompt and short form
 // are its two lines, a message is one line.
-function entryLines(id) {
-  return translated('StringTable', KORVEL_STRINGS[id]).split('\n');
+function entryLines(id, count) {
+  return translated('StringTable', KORVEL_STRINGS[id], count).split('\n');
 }
 
-function shown(key) {
+function shown(key, count) {
   const where = PAGE_TEXTS[key];
   if (where.id) {
-    return entryLines(where.id).at(-1);
+    return entryLines(where.id, count).at(-1);
   }
   if (where.dialog) {
-    return translated('Dialog', where.dialog).replace(/&(.)/g, '$1');
+    return translated('Dialog', where.dialog, count).replace(/&(.)/g, '$1');
   }
-  return translated('Page', where.page);
+  return translated('Page', where.page, count);
 }
 
 // The shown text with its placeholders filled in: %1, %2 ... and the string table's %d.
@@ -36,6 +56,11 @@ function filled(shownText, args) {
 // The page's text by its key in page_texts.js, its placeholders filled in.
 export function text(key, ...args) {
   return filled(shown(key), args);
+}
+
+// The same for a text with a count: in the plural form of the count, its "%n" the count.
+export function counted(key, count, ...args) {
+  return filled(shown(key, count).replaceAll('%n', String(count)), args);
 }
 
 // A string table entry by the identifier the core names it by, shown as the page shows the

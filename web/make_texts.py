@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the page's texts as a script: the program's string table (res/strings.cpp) and the
 prompts of its commands' rows (app/commands.h) by identifier, and the translations of the Qt .ts
-files (res/translations) by language, context and source text, so the page shows the same texts
-as the window in the browser's language.
+files (res/translations) by language, context and source text (a text with a count "%n" as the
+list of its plural forms), so the page shows the same texts as the window in the browser's
+language.
 
 Usage: make_texts.py TOP OUT.js"""
 import glob
@@ -13,7 +14,7 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 # {ID, "text"} or {ID, AFX_TEXT("Context", "text")}, the text perhaps in several literals.
-ENTRY = re.compile(r'\{\s*(\w+)\s*,\s*(?:AFX_TEXT\(\s*"[^"]*"\s*,\s*)?'
+ENTRY = re.compile(r'\{\s*(\w+)\s*,\s*(?:AFX_TEXT(?:_N)?\(\s*"[^"]*"\s*,\s*)?'
                    r'((?:"(?:[^"\\]|\\.)*"\s*)+)\)?\s*\}')
 # A command's row: {.nID = ID, ... .lpszPrompt = AFX_TEXT("StringTable", "text")...}.
 ROW = re.compile(r'\.nID\s*=\s*(\w+)\s*,[^{}]*?\.lpszPrompt\s*=\s*'
@@ -57,7 +58,11 @@ def translations(top):
                 if source is None or translation is None or translation.get('type') in (
                         'unfinished', 'obsolete', 'vanished'):
                     continue
-                if translation.text:
+                # A text with a count has a form for each plural form of the language.
+                forms = [form.text or '' for form in translation.iter('numerusform')]
+                if forms and all(forms):
+                    table[source] = forms
+                elif not forms and translation.text:
                     table[source] = translation.text
     return languages
 

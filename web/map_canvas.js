@@ -55,24 +55,45 @@ export class MapCanvas {
     }
   }
 
-  // Sizes the canvas to the part of the sheet in sight, finds where on the sheet it is held and
-  // puts there the pixels the source composes for that area.
-  paint() {
-    this.frameRequested = false;
-    this.fitSheet();
+  // The part of the sheet in sight, in the view's pixels, where the canvas is to be held.
+  sight() {
     const width = this.map.viewWidth();
     const height = this.map.viewHeight();
     const w = Math.min(width, this.stage.clientWidth);
     const h = Math.min(height, this.stage.clientHeight);
+    const sheetBox = this.sheet.getBoundingClientRect();
+    const stageBox = this.stage.getBoundingClientRect();
+    const left = Math.min(Math.max(Math.round(stageBox.left + this.stage.clientLeft - sheetBox.left), 0),
+                          width - w);
+    const top = Math.min(Math.max(Math.round(stageBox.top + this.stage.clientTop - sheetBox.top), 0),
+                         height - h);
+    return {left, top, right: left + w, bottom: top + h};
+  }
+
+  // Scrolls the stage by as much as place(left, top, right, bottom), given the part in sight,
+  // moves its top-left corner ([x, y] in the view's pixels).
+  follow(place) {
+    this.fitSheet();
+    const {left, top, right, bottom} = this.sight();
+    const [x, y] = place(left, top, right, bottom);
+    this.stage.scrollLeft += x - left;
+    this.stage.scrollTop += y - top;
+  }
+
+  // Sizes the canvas to the part of the sheet in sight, holds it there and puts there the
+  // pixels the source composes for that area.
+  paint() {
+    this.frameRequested = false;
+    this.fitSheet();
+    const area = this.sight();
+    const w = area.right - area.left;
+    const h = area.bottom - area.top;
     if (this.canvas.width !== w || this.canvas.height !== h) {
       this.canvas.width = w;
       this.canvas.height = h;
     }
-    const sheetBox = this.sheet.getBoundingClientRect();
-    const box = this.canvas.getBoundingClientRect();
-    const left = Math.min(Math.max(Math.round(box.left - sheetBox.left), 0), width - w);
-    const top = Math.min(Math.max(Math.round(box.top - sheetBox.top), 0), height - h);
-    this.area = {left, top, right: left + w, bottom: top + h};
+    const {left, top} = area;
+    this.area = area;
     if (w > 0 && h > 0) {
       this.put(this.source(left, top, left + w, top + h), left, top, w, h);
     }

@@ -1,10 +1,10 @@
 // The browser page: a face over the map core (korvel.wasm). It turns clicks, drags, keys, files
 // and links into WebMap calls (web/web_map.h); the canvas (map_canvas.js) shows what the core
 // composes, the run player (run_player.js) the steps of a run.
-import {LANGUAGE, message, prompt, text} from './language.js';
+import {LANGUAGE, LANGUAGES, message, prompt, text, useLanguage} from './language.js';
 import {MapCanvas} from './map_canvas.js';
 import {RunPlayer} from './run_player.js';
-import {linkTo, mapFileOf} from './share_link.js';
+import {linkTo, readLink} from './share_link.js';
 
 const $ = (id) => document.getElementById(id);
 const statusLine = $('status');
@@ -19,17 +19,25 @@ function say(words) {
   statusLine.textContent = words;
 }
 
+const DEFAULT_DELAY = 33;
+
 function delay() {
   const value = Math.round(Number($('delay').value));
-  return Number.isFinite(value) ? Math.min(1000, Math.max(0, value)) : 33;
+  return Number.isFinite(value) ? Math.min(1000, Math.max(0, value)) : DEFAULT_DELAY;
 }
 
 function updateControls() {
   $('undo').disabled = !map.canUndo();
   $('redo').disabled = !map.canRedo();
-  $('step-back').disabled = !player.studied || player.shown === 0;
-  $('step-forward').disabled = !player.studied || player.shown === player.last;
+  for (const id of ['step-back', 'to-start']) {
+    $(id).disabled = !player.studied || player.shown === 0;
+  }
+  for (const id of ['step-forward', 'to-end']) {
+    $(id).disabled = !player.studied || player.shown === player.last;
+  }
   $('replay').disabled = !player.studied;
+  $('to-last-wave').disabled = player.jumpTarget('lastWave') < 0;
+  $('to-trace-end').disabled = player.jumpTarget('traceEnd') < 0;
   const scale = mapCanvas.view.scale;
   $('zoom-in').disabled = core.zoomedScale(scale, 1) === scale;
   $('zoom-out').disabled = core.zoomedScale(scale, -1) === scale;
@@ -94,14 +102,39 @@ async function openFile(file) {
   }
 }
 
+// The fields of a link to what the page shows (share_link.js): the view where it is not the
+// actual size's, and after a run its delay and that the page is to run it again.
+function linkFields() {
+  const fields = {};
+  const {scale, numbers, readable} = mapCanvas.view;
+  if (scale !== 1) {
+    fields.zoom = scale;
+  }
+  if (numbers) {
+    fields.numbers = 1;
+  }
+  if (readable) {
+    fields.readable = 1;
+  }
+  if (player.studied) {
+    fields.run = 1;
+    if (delay() !== DEFAULT_DELAY) {
+      fields.delay = delay();
+    }
+  }
+  return fields;
+}
+
 async function share() {
-  const {link, tooLarge} = await linkTo(location.href, map.save());
+  const {link, tooLarge} = await linkTo(location.href, map.save(), linkFields());
   if (tooLarge) {
     $('link').value = '';
     say(text('tooLarge', tooLarge));
     $('save').focus();
     return;
   }
+  // The map is kept in the link, which the page's address now holds.
+  map.markKept();
   $('link').value = link;
   history.replaceState(null, '', link);
   try {
@@ -112,19 +145,61 @@ async function share() {
   }
 }
 
-// The map the link's fragment holds, if any; a damaged one leaves the new map and says so.
-async function openLink() {
-  const bytes = await mapFileOf(location.hash.slice(1));
-  if (bytes === null) {
-    return;
+// The view a link's fields ask for; a zoom that is none of the page's takes the one below it.
+function showLinkView(fields) {
+  $('wave-numbers').checked = fields.numbers === '1';
+  $('readable-colours').checked = fields.readable === '1';
+  const zoom = Math.round(Number(fields.zoom));
+  changeView(Number.isFinite(zoom) ? core.zoomedScale(zoom, 0) : 1);
+}
+
+// The map just opened from a link, in the link's view; after a run the link's delay is taken
+// and the run made again, its end shown.
+function showLinkedMap(fields) {
+  showLinkView(fields);
+  const linkDelay = Math.round(Number(fields.delay));
+  if (Number.isFinite(linkDelay) && linkDelay >= 0 && linkDelay <= 1000) {
+    $('delay').value = String(linkDelay);
   }
-  if (bytes.length > 0 && !map.open(bytes)) {
+  if (fields.run === '1') {
+    player.run(0);
+  } else {
     player.showMap();
-    return;
+    say('');
   }
-  map.newMap();
-  player.showMap();
-  say(text('badLink'));
+}
+
+// Opens the map the link's fragment holds (share_link.js): on opening the page, and when the
+// fragment changes (a link pasted, Back), the hashchange event. A link that holds no map changes
+// nothing but the message (none for the page opened without one). One that holds a map while
+// the shown map has edits not kept asks first, as the window's Open does; on No the fragment the
+// page had before is put back. The body's data-links counts the fragments read, for whoever
+// waits for one.
+async function openLink(event) {
+  try {
+    const link = await readLink(location.hash.slice(1), {
+      head: core.MAP_FILE_BOUND_HEAD,
+      of: (head) => core.mapFileBound(head),
+    });
+    const noMap = text(event ? 'badLinkKept' : 'badLink');
+    if (link === null) {
+      if (event) {
+        say(noMap);
+      }
+    } else if (link.tooLong) {
+      say(text('linkTooLong', link.tooLong));
+    } else if (link.damaged) {
+      say(noMap);
+    } else if (map.modified() && !window.confirm(text('linkLosesEdits'))) {
+      history.replaceState(null, '', event.oldURL);
+    } else if (map.open(link.mapFile)) {
+      say(noMap);
+    } else {
+      showLinkedMap(link.fields);
+    }
+  } finally {
+    document.body.dataset.links = String(Number(document.body.dataset.links || 0) + 1);
+  }
 }
 
 // An edit begins: the map is shown as it is.
@@ -198,7 +273,44 @@ function exportGif() {
   exportFile(map.gif(delay()), '.gif', 'image/gif');
 }
 
-// The texts in the browser's language: each element's data-text, the tooltips from the
+// Where the language chosen with the page's switch is remembered.
+const LANGUAGE_KEY = 'korvel.language';
+
+// The language the page shows: the one chosen with its switch before, else the first of the
+// browser's languages with a translation, else English, as the programs choose from the locale.
+function startLanguage() {
+  let remembered = null;
+  try {
+    remembered = localStorage.getItem(LANGUAGE_KEY);
+  } catch (e) {
+    // Storage may be refused (a private window, a file: page): the browser's languages then.
+  }
+  if (LANGUAGES.includes(remembered)) {
+    return remembered;
+  }
+  const preferred = navigator.languages?.length ? navigator.languages : [navigator.language || ''];
+  return core.chooseLanguage([...preferred], LANGUAGES);
+}
+
+// Shows the page in the language; the message of the language before goes.
+function showLanguage(language) {
+  useLanguage(language, core.pluralForm);
+  $('language').value = language;
+  nameControls();
+  player.retell();
+  say('');
+}
+
+function switchLanguage(language) {
+  try {
+    localStorage.setItem(LANGUAGE_KEY, language);
+  } catch (e) {
+    // Not remembered, but shown.
+  }
+  showLanguage(language);
+}
+
+// The texts in the page's language: each element's data-text, the tooltips from the
 // window's prompts, and the names of the controls that have no text of their own.
 function nameControls() {
   for (const element of document.querySelectorAll('[data-text]')) {
@@ -210,10 +322,15 @@ function nameControls() {
   }
   document.documentElement.lang = LANGUAGE === 'ru' ? 'ru' : 'en';
   for (const [id, key] of [['map', 'map'], ['open-file', 'open'], ['delay', 'delay'],
-                           ['seed', 'seed'], ['density', 'density'], ['link', 'link']]) {
+                           ['seed', 'seed'], ['density', 'density'], ['link', 'link'],
+                           ['language', 'language']]) {
     $(id).setAttribute('aria-label', text(key));
   }
 }
+
+// A studied run's first and last steps, by key and by button.
+const toStart = () => player.stepTo(() => 0);
+const toEnd = () => player.stepTo(() => player.last);
 
 // The window's keys where the browser leaves them to the page: each with Ctrl (or the Mac's
 // Command) or without, and whether it also works while a text field has the focus.
@@ -223,8 +340,8 @@ const KEYS = [
    action: redo},
   {ctrl: true, key: 'ArrowRight', action: () => player.step(1), inFields: true},
   {ctrl: true, key: 'ArrowLeft', action: () => player.step(-1), inFields: true},
-  {ctrl: true, key: 'Home', action: () => player.stepTo(() => 0), inFields: true},
-  {ctrl: true, key: 'End', action: () => player.stepTo(() => player.last), inFields: true},
+  {ctrl: true, key: 'Home', action: toStart, inFields: true},
+  {ctrl: true, key: 'End', action: toEnd, inFields: true},
   {ctrl: true, key: (e) => e.key.toLowerCase() === 's', action: () => $('save').click(), inFields: true},
   {ctrl: true, key: (e) => e.key.toLowerCase() === 'o', action: () => $('open-file').click(),
    inFields: true},
@@ -258,8 +375,10 @@ function bindFiles() {
     openFile(event.target.files[0]);
     event.target.value = '';
   });
-  $('save').addEventListener('click',
-                             () => download(map.save(), baseName() + '.map', 'application/octet-stream'));
+  $('save').addEventListener('click', () => {
+    download(map.save(), baseName() + '.map', 'application/octet-stream');
+    map.markKept();
+  });
   $('export-png').addEventListener('click', () => exportFile(map.png(), '.png', 'image/png'));
   $('export-gif').addEventListener('click', exportGif);
   const stage = $('stage');
@@ -276,7 +395,8 @@ function bindFiles() {
 }
 
 function bind() {
-  nameControls();
+  showLanguage(startLanguage());
+  $('language').addEventListener('change', (event) => switchLanguage(event.target.value));
   bindFiles();
   $('undo').addEventListener('click', undo);
   $('redo').addEventListener('click', redo);
@@ -288,7 +408,11 @@ function bind() {
   $('run').addEventListener('click', () => player.run(delay()));
   $('step-back').addEventListener('click', () => player.step(-1));
   $('step-forward').addEventListener('click', () => player.step(1));
+  $('to-start').addEventListener('click', toStart);
+  $('to-end').addEventListener('click', toEnd);
   $('replay').addEventListener('click', () => player.replay(delay()));
+  $('to-last-wave').addEventListener('click', () => player.jump('lastWave'));
+  $('to-trace-end').addEventListener('click', () => player.jump('traceEnd'));
   $('maze').addEventListener('click', () => generate(true));
   $('random-walls').addEventListener('click', () => generate(false));
   $('zoom-in').addEventListener('click', () => zoom(1));

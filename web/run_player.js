@@ -3,9 +3,10 @@
 // each wave, the back-trace cell by cell, the map as the run left it) one after the other at the
 // delay; a finished run is then stepped through and replayed. The wave's caption stands in an
 // element over the canvas's corner, the step in the step pane, and the outcome is said when the
-// last step is shown. The core tells what a step shows and how the run ended, in the words of
-// the string table. The canvas keeps the step it shows in data-frame and the last in data-last.
-import {entry, text} from './language.js';
+// last step is shown. The core tells what a step shows, where the part in sight is to go so that
+// the step's new cells are seen, and how the run ended, in the words of the string table. The
+// canvas keeps the step it shows in data-frame and the last in data-last.
+import {counted, entry, text} from './language.js';
 
 export class RunPlayer {
   constructor(map, mapCanvas, caption, stepPane, say, changed) {
@@ -43,27 +44,43 @@ export class RunPlayer {
 
   showStep(i) {
     this.shown = i;
+    this.mapCanvas.follow((left, top, right, bottom) =>
+      this.map.scrollForStep(i, left, top, right, bottom));
     this.mapCanvas.show((left, top, right, bottom) => this.map.step(i, left, top, right, bottom));
     const canvas = this.mapCanvas.canvas;
     canvas.dataset.frame = String(i);
     canvas.dataset.last = String(this.last);
-    // The caption names the wave, as the window writes it in its corner; the step pane tells
-    // the wave's cells, or the step of the back-trace.
-    const kind = this.map.stepKind(i);
-    const waves = this.map.waveCount();
-    this.caption.textContent = kind === 'wave' && i > 0 ? text('wave', i) : '';
-    if (kind === 'wave') {
-      this.stepPane.textContent =
-        text('waveStep', i, waves, this.map.cellsOfWave(i), this.map.cellsUpToWave(i));
-    } else if (kind === 'trace') {
-      this.stepPane.textContent = text('traceStep', i - waves, this.map.traceLength());
-    } else {
-      this.stepPane.textContent = '';
-    }
+    this.tellStep(i);
     if (i === this.last) {
       this.sayOutcome();
     }
     this.changed();
+  }
+
+  // The caption names the wave, as the window writes it in its corner; the step pane tells
+  // the wave's cells (the one that reached the start point says so), or the step of the
+  // back-trace, whose last is the end.
+  tellStep(i) {
+    const kind = this.map.stepKind(i);
+    this.caption.textContent = kind === 'wave' && i > 0 ? text('wave', i) : '';
+    const trace = this.map.shownTrace(i);
+    const wave = this.map.shownWave(i);
+    if (trace > 0) {
+      this.stepPane.textContent = text('traceStep', trace, this.map.traceLength());
+    } else if (this.map.waveMetStart(wave)) {
+      this.stepPane.textContent =
+        counted('waveMet', this.map.cellsOfWave(wave), wave, this.map.waveCount());
+    } else {
+      this.stepPane.textContent = counted('waveStep', this.map.cellsOfWave(wave), wave,
+                                          this.map.waveCount(), this.map.cellsUpToWave(wave));
+    }
+  }
+
+  // Tells the step shown again, in the language shown now.
+  retell() {
+    if (this.shown >= 0) {
+      this.tellStep(this.shown);
+    }
   }
 
   sayOutcome() {
@@ -120,14 +137,34 @@ export class RunPlayer {
     }
   }
 
-  // Shows the step chosen from the one shown (the last when the map is shown).
+  // The step the choices start from: the one shown, the last when the map is shown.
+  get from() {
+    return this.shown < 0 ? this.last : this.shown;
+  }
+
+  // Shows the step chosen from the one shown.
   stepTo(choose) {
     if (!this.studied) {
       return;
     }
     this.stop();
-    const from = this.shown < 0 ? this.last : this.shown;
-    this.showStep(Math.min(this.last, Math.max(0, choose(from))));
+    this.showStep(Math.min(this.last, Math.max(0, choose(this.from))));
+  }
+
+  // The step a jump over the back-trace shows from the one shown, as the core has the jumps
+  // ('lastWave' back from the back-trace, 'traceEnd' on to the end); -1 where it does not apply.
+  jumpTarget(jump) {
+    if (!this.studied) {
+      return -1;
+    }
+    return jump === 'lastWave' ? this.map.lastWaveJump(this.from) : this.map.traceEndJump(this.from);
+  }
+
+  jump(jump) {
+    const to = this.jumpTarget(jump);
+    if (to >= 0) {
+      this.stepTo(() => to);
+    }
   }
 
   step(by) {

@@ -1,7 +1,25 @@
-// A map in a link: the fragment "#map=" followed by the binary map file, deflated (raw) and in
-// base64url, so that any browser that opens the link opens the map, with no server involved.
+// A map in a link, so that any browser that opens the link opens the map, with no server
+// involved. The link's fragment is
+//
+//   #map=MAP[&NAME=VALUE]...
+//
+// MAP is the binary map file, deflated (raw) and in base64url, at most MAX_LINK_BYTES deflated,
+// when the link is made and when it is opened. The fields after it are each optional and may
+// come in any order; a page ignores a field it does not know, so that a link made by a later
+// page still opens, and a link of the map alone opens it as it is, at actual size:
+//
+//   zoom=N       the view's zoom, one of the page's (1 without it)
+//   numbers=1    the view shows the wave numbers
+//   readable=1   the view shows the readable colours
+//   run=1        the link was made after a run, whose waves MAP holds: the page runs the map
+//                again on opening and shows the run's end, ready to be stepped through
+//   delay=N      the delay of that run's steps, in milliseconds
 const LINK_KEY = 'map=';
 export const MAX_LINK_BYTES = 64 * 1024;
+
+// A deflated map is fed to the inflater a piece at a time: deflate makes at most about a
+// thousand bytes of one, so a piece never inflates to more than about a megabyte at once.
+const INFLATE_PIECE = 1024;
 
 // The bytes through a compression stream of the format, in one array.
 async function transform(bytes, stream) {
@@ -26,26 +44,93 @@ function fromBase64Url(textValue) {
   return bytes;
 }
 
-// The link to the page that holds the map file's bytes, or, for a map whose compressed file is
-// larger than a link may hold, {tooLarge: its size in KB}.
-export async function linkTo(page, mapFile) {
+function joined(chunks, length) {
+  const bytes = new Uint8Array(length);
+  let at = 0;
+  for (const chunk of chunks) {
+    if (at >= length) {
+      break;
+    }
+    bytes.set(chunk.subarray(0, length - at), at);
+    at += chunk.length;
+  }
+  return bytes;
+}
+
+// The bytes the raw deflate stream holds, up to the bound that bound.of tells from the first
+// bound.head of them; the inflating stops there, so that a short link to a huge file takes no
+// more memory than the map the file starts with. Throws when the stream is damaged before the
+// bound.
+async function inflateBounded(packed, bound) {
+  const stream = new DecompressionStream('deflate-raw');
+  const writer = stream.writable.getWriter();
+  const reader = stream.readable.getReader();
+  // The inflater takes the next piece only once the bytes of the one before have been read.
+  const feeding = (async () => {
+    for (let i = 0; i < packed.length; i += INFLATE_PIECE) {
+      await writer.write(packed.subarray(i, i + INFLATE_PIECE));
+    }
+    await writer.close();
+  })();
+  // A failure is the reader's to tell; stopping early fails the writes left.
+  feeding.catch(() => {});
+  const chunks = [];
+  let length = 0;
+  let limit = Infinity;
+  try {
+    while (length < limit) {
+      const {done, value} = await reader.read();
+      if (done) {
+        break;
+      }
+      chunks.push(value);
+      length += value.length;
+      if (limit === Infinity && length >= bound.head) {
+        limit = bound.of(joined(chunks, bound.head));
+      }
+    }
+  } finally {
+    reader.cancel().catch(() => {});
+  }
+  return joined(chunks, Math.min(length, limit));
+}
+
+// The link to the page that holds the map file's bytes and the fields (name: value, in their
+// order, each written as given), or, for a map whose compressed file is larger than a link may
+// hold, {tooLarge: its size in KB}.
+export async function linkTo(page, mapFile, fields = {}) {
   const packed = await transform(mapFile, new CompressionStream('deflate-raw'));
   if (packed.length > MAX_LINK_BYTES) {
     return {tooLarge: Math.ceil(packed.length / 1024)};
   }
-  return {link: page.replace(/#.*$/, '') + '#' + LINK_KEY + toBase64Url(packed)};
+  const rest = Object.entries(fields).map(([name, value]) => `&${name}=${value}`).join('');
+  return {link: page.replace(/#.*$/, '') + '#' + LINK_KEY + toBase64Url(packed) + rest};
 }
 
-// The map file a link's fragment holds: null when the fragment holds no map, empty bytes when
-// it is damaged (no base64, no deflate stream).
-export async function mapFileOf(fragment) {
+// What a link's fragment holds: null when it holds no map (it does not start with "map=");
+// {tooLong: its deflated map's size in KB} when that is larger than a link may hold, which is
+// not inflated; {damaged: true} when its map is no base64, no deflate stream or empty; else
+// {mapFile, fields}: the map file's bytes up to the bound that bound.of (head) tells from its
+// first bound.head bytes (CGridMap::FileBound), and the fields as strings by name.
+export async function readLink(fragment, bound) {
   if (!fragment.startsWith(LINK_KEY)) {
     return null;
   }
-  try {
-    return await transform(fromBase64Url(fragment.slice(LINK_KEY.length)),
-                           new DecompressionStream('deflate-raw'));
-  } catch (e) {
-    return new Uint8Array(0);
+  const end = fragment.indexOf('&');
+  const value = fragment.slice(LINK_KEY.length, end < 0 ? fragment.length : end);
+  const packedLength = Math.floor(value.length * 3 / 4);
+  if (packedLength > MAX_LINK_BYTES) {
+    return {tooLong: Math.ceil(packedLength / 1024)};
   }
+  let mapFile;
+  try {
+    mapFile = await inflateBounded(fromBase64Url(value), bound);
+  } catch (e) {
+    return {damaged: true};
+  }
+  if (mapFile.length === 0) {
+    return {damaged: true};
+  }
+  const fields = end < 0 ? {} : Object.fromEntries(new URLSearchParams(fragment.slice(end + 1)));
+  return {mapFile, fields};
 }

@@ -4,7 +4,10 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include "map/map.h"
 #include "map/map_view.h"
+#include "platform/core/language.h"
+#include "platform/core/plural_forms.h"
 #include "web/web_map.h"
 
 namespace {
@@ -39,6 +42,11 @@ val Cells(const WebMap& map, int left, int top, int right, int bottom) {
 val Step(const WebMap& map, int i, int left, int top, int right, int bottom) {
     return CopyOut(map.Step(i, Area(left, top, right, bottom)));
 }
+// The new top-left corner as two integers, x then y.
+val ScrollForStep(const WebMap& map, int i, int left, int top, int right, int bottom) {
+    const POINT to = map.ScrollForStep(i, Area(left, top, right, bottom));
+    return CopyOut(std::vector<int>{int(to.x), int(to.y)});
+}
 std::string Reason(const WebMap& map) {
     return map.Reason();
 }
@@ -61,18 +69,39 @@ val Move(WebMap& map, int x, int y) {
 void SetBrush(WebMap& map, int code) {
     map.SetBrush(BYTE(code));
 }
+// How many bytes of a map file the reader takes at most, from its first bytes
+// (MAP_FILE_BOUND_HEAD of them).
+double MapFileBound(const val& head) {
+    const std::vector<BYTE> bytes = CopyIn(head);
+    return double(CGridMap::FileBound(bytes.data(), bytes.size()));
+}
+
+// The page's texts choose their language and plural forms by the rules the programs use: the
+// browser's languages in order (navigator.languages) against the page's translations.
+std::string ChooseLanguageOf(const val& preferred, const val& available) {
+    return ChooseLanguage(emscripten::vecFromJSArray<std::string>(preferred),
+                          emscripten::vecFromJSArray<std::string>(available));
+}
+int PluralFormOf(const std::string& language, int nCount) {
+    return PluralForm(language, nCount);
+}
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(korvel) {
     emscripten::function("zoomedScale", &ZoomedScale);
+    emscripten::function("chooseLanguage", &ChooseLanguageOf);
+    emscripten::function("pluralForm", &PluralFormOf);
     emscripten::constant("MARK_CELLS", WebMap::MARK_CELLS);
+    emscripten::function("mapFileBound", &MapFileBound);
+    emscripten::constant("MAP_FILE_BOUND_HEAD", int(CGridMap::FILE_BOUND_HEAD));
     emscripten::class_<WebMap>("WebMap")
         .constructor<>()
-        .function("newMap", &WebMap::NewMap)
         .function("open", &Open)
         .function("save", &Save)
         .function("reason", &Reason)
+        .function("modified", &WebMap::Modified)
+        .function("markKept", &WebMap::MarkKept)
         .function("setView", &WebMap::SetView)
         .function("scale", &WebMap::Scale)
         .function("viewWidth", &WebMap::ViewWidth)
@@ -89,6 +118,12 @@ EMSCRIPTEN_BINDINGS(korvel) {
         .function("traceLength", &WebMap::TraceLength)
         .function("cellsOfWave", &WebMap::CellsOfWave)
         .function("cellsUpToWave", &WebMap::CellsUpToWave)
+        .function("shownWave", &WebMap::ShownWave)
+        .function("shownTrace", &WebMap::ShownTrace)
+        .function("waveMetStart", &WebMap::WaveMetStart)
+        .function("lastWaveJump", &WebMap::LastWaveJump)
+        .function("traceEndJump", &WebMap::TraceEndJump)
+        .function("scrollForStep", &ScrollForStep)
         .function("generate", &Generate)
         .function("gif", &Gif)
         .function("png", &Png)

@@ -46,17 +46,14 @@ void WebMap::FollowedMap::OnDrawingChanged(const DrawingChange& change) {
     } catch (const std::bad_alloc&) {
         bChanged = true;
     }
+    bModified = bModified || (bChanged && change.kind != DrawingChangeKind::read);
 }
 
+// The map's making is a change of its drawing that leaves nothing unsaved.
 WebMap::WebMap() {
-    NewMap();
-}
-
-void WebMap::NewMap() {
     m_map.Init(32, 32, 8, 8, 1, 1);
     m_map.history.Reset(TakeDrawing(m_map));
-    m_bRan = false;
-    m_bDragging = false;
+    m_map.bModified = false;
 }
 
 std::string WebMap::Open(const std::vector<BYTE>& bytes) {
@@ -74,6 +71,7 @@ std::string WebMap::Open(const std::vector<BYTE>& bytes) {
         m_strReason.clear();
         return MESSAGE_MEMORY;
     }
+    m_map.bModified = false;
     m_bRan = false;
     m_bDragging = false;
     return "";
@@ -152,7 +150,14 @@ int WebMap::LastStep() const {
 }
 
 std::vector<BYTE> WebMap::Step(int i, const RECT& area) const {
-    return ToRgba(ComposeStepView(m_map, m_map.Study(), i, m_view, area));
+    return ToRgba(ComposeStudiedStep(m_map, m_map.Study(), i, m_view, area));
+}
+
+POINT WebMap::ScrollForStep(int i, const RECT& sight) const {
+    if (LastStep() < 0) {
+        return POINT{sight.left, sight.top};
+    }
+    return ::ScrollForStep(m_map, m_map.Study(), i, m_view, sight);
 }
 
 long long WebMap::Generate(bool bMaze, int density, long long seed) {

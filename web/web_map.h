@@ -20,10 +20,9 @@ public:
     // The colour of a drag's mark whose block shows the map's own cell (Press, Move).
     static constexpr int MARK_CELLS = -1;
 
+    // A 32 x 32 map, as the window starts with, its history begun.
     WebMap();
 
-    // A new 32 x 32 map, as the window starts with; the history starts anew.
-    void NewMap();
     // Reads a binary or text map; "" when it was read, else the identifier of the framework's
     // message in the string table (res/strings.cpp), the map kept. An empty file opens nothing.
     std::string Open(const std::vector<BYTE>& bytes);
@@ -31,6 +30,10 @@ public:
     const std::string& Reason() const { return m_strReason; }
     // The map in its binary format.
     std::vector<BYTE> Save();
+    // Whether the drawing changed since the map was made, read or last kept (MarkKept: saved,
+    // or put in a link), as the window's document is modified; a run changes no drawing.
+    bool Modified() const { return m_map.bModified; }
+    void MarkKept() { m_map.bModified = false; }
 
     // How the page shows the map (map/map_view.h): every picture, mark and export below is in
     // this view, and pointer positions are taken in its pixels. The scale is kept in range.
@@ -57,17 +60,27 @@ public:
     // The steps of the last run's study (map/run_study.h), 0 to LastStep(); -1 when there is
     // no run to study (none since the last change, or one that spread no wave).
     int LastStep() const;
-    // Step i (0 to LastStep()).
+    // Step i (0 to LastStep()), with the marker of the cell it picks out, as the window shows it.
     std::vector<BYTE> Step(int i, const RECT& area) const;
+    // Where the part in sight (the view's pixels) is to be once step i is shown
+    // (ScrollForStep, map/study_view.h): its new top-left corner.
+    POINT ScrollForStep(int i, const RECT& sight) const;
     // What step i shows, for the page's caption and step pane: "wave" for the map before the
     // first wave and after each, "trace" for a step of the back-trace, "end" for the map as the
     // run left it; "" when there is no run to study.
     std::string StepKind(int i) const;
-    // What the step shows, for the page's step pane: the waves and the trace step.
+    // What the step shows, for the page's step pane: the waves and the trace step (the end of a
+    // run that found its path is the trace's last), and whether a wave reached the start point.
     int WaveCount() const { return LastStep() < 0 ? 0 : m_map.Study().WaveCount(); }
     int TraceLength() const { return LastStep() < 0 ? 0 : m_map.Study().TraceLength(); }
     int CellsOfWave(int k) const { return LastStep() < 0 ? 0 : m_map.Study().CellsOfWave(k); }
     int CellsUpToWave(int k) const { return LastStep() < 0 ? 0 : m_map.Study().CellsUpToWave(k); }
+    int ShownWave(int i) const { return LastStep() < 0 ? 0 : m_map.Study().ShownWave(i); }
+    int ShownTrace(int i) const { return LastStep() < 0 ? 0 : m_map.Study().ShownTrace(i); }
+    bool WaveMetStart(int k) const { return LastStep() >= 0 && m_map.Study().WaveMetStart(k); }
+    // The jumps over the back-trace from step i: the step each shows, -1 where it does not apply.
+    int LastWaveJump(int i) const { return LastStep() < 0 ? -1 : m_map.Study().LastWaveJump(i); }
+    int TraceEndJump(int i) const { return LastStep() < 0 ? -1 : m_map.Study().TraceEndJump(i); }
 
     // A perfect maze or random walls at the map's size and pitch from the seed (a new one when
     // negative), as one undoable edit; returns the seed used, or -1 when the map is too small
@@ -105,6 +118,8 @@ private:
         // Whether the last change followed changed the drawing; an edit the history has no
         // memory for stays on the map, not to be undone.
         bool bChanged = false;
+        // Whether any change but a map read changed the drawing since the map was last kept.
+        bool bModified = false;
 
     protected:
         void OnDrawingChanged(const DrawingChange& change) override;

@@ -12,7 +12,9 @@
 #include <utility>
 
 #include "platform/core/large_block.h"
+#include "platform/core/made_name.h"
 #include "platform/core/memory_exception.h"
+#include "platform/core/signals_held.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ CFileException::Cause CauseOf(int error) {
         case ENOSPC:
         case EDQUOT:
             return CFileException::diskFull;
+        case EFBIG:
+            return CFileException::tooLarge;
         default:
             return CFileException::genericException;
     }
@@ -207,7 +211,16 @@ void WriteWholeFile(const std::string& fileName, const std::vector<BYTE>& data) 
     // fits whatever the length of the target's name.
     const std::string directory = DirectoryOf(target);
     std::string temp = directory + "/.korvel-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    // Made and held at once: SIGINT or SIGTERM from now on removes it before the process ends.
+    MadeName held;
+    int fd = -1;
+    {
+        const SignalsHeld signalsHeld;
+        fd = ::mkstemp(temp.data());
+        if (fd >= 0) {
+            held.Hold(temp, MadeName::file);
+        }
+    }
     if (fd < 0) {
         ThrowLastError(fileName);
     }
@@ -232,6 +245,8 @@ void WriteWholeFile(const std::string& fileName, const std::vector<BYTE>& data) 
         ::unlink(temp.c_str());
         throw CFileException(CauseOf(cause), fileName);
     }
+    // The temporary name is the target's now.
+    held.Release();
     // The rename itself reaches the disk only with the directory.
     if (!SyncDirectory(directory)) {
         ThrowLastError(fileName);

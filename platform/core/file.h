@@ -13,7 +13,8 @@
 class CFileException {
 public:
     // notRegularFile: a save onto something that is no regular file (a pipe, a device, a
-    // directory); noReader: a pipe that nothing read within the wait.
+    // directory); noReader: a pipe that nothing read within the wait; tooLarge: a write past
+    // the process's file size limit (whose signal, SIGXFSZ, the programs ignore).
     enum Cause {
         none,
         fileNotFound,
@@ -21,7 +22,8 @@ public:
         diskFull,
         genericException,
         notRegularFile,
-        noReader
+        noReader,
+        tooLarge
     };
     CFileException(Cause cause, std::string fileName) : m_cause(cause), m_strFileName(fileName) {}
     Cause m_cause;
@@ -76,7 +78,8 @@ private:
 
 // Writes data to fileName through a temporary file beside it, which replaces the old file only
 // once every byte is on disk, and then syncs the directory so that the replacement is on disk
-// too: a failure leaves any old file as it was. A symbolic link keeps pointing at the replaced
+// too: a failure leaves any old file as it was, and so does SIGINT or SIGTERM (the temporary
+// file is a MadeName). A symbolic link keeps pointing at the replaced
 // file. The new file keeps the old one's permissions without the setuid, setgid and sticky
 // bits, and its owner and group as far as the process may give them. Only a regular file or a
 // new name is written: anything else (a pipe, a device, a directory, a link to one) is refused

@@ -1,5 +1,6 @@
 #include "platform/ui/data_exchange.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QString>
@@ -67,6 +68,16 @@ void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
         index = pCombo->currentIndex();
     } else {
         pCombo->setCurrentIndex(index);
+    }
+}
+
+void DDX_Check(CDataExchange* pDX, int nIDC, int& value) {
+    pDX->PrepareCtrl(nIDC);
+    auto* pCheck = ControlOf<QCheckBox>(pDX, nIDC);
+    if (pDX->m_bSaveAndValidate) {
+        value = pCheck->isChecked() ? 1 : 0;
+    } else {
+        pCheck->setChecked(value != 0);
     }
 }
 

@@ -29,6 +29,8 @@ public:
 // The selected position of the combo box nIDC: selects it on load (-1 or a position past the
 // list selects nothing), reads it on save (-1 when nothing is selected).
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
+// The check box nIDC: checked for a nonzero value on load; on save 1 when checked, else 0.
+void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
 // The decimal text of the edit box nIDC. On save, text that AfxParseInt refuses shows the
 // string AFX_IDP_PARSE_INT ("Please enter an integer.") and fails.
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value);

@@ -16,11 +16,11 @@ constexpr DWORD CBS_DROPDOWNLIST = 0x0003;  // a combo box that only lists: no t
 constexpr DWORD SS_NOPREFIX = 0x0080;       // a label that shows '&' as it is
 
 struct DialogControl {
-    enum Kind { GroupBox, Label, Icon, Edit, ComboBox, PushButton };
+    enum Kind { GroupBox, Label, Icon, Edit, ComboBox, PushButton, CheckBox };
 
     Kind kind;
     int nID;
-    LPCTSTR lpszText;  // UTF-8; a label's '&' marks its mnemonic, "&&" stands for '&'
+    LPCTSTR lpszText;  // UTF-8; a label's or check box's '&' marks its mnemonic, "&&" '&'
     int x, y, cx, cy;  // for a combo box cy is the height of the opened list
     DWORD dwStyle = 0;
     std::span<const LPCTSTR> list = {};  // a combo box's entries, in order

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "platform/core/archive.h"
+#include "platform/core/control_bytes.h"
 #include "platform/core/file.h"
 #include "platform/core/memory_exception.h"
 #include "platform/ui/doc_template.h"
@@ -117,9 +118,10 @@ void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, std::exception_ptr
         }
     } catch (...) {
     }
-    // The reader's reason, when it gave one, follows the framework's message.
-    const std::string message = AfxFormatString1(nIDP, name.c_str());
-    AfxMessageBox((reason.empty() ? message : message + "\n\n" + reason).c_str(),
+    // The reader's reason, when it gave one, follows the framework's message; what they repeat
+    // of the file has its control bytes quoted.
+    const std::string message = AfxFormatString1(nIDP, QuoteControlBytes(name).c_str());
+    AfxMessageBox((reason.empty() ? message : message + "\n\n" + QuoteControlBytes(reason)).c_str(),
                   MB_ICONEXCLAMATION);
 }
 
@@ -170,7 +172,7 @@ BOOL CDocument::ConfirmOverwrite(const std::string& pathName) const {
     if (now.size < 0 || now == m_fileStamp) {
         return TRUE;
     }
-    const std::string name = FileNameOf(m_strPathName);
+    const std::string name = QuoteControlBytes(FileNameOf(m_strPathName));
     return AfxMessageBox(AfxFormatString1(AFX_IDP_ASK_TO_OVERWRITE_CHANGED, name.c_str()).c_str(),
                          MB_YESNO | MB_DEFBUTTON2 | MB_ICONEXCLAMATION) == IDYES;
 }
@@ -190,8 +192,9 @@ BOOL CDocument::SaveModified() {
     if (name.empty()) {
         name = AfxLoadString(AFX_IDS_UNTITLED);
     }
-    switch (AfxMessageBox(AfxFormatString1(AFX_IDP_ASK_TO_SAVE, name.c_str()).c_str(),
-                          MB_YESNOCANCEL)) {
+    switch (AfxMessageBox(
+        AfxFormatString1(AFX_IDP_ASK_TO_SAVE, QuoteControlBytes(name).c_str()).c_str(),
+        MB_YESNOCANCEL)) {
         case IDCANCEL:
             return FALSE;
         case IDYES:
@@ -207,6 +210,14 @@ void CDocument::OnFileSave() {
 
 void CDocument::OnFileSaveAs() {
     DoSave(nullptr);
+}
+
+void CDocument::SetModifiedFlag(BOOL bModified) {
+    const BOOL bChanged = (bModified != FALSE) != (m_bModified != FALSE);
+    m_bModified = bModified;
+    if (bChanged) {
+        UpdateFrameCounts();
+    }
 }
 
 void CDocument::SetTitle(LPCTSTR lpszTitle) {

@@ -55,7 +55,8 @@ public:
     virtual BOOL SaveModified();
 
     BOOL IsModified() const { return m_bModified; }
-    void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
+    // The frames that show the document mark their title while it is modified.
+    void SetModifiedFlag(BOOL bModified = TRUE);
     virtual void ReportSaveLoadException(LPCTSTR lpszPathName, std::exception_ptr e, BOOL bSaving,
                                          UINT nIDPDefault);
 

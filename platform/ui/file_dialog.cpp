@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "platform/ui/dialog_template.h"
+#include "platform/ui/internal/file_dialog_view.h"
 #include "platform/ui/internal/window_widget.h"
 #include "platform/ui/win_app.h"
 
@@ -42,6 +43,9 @@ int CFileDialog::DoModal() {
                           ? pOwner->GetSafeHwnd()->window()
                           : nullptr;
     QFileDialog dialog(parent, QString::fromStdString(m_strTitle));
+    FileKinds kinds;
+    dialog.setIconProvider(&kinds);
+    FitFileColumns(dialog);
     dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_bOpenFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList filters = FiltersOf(m_strFilter);

@@ -12,7 +12,7 @@ class CFileDialog {
 public:
     // lpszDefExt is without its dot. lpszFilter holds pairs of a shown name and its pattern,
     // each part ended by '|', the whole by a second '|': "Map Files(*.map)|*.map|All Files
-    // (*.*)|*.*||". The dialog is owned by pParentWnd's window, or by the main window.
+    // (*)|*||". The dialog is owned by pParentWnd's window, or by the main window.
     CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt = nullptr, LPCTSTR lpszFileName = nullptr,
                 LPCTSTR lpszFilter = nullptr, CWnd* pParentWnd = nullptr);
 

@@ -193,12 +193,24 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
     if (m_hWnd == nullptr) {
         return;
     }
-    std::string title = m_strTitle;
+    const QString frameTitle = QString::fromStdString(m_strTitle);
     const CDocument* pDoc = GetActiveDocument();
+    const bool bModified = pDoc != nullptr && pDoc->IsModified();
+    QString title = frameTitle;
+    QString shown = frameTitle;
     if (bAddToTitle && (GetStyle() & FWS_ADDTOTITLE) && pDoc != nullptr) {
-        title = pDoc->GetTitle() + " - " + m_strTitle;
+        // Qt's marker "[*]" shows as "*" while the window is modified and as nothing else; a
+        // "[*]" of the document's own title is doubled, which shows it as it is.
+        QString docTitle = QString::fromStdString(pDoc->GetTitle());
+        shown = docTitle + (bModified ? "*" : "") + " - " + frameTitle;
+        title = docTitle.replace("[*]", "[*][*]") + "[*] - " + frameTitle;
     }
-    m_hWnd->setWindowTitle(QString::fromStdString(title));
+    m_hWnd->setWindowTitle(title);
+    m_hWnd->setWindowModified(bModified);
+    // A screen reader names the main window by the title it shows.
+    if (m_pHost != nullptr) {
+        m_pHost->setAccessibleName(shown);
+    }
 }
 
 CDocument* CFrameWnd::GetActiveDocument() const {

@@ -63,7 +63,8 @@ public:
     void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
     virtual void ActivateFrame(int nCmdShow);
     // "<document title> - <frame title>" with FWS_ADDTOTITLE and an active document, else the
-    // frame title alone.
+    // frame title alone; a modified document's title is marked "<document title>* - ...". The
+    // title so shown is also the frame's name to a screen reader.
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
 
     CView* GetActiveView() const { return m_pViewActive; }

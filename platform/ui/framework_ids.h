@@ -42,6 +42,18 @@ constexpr UINT AFX_IDS_OPENFILE = 0xF000;     // the Open dialog's title
 constexpr UINT AFX_IDS_SAVEFILE = 0xF001;     // the Save As dialog's title
 constexpr UINT AFX_IDS_ALLFILTER = 0xF002;    // the file dialogs' filter for every file
 constexpr UINT AFX_IDS_UNTITLED = 0xF003;     // the title of a new document
+// The help window's find bar: its label, its buttons and what it says when the text is nowhere.
+constexpr UINT AFX_IDS_HELP_FIND = 0xF004;
+constexpr UINT AFX_IDS_HELP_FIND_NEXT = 0xF005;
+constexpr UINT AFX_IDS_HELP_FIND_PREVIOUS = 0xF006;
+constexpr UINT AFX_IDS_HELP_NOT_FOUND = 0xF007;
+// What a screen reader calls the status bar's message pane and lock-key indicators, and the
+// toolbar's button that shows the buttons it has no room for.
+constexpr UINT AFX_IDS_MESSAGE_PANE = 0xF008;
+constexpr UINT AFX_IDS_CAPS_PANE = 0xF009;
+constexpr UINT AFX_IDS_NUM_PANE = 0xF00A;
+constexpr UINT AFX_IDS_SCRL_PANE = 0xF00B;
+constexpr UINT AFX_IDS_TOOLBAR_MORE = 0xF00C;
 
 // Messages; %1 stands for a file name.
 constexpr UINT AFX_IDP_FAILED_TO_OPEN_DOC = 0xF101;

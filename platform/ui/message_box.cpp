@@ -53,6 +53,8 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType) {
     }
     QMessageBox box(IconOf(nType), QString::fromUtf8(AfxGetAppName()), QString::fromUtf8(lpszText),
                     buttons, pOwner);
+    // The text is shown as it stands: a file's name or line that looks like markup is no markup.
+    box.setTextFormat(Qt::PlainText);
     if (bQuestion) {
         box.setDefaultButton((nType & MB_DEFMASK) == MB_DEFBUTTON2 ? QMessageBox::No
                                                                    : QMessageBox::Yes);

@@ -35,6 +35,15 @@ QLabel* PaneLabel(QWidget* bar, int nIndex) {
     return bar != nullptr ? bar->findChild<QLabel*>(QStringLiteral("pane%1").arg(nIndex)) : nullptr;
 }
 
+// The names a screen reader gives the framework's panes.
+constexpr struct {
+    UINT nID;
+    UINT nIDName;
+} FRAMEWORK_PANE_NAMES[] = {{ID_SEPARATOR, AFX_IDS_MESSAGE_PANE},
+                            {ID_INDICATOR_CAPS, AFX_IDS_CAPS_PANE},
+                            {ID_INDICATOR_NUM, AFX_IDS_NUM_PANE},
+                            {ID_INDICATOR_SCRL, AFX_IDS_SCRL_PANE}};
+
 int TextWidth(const QLabel* label, const std::string& text) {
     return QFontMetrics(label->font()).horizontalAdvance(QString::fromStdString(text));
 }
@@ -77,6 +86,8 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
         label->setObjectName(QStringLiteral("pane%1").arg(i));
         if (nID == ID_SEPARATOR) {
             m_panes.push_back({nID, AfxLoadString(AFX_IDS_IDLEMESSAGE), true, SBPS_NORMAL, 0});
+            // A message wider than the pane is cut off rather than pushing the other panes out.
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             bar->addWidget(label, 1);
         } else {
             const std::string text = AfxLoadString(nID);
@@ -86,6 +97,11 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
             bar->addPermanentWidget(label);
             SizePane(i);
         }
+        for (const auto& name : FRAMEWORK_PANE_NAMES) {
+            if (name.nID == nID) {
+                label->setAccessibleName(QString::fromStdString(AfxLoadString(name.nIDName)));
+            }
+        }
         ShowPane(i);
     }
     return TRUE;
@@ -94,7 +110,9 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
 void CStatusBar::ShowPane(int nIndex) {
     if (QLabel* label = PaneLabel(m_pWidget->widget, nIndex)) {
         const Pane& pane = m_panes[nIndex];
-        label->setText(pane.bEnabled ? QString::fromStdString(pane.text) : QString());
+        const QString text = pane.bEnabled ? QString::fromStdString(pane.text) : QString();
+        label->setText(text);
+        label->setAccessibleDescription(text);
     }
 }
 
@@ -142,6 +160,12 @@ BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText) {
     m_panes[nIndex].text = lpszNewText != nullptr ? lpszNewText : "";
     ShowPane(nIndex);
     return TRUE;
+}
+
+void CStatusBar::SetPaneName(int nIndex, LPCTSTR lpszName) {
+    if (QLabel* label = PaneLabel(m_pWidget->widget, nIndex)) {
+        label->setAccessibleName(QString::fromUtf8(lpszName));
+    }
 }
 
 void CStatusBar::SetWindowText(LPCTSTR lpszString) {

@@ -33,6 +33,9 @@ public:
     int CommandToIndex(UINT nIDFind) const;
 
     BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText);
+    // What a screen reader calls the pane; it reads the pane's text as the description. The
+    // message pane and the lock-key indicators are named from the start.
+    void SetPaneName(int nIndex, LPCTSTR lpszName);
     // The message pane shows the text at once, in place of a prompt on show, until the next
     // prompt.
     void SetWindowText(LPCTSTR lpszString);

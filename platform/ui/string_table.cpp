@@ -11,19 +11,6 @@ std::map<UINT, LPCTSTR>& Strings() {
     return strings;
 }
 
-// The text with every "%n" replaced by the n-th argument.
-std::string Format(std::string text, std::initializer_list<std::string> args) {
-    int n = 1;
-    for (const std::string& arg : args) {
-        const std::string mark = "%" + std::to_string(n++);
-        for (size_t at = text.find(mark); at != std::string::npos;
-             at = text.find(mark, at + arg.size())) {
-            text.replace(at, mark.size(), arg);
-        }
-    }
-    return text;
-}
-
 }  // namespace
 
 void AfxRegisterStrings(std::span<const StringResource> strings) {
@@ -61,10 +48,22 @@ std::string AfxFormatString1(UINT nIDS, LPCTSTR lpsz1) {
 }
 
 std::string AfxFormatStrings(UINT nIDS, std::initializer_list<std::string> args) {
-    return Format(AfxLoadString(nIDS), args);
+    return FormatText(AfxLoadString(nIDS), args);
+}
+
+std::string AfxFormatCount(UINT nIDS, long nCount, std::initializer_list<std::string> args) {
+    const auto it = Strings().find(nIDS);
+    return it == Strings().end()
+               ? std::string()
+               : FormatText(AfxTranslateCount(AFX_CONTEXT_STRINGS, it->second, nCount), args);
 }
 
 std::string AfxFormatText(LPCTSTR lpszContext, LPCTSTR lpszText,
                           std::initializer_list<std::string> args) {
-    return Format(AfxTranslate(lpszContext, lpszText), args);
+    return FormatText(AfxTranslate(lpszContext, lpszText), args);
+}
+
+std::string AfxFormatTextCount(LPCTSTR lpszContext, LPCTSTR lpszText, long nCount,
+                               std::initializer_list<std::string> args) {
+    return FormatText(AfxTranslateCount(lpszContext, lpszText, nCount), args);
 }

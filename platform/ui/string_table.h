@@ -29,7 +29,12 @@ std::string AfxFormatString1(UINT nIDS, LPCTSTR lpsz1);
 // String nIDS with every "%1" replaced by the first argument, "%2" by the second, and so on (up
 // to nine).
 std::string AfxFormatStrings(UINT nIDS, std::initializer_list<std::string> args);
-// The same for a source string of the program's own, translated in its context
+// String nIDS, marked AFX_TEXT_N, in the plural form that the count takes, with "%n" replaced
+// by the count and "%1" ... by the arguments.
+std::string AfxFormatCount(UINT nIDS, long nCount, std::initializer_list<std::string> args);
+// The same two for a source string of the program's own, translated in its context
 // (platform/ui/translation.h).
 std::string AfxFormatText(LPCTSTR lpszContext, LPCTSTR lpszText,
                           std::initializer_list<std::string> args);
+std::string AfxFormatTextCount(LPCTSTR lpszContext, LPCTSTR lpszText, long nCount,
+                               std::initializer_list<std::string> args);

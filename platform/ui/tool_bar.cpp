@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QPixmap>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "platform/ui/cmd_ui.h"
 #include "platform/ui/frame_resources.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/internal/control_bar_widget.h"
 #include "platform/ui/internal/frame_host.h"
+#include "platform/ui/internal/tool_button_accessible.h"
 #include "platform/ui/string_table.h"
 
 namespace {
@@ -23,12 +25,20 @@ public:
         m_bEnableChanged = TRUE;
     }
     void SetCheck(int nCheck) override {
-        m_action->setCheckable(true);
-        m_action->setChecked(nCheck != 0);
+        SetToolButtonMark(m_action, ToolButtonMark::Check);
+        Press(nCheck != 0);
     }
-    void SetRadio(BOOL bOn) override { SetCheck(bOn ? 1 : 0); }
+    void SetRadio(BOOL bOn) override {
+        SetToolButtonMark(m_action, ToolButtonMark::Radio);
+        Press(bOn != FALSE);
+    }
 
 private:
+    void Press(bool bDown) {
+        m_action->setCheckable(true);
+        m_action->setChecked(bDown);
+    }
+
     QAction* m_action;
 };
 
@@ -58,11 +68,16 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     if (!BeginCreate(pParentWnd, dwStyle, nID)) {
         return FALSE;
     }
+    InstallToolButtonAccessible();
     FrameHost* host = GetParentFrame()->GetHost();
     auto* toolBar = new QToolBar(host);
     toolBar->setObjectName(QString::number(nID));
     toolBar->setMovable(false);
     toolBar->setFloatable(false);
+    // The button that shows the buttons a short toolbar has no room for is Qt's own.
+    if (auto* more = toolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+        more->setAccessibleName(QString::fromStdString(AfxLoadString(AFX_IDS_TOOLBAR_MORE)));
+    }
     host->addToolBar(AreaOf(dwStyle), toolBar);
     m_pWidget->widget = toolBar;
     EndCreate();
@@ -85,6 +100,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
         }
         auto* action = new QAction(toolBar);
         action->setData(nID);
+        SetToolButtonMark(action, ToolButtonMark::None);
         action->setIcon(QIcon(QPixmap(QString::fromUtf8(button.lpszPicture))));
         QObject::connect(action, &QAction::triggered, action,
                          [action, nID] { FrameHost::RouteCommand(action, nID); });

@@ -3,10 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
-#include <algorithm>
+#include <string_view>
 #include <vector>
+
+#include "platform/core/language.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr char RESOURCE_FOLDER[] = ":/i18n";
 // The loaded translations. The program's own is asked directly, so that texts translate
 // before the application object exists (the usage of --help); Qt's own is installed into it.
 struct Translations {
+    std::string name;  // the program's, whose translations the resources hold
     std::string language;
     QTranslator program;
     QTranslator qt;
@@ -26,11 +28,11 @@ Translations& State() {
     return translations;
 }
 
-// The languages the resources hold a translation of the program into, from the file names
-// "<name>_<language>.qm".
-std::vector<std::string> AvailableLanguages(const QString& name) {
+}  // namespace
+
+std::vector<std::string> AfxTranslationLanguages(LPCTSTR lpszName) {
     std::vector<std::string> languages;
-    const QString prefix = name + u'_';
+    const QString prefix = QString::fromUtf8(lpszName) + u'_';
     for (const QString& file :
          QDir(RESOURCE_FOLDER).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files)) {
         languages.push_back(file.mid(prefix.size()).chopped(3).toStdString());
@@ -38,36 +40,16 @@ std::vector<std::string> AvailableLanguages(const QString& name) {
     return languages;
 }
 
-}  // namespace
-
-std::string AfxChooseLanguage(std::span<const std::string> preferred,
-                              std::span<const std::string_view> available) {
-    for (const std::string& locale : preferred) {
-        const std::string_view language =
-            std::string_view(locale).substr(0, locale.find_first_of("-_.@"));
-        if (std::find(available.begin(), available.end(), language) != available.end()) {
-            return std::string(language);
-        }
-    }
-    return {};
-}
-
 std::string AfxLoadTranslation(LPCTSTR lpszName, LPCTSTR lpszLanguage) {
     Translations& state = State();
-    const QString name = QString::fromUtf8(lpszName);
+    state.name = lpszName;
     std::string language;
     if (lpszLanguage != nullptr) {
         language = lpszLanguage;
     } else {
-        const std::vector<std::string> languages = AvailableLanguages(name);
-        const std::vector<std::string_view> available(languages.begin(), languages.end());
-        std::vector<std::string> preferred;
-        for (const QString& locale : QLocale::system().uiLanguages()) {
-            preferred.push_back(locale.toStdString());
-        }
-        language = AfxChooseLanguage(preferred, available);
+        language = ChooseLanguage(LocaleLanguages(), AfxTranslationLanguages(lpszName));
     }
-    const QString file = name + u'_' + QString::fromStdString(language);
+    const QString file = QString::fromUtf8(lpszName) + u'_' + QString::fromStdString(language);
     if (language.empty() || !state.program.load(file, RESOURCE_FOLDER)) {
         language.clear();
         // A load empties the translator first; of no file it leaves it empty: the source strings.
@@ -78,12 +60,32 @@ std::string AfxLoadTranslation(LPCTSTR lpszName, LPCTSTR lpszLanguage) {
     return language;
 }
 
+std::string AfxLoadTranslationOf(LPCTSTR lpszName, int argc, char* argv[]) {
+    return AfxLoadTranslation(
+        lpszName, ChooseProgramLanguage(argc, argv, AfxTranslationLanguages(lpszName)).c_str());
+}
+
+bool AfxIsLanguageOption(LPCTSTR lpszValue) {
+    return IsLanguageOption(lpszValue, AfxTranslationLanguages(State().name.c_str()));
+}
+
+std::string AfxLanguageOptions() {
+    return LanguageOptions(AfxTranslationLanguages(State().name.c_str()));
+}
+
 std::string AfxTranslate(LPCTSTR lpszContext, LPCTSTR lpszText) {
     if (lpszText == nullptr) {
         return {};
     }
     const QString translated = State().program.translate(lpszContext, lpszText);
     return translated.isEmpty() ? std::string(lpszText) : translated.toStdString();
+}
+
+std::string AfxTranslateCount(LPCTSTR lpszContext, LPCTSTR lpszText, long nCount) {
+    const QString translated =
+        State().program.translate(lpszContext, lpszText, nullptr, int(nCount));
+    return FormatCount(translated.isEmpty() ? std::string(lpszText) : translated.toStdString(),
+                       nCount);
 }
 
 void AfxInstallQtTranslation() {

@@ -1,6 +1,7 @@
 #include "platform/ui/win_app.h"
 
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 
 #include <QAbstractEventDispatcher>
@@ -8,9 +9,12 @@
 #include <QSettings>
 #include <QString>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string_view>
 
+#include "platform/core/control_bytes.h"
+#include "platform/core/language.h"
 #include "platform/ui/cmd_ui.h"
 #include "platform/ui/command_line_info.h"
 #include "platform/ui/dialog_template.h"
@@ -21,6 +25,7 @@
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/internal/command_line_check.h"
 #include "platform/ui/internal/print_job.h"
+#include "platform/ui/internal/profile.h"
 #include "platform/ui/internal/window_widget.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/recent_file_list.h"
@@ -108,6 +113,7 @@ BOOL CWinApp::OnIdle(LONG) {
 void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey) {
     m_strRegistryKey = lpszRegistryKey;
     m_strProfileName = m_strAppName;
+    MoveKeyedProfile(m_strRegistryKey, m_strProfileName);
 }
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
@@ -144,9 +150,12 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
         case CCommandLineInfo::FilePrint: {
             // Printing from the command line takes the default printer without asking.
             if (!PrintJob::HasDefaultPrinter()) {
-                std::fprintf(stderr, "%s: there is no default printer to print %s on\n",
-                             qPrintable(QCoreApplication::applicationName()),
-                             rCmdInfo.m_strFileName.c_str());
+                std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                             AfxFormatText(AFX_CONTEXT_COMMAND_LINE,
+                                           AFX_TEXT("CommandLine",
+                                                    "there is no default printer to print %1 on"),
+                                           {QuoteControlBytes(rCmdInfo.m_strFileName)})
+                                 .c_str());
                 m_nExitCode = 1;
                 return FALSE;
             }
@@ -205,7 +214,8 @@ BOOL CWinApp::DoPromptFileName(std::string& fileName, UINT nIDSTitle, BOOL bOpen
             filter = name + "|*" + ext + "|";
         }
     }
-    filter += AfxLoadString(AFX_IDS_ALLFILTER) + "|*.*||";
+    // Every file: "*", since a name without a dot is a file too.
+    filter += AfxLoadString(AFX_IDS_ALLFILTER) + "|*||";
     const std::string defExt = ext.size() > 1 && ext[0] == '.' ? ext.substr(1) : ext;
     CFileDialog dialog(bOpenFileDialog, defExt.c_str(), fileName.c_str(), filter.c_str());
     dialog.m_strTitle = AfxLoadString(nIDSTitle);
@@ -218,10 +228,9 @@ BOOL CWinApp::DoPromptFileName(std::string& fileName, UINT nIDSTitle, BOOL bOpen
 
 std::string CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry,
                                       LPCTSTR lpszDefault) const {
-    QSettings settings(QString::fromStdString(m_strRegistryKey),
-                       QString::fromStdString(m_strProfileName));
-    settings.beginGroup(QString::fromUtf8(lpszSection));
-    const QVariant value = settings.value(QString::fromUtf8(lpszEntry));
+    const std::unique_ptr<QSettings> settings = OpenProfile(m_strProfileName);
+    settings->beginGroup(QString::fromUtf8(lpszSection));
+    const QVariant value = settings->value(QString::fromUtf8(lpszEntry));
     if (!value.isValid()) {
         return lpszDefault != nullptr ? lpszDefault : "";
     }
@@ -229,17 +238,16 @@ std::string CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry,
 }
 
 BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) const {
-    QSettings settings(QString::fromStdString(m_strRegistryKey),
-                       QString::fromStdString(m_strProfileName));
-    settings.beginGroup(QString::fromUtf8(lpszSection));
+    const std::unique_ptr<QSettings> settings = OpenProfile(m_strProfileName);
+    settings->beginGroup(QString::fromUtf8(lpszSection));
     if (lpszValue == nullptr) {
-        settings.remove(QString::fromUtf8(lpszEntry));
+        settings->remove(QString::fromUtf8(lpszEntry));
     } else {
-        settings.setValue(QString::fromUtf8(lpszEntry), QString::fromUtf8(lpszValue));
+        settings->setValue(QString::fromUtf8(lpszEntry), QString::fromUtf8(lpszValue));
     }
-    settings.endGroup();
-    settings.sync();
-    return settings.status() == QSettings::NoError ? TRUE : FALSE;
+    settings->endGroup();
+    settings->sync();
+    return settings->status() == QSettings::NoError ? TRUE : FALSE;
 }
 
 UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const {
@@ -338,6 +346,9 @@ void AfxWinInit(CWinApp* pApp, std::vector<std::string> args) {
 }
 
 int AfxWinMain(CWinApp& app, int argc, char* argv[], const CommandLineTexts& texts) {
+    // A save past the file size limit fails (EFBIG) and is reported as a failed save; the
+    // signal would end the program with the edits and leave the temporary file.
+    ::signal(SIGXFSZ, SIG_IGN);
     const bool bNoDisplay = !NamesPlatform(argc, argv) && qEnvironmentVariableIsEmpty("DISPLAY") &&
                             qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
                             qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
@@ -351,11 +362,14 @@ int AfxWinMain(CWinApp& app, int argc, char* argv[], const CommandLineTexts& tex
         return *status;
     }
     if (bNoDisplay) {
-        std::fprintf(stderr, "%s: no display to show a window on (DISPLAY is not set)\n",
-                     qPrintable(QApplication::applicationName()));
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QApplication::applicationName()),
+                     AfxTranslate(AFX_CONTEXT_COMMAND_LINE,
+                                  AFX_TEXT("CommandLine",
+                                           "no display to show a window on (DISPLAY is not set)"))
+                         .c_str());
         return 1;
     }
-    AfxWinInit(&app, std::vector<std::string>(argv + 1, argv + argc));
+    AfxWinInit(&app, WithoutLanguageOption(argc, argv));
     if (!app.InitInstance()) {
         return app.ExitInstance();
     }

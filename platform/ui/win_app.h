@@ -33,7 +33,10 @@ public:
     // The work of an idle moment: the main frame's bars are updated. FALSE: nothing is left.
     virtual BOOL OnIdle(LONG lCount);
 
-    // The settings live under this key, then the application's name.
+    // Names the key the settings were kept under: the application's profile lives in the
+    // user's configuration folder, in <name>/<name>.conf after the application's name in lower
+    // case (~/.config/korvel/korvel.conf); a profile kept under the key (<key>/<name>.conf there)
+    // moves there the first time, unless the profile exists already.
     void SetRegistryKey(LPCTSTR lpszRegistryKey);
     // Reads the recent-file list of nMaxMRU entries, in section "Recent File List", values
     // "File1" on.
@@ -110,16 +113,18 @@ void AfxPostQuitMessage(int nExitCode);
 // Readies the framework for the application: its name, which also captions the message boxes,
 // and its command line. Needs the Qt application and the registered resources.
 void AfxWinInit(CWinApp* pApp, std::vector<std::string> args);
-// What the program prints of its command line: the usage (for -h and --help on standard
-// output, after a usage error on standard error) and what --version prints, each line ending
-// in a newline.
+// What the program prints of its command line: the usage (for -h and --help, on standard
+// output), what --version prints, each line ending in a newline, and the line that follows a
+// usage error's on standard error to point to --help.
 struct CommandLineTexts {
     LPCTSTR lpszUsage;
     LPCTSTR lpszVersion;
+    LPCTSTR lpszUsageHint;
 };
 // Runs the program: makes the Qt application, which takes Qt's own options (-platform,
 // -display ...); answers -h, --help and --version and refuses an unknown option or what the
-// framework's command line cannot take (exit status 1, the usage on standard error); then
+// framework's command line cannot take (exit status 1, on standard error a line that says why
+// and the hint); then
 // AfxWinInit, InitInstance and, when that succeeds, the message loop. Returns the exit status.
 // With no display to reach (no DISPLAY or WAYLAND_DISPLAY, no platform asked for), the command
 // line is still answered, and a program that is to start says that it has no display.

@@ -169,6 +169,24 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl) {
     return TRUE;
 }
 
+std::string CWnd::SaveWindowGeometry() const {
+    return m_hWnd != nullptr ? m_hWnd->saveGeometry().toBase64().toStdString() : std::string();
+}
+
+BOOL CWnd::RestoreWindowGeometry(const std::string& state) {
+    const QByteArray::FromBase64Result geometry = QByteArray::fromBase64Encoding(
+        QByteArray::fromStdString(state), QByteArray::AbortOnBase64DecodingErrors);
+    if (m_hWnd == nullptr || !geometry || !m_hWnd->restoreGeometry(*geometry)) {
+        return FALSE;
+    }
+    // Qt leaves a window whose middle is on no screen where it was; the placement's rule brings
+    // it onto the primary screen.
+    WINDOWPLACEMENT wp{};
+    GetWindowPlacement(&wp);
+    SetWindowPlacement(&wp);
+    return TRUE;
+}
+
 void CWnd::GetClientRect(LPRECT lpRect) const {
     if (m_hWnd == nullptr) {
         *lpRect = RECT{0, 0, 0, 0};

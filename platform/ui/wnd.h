@@ -4,6 +4,8 @@
 // updating and sizing do nothing, and GetSafeHwnd() is null.
 #pragma once
 
+#include <string>
+
 #include "platform/core/rect.h"
 #include "platform/core/types.h"
 #include "platform/ui/cmd_target.h"
@@ -104,6 +106,13 @@ public:
     // rectangle whose middle is on no screen is moved onto the primary screen's free area and
     // made to fit it. FALSE when there is no window.
     BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl);
+    // A top-level window's place, size and state as the desktop's programs keep them (Qt's
+    // saveGeometry), as text to store; empty when there is no window.
+    std::string SaveWindowGeometry() const;
+    // Puts the window back where SaveWindowGeometry found it; one whose middle is on no screen
+    // is moved and fitted as SetWindowPlacement does. FALSE, changing nothing, when there is no
+    // window or the text is no such state.
+    BOOL RestoreWindowGeometry(const std::string& state);
     void ClientToScreen(LPPOINT lpPoint) const;
     void ClientToScreen(LPRECT lpRect) const;
 

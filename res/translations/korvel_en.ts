@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>--lang takes one of %1, not &apos;%2&apos;</source>
+        <translation>--lang takes one of %1, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>only one map file can be given</source>
+        <translation>only one map file can be given</translation>
+    </message>
+    <message>
+        <source>-p needs the map file to print</source>
+        <translation>-p needs the map file to print</translation>
+    </message>
+    <message>
+        <source>there is no default printer to print %1 on</source>
+        <translation>there is no default printer to print %1 on</translation>
+    </message>
+    <message>
+        <source>no display to show a window on (DISPLAY is not set)</source>
+        <translation>no display to show a window on (DISPLAY is not set)</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Korvel Version 1.0</source>
@@ -76,12 +103,342 @@
         <translation>Random Walls</translation>
     </message>
     <message>
-        <source>&amp;Масштаб (1-8):</source>
-        <translation>&amp;Scale (1-8):</translation>
+        <source>&amp;Масштаб:</source>
+        <translation>&amp;Scale:</translation>
     </message>
     <message>
         <source>Масштаб</source>
         <translation>Scale</translation>
+    </message>
+    <message>
+        <source>&amp;Ширина:</source>
+        <translation>&amp;Width:</translation>
+    </message>
+    <message>
+        <source>&amp;Высота:</source>
+        <translation>&amp;Height:</translation>
+    </message>
+    <message>
+        <source>&amp;Конечная точка в случайной клетке</source>
+        <translation>&amp;End point in a random cell</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+</context>
+<context>
+    <name>KorvelSolve</name>
+    <message>
+        <source>--scale %1 makes a picture of %2 x %3 pixels, more than a picture may have (%4 a side, %5 in all); the largest scale that fits this map is %6</source>
+        <translation>--scale %1 makes a picture of %2 x %3 pixels, more than a picture may have (%4 a side, %5 in all); the largest scale that fits this map is %6</translation>
+    </message>
+    <message>
+        <source>is a dangling link</source>
+        <translation>is a dangling link</translation>
+    </message>
+    <message>
+        <source>cannot make the folder: %1</source>
+        <translation>cannot make the folder: %1</translation>
+    </message>
+    <message>
+        <source>not a directory</source>
+        <translation>not a directory</translation>
+    </message>
+    <message>
+        <source>holds %1, which is no frame</source>
+        <translation>holds %1, which is no frame</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>cannot write into it: %1</source>
+        <translation>cannot write into it: %1</translation>
+    </message>
+    <message>
+        <source>cannot bring the frames to the disk: %1</source>
+        <translation>cannot bring the frames to the disk: %1</translation>
+    </message>
+    <message>
+        <source>cannot remove the old frame</source>
+        <translation>cannot remove the old frame</translation>
+    </message>
+    <message>
+        <source>cannot move the frames in: %1</source>
+        <translation>cannot move the frames in: %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies outside the map&apos;s interior (1..%3, 1..%4)</source>
+        <translation>%1 %2 lies outside the map&apos;s interior (1..%3, 1..%4)</translation>
+    </message>
+    <message>
+        <source>the start and the end point would both lie on cell %1</source>
+        <translation>the start and the end point would both lie on cell %1</translation>
+    </message>
+    <message>
+        <source>%1 takes a cell as X,Y, not &apos;%2&apos;</source>
+        <translation>%1 takes a cell as X,Y, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--delay takes milliseconds from 0 to 655350, not &apos;%1&apos;</source>
+        <translation>--delay takes milliseconds from 0 to 655350, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 takes a whole number from %2 to %3, not &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>--size takes COLSxROWS, each from %1 to %2, not &apos;%3&apos;</source>
+        <translation>--size takes COLSxROWS, each from %1 to %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from 1 to 8, not &apos;%1&apos;</source>
+        <translation>--scale takes a whole number from 1 to 8, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>put the start point on cell X,Y first</source>
+        <translation>put the start point on cell X,Y first</translation>
+    </message>
+    <message>
+        <source>put the end point on cell X,Y first</source>
+        <translation>put the end point on cell X,Y first</translation>
+    </message>
+    <message>
+        <source>print one JSON object a map instead of the two lines</source>
+        <translation>print one JSON object a map instead of the two lines</translation>
+    </message>
+    <message>
+        <source>show each frame of the GIF for MS milliseconds (default 33)</source>
+        <translation>show each frame of the GIF for MS milliseconds (default 33)</translation>
+    </message>
+    <message>
+        <source>--new takes maze or random, not &apos;%1&apos;</source>
+        <translation>--new takes maze or random, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>make the map instead of reading one: a maze, or random walls</source>
+        <translation>make the map instead of reading one: a maze, or random walls</translation>
+    </message>
+    <message>
+        <source>the new map&apos;s size, each side 5 to 4096 cells</source>
+        <translation>the new map&apos;s size, each side 5 to 4096 cells</translation>
+    </message>
+    <message>
+        <source>make the new map from seed N (default: a new one)</source>
+        <translation>make the new map from seed N (default: a new one)</translation>
+    </message>
+    <message>
+        <source>walls on P percent of the random map&apos;s interior (default 30)</source>
+        <translation>walls on P percent of the random map&apos;s interior (default 30)</translation>
+    </message>
+    <message>
+        <source>the new map&apos;s cell pitch in pixels (default: as for a text map)</source>
+        <translation>the new map&apos;s cell pitch in pixels (default: as for a text map)</translation>
+    </message>
+    <message>
+        <source>draw the pictures N times as large, 1 to 8 (default 1)</source>
+        <translation>draw the pictures N times as large, 1 to 8 (default 1)</translation>
+    </message>
+    <message>
+        <source>draw the pictures in the readable colours</source>
+        <translation>draw the pictures in the readable colours</translation>
+    </message>
+    <message>
+        <source>draw wave numbers, S and E in cells of 16 pixels or more</source>
+        <translation>draw wave numbers, S and E in cells of 16 pixels or more</translation>
+    </message>
+    <message>
+        <source>--lang takes one of %1, not &apos;%2&apos;</source>
+        <translation>--lang takes one of %1, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>show the texts in English (en), Russian (ru), or as they stand (none)</source>
+        <translation>show the texts in English (en), Russian (ru), or as they stand (none)</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>an option needs a value</source>
+        <translation>an option needs a value</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot write to standard output</source>
+        <translation>%1 cannot write to standard output</translation>
+    </message>
+    <message>
+        <source>--size, --seed, --density and --pitch need --new</source>
+        <translation>--size, --seed, --density and --pitch need --new</translation>
+    </message>
+    <message>
+        <source>--new makes the map: no map file goes with it</source>
+        <translation>--new makes the map: no map file goes with it</translation>
+    </message>
+    <message>
+        <source>--new needs --size COLSxROWS</source>
+        <translation>--new needs --size COLSxROWS</translation>
+    </message>
+    <message>
+        <source>--density needs --new random</source>
+        <translation>--density needs --new random</translation>
+    </message>
+    <message>
+        <source>--pitch %1 makes the picture of the new map larger than a map may have</source>
+        <translation>--pitch %1 makes the picture of the new map larger than a map may have</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>only one output can go to standard output</source>
+        <translation>only one output can go to standard output</translation>
+    </message>
+    <message>
+        <source>--delay needs %1: only the GIF&apos;s frames have a timing</source>
+        <translation>--delay needs %1: only the GIF&apos;s frames have a timing</translation>
+    </message>
+    <message>
+        <source>--scale, --readable and --numbers need %1</source>
+        <translation>--scale, --readable and --numbers need %1</translation>
+    </message>
+    <message>
+        <source>%1 takes one map only</source>
+        <translation>%1 takes one map only</translation>
+    </message>
+    <message>
+        <source>no map file given</source>
+        <translation>no map file given</translation>
+    </message>
+    <message>
+        <source>standard input can be read only once</source>
+        <translation>standard input can be read only once</translation>
+    </message>
+    <message>
+        <source>several maps need --json</source>
+        <translation>several maps need --json</translation>
+    </message>
+    <message>
+        <source>usage: korvel-solve [OPTION]... MAP.map
+       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...
+       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]
+                    [--pitch P] [OPTION]...
+Runs the wave search on the map and prints its result and path. A map named - is
+read from standard input; an output named - goes to standard output, which then
+carries no result.
+</source>
+        <translation>usage: korvel-solve [OPTION]... MAP.map
+       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...
+       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]
+                    [--pitch P] [OPTION]...
+Runs the wave search on the map and prints its result and path. A map named - is
+read from standard input; an output named - goes to standard output, which then
+carries no result.
+</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>print this help</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>print the version</translation>
+    </message>
+    <message>
+        <source>Options take their value as --opt VALUE or --opt=VALUE.
+Exit status: 0 after a run, 1 on a usage error, 2 when a map is refused or a file
+cannot be read or written.
+</source>
+        <translation>Options take their value as --opt VALUE or --opt=VALUE.
+Exit status: 0 after a run, 1 on a usage error, 2 when a map is refused or a file
+cannot be read or written.
+</translation>
+    </message>
+    <message>
+        <source>write the map after the run</source>
+        <translation>write the map after the run</translation>
+    </message>
+    <message>
+        <source>write the picture of the map after the run</source>
+        <translation>write the picture of the map after the run</translation>
+    </message>
+    <message>
+        <source>write the run as an animated GIF</source>
+        <translation>write the run as an animated GIF</translation>
+    </message>
+    <message>
+        <source>write the frames of the run as DIR/0000.png, DIR/0001.png, ...</source>
+        <translation>write the frames of the run as DIR/0000.png, DIR/0001.png, ...</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>is a directory</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>disk full</translation>
+    </message>
+    <message>
+        <source>nothing reads the pipe</source>
+        <translation>nothing reads the pipe</translation>
+    </message>
+    <message>
+        <source>not a regular file, a pipe or a device</source>
+        <translation>not a regular file, a pipe or a device</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>not a map file, or a damaged one</source>
+        <translation>not a map file, or a damaged one</translation>
     </message>
 </context>
 <context>
@@ -105,6 +462,27 @@
     <message>
         <source>%1, %2: проходимая</source>
         <translation>%1, %2: free</translation>
+    </message>
+</context>
+<context>
+    <name>MapWindow</name>
+    <message numerus="yes">
+        <source>%1 × %n клеток</source>
+        <translation>
+            <numerusform>%1 × %n cell</numerusform>
+            <numerusform>%1 × %n cells</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ячейка %1 × %n пикселей</source>
+        <translation>
+            <numerusform>cell %1 × %n pixel</numerusform>
+            <numerusform>cell %1 × %n pixels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Карта</source>
+        <translation>Map</translation>
     </message>
 </context>
 <context>
@@ -254,10 +632,6 @@
         <translation>To the E&amp;nd	Ctrl+End</translation>
     </message>
     <message>
-        <source>Просмотр	Space</source>
-        <translation>Re&amp;play	Space</translation>
-    </message>
-    <message>
         <source>Случайные стены...</source>
         <translation>Random &amp;Walls...</translation>
     </message>
@@ -288,6 +662,18 @@
     <message>
         <source>&amp;Readable Colours</source>
         <translation>&amp;Readable Colours</translation>
+    </message>
+    <message>
+        <source>К последней волне	Ctrl+PgUp</source>
+        <translation>To the &amp;Last Wave	Ctrl+PgUp</translation>
+    </message>
+    <message>
+        <source>К концу пути	Ctrl+PgDown</source>
+        <translation>To the P&amp;ath&apos;s End	Ctrl+PgDown</translation>
+    </message>
+    <message>
+        <source>Повтор	Space</source>
+        <translation>Re&amp;play	Space</translation>
     </message>
 </context>
 <context>
@@ -325,6 +711,18 @@
         <translation>The link does not hold a map; a new map is shown.</translation>
     </message>
     <message>
+        <source>The link does not hold a map; the map shown is kept.</source>
+        <translation>The link does not hold a map; the map shown is kept.</translation>
+    </message>
+    <message>
+        <source>The link is too long (%1 KB compressed, at most 64 KB): it is not opened.</source>
+        <translation>The link is too long (%1 KB compressed, at most 64 KB): it is not opened.</translation>
+    </message>
+    <message>
+        <source>The map has changes that are not saved. Open the map of the link and lose them?</source>
+        <translation>The map has changes that are not saved. Open the map of the link and lose them?</translation>
+    </message>
+    <message>
         <source>The map is too large for a link (%1 KB compressed, at most 64 KB): use Save.</source>
         <translation>The map is too large for a link (%1 KB compressed, at most 64 KB): use Save.</translation>
     </message>
@@ -336,16 +734,36 @@
         <source>The link to this map is in the Link field.</source>
         <translation>The link to this map is in the Link field.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Русский</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanes</name>
     <message>
-        <source>волна 252 из 252: 999999 клеток, всего 9999999</source>
-        <translation>wave 252 of 252: 999999 cells, 9999999 in all</translation>
-    </message>
-    <message>
         <source>4095, 4095: начальная точка</source>
         <translation>4095, 4095: start point</translation>
+    </message>
+    <message>
+        <source>волна 252 из 252: 999999 клеток, дошла до начальной точки</source>
+        <translation>wave 252 of 252: 999999 cells, reached the start point</translation>
+    </message>
+    <message>
+        <source>Шаг поиска</source>
+        <translation>Search Step</translation>
+    </message>
+    <message>
+        <source>Клетка под указателем</source>
+        <translation>Cell Under the Pointer</translation>
     </message>
 </context>
 <context>
@@ -521,8 +939,8 @@ About</translation>
         <translation>Save As</translation>
     </message>
     <message>
-        <source>All Files (*.*)</source>
-        <translation>All Files (*.*)</translation>
+        <source>All Files (*)</source>
+        <translation>All Files (*)</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -661,28 +1079,6 @@ Korvel Help</source>
 Korvel Help</translation>
     </message>
     <message>
-        <source>usage: korvel [MAP.map]
-       korvel -p MAP.map
-
-Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.
-MAP.map      open this map instead of the default map
--p MAP.map   print the map on one page to the default printer and end
--h, --help   show this text and end
---version    show the version and end
-Qt&apos;s own options (-platform NAME, -display DISPLAY ...) are taken as well.
-</source>
-        <translation>usage: korvel [MAP.map]
-       korvel -p MAP.map
-
-Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.
-MAP.map      open this map instead of the default map
--p MAP.map   print the map on one page to the default printer and end
--h, --help   show this text and end
---version    show the version and end
-Qt&apos;s own options (-platform NAME, -display DISPLAY ...) are taken as well.
-</translation>
-    </message>
-    <message>
         <source>Cannot save to %1: it is not a regular file.</source>
         <translation>Cannot save to %1: it is not a regular file.</translation>
     </message>
@@ -731,12 +1127,6 @@ To the Start</translation>
 To the End</translation>
     </message>
     <message>
-        <source>Проиграть поиск с показанного шага или остановить просмотр
-Просмотр</source>
-        <translation>Replay the search from the step shown, or pause the replay
-Replay</translation>
-    </message>
-    <message>
         <source>Остановить просмотр</source>
         <translation>Stop the replay</translation>
     </message>
@@ -745,10 +1135,6 @@ Replay</translation>
 Toggle Waves</source>
         <translation>Show or hide the chart of the waves
 Toggle Waves</translation>
-    </message>
-    <message>
-        <source>волна %1 из %2: %3 клеток, всего %4</source>
-        <translation>wave %1 of %2: %3 cells, %4 in all</translation>
     </message>
     <message>
         <source>шаг %1 из %2</source>
@@ -771,12 +1157,12 @@ Toggle Waves</translation>
         <translation>Export Animation</translation>
     </message>
     <message>
-        <source>PNG Images (*.png)|*.png|All Files (*.*)|*.*||</source>
-        <translation>PNG Images (*.png)|*.png|All Files (*.*)|*.*||</translation>
+        <source>PNG Images (*.png)|*.png|All Files (*)|*||</source>
+        <translation>PNG Images (*.png)|*.png|All Files (*)|*||</translation>
     </message>
     <message>
-        <source>GIF Animations (*.gif)|*.gif|All Files (*.*)|*.*||</source>
-        <translation>GIF Animations (*.gif)|*.gif|All Files (*.*)|*.*||</translation>
+        <source>GIF Animations (*.gif)|*.gif|All Files (*)|*||</source>
+        <translation>GIF Animations (*.gif)|*.gif|All Files (*)|*||</translation>
     </message>
     <message>
         <source>Write the map&apos;s picture to a PNG file
@@ -815,10 +1201,152 @@ Wave Numbers</source>
 Wave Numbers</translation>
     </message>
     <message>
-        <source>Show the waves in greys that tell them apart
+        <source>Show the map in colours that stay apart, also for colour-blind eyes
 Readable Colours</source>
-        <translation>Show the waves in greys that tell them apart
+        <translation>Show the map in colours that stay apart, also for colour-blind eyes
 Readable Colours</translation>
+    </message>
+    <message>
+        <source>Из обратного хода вернуться к последней волне
+К последней волне</source>
+        <translation>Go back from the back-trace to the last wave
+To the Last Wave</translation>
+    </message>
+    <message>
+        <source>Пройти обратный ход до конечной точки
+К концу пути</source>
+        <translation>Walk the back-trace on to the end point
+To the Path&apos;s End</translation>
+    </message>
+    <message numerus="yes">
+        <source>волна %1 из %2: %n клеток, дошла до начальной точки</source>
+        <translation>
+            <numerusform>wave %1 of %2: %n cell, reached the start point</numerusform>
+            <numerusform>wave %1 of %2: %n cells, reached the start point</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Цвета карты</source>
+        <translation>Map Colours</translation>
+    </message>
+    <message>
+        <source>По умолчанию волны идут от почти чёрного к белому, на уровень серого за волну, и соседние волны едва различимы.
+Различимые цвета дают волнам десять оттенков серого, от светлого к тёмному и снова, а стены, проходимые клетки, точки и путь отделяют друг от друга по светлоте, с контрастом не меньше 3:1, который остаётся и при нарушениях цветового зрения. Путь в них жёлтый в чёрной рамке: одно из двух заметно на любой волне.</source>
+        <translation>By default the waves go from almost black to white, one grey level a wave, and neighbouring waves can hardly be told apart.
+Readable Colours give the waves ten greys, from light to dark and again, and set walls, passable cells, the points and the path apart by lightness, with a contrast of at least 3:1 that stays under colour-vision deficiencies too. The path there is yellow in a black frame: one of the two stands out on any wave.</translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Конечная точка</source>
+        <translation>End point</translation>
+    </message>
+    <message>
+        <source>Волны 1–10</source>
+        <translation>Waves 1–10</translation>
+    </message>
+    <message>
+        <source>Начальная точка</source>
+        <translation>Start point</translation>
+    </message>
+    <message>
+        <source>Проходимая клетка</source>
+        <translation>Passable cell</translation>
+    </message>
+    <message>
+        <source>Стена</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Путь</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Промежутки между клетками</source>
+        <translation>Gaps between cells</translation>
+    </message>
+    <message>
+        <source>Проиграть поиск с показанного шага или остановить повтор
+Повтор</source>
+        <translation>Replay the search from the step shown, or pause the replay
+Replay</translation>
+    </message>
+    <message numerus="yes">
+        <source>волна %1 из %2: %n клеток, всего %3</source>
+        <translation>
+            <numerusform>wave %1 of %2: %n cell, %3 in all</numerusform>
+            <numerusform>wave %1 of %2: %n cells, %3 in all</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>usage: korvel [MAP.map]
+       korvel -p MAP.map
+
+Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.
+MAP.map      open this map instead of the default map
+-p MAP.map   print the map on one page to the default printer and end
+--lang LANG  show the texts in English (en), Russian (ru), or as they stand (none)
+-h, --help   show this text and end
+--version    show the version and end
+Qt&apos;s own options (-platform NAME, -display DISPLAY ...) are taken as well.
+</source>
+        <translation>usage: korvel [MAP.map]
+       korvel -p MAP.map
+
+Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.
+MAP.map      open this map instead of the default map
+-p MAP.map   print the map on one page to the default printer and end
+--lang LANG  show the texts in English (en), Russian (ru), or as they stand (none)
+-h, --help   show this text and end
+--version    show the version and end
+Qt&apos;s own options (-platform NAME, -display DISPLAY ...) are taken as well.
+</translation>
+    </message>
+    <message>
+        <source>%1; ячейка уменьшена до %2 × %3, чтобы карта поместилась</source>
+        <translation>%1; cell size reduced to %2 × %3 so that the map fits</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Find:</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Previous</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Num Lock</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Scroll Lock</translation>
+    </message>
+    <message>
+        <source>More Buttons</source>
+        <translation>More Buttons</translation>
+    </message>
+    <message>
+        <source>Try &apos;korvel --help&apos; for more information.</source>
+        <translation>Try &apos;korvel --help&apos; for more information.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>--lang takes one of %1, not &apos;%2&apos;</source>
+        <translation>--lang принимает одно из: %1, а не «%2»</translation>
+    </message>
+    <message>
+        <source>only one map file can be given</source>
+        <translation>можно указать только один файл карты</translation>
+    </message>
+    <message>
+        <source>-p needs the map file to print</source>
+        <translation>-p требует файл карты для печати</translation>
+    </message>
+    <message>
+        <source>there is no default printer to print %1 on</source>
+        <translation>нет принтера по умолчанию, чтобы напечатать %1</translation>
+    </message>
+    <message>
+        <source>no display to show a window on (DISPLAY is not set)</source>
+        <translation>нет дисплея, чтобы показать окно (DISPLAY не задан)</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Korvel Version 1.0</source>
@@ -76,12 +103,342 @@
         <translation>Случайные стены</translation>
     </message>
     <message>
-        <source>&amp;Масштаб (1-8):</source>
-        <translation>&amp;Масштаб (1-8):</translation>
+        <source>&amp;Масштаб:</source>
+        <translation>&amp;Масштаб:</translation>
     </message>
     <message>
         <source>Масштаб</source>
         <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>&amp;Ширина:</source>
+        <translation>&amp;Ширина:</translation>
+    </message>
+    <message>
+        <source>&amp;Высота:</source>
+        <translation>&amp;Высота:</translation>
+    </message>
+    <message>
+        <source>&amp;Конечная точка в случайной клетке</source>
+        <translation>&amp;Конечная точка в случайной клетке</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Диск</translation>
+    </message>
+</context>
+<context>
+    <name>KorvelSolve</name>
+    <message>
+        <source>--scale %1 makes a picture of %2 x %3 pixels, more than a picture may have (%4 a side, %5 in all); the largest scale that fits this map is %6</source>
+        <translation>--scale %1 даёт рисунок %2 x %3 пикселей, больше, чем может быть у рисунка (%4 по стороне, %5 всего); наибольший масштаб, при котором эта карта помещается, — %6</translation>
+    </message>
+    <message>
+        <source>is a dangling link</source>
+        <translation>это висячая ссылка</translation>
+    </message>
+    <message>
+        <source>cannot make the folder: %1</source>
+        <translation>не удаётся создать папку: %1</translation>
+    </message>
+    <message>
+        <source>not a directory</source>
+        <translation>не папка</translation>
+    </message>
+    <message>
+        <source>holds %1, which is no frame</source>
+        <translation>содержит %1, а это не кадр</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>не читается: %1</translation>
+    </message>
+    <message>
+        <source>cannot write into it: %1</source>
+        <translation>в неё нельзя записать: %1</translation>
+    </message>
+    <message>
+        <source>cannot bring the frames to the disk: %1</source>
+        <translation>не удаётся записать кадры на диск: %1</translation>
+    </message>
+    <message>
+        <source>cannot remove the old frame</source>
+        <translation>не удаётся удалить старый кадр</translation>
+    </message>
+    <message>
+        <source>cannot move the frames in: %1</source>
+        <translation>не удаётся перенести кадры в папку: %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>не хватает памяти</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>стандартный вывод</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>стандартный ввод</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies outside the map&apos;s interior (1..%3, 1..%4)</source>
+        <translation>%1 %2 лежит вне внутренней части карты (1..%3, 1..%4)</translation>
+    </message>
+    <message>
+        <source>the start and the end point would both lie on cell %1</source>
+        <translation>начальная и конечная точки обе оказались бы на клетке %1</translation>
+    </message>
+    <message>
+        <source>%1 takes a cell as X,Y, not &apos;%2&apos;</source>
+        <translation>%1 принимает клетку в виде X,Y, а не «%2»</translation>
+    </message>
+    <message>
+        <source>--delay takes milliseconds from 0 to 655350, not &apos;%1&apos;</source>
+        <translation>--delay принимает миллисекунды от 0 до 655350, а не «%1»</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 принимает целое число от %2 до %3, а не «%4»</translation>
+    </message>
+    <message>
+        <source>--size takes COLSxROWS, each from %1 to %2, not &apos;%3&apos;</source>
+        <translation>--size принимает COLSxROWS, каждое от %1 до %2, а не «%3»</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from 1 to 8, not &apos;%1&apos;</source>
+        <translation>--scale принимает целое число от 1 до 8, а не «%1»</translation>
+    </message>
+    <message>
+        <source>put the start point on cell X,Y first</source>
+        <translation>сначала поставить начальную точку на клетку X,Y</translation>
+    </message>
+    <message>
+        <source>put the end point on cell X,Y first</source>
+        <translation>сначала поставить конечную точку на клетку X,Y</translation>
+    </message>
+    <message>
+        <source>print one JSON object a map instead of the two lines</source>
+        <translation>печатать по объекту JSON на карту вместо двух строк</translation>
+    </message>
+    <message>
+        <source>show each frame of the GIF for MS milliseconds (default 33)</source>
+        <translation>показывать каждый кадр GIF MS миллисекунд (по умолчанию 33)</translation>
+    </message>
+    <message>
+        <source>--new takes maze or random, not &apos;%1&apos;</source>
+        <translation>--new принимает maze или random, а не «%1»</translation>
+    </message>
+    <message>
+        <source>make the map instead of reading one: a maze, or random walls</source>
+        <translation>построить карту, а не читать её: лабиринт или случайные стены</translation>
+    </message>
+    <message>
+        <source>the new map&apos;s size, each side 5 to 4096 cells</source>
+        <translation>размер новой карты, каждая сторона от 5 до 4096 клеток</translation>
+    </message>
+    <message>
+        <source>make the new map from seed N (default: a new one)</source>
+        <translation>построить новую карту из зерна N (по умолчанию новое)</translation>
+    </message>
+    <message>
+        <source>walls on P percent of the random map&apos;s interior (default 30)</source>
+        <translation>стены на P процентах внутренней части случайной карты (по умолчанию 30)</translation>
+    </message>
+    <message>
+        <source>the new map&apos;s cell pitch in pixels (default: as for a text map)</source>
+        <translation>шаг клеток новой карты в пикселях (по умолчанию как у текстовой карты)</translation>
+    </message>
+    <message>
+        <source>draw the pictures N times as large, 1 to 8 (default 1)</source>
+        <translation>рисовать картинки в N раз крупнее, от 1 до 8 (по умолчанию 1)</translation>
+    </message>
+    <message>
+        <source>draw the pictures in the readable colours</source>
+        <translation>рисовать картинки различимыми цветами</translation>
+    </message>
+    <message>
+        <source>draw wave numbers, S and E in cells of 16 pixels or more</source>
+        <translation>писать номера волн, S и E в клетках от 16 пикселей</translation>
+    </message>
+    <message>
+        <source>--lang takes one of %1, not &apos;%2&apos;</source>
+        <translation>--lang принимает одно из: %1, а не «%2»</translation>
+    </message>
+    <message>
+        <source>show the texts in English (en), Russian (ru), or as they stand (none)</source>
+        <translation>показывать тексты по-английски (en), по-русски (ru) или как в исходнике (none)</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 требует значение</translation>
+    </message>
+    <message>
+        <source>an option needs a value</source>
+        <translation>параметр требует значение</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 не принимает значения</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot write to standard output</source>
+        <translation>%1 не может писать в стандартный вывод</translation>
+    </message>
+    <message>
+        <source>--size, --seed, --density and --pitch need --new</source>
+        <translation>--size, --seed, --density и --pitch требуют --new</translation>
+    </message>
+    <message>
+        <source>--new makes the map: no map file goes with it</source>
+        <translation>--new строит карту сам: файл карты с ним не указывается</translation>
+    </message>
+    <message>
+        <source>--new needs --size COLSxROWS</source>
+        <translation>--new требует --size COLSxROWS</translation>
+    </message>
+    <message>
+        <source>--density needs --new random</source>
+        <translation>--density требует --new random</translation>
+    </message>
+    <message>
+        <source>--pitch %1 makes the picture of the new map larger than a map may have</source>
+        <translation>--pitch %1 делает картинку новой карты больше допустимого для карты</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 или %2</translation>
+    </message>
+    <message>
+        <source>only one output can go to standard output</source>
+        <translation>в стандартный вывод может идти только один вывод</translation>
+    </message>
+    <message>
+        <source>--delay needs %1: only the GIF&apos;s frames have a timing</source>
+        <translation>--delay требует %1: время показа есть только у кадров GIF</translation>
+    </message>
+    <message>
+        <source>--scale, --readable and --numbers need %1</source>
+        <translation>--scale, --readable и --numbers требуют %1</translation>
+    </message>
+    <message>
+        <source>%1 takes one map only</source>
+        <translation>%1 принимает только одну карту</translation>
+    </message>
+    <message>
+        <source>no map file given</source>
+        <translation>не указан файл карты</translation>
+    </message>
+    <message>
+        <source>standard input can be read only once</source>
+        <translation>стандартный ввод можно прочитать только один раз</translation>
+    </message>
+    <message>
+        <source>several maps need --json</source>
+        <translation>несколько карт требуют --json</translation>
+    </message>
+    <message>
+        <source>usage: korvel-solve [OPTION]... MAP.map
+       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...
+       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]
+                    [--pitch P] [OPTION]...
+Runs the wave search on the map and prints its result and path. A map named - is
+read from standard input; an output named - goes to standard output, which then
+carries no result.
+</source>
+        <translation>использование: korvel-solve [ПАРАМЕТР]... MAP.map
+       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...
+       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]
+                    [--pitch P] [ПАРАМЕТР]...
+Запускает волновой поиск на карте и печатает его итог и путь. Карта с именем -
+читается со стандартного ввода; вывод с именем - идёт в стандартный вывод, и
+итог тогда не печатается.
+</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>напечатать эту справку</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>напечатать версию</translation>
+    </message>
+    <message>
+        <source>Options take their value as --opt VALUE or --opt=VALUE.
+Exit status: 0 after a run, 1 on a usage error, 2 when a map is refused or a file
+cannot be read or written.
+</source>
+        <translation>Параметры принимают значение как --opt ЗНАЧЕНИЕ или --opt=ЗНАЧЕНИЕ.
+Код выхода: 0 после поиска, 1 при ошибке в параметрах, 2, когда карта отвергнута
+или файл не читается или не пишется.
+</translation>
+    </message>
+    <message>
+        <source>write the map after the run</source>
+        <translation>записать карту после поиска</translation>
+    </message>
+    <message>
+        <source>write the picture of the map after the run</source>
+        <translation>записать картинку карты после поиска</translation>
+    </message>
+    <message>
+        <source>write the run as an animated GIF</source>
+        <translation>записать поиск анимированным GIF</translation>
+    </message>
+    <message>
+        <source>write the frames of the run as DIR/0000.png, DIR/0001.png, ...</source>
+        <translation>записать кадры поиска как DIR/0000.png, DIR/0001.png, ...</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 не папка</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>папки %1 нет</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>файл не найден</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>nothing reads the pipe</source>
+        <translation>канал никто не читает</translation>
+    </message>
+    <message>
+        <source>not a regular file, a pipe or a device</source>
+        <translation>не обычный файл, не канал и не устройство</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>not a map file, or a damaged one</source>
+        <translation>не файл карты или повреждённый файл</translation>
     </message>
 </context>
 <context>
@@ -105,6 +462,29 @@
     <message>
         <source>%1, %2: проходимая</source>
         <translation>%1, %2: проходимая</translation>
+    </message>
+</context>
+<context>
+    <name>MapWindow</name>
+    <message numerus="yes">
+        <source>%1 × %n клеток</source>
+        <translation>
+            <numerusform>%1 × %n клетка</numerusform>
+            <numerusform>%1 × %n клетки</numerusform>
+            <numerusform>%1 × %n клеток</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ячейка %1 × %n пикселей</source>
+        <translation>
+            <numerusform>ячейка %1 × %n пиксель</numerusform>
+            <numerusform>ячейка %1 × %n пикселя</numerusform>
+            <numerusform>ячейка %1 × %n пикселей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Карта</source>
+        <translation>Карта</translation>
     </message>
 </context>
 <context>
@@ -243,7 +623,7 @@
     </message>
     <message>
         <source>Волна вперёд	Ctrl+Right</source>
-        <translation>Волна &amp;вперёд	Ctrl+Right</translation>
+        <translation>Волна впер&amp;ёд	Ctrl+Right</translation>
     </message>
     <message>
         <source>К началу	Ctrl+Home</source>
@@ -252,10 +632,6 @@
     <message>
         <source>К концу	Ctrl+End</source>
         <translation>К &amp;концу	Ctrl+End</translation>
-    </message>
-    <message>
-        <source>Просмотр	Space</source>
-        <translation>Прос&amp;мотр	Space</translation>
     </message>
     <message>
         <source>Случайные стены...</source>
@@ -288,6 +664,18 @@
     <message>
         <source>&amp;Readable Colours</source>
         <translation>&amp;Различимые цвета</translation>
+    </message>
+    <message>
+        <source>К последней волне	Ctrl+PgUp</source>
+        <translation>К посл&amp;едней волне	Ctrl+PgUp</translation>
+    </message>
+    <message>
+        <source>К концу пути	Ctrl+PgDown</source>
+        <translation>К концу пут&amp;и	Ctrl+PgDown</translation>
+    </message>
+    <message>
+        <source>Повтор	Space</source>
+        <translation>По&amp;втор	Space</translation>
     </message>
 </context>
 <context>
@@ -325,6 +713,18 @@
         <translation>В ссылке нет карты; показана новая карта.</translation>
     </message>
     <message>
+        <source>The link does not hold a map; the map shown is kept.</source>
+        <translation>В ссылке нет карты; показанная карта не изменилась.</translation>
+    </message>
+    <message>
+        <source>The link is too long (%1 KB compressed, at most 64 KB): it is not opened.</source>
+        <translation>Ссылка слишком длинная (%1 КБ в сжатом виде, можно не больше 64 КБ): она не открыта.</translation>
+    </message>
+    <message>
+        <source>The map has changes that are not saved. Open the map of the link and lose them?</source>
+        <translation>В карте есть несохранённые изменения. Открыть карту из ссылки и потерять их?</translation>
+    </message>
+    <message>
         <source>The map is too large for a link (%1 KB compressed, at most 64 KB): use Save.</source>
         <translation>Карта слишком велика для ссылки (%1 КБ в сжатом виде, можно не больше 64 КБ): сохраните её кнопкой «Сохранить».</translation>
     </message>
@@ -336,16 +736,36 @@
         <source>The link to this map is in the Link field.</source>
         <translation>Ссылка на эту карту — в поле «Ссылка».</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Русский</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanes</name>
     <message>
-        <source>волна 252 из 252: 999999 клеток, всего 9999999</source>
-        <translation>волна 252 из 252: 999999 клеток, всего 9999999</translation>
-    </message>
-    <message>
         <source>4095, 4095: начальная точка</source>
         <translation>4095, 4095: начальная точка</translation>
+    </message>
+    <message>
+        <source>волна 252 из 252: 999999 клеток, дошла до начальной точки</source>
+        <translation>волна 252 из 252: 999999 клеток, дошла до начальной точки</translation>
+    </message>
+    <message>
+        <source>Шаг поиска</source>
+        <translation>Шаг поиска</translation>
+    </message>
+    <message>
+        <source>Клетка под указателем</source>
+        <translation>Клетка под указателем</translation>
     </message>
 </context>
 <context>
@@ -521,8 +941,8 @@ About</source>
         <translation>Сохранить как</translation>
     </message>
     <message>
-        <source>All Files (*.*)</source>
-        <translation>Все файлы (*.*)</translation>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -661,28 +1081,6 @@ Korvel Help</source>
 Справка Korvel</translation>
     </message>
     <message>
-        <source>usage: korvel [MAP.map]
-       korvel -p MAP.map
-
-Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.
-MAP.map      open this map instead of the default map
--p MAP.map   print the map on one page to the default printer and end
--h, --help   show this text and end
---version    show the version and end
-Qt&apos;s own options (-platform NAME, -display DISPLAY ...) are taken as well.
-</source>
-        <translation>использование: korvel [MAP.map]
-               korvel -p MAP.map
-
-Показывает волна за волной, как волновой алгоритм (Ли) находит кратчайший путь на карте из ячеек.
-MAP.map      открыть эту карту вместо карты по умолчанию
--p MAP.map   напечатать карту на одной странице на принтере по умолчанию и завершить работу
--h, --help   показать этот текст и завершить работу
---version    показать версию и завершить работу
-Параметры самого Qt (-platform ИМЯ, -display ДИСПЛЕЙ ...) тоже принимаются.
-</translation>
-    </message>
-    <message>
         <source>Cannot save to %1: it is not a regular file.</source>
         <translation>Нельзя сохранить в %1: это не обычный файл.</translation>
     </message>
@@ -731,12 +1129,6 @@ MAP.map      открыть эту карту вместо карты по ум�
 К концу</translation>
     </message>
     <message>
-        <source>Проиграть поиск с показанного шага или остановить просмотр
-Просмотр</source>
-        <translation>Проиграть поиск с показанного шага или остановить просмотр
-Просмотр</translation>
-    </message>
-    <message>
         <source>Остановить просмотр</source>
         <translation>Остановить просмотр</translation>
     </message>
@@ -745,10 +1137,6 @@ MAP.map      открыть эту карту вместо карты по ум�
 Toggle Waves</source>
         <translation>Показать или скрыть диаграмму волн
 Волны</translation>
-    </message>
-    <message>
-        <source>волна %1 из %2: %3 клеток, всего %4</source>
-        <translation>волна %1 из %2: %3 клеток, всего %4</translation>
     </message>
     <message>
         <source>шаг %1 из %2</source>
@@ -771,12 +1159,12 @@ Toggle Waves</source>
         <translation>Экспорт анимации</translation>
     </message>
     <message>
-        <source>PNG Images (*.png)|*.png|All Files (*.*)|*.*||</source>
-        <translation>Рисунки PNG (*.png)|*.png|Все файлы (*.*)|*.*||</translation>
+        <source>PNG Images (*.png)|*.png|All Files (*)|*||</source>
+        <translation>Рисунки PNG (*.png)|*.png|Все файлы (*)|*||</translation>
     </message>
     <message>
-        <source>GIF Animations (*.gif)|*.gif|All Files (*.*)|*.*||</source>
-        <translation>Анимации GIF (*.gif)|*.gif|Все файлы (*.*)|*.*||</translation>
+        <source>GIF Animations (*.gif)|*.gif|All Files (*)|*||</source>
+        <translation>Анимации GIF (*.gif)|*.gif|Все файлы (*)|*||</translation>
     </message>
     <message>
         <source>Write the map&apos;s picture to a PNG file
@@ -815,10 +1203,154 @@ Wave Numbers</source>
 Номера волн</translation>
     </message>
     <message>
-        <source>Show the waves in greys that tell them apart
+        <source>Show the map in colours that stay apart, also for colour-blind eyes
 Readable Colours</source>
-        <translation>Показать волны различимыми оттенками серого
+        <translation>Показать карту цветами, различимыми и при нарушениях цветового зрения
 Различимые цвета</translation>
+    </message>
+    <message>
+        <source>Из обратного хода вернуться к последней волне
+К последней волне</source>
+        <translation>Из обратного хода вернуться к последней волне
+К последней волне</translation>
+    </message>
+    <message>
+        <source>Пройти обратный ход до конечной точки
+К концу пути</source>
+        <translation>Пройти обратный ход до конечной точки
+К концу пути</translation>
+    </message>
+    <message numerus="yes">
+        <source>волна %1 из %2: %n клеток, дошла до начальной точки</source>
+        <translation>
+            <numerusform>волна %1 из %2: %n клетка, дошла до начальной точки</numerusform>
+            <numerusform>волна %1 из %2: %n клетки, дошла до начальной точки</numerusform>
+            <numerusform>волна %1 из %2: %n клеток, дошла до начальной точки</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Цвета карты</source>
+        <translation>Цвета карты</translation>
+    </message>
+    <message>
+        <source>По умолчанию волны идут от почти чёрного к белому, на уровень серого за волну, и соседние волны едва различимы.
+Различимые цвета дают волнам десять оттенков серого, от светлого к тёмному и снова, а стены, проходимые клетки, точки и путь отделяют друг от друга по светлоте, с контрастом не меньше 3:1, который остаётся и при нарушениях цветового зрения. Путь в них жёлтый в чёрной рамке: одно из двух заметно на любой волне.</source>
+        <translation>По умолчанию волны идут от почти чёрного к белому, на уровень серого за волну, и соседние волны едва различимы.
+Различимые цвета дают волнам десять оттенков серого, от светлого к тёмному и снова, а стены, проходимые клетки, точки и путь отделяют друг от друга по светлоте, с контрастом не меньше 3:1, который остаётся и при нарушениях цветового зрения. Путь в них жёлтый в чёрной рамке: одно из двух заметно на любой волне.</translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Конечная точка</source>
+        <translation>Конечная точка</translation>
+    </message>
+    <message>
+        <source>Волны 1–10</source>
+        <translation>Волны 1–10</translation>
+    </message>
+    <message>
+        <source>Начальная точка</source>
+        <translation>Начальная точка</translation>
+    </message>
+    <message>
+        <source>Проходимая клетка</source>
+        <translation>Проходимая клетка</translation>
+    </message>
+    <message>
+        <source>Стена</source>
+        <translation>Стена</translation>
+    </message>
+    <message>
+        <source>Путь</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Промежутки между клетками</source>
+        <translation>Промежутки между клетками</translation>
+    </message>
+    <message>
+        <source>Проиграть поиск с показанного шага или остановить повтор
+Повтор</source>
+        <translation>Проиграть поиск с показанного шага или остановить повтор
+Повтор</translation>
+    </message>
+    <message numerus="yes">
+        <source>волна %1 из %2: %n клеток, всего %3</source>
+        <translation>
+            <numerusform>волна %1 из %2: %n клетка, всего %3</numerusform>
+            <numerusform>волна %1 из %2: %n клетки, всего %3</numerusform>
+            <numerusform>волна %1 из %2: %n клеток, всего %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>usage: korvel [MAP.map]
+       korvel -p MAP.map
+
+Shows, wave by wave, how the wave (Lee) algorithm finds a shortest path on a cell map.
+MAP.map      open this map instead of the default map
+-p MAP.map   print the map on one page to the default printer and end
+--lang LANG  show the texts in English (en), Russian (ru), or as they stand (none)
+-h, --help   show this text and end
+--version    show the version and end
+Qt&apos;s own options (-platform NAME, -display DISPLAY ...) are taken as well.
+</source>
+        <translation>использование: korvel [MAP.map]
+               korvel -p MAP.map
+
+Показывает волна за волной, как волновой алгоритм (Ли) находит кратчайший путь на карте из ячеек.
+MAP.map      открыть эту карту вместо карты по умолчанию
+-p MAP.map   напечатать карту на одной странице на принтере по умолчанию и завершить работу
+--lang LANG  показывать тексты по-английски (en), по-русски (ru) или как в исходнике (none)
+-h, --help   показать этот текст и завершить работу
+--version    показать версию и завершить работу
+Параметры самого Qt (-platform ИМЯ, -display ДИСПЛЕЙ ...) тоже принимаются.
+</translation>
+    </message>
+    <message>
+        <source>%1; ячейка уменьшена до %2 × %3, чтобы карта поместилась</source>
+        <translation>%1; ячейка уменьшена до %2 × %3, чтобы карта поместилась</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Найти:</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Следующее</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Предыдущее</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Не найдено</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Num Lock</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Scroll Lock</translation>
+    </message>
+    <message>
+        <source>More Buttons</source>
+        <translation>Другие кнопки</translation>
+    </message>
+    <message>
+        <source>Try &apos;korvel --help&apos; for more information.</source>
+        <translation>Подробности: «korvel --help».</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "tests/app/app_fixture.h"
 #include "tests/app/printed_page.h"
 #include "tests/dialogs/dialog_driver.h"
+#include "tests/support/source_language.h"
 
 namespace {
 
@@ -166,6 +167,7 @@ TEST_F(AppCommandLineTest, ACancelledPrintDialogPrintsNothing) {
 
 // The usage, as it begins.
 constexpr char USAGE[] = "usage: korvel [MAP.map]\n";
+constexpr char USAGE_HINT[] = "Try 'korvel --help' for more information.\n";
 
 struct AnsweredCase {
     const char* name;
@@ -173,7 +175,7 @@ struct AnsweredCase {
     int exitCode;
     std::string out;             // how standard output begins; empty: nothing is printed there
     std::string err;             // how standard error begins; empty: nothing is printed there
-    const char* lang = nullptr;  // the locale (LANG); none: the tests' C language
+    const char* lang = nullptr;  // the locale (LANG); none: the source strings, with --lang
 };
 
 void PrintTo(const AnsweredCase& c, std::ostream* os) {
@@ -194,14 +196,17 @@ TEST_P(AppAnsweredCommandLineTest, AreAnsweredWithoutAWindow) {
     // Without it Qt warns on standard error.
     const QTemporaryDir runtime;
     environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    QStringList args = c.args;
     if (c.lang != nullptr) {
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
             environment.remove(name);
         }
         environment.insert("LANG", c.lang);
+    } else {
+        args.prepend(SOURCE_LANGUAGE_ARG);
     }
     korvel.setProcessEnvironment(environment);
-    korvel.start(KORVEL_BINARY, c.args);
+    korvel.start(KORVEL_BINARY, args);
     ASSERT_TRUE(korvel.waitForFinished(10000));
     EXPECT_EQ(korvel.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(korvel.exitCode(), c.exitCode);
@@ -211,13 +216,17 @@ TEST_P(AppAnsweredCommandLineTest, AreAnsweredWithoutAWindow) {
     EXPECT_EQ(out.empty(), c.out.empty()) << out;
     EXPECT_EQ(err.substr(0, c.err.size()), c.err);
     EXPECT_EQ(err.empty(), c.err.empty()) << err;
-    if (c.out.starts_with(USAGE) || c.err.ends_with(USAGE)) {
-        EXPECT_NE((out + err).find("-p MAP.map"), std::string::npos);
+    if (c.out.starts_with(USAGE)) {
+        EXPECT_NE(out.find("-p MAP.map"), std::string::npos);
+    }
+    // A usage error is its line and the hint, nothing more.
+    if (c.err.ends_with(USAGE_HINT)) {
+        EXPECT_EQ(err, c.err);
     }
 }
 
 std::string UsageAfter(const char* error) {
-    return std::string("korvel: ") + error + "\n" + USAGE;
+    return std::string("korvel: ") + error + "\n" + USAGE_HINT;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -254,13 +263,55 @@ INSTANTIATE_TEST_SUITE_P(
         AnsweredCase{
             "UnknownOption", {"--bogus", "one.map"}, 1, "", UsageAfter("unknown option --bogus")},
         AnsweredCase{"UnknownLetter", {"-x"}, 1, "", UsageAfter("unknown option -x")},
+        AnsweredCase{"HelpThenAnUnknownOption",
+                     {"--help", "--bogus"},
+                     1,
+                     "",
+                     UsageAfter("unknown option --bogus")},
+        AnsweredCase{"VersionThenAnUnknownOption",
+                     {"--version", "--bogus"},
+                     1,
+                     "",
+                     UsageAfter("unknown option --bogus")},
+        AnsweredCase{"UnknownOptionThatClearsTheScreen",
+                     {"--\033[2J"},
+                     1,
+                     "",
+                     UsageAfter("unknown option --\\x1B[2J")},
         AnsweredCase{
             "NoDisplayForTheWindow", {"one.map"}, 1, "", "korvel: no display to show a window on"},
         // The usage follows the locale as the windows do.
         AnsweredCase{"HelpEnglish", {"--help"}, 0, USAGE, "", "en_US.UTF-8"},
         AnsweredCase{"HelpOtherLocale", {"--help"}, 0, USAGE, "", "de_DE.UTF-8"},
         AnsweredCase{
-            "HelpRussian", {"--help"}, 0, "использование: korvel [MAP.map]\n", "", "ru_RU.UTF-8"}),
+            "HelpRussian", {"--help"}, 0, "использование: korvel [MAP.map]\n", "", "ru_RU.UTF-8"},
+        // --lang chooses over the locale; its value is no map file.
+        AnsweredCase{"HelpLangRussian",
+                     {"--lang", "ru", "--help"},
+                     0,
+                     "использование: korvel [MAP.map]\n",
+                     "",
+                     "en_US.UTF-8"},
+        AnsweredCase{"HelpLangNone", {"--help", "--lang=none"}, 0, USAGE, "", "ru_RU.UTF-8"},
+        AnsweredCase{"LangValueIsNoFile",
+                     {"--lang", "en", "one.map"},
+                     1,
+                     "",
+                     "korvel: no display to show a window on",
+                     "ru_RU.UTF-8"},
+        AnsweredCase{"LangUntranslated",
+                     {"--lang", "de", "one.map"},
+                     1,
+                     "",
+                     UsageAfter("--lang takes one of en, ru, none, not 'de'"),
+                     "en_US.UTF-8"},
+        AnsweredCase{
+            "UsageErrorRussian",
+            {"one.map", "two.map"},
+            1,
+            "",
+            "korvel: можно указать только один файл карты\nПодробности: «korvel --help».\n",
+            "ru_RU.UTF-8"}),
     [](const testing::TestParamInfo<AnsweredCase>& info) { return std::string(info.param.name); });
 
 // Printing from the command line with no default printer says so and ends, without a dialog.
@@ -274,7 +325,7 @@ TEST(AppPrintSwitch, WithoutADefaultPrinterSaysSoAndEndsWithOne) {
     const QTemporaryDir runtime;
     environment.insert("XDG_RUNTIME_DIR", runtime.path());
     korvel.setProcessEnvironment(environment);
-    korvel.start(KORVEL_BINARY, {"-p", KORVEL_EXAMPLES "/maze.map"});
+    korvel.start(KORVEL_BINARY, {SOURCE_LANGUAGE_ARG, "-p", KORVEL_EXAMPLES "/maze.map"});
     ASSERT_TRUE(korvel.waitForFinished(10000));
     EXPECT_EQ(korvel.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(korvel.exitCode(), 1);

@@ -27,7 +27,7 @@
 namespace {
 
 const QStringList FILE_MENU = {"&File"};
-const QStringList FILTERS = {"Map Files(*.map)", "All Files (*.*)"};
+const QStringList FILTERS = {"Map Files(*.map)", "All Files (*)"};
 
 using AppFileTest = AppTest;
 
@@ -135,8 +135,29 @@ TEST_F(AppFileTest, ARecentFileThatCannotBeOpenedLeavesTheList) {
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "Recent File");
     EXPECT_FALSE(item->isEnabled());
-    QSettings settings("Local AppWizard-Generated Applications", "Korvel");
+    QSettings settings("korvel", "korvel");
     EXPECT_FALSE(settings.contains("Recent File List/File1"));
+}
+
+// A file name that holds control bytes shows them as their codes in the messages that name the
+// file: the save question and the file that cannot be found.
+TEST_F(AppFileTest, MessagesShowTheControlBytesOfAFileNameAsCodes) {
+    const std::string gone = WriteMap("\033]0;TITLE\007.map", 16, 16, 4, 4, 1, 1, {1, 1}, {14, 14});
+    ASSERT_TRUE(Start());
+    OpenFile(gone);
+    Stroke({5, 3}, {5, 9});
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(gone)));
+
+    // Yes to the save question and a new name, then the file that is gone is opened.
+    Glance(FILE_MENU);
+    const MessageBoxes boxes;
+    AnswerFileDialog(TempPath("saved.map"));
+    MenuItem(ID_FILE_MRU_FILE1)->trigger();
+    Settle();
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_EQ(boxes.Texts()[0], "Save changes to \\x1B]0;TITLE\\x07.map?");
+    EXPECT_TRUE(boxes.Texts()[1].starts_with("\\x1B]0;TITLE\\x07.map\nCannot find this file."))
+        << boxes.Texts()[1];
 }
 
 // A recent file that is gone, chosen while the map is modified: Yes to the save question and a
@@ -195,7 +216,7 @@ TEST_F(AppFileTest, FiveFilesOpenedInTurnLeaveTheLastFourNewestFirst) {
     }
     EXPECT_TRUE(items[first + 4]->isSeparator());
 
-    QSettings settings("Local AppWizard-Generated Applications", "Korvel");
+    QSettings settings("korvel", "korvel");
     settings.beginGroup("Recent File List");
     EXPECT_EQ(settings.childKeys(), QStringList({"File1", "File2", "File3", "File4"}));
     for (int i = 0; i < 4; ++i) {
@@ -275,6 +296,7 @@ TEST_P(AppRefusedFileTest, ShowsUnexpectedFileFormatWithTheReasonAndKeepsTheMapA
     EXPECT_EQ(watch.Seen().text,
               "Unexpected file format." + (reason.isEmpty() ? "" : "\n\n" + reason));
     EXPECT_EQ(watch.Seen().title, "Korvel");
+    EXPECT_EQ(watch.Seen().format, Qt::PlainText);
     EXPECT_EQ(Map(), before);
     EXPECT_EQ(Caption(), "good.map - Korvel Programm");
     EXPECT_EQ(Doc()->GetPathName(), good);
@@ -295,7 +317,26 @@ INSTANTIATE_TEST_SUITE_P(
                                 {},
                                 0,
                                 "type grid\nheight 2\nwidth 3\nmap\n...\n...\n",
-                                "line 1: the type is \"grid\"; only \"octile\" maps are read"}),
+                                "line 1: the type is \"grid\"; only \"octile\" maps are read"},
+                    // What the reason repeats of the file shows its control bytes as codes,
+                    // and markup as it stands.
+                    BadFileCase{"TextMapHeaderThatRetitlesTheTerminal",
+                                {},
+                                0,
+                                "type octile\nheight \033]0;TITLE\007\nwidth 3\nmap\n...\n",
+                                "line 2: the height must be a number from 1 to 4094, not "
+                                "\"\\x1B]0;TITLE\\x07\""},
+                    BadFileCase{"TextMapHeaderThatClearsTheScreen",
+                                {},
+                                0,
+                                "type octile\nheight 1\nwidth 3\n\033[2J\n...\n",
+                                "line 4: \"map\" expected here, not \"\\x1B[2J\""},
+                    BadFileCase{"TextMapHeaderWithMarkup",
+                                {},
+                                0,
+                                "type <b>octile</b>\nheight 1\nwidth 3\nmap\n...\n",
+                                "line 1: the type is \"<b>octile</b>\"; only \"octile\" maps are "
+                                "read"}),
     [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
 
 // A text grid map opens under its name and goes to the recent files, but the document has no
@@ -309,7 +350,7 @@ TEST_F(AppFileTest, ATextGridMapOpensUnderItsNameAndSaveAsksForANewOne) {
     EXPECT_EQ(Caption(), "rooms.map - Korvel Programm");
     EXPECT_EQ(Doc()->GetPathName(), "");
     ExpectGeometry(Map(), {22, 12}, {16, 16}, {1, 1}, {1, 1}, {20, 10});
-    QSettings settings("Local AppWizard-Generated Applications", "Korvel");
+    QSettings settings("korvel", "korvel");
     EXPECT_EQ(settings.value("Recent File List/File1").toString().toStdString(), text);
 
     FileDialogSeen seen;
@@ -418,7 +459,7 @@ TEST_F(AppSaveFailureTest, ASaveThatCannotWriteItsFileLeavesTheOldFile) {
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, previous);
 
-    EXPECT_EQ(Caption(), "limit.map - Korvel Programm");
+    EXPECT_EQ(Caption(), "limit.map* - Korvel Programm");
     EXPECT_EQ(Doc()->GetPathName(), path);
     QDir dir(m_dir.path());
     EXPECT_EQ(dir.entryList(QDir::Files), QStringList({"limit.map"}));

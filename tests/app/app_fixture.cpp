@@ -4,9 +4,12 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -17,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/internal/client_widget.h"
@@ -55,7 +59,7 @@ void ExpectGeometry(const MapState& s, SIZE map, SIZE cell, SIZE border, POINT e
 
 void AppTest::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
-    QSettings("Local AppWizard-Generated Applications", "Korvel").clear();
+    QSettings("korvel", "korvel").clear();
 }
 
 void AppTest::TearDown() {
@@ -109,7 +113,12 @@ QToolBar* AppTest::ToolBar() const {
 }
 
 QString AppTest::Caption() const {
-    return FrameWidget() != nullptr ? FrameWidget()->windowTitle() : QString();
+    if (FrameWidget() == nullptr) {
+        return QString();
+    }
+    // The window's title as the desktop shows it, the modified marker resolved.
+    return FrameWidget()->windowHandle() != nullptr ? FrameWidget()->windowHandle()->title()
+                                                    : FrameWidget()->windowTitle();
 }
 
 QMenu* AppTest::Menu(const QStringList& path) const {
@@ -344,22 +353,45 @@ void AnswerSizes(std::vector<std::pair<int, QString>> picks, int nButton) {
     });
 }
 
-void AnswerGenerator(const QString& seed, const QString& density, int nButton, QString* pShownSeed,
-                     QString* pShownDensity) {
+void AnswerGenerator(const GeneratorFields& answer, int nButton, GeneratorFields* pShown) {
     WhenModal<QDialog>([=](QDialog* dlg) {
-        auto* pSeed = Control<QLineEdit>(*dlg, IDC_SEED);
-        auto* pDensity = Control<QLineEdit>(*dlg, IDC_DENSITY);
-        if (pShownSeed != nullptr) {
-            *pShownSeed = pSeed->text();
+        auto* pBox = Control<QCheckBox>(*dlg, IDC_RANDOM_END);
+        const std::pair<int, QString GeneratorFields::*> fields[] = {
+            {IDC_MAP_WIDTH, &GeneratorFields::cols},
+            {IDC_MAP_HEIGHT, &GeneratorFields::rows},
+            {IDC_SEED, &GeneratorFields::seed},
+            {IDC_DENSITY, &GeneratorFields::density}};
+        for (const auto& [nID, field] : fields) {
+            auto* pEdit = Control<QLineEdit>(*dlg, nID);
+            if (pEdit == nullptr) {
+                continue;
+            }
+            if (pShown != nullptr) {
+                pShown->*field = pEdit->text();
+            }
+            if (!(answer.*field).isEmpty()) {
+                TypeText(pEdit, answer.*field);
+            }
         }
-        if (pShownDensity != nullptr && pDensity != nullptr) {
-            *pShownDensity = pDensity->text();
+        if (pShown != nullptr) {
+            pShown->bRandomEnd = pBox->isChecked();
         }
-        TypeText(pSeed, seed);
-        if (pDensity != nullptr) {
-            TypeText(pDensity, density);
-        }
+        pBox->setChecked(answer.bRandomEnd);
         Control<QPushButton>(*dlg, nButton)->click();
+    });
+}
+
+void AnswerScale(const QString& text, QString* pShown, QStringList* pListed) {
+    WhenModal<QDialog>([text, pShown, pListed](QDialog* dlg) {
+        auto* list = Control<QComboBox>(*dlg, IDC_SCALE);
+        if (pShown != nullptr) {
+            *pShown = list->currentText();
+        }
+        for (int i = 0; pListed != nullptr && i < list->count(); ++i) {
+            *pListed << list->itemText(i);
+        }
+        SelectEntry(list, text);
+        Control<QPushButton>(*dlg, IDOK)->click();
     });
 }
 
@@ -403,8 +435,8 @@ std::vector<char> ReadBytes(const std::string& path) {
 
 QTextBrowser* ShownHelpWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* browser = qobject_cast<QTextBrowser*>(widget); browser && browser->isVisible()) {
-            return browser;
+        if (auto* page = widget->findChild<QTextBrowser*>("page"); page && widget->isVisible()) {
+            return page;
         }
     }
     return nullptr;

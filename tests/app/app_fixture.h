@@ -127,11 +127,23 @@ void AnswerFileDialog(const std::string& path, FileDialogSeen* pSeen = nullptr);
 // Drives the next Sizes dialog: the entries to pick by combo box, then OK or Cancel.
 void AnswerSizes(std::vector<std::pair<int, QString>> picks, int nButton);
 
-// Answers the next Maze dialog (no density) or Random Walls dialog with the seed and density,
-// typed over what they show, then OK or Cancel; what they showed goes to *pShownSeed and
-// *pShownDensity.
-void AnswerGenerator(const QString& seed, const QString& density, int nButton,
-                     QString* pShownSeed = nullptr, QString* pShownDensity = nullptr);
+// What a generator's dialog shows, or is answered with: the sides, the seed, the density (empty
+// for the Maze dialog, which has none) and the end point's box.
+struct GeneratorFields {
+    QString cols = {};
+    QString rows = {};
+    QString seed = {};
+    QString density = {};
+    bool bRandomEnd = false;
+};
+// Answers the next Maze or Random Walls dialog: the fields given are typed over what they show
+// (an empty one is left as it is), the box is set as given, then OK or Cancel is pressed; what
+// the dialog showed goes to *pShown.
+void AnswerGenerator(const GeneratorFields& answer, int nButton, GeneratorFields* pShown = nullptr);
+
+// Drives the next scale dialog of an export: the scale shown goes to *pShown and the scales
+// listed to *pListed, then the scale is chosen and OK pressed.
+void AnswerScale(const QString& text, QString* pShown = nullptr, QStringList* pListed = nullptr);
 
 // Answers every message box while it lives, a question with Yes and any other with Enter, and
 // keeps their texts in order.
@@ -148,7 +160,7 @@ private:
 // Answers the next message box with the button; its text goes to *pText.
 void AnswerMessageBox(QMessageBox::StandardButton button, QString* pText = nullptr);
 
-// The help window that is shown, or null.
+// The page of the help window that is shown, or null.
 QTextBrowser* ShownHelpWindow();
 
 // Reads a whole file.

@@ -1,9 +1,9 @@
-// "Лабиринт..." and "Случайные стены...": the dialogs, the map they make at the map's size and
-// pitch, the seed in the status bar, and when they are offered.
-#include <QApplication>
+// "Лабиринт..." and "Случайные стены...": the dialogs, the map they make at the size asked for
+// and at the map's pitch while the picture fits, the seed and any new pitch in the status bar,
+// the end point's place.
 #include <QString>
-#include <QTimer>
 
+#include "map/map_drawing.h"
 #include "map/map_generator.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/internal/client_widget.h"
@@ -21,7 +21,7 @@ class AppGenerateTest : public AppTest {
 protected:
     std::string MessagePane() const { return GetPaneText(Frame()->m_wndStatusBar, ID_SEPARATOR); }
 
-    // The map holds the generated one, at the pitch it had, and the window shows it.
+    // The map holds the generated one, at the pitch and gaps given, and the window shows it.
     void ExpectMap(const GeneratedMap& map, SIZE cell, SIZE border) const {
         const MapState state = Map();
         ExpectGeometry(state, {map.cols, map.rows}, cell, border, map.end, map.start);
@@ -46,10 +46,13 @@ TEST_F(AppGenerateTest, MazeMakesTheSeedsMazeAtTheMapsSizeAndPitch) {
     Choose(PATH, ID_PATH_SIZES);
     Doc()->SetModifiedFlag(FALSE);
 
-    QString shown;
-    AnswerGenerator("2026", {}, IDOK, &shown);
+    GeneratorFields shown;
+    AnswerGenerator({.seed = "2026"}, IDOK, &shown);
     Choose(PATH, ID_PATH_MAZE);
-    ExpectSeed(shown);
+    EXPECT_EQ(shown.cols, "64");
+    EXPECT_EQ(shown.rows, "48");
+    ExpectSeed(shown.seed);
+    EXPECT_FALSE(shown.bRandomEnd);
     ExpectMap(GenerateMaze(64, 48, 2026), {5, 8}, {1, 1});
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(MessagePane(), "Лабиринт построен, зерно 2026");
@@ -60,20 +63,107 @@ TEST_F(AppGenerateTest, MazeMakesTheSeedsMazeAtTheMapsSizeAndPitch) {
     EXPECT_LE(Grid().m_nPathLength, int(MAX_WAVE));
 }
 
+// The sides typed make the map; the pitch stays while the picture fits, and otherwise becomes
+// the largest that fits, which the status bar names.
+struct SizeCase {
+    const char* name;
+    bool bMaze;
+    QString cols, rows;
+    SIZE cell, border;
+    const char* message;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AppGenerateSizeTest : public AppGenerateTest, public testing::WithParamInterface<SizeCase> {};
+
+TEST_P(AppGenerateSizeTest, TheSidesTypedMakeTheMapAtAPitchThatFits) {
+    const SizeCase& c = GetParam();
+    ASSERT_TRUE(Start());
+    AnswerGenerator({.cols = c.cols, .rows = c.rows, .seed = "7", .density = "20"}, IDOK);
+    Choose(PATH, c.bMaze ? ID_PATH_MAZE : ID_PATH_RANDOM_WALLS);
+    const int nCols = c.cols.toInt();
+    const int nRows = c.rows.toInt();
+    ExpectMap(c.bMaze ? GenerateMaze(nCols, nRows, 7) : GenerateRandomWalls(nCols, nRows, 20, 7),
+              c.cell, c.border);
+    EXPECT_EQ(MessagePane(), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, AppGenerateSizeTest,
+    testing::Values(
+        SizeCase{"LessonMaze", true, "15", "11", {8, 8}, {1, 1}, "Лабиринт построен, зерно 7"},
+        SizeCase{
+            "LargestAtThePitch", true, "128", "100", {8, 8}, {1, 1}, "Лабиринт построен, зерно 7"},
+        SizeCase{"TooWideForThePitch",
+                 true,
+                 "200",
+                 "150",
+                 {5, 5},
+                 {1, 1},
+                 "Лабиринт построен, зерно 7; ячейка уменьшена до 5 × 5, чтобы карта поместилась"},
+        SizeCase{"LargestMaze",
+                 true,
+                 "4096",
+                 "4096",
+                 {1, 1},
+                 {0, 0},
+                 "Лабиринт построен, зерно 7; ячейка уменьшена до 1 × 1, чтобы карта поместилась"},
+        SizeCase{"WallsOfAnotherSize",
+                 false,
+                 "40",
+                 "25",
+                 {8, 8},
+                 {1, 1},
+                 "Случайные стены расставлены, зерно 7"},
+        SizeCase{"WallsTooTallForThePitch",
+                 false,
+                 "30",
+                 "300",
+                 {3, 3},
+                 {0, 0},
+                 "Случайные стены расставлены, зерно 7; ячейка уменьшена до 3 × 3, чтобы карта "
+                 "поместилась"}),
+    [](const testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+
+// The box places the end at random, as the seed draws it; both dialogs offer the last choice.
+TEST_F(AppGenerateTest, TheEndPointsBoxPlacesItAtRandomAndIsOfferedAgain) {
+    ASSERT_TRUE(Start());
+    AnswerGenerator({.cols = "15", .rows = "11", .seed = "40", .bRandomEnd = true}, IDOK);
+    Choose(PATH, ID_PATH_MAZE);
+    ExpectMap(GenerateMaze(15, 11, 40, EndPlacement::Random), {8, 8}, {1, 1});
+
+    GeneratorFields shown;
+    AnswerGenerator({.seed = "41", .density = "25", .bRandomEnd = true}, IDOK, &shown);
+    Choose(PATH, ID_PATH_RANDOM_WALLS);
+    EXPECT_TRUE(shown.bRandomEnd);
+    EXPECT_EQ(shown.cols, "15");
+    EXPECT_EQ(shown.rows, "11");
+    const GeneratedMap walls = GenerateRandomWalls(15, 11, 25, 41, EndPlacement::Random);
+    ExpectMap(walls, {8, 8}, {1, 1});
+
+    AnswerGenerator({.seed = "42"}, IDCANCEL, &shown);
+    Choose(PATH, ID_PATH_MAZE);
+    EXPECT_TRUE(shown.bRandomEnd);
+    ExpectMap(walls, {8, 8}, {1, 1});
+}
+
 TEST_F(AppGenerateTest, RandomWallsTakeTheDensityAndOfferTheLastOneAgain) {
     ASSERT_TRUE(Start());
-    QString shownSeed, shownDensity;
-    AnswerGenerator("77", "12", IDOK, &shownSeed, &shownDensity);
+    GeneratorFields shown;
+    AnswerGenerator({.seed = "77", .density = "12"}, IDOK, &shown);
     Choose(PATH, ID_PATH_RANDOM_WALLS);
-    ExpectSeed(shownSeed);
-    EXPECT_EQ(shownDensity, "30");
+    ExpectSeed(shown.seed);
+    EXPECT_EQ(shown.density, "30");
     const GeneratedMap walls = GenerateRandomWalls(32, 32, 12, 77);
     ExpectMap(walls, {8, 8}, {1, 1});
     EXPECT_EQ(MessagePane(), "Случайные стены расставлены, зерно " + std::to_string(walls.seed));
 
-    AnswerGenerator("78", "50", IDCANCEL, &shownSeed, &shownDensity);
+    AnswerGenerator({.seed = "78", .density = "50"}, IDCANCEL, &shown);
     Choose(PATH, ID_PATH_RANDOM_WALLS);
-    EXPECT_EQ(shownDensity, "12");
+    EXPECT_EQ(shown.density, "12");
     ExpectMap(walls, {8, 8}, {1, 1});
 }
 
@@ -84,7 +174,7 @@ TEST_F(AppGenerateTest, RandomWallsNameTheSeedTheyTook) {
     while (GenerateRandomWalls(32, 32, 90, seed).seed == seed) {
         ++seed;
     }
-    AnswerGenerator(QString::number(seed), "90", IDOK);
+    AnswerGenerator({.seed = QString::number(seed), .density = "90"}, IDOK);
     Choose(PATH, ID_PATH_RANDOM_WALLS);
     const GeneratedMap walls = GenerateRandomWalls(32, 32, 90, seed);
     ExpectMap(walls, {8, 8}, {1, 1});
@@ -94,7 +184,7 @@ TEST_F(AppGenerateTest, RandomWallsNameTheSeedTheyTook) {
 TEST_F(AppGenerateTest, CancelMakesNothingAndRecordsNoEdit) {
     ASSERT_TRUE(Start());
     const MapState before = Map();
-    AnswerGenerator("5", {}, IDCANCEL);
+    AnswerGenerator({.cols = "15", .rows = "11", .seed = "5"}, IDCANCEL);
     Choose(PATH, ID_PATH_MAZE);
     EXPECT_EQ(Map(), before);
     EXPECT_FALSE(Doc()->IsModified());
@@ -103,41 +193,28 @@ TEST_F(AppGenerateTest, CancelMakesNothingAndRecordsNoEdit) {
 
 TEST_F(AppGenerateTest, EachDialogOffersAFreshSeed) {
     ASSERT_TRUE(Start());
-    QString first, second;
-    AnswerGenerator("5", {}, IDCANCEL, &first);
+    GeneratorFields first, second;
+    AnswerGenerator({.seed = "5"}, IDCANCEL, &first);
     Choose(PATH, ID_PATH_MAZE);
-    AnswerGenerator("5", {}, IDCANCEL, &second);
+    AnswerGenerator({.seed = "5"}, IDCANCEL, &second);
     Choose(PATH, ID_PATH_MAZE);
-    EXPECT_NE(first, second);
+    EXPECT_NE(first.seed, second.seed);
 }
 
-// A map file may hold a map too small for a maze; the commands are then not offered.
-TEST_F(AppGenerateTest, AMapSmallerThanFiveCellsASideOffersNeither) {
+// A map file may hold a map narrower than a maze can be: the dialogs offer the smallest side
+// the generators make in its place, and the map made replaces it.
+TEST_F(AppGenerateTest, AMapSmallerThanFiveCellsASideIsOfferedTheSmallestSide) {
     const std::string small = WriteMap("small.map", 4, 9, 8, 8, 1, 1, {1, 1}, {2, 7});
     ASSERT_TRUE(Start({small}));
     Glance(PATH);
-    EXPECT_FALSE(MenuItem(ID_PATH_MAZE)->isEnabled());
-    EXPECT_FALSE(MenuItem(ID_PATH_RANDOM_WALLS)->isEnabled());
-    // Sent all the same, the commands open no dialog and leave the map alone.
-    const MapState before = Map();
-    bool bDialog = false;
-    QTimer::singleShot(0, [&bDialog] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            bDialog = true;
-            modal->close();
-        }
-    });
-    Frame()->OnCommand(ID_PATH_RANDOM_WALLS);
-    Frame()->OnCommand(ID_PATH_MAZE);
-    Settle();
-    EXPECT_FALSE(bDialog);
-    EXPECT_EQ(Map(), before);
-
-    const std::string large = WriteMap("large.map", 5, 5, 8, 8, 1, 1, {1, 1}, {3, 3});
-    OpenFile(large);
-    Glance(PATH);
     EXPECT_TRUE(MenuItem(ID_PATH_MAZE)->isEnabled());
     EXPECT_TRUE(MenuItem(ID_PATH_RANDOM_WALLS)->isEnabled());
+    GeneratorFields shown;
+    AnswerGenerator({.seed = "3"}, IDOK, &shown);
+    Choose(PATH, ID_PATH_MAZE);
+    EXPECT_EQ(shown.cols, "5");
+    EXPECT_EQ(shown.rows, "9");
+    ExpectMap(GenerateMaze(5, 9, 3), {8, 8}, {1, 1});
 }
 
 }  // namespace

@@ -114,10 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](AppTest&) {
                                        QTextBrowser* help = ShownHelpWindow();
                                        ASSERT_NE(help, nullptr);
-                                       EXPECT_EQ(help->windowTitle(), "Korvel Help");
+                                       EXPECT_EQ(help->window()->windowTitle(), "Korvel Help");
                                        EXPECT_TRUE(help->toPlainText().contains(
                                            "Как работает волновой поиск"));
-                                       help->close();
+                                       help->window()->close();
                                    }},
                     CommandKeyCase{"CtrlQExits", Qt::Key_Q, Qt::ControlModifier,
                                    [](AppTest& app) {

@@ -55,7 +55,7 @@ TEST_P(AppSaveTargetTest, IsRefusedAtOnceAndTheMapStaysUnsaved) {
               "Cannot save to " + name + ": it is not a regular file.");
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(Doc()->GetPathName(), path);
-    EXPECT_EQ(Caption(), "kept.map - Korvel Programm");
+    EXPECT_EQ(Caption(), "kept.map* - Korvel Programm");
     EXPECT_EQ(Map(), before);
     if (m_reader >= 0) {
         char byte = 0;

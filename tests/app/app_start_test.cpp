@@ -63,7 +63,8 @@ TEST_F(AppStartTest, AtStartOnlyWhatCannotBeDoneYetIsDisabled) {
     ASSERT_TRUE(Start());
     const std::set<UINT> disabled = {ID_EDIT_UNDO,      ID_EDIT_REDO,         ID_VIEW_ZOOM_OUT,
                                      ID_PATH_WAVE_BACK, ID_PATH_WAVE_FORWARD, ID_PATH_STUDY_START,
-                                     ID_PATH_STUDY_END, ID_PATH_REPLAY,       ID_FILE_MRU_FILE1};
+                                     ID_PATH_STUDY_END, ID_PATH_REPLAY,       ID_PATH_LAST_WAVE,
+                                     ID_PATH_TRACE_END, ID_FILE_MRU_FILE1};
     for (const QStringList& path :
          {QStringList{"&File"}, QStringList{"&Edit"}, QStringList{"&View"}, QStringList{"Путь"},
           QStringList{"Путь", "Точка"}, QStringList{"&Help"}}) {

@@ -108,12 +108,17 @@ const EditCase EDITS[] = {
      }},
     {"Maze",
      [](const AppUndoTest& t) {
-         AnswerGenerator("31", {}, IDOK);
+         AnswerGenerator({.seed = "31"}, IDOK);
+         t.Choose(PATH, ID_PATH_MAZE);
+     }},
+    {"MazeOfAnotherSizeAndPitch",
+     [](const AppUndoTest& t) {
+         AnswerGenerator({.cols = "200", .rows = "150", .seed = "31", .bRandomEnd = true}, IDOK);
          t.Choose(PATH, ID_PATH_MAZE);
      }},
     {"RandomWalls",
      [](const AppUndoTest& t) {
-         AnswerGenerator("31", "45", IDOK);
+         AnswerGenerator({.seed = "31", .density = "45"}, IDOK);
          t.Choose(PATH, ID_PATH_RANDOM_WALLS);
      }},
     {"Repitch",

@@ -57,7 +57,13 @@ RECT PrintableArea(int dpi) {
 }
 
 void ExpectPageShowsMap(const RgbImage& page, const CGridMap& map, const RECT& printable) {
-    const RgbImage picture = ComposePicture(map);
+    int nPath = 0;
+    ExpectPageShowsPicture(page, ComposePicture(map), map, printable, &nPath);
+    EXPECT_EQ(nPath, map.m_bShowPath ? std::max(map.m_nPathLength - 1, 0) : 0);
+}
+
+void ExpectPageShowsPicture(const RgbImage& page, const RgbImage& picture, const CGridMap& map,
+                            const RECT& printable, int* pPathCells) {
     ASSERT_GT(picture.width, 0);
     const RECT box = InkBox(page);
     const int width = box.right - box.left;
@@ -95,5 +101,7 @@ void ExpectPageShowsMap(const RgbImage& page, const CGridMap& map, const RECT& p
             }
         }
     }
-    EXPECT_EQ(nPath, map.m_bShowPath ? std::max(map.m_nPathLength - 1, 0) : 0);
+    if (pPathCells != nullptr) {
+        *pPathCells = nPath;
+    }
 }

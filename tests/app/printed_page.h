@@ -24,3 +24,8 @@ RECT PrintableArea(int dpi);
 // fills the printable area across or down, centred there, with every cell's block in its colour
 // and the path over the cells it covers.
 void ExpectPageShowsMap(const RgbImage& page, const CGridMap& map, const RECT& printable);
+// The same for a picture of the map at its actual size (a step of a run, a view's colours):
+// the middle of every cell's block on the page in the picture's colour there. The cells whose
+// middle is in the path's colour are counted in *pPathCells.
+void ExpectPageShowsPicture(const RgbImage& page, const RgbImage& picture, const CGridMap& map,
+                            const RECT& printable, int* pPathCells = nullptr);

@@ -35,8 +35,10 @@ TEST(StatusPanesTest, TheMessagePaneStandsFirstAndTheLockKeysLastEachPaneOnce) {
     for (const StatusPane& pane : STATUS_PANES) {
         EXPECT_TRUE(seen.insert(pane.nID).second) << pane.nID << " stands twice";
         EXPECT_EQ(FindStatusPane(pane.nID), &pane);
-        // A pane the program tells has a width of its own; the framework's keep their strings'.
+        // A pane the program tells has a width and a name of its own; the framework's keep
+        // their strings' widths and the framework's names.
         EXPECT_EQ(pane.pfnText != nullptr, pane.lpszWidest != nullptr) << pane.nID;
+        EXPECT_EQ(pane.pfnText != nullptr, pane.lpszName != nullptr) << pane.nID;
     }
     EXPECT_EQ(FindStatusPane(ID_INDICATOR_SCRL + 1), nullptr);
 }
@@ -58,8 +60,7 @@ TEST_F(StatusPanesAppTest, TheProgramsPanesStartBlankAsWideAsTheWidestTextTheySh
         const auto* label = Host()->statusBar()->findChild<QLabel*>(
             QStringLiteral("pane%1").arg(bar.CommandToIndex(pane.nID)));
         ASSERT_NE(label, nullptr);
-        const QString widest =
-            QString::fromStdString(AfxTranslate(WIDEST_CONTEXT, pane.lpszWidest));
+        const QString widest = QString::fromStdString(AfxTranslate(PANE_CONTEXT, pane.lpszWidest));
         EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(widest));
     }
 }

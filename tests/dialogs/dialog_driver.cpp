@@ -35,7 +35,7 @@ MessageBoxWatch::MessageBoxWatch() {
             return;
         }
         m_timer.stop();
-        m_seen = {true, pBox->windowTitle(), pBox->text(), pBox->icon(), {}};
+        m_seen = {true, pBox->windowTitle(), pBox->text(), pBox->icon(), {}, pBox->textFormat()};
         for (const QAbstractButton* pButton : pBox->buttons()) {
             m_seen.buttons << pButton->text();
         }

@@ -27,6 +27,7 @@ struct MessageBoxSeen {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;  // the buttons' texts
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 // While it lives, records the first message box that opens and closes it with Enter.

@@ -3,6 +3,7 @@
 // dialog's font, wrapped where the control wraps.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -15,6 +16,8 @@
 
 #include "app/about_dlg.h"
 #include "app/delay_dlg.h"
+#include "app/generator_dlg.h"
+#include "app/random_walls_dlg.h"
 #include "app/sizes_dlg.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/message_box.h"
@@ -47,6 +50,17 @@ const DialogCase DIALOGS[] = {
     {"Delay",
      [] { return std::make_unique<CDelayDlg>(); },
      {"Введите задержку:", "Enter the delay:", "Введите задержку:"},
+     IDCANCEL,
+     {"Cancel", "Cancel", "Отмена"}},
+    {"Maze",
+     [] { return std::make_unique<CGeneratorDlg>(); },
+     {"Лабиринт", "Maze", "Лабиринт"},
+     IDC_RANDOM_END,
+     {"&Конечная точка в случайной клетке", "&End point in a random cell",
+      "&Конечная точка в случайной клетке"}},
+    {"RandomWalls",
+     [] { return std::make_unique<CRandomWallsDlg>(); },
+     {"Случайные стены", "Random Walls", "Случайные стены"},
      IDCANCEL,
      {"Cancel", "Cancel", "Отмена"}},
 };
@@ -85,9 +99,18 @@ std::vector<Misfit> Misfits(QDialog& dlg) {
             pButton->fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, pButton->text());
         check(pButton->text(), QSize(text.width() + nMargins, text.height()), pButton->size());
     }
+    // The check boxes, whose texts follow their indicators.
+    for (QCheckBox* pBox : dlg.findChildren<QCheckBox*>()) {
+        const QStyle* pStyle = pBox->style();
+        const int nIndicator = pStyle->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, pBox) +
+                               pStyle->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, pBox);
+        const QRect text =
+            pBox->fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, pBox->text());
+        check(pBox->text(), QSize(text.width() + nIndicator, text.height()), pBox->size());
+    }
     // The group boxes, whose titles run through their top line after an indent.
     for (QWidget* pWidget : dlg.findChildren<QWidget*>()) {
-        if (qobject_cast<QLabel*>(pWidget) || qobject_cast<QPushButton*>(pWidget) ||
+        if (qobject_cast<QLabel*>(pWidget) || qobject_cast<QAbstractButton*>(pWidget) ||
             pWidget->accessibleName().isEmpty()) {
             continue;
         }
@@ -114,7 +137,7 @@ TEST_P(DialogTextsTest, ShowsTheLanguagesTextsAndEachFitsItsControl) {
     std::vector<Misfit> misfits;
     RunModal(*pDlg, [&](QDialog& dlg) {
         caption = dlg.windowTitle();
-        controlText = Control<QPushButton>(dlg, c.nControlID)->text();
+        controlText = Control<QAbstractButton>(dlg, c.nControlID)->text();
         misfits = Misfits(dlg);
         QTest::keyClick(&dlg, Qt::Key_Escape);
     });

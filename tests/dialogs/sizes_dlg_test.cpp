@@ -89,11 +89,37 @@ TEST(SizesDlgConstruction, ListPositionsStartAtMinusOne) {
     EXPECT_EQ(dlg.m_nBorderIndex, -1);
 }
 
-// The lists and the tables must stay in step: a list position indexes the table.
-TEST_F(SizesDlgTest, ListsShowTheTablesInOrderAndTakeNoTyping) {
+// The decimal texts of a table's sizes, in its order.
+template <typename Table>
+std::vector<QString> Texts(const Table& table) {
+    std::vector<QString> items;
+    for (int n : table) {
+        items.push_back(QString::number(n));
+    }
+    return items;
+}
+
+// The lists the dialog shows for the sizes given, in the order of COMBO_IDS.
+struct ListsCase {
+    const char* name;
+    Geometry given;
+    std::vector<std::vector<QString>> lists;
+};
+
+void PrintTo(const ListsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SizesListsTest : public SizesDlgTest, public testing::WithParamInterface<ListsCase> {};
+
+// The lists and the tables must stay in step: a list position indexes the table. A given size
+// that its table lacks joins that list in order; the other lists stay the tables. No list takes
+// typing.
+TEST_P(SizesListsTest, ShowTheTablesInOrderWithTheGivenSizesAndTakeNoTyping) {
+    const ListsCase& c = GetParam();
     std::vector<std::vector<QString>> lists;
     std::vector<bool> editable;
-    Give(DEFAULT);
+    Give(c.given);
     RunModal(m_dlg, [&](QDialog& dlg) {
         for (int nID : COMBO_IDS) {
             auto* pCombo = Control<QComboBox>(dlg, nID);
@@ -106,49 +132,30 @@ TEST_F(SizesDlgTest, ListsShowTheTablesInOrderAndTakeNoTyping) {
         }
         QTest::keyClick(&dlg, Qt::Key_Escape);
     });
-    auto texts = [](const auto& table) {
-        std::vector<QString> items;
-        for (int n : table) {
-            items.push_back(QString::number(n));
-        }
-        return items;
-    };
-    ASSERT_EQ(lists.size(), std::size(COMBO_IDS));
-    EXPECT_EQ(lists[0], texts(CSizesDlg::s_mapSizes));
-    EXPECT_EQ(lists[1], texts(CSizesDlg::s_mapSizes));
-    EXPECT_EQ(lists[2], texts(CSizesDlg::s_cellSizes));
-    EXPECT_EQ(lists[3], texts(CSizesDlg::s_cellSizes));
-    EXPECT_EQ(lists[4], texts(CSizesDlg::s_borderSizes));
+    EXPECT_EQ(lists, c.lists);
     for (bool bEditable : editable) {
         EXPECT_FALSE(bEditable);
     }
 }
 
-// A given size that its table lacks joins that list in order; the other lists stay the tables.
-TEST_F(SizesDlgTest, ListsTakeTheGivenSizesTheTablesLack) {
-    std::vector<std::vector<QString>> lists;
-    Give({{20, 32}, {9, 16}, {1, 2}});
-    RunModal(m_dlg, [&](QDialog& dlg) {
-        for (int nID : COMBO_IDS) {
-            auto* pCombo = Control<QComboBox>(dlg, nID);
-            std::vector<QString> items;
-            for (int i = 0; i < pCombo->count(); ++i) {
-                items.push_back(pCombo->itemText(i));
-            }
-            lists.push_back(items);
-        }
-        QTest::keyClick(&dlg, Qt::Key_Escape);
-    });
-    const std::vector<QString> sides = {"16", "32", "48", "64", "80", "96", "112", "128"};
-    ASSERT_EQ(lists.size(), std::size(COMBO_IDS));
-    EXPECT_EQ(lists[0],
-              (std::vector<QString>{"16", "20", "32", "48", "64", "80", "96", "112", "128"}));
-    EXPECT_EQ(lists[1], sides);
-    EXPECT_EQ(lists[2], (std::vector<QString>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
-                                              "12", "16"}));
-    EXPECT_EQ(lists[3].size(), std::size(CSizesDlg::s_cellSizes));
-    EXPECT_EQ(lists[4], (std::vector<QString>{"0", "1", "1 × 2", "2", "3"}));
-}
+const ListsCase LISTS_CASES[] = {
+    {"TheTablesForTheDefaultMap",
+     DEFAULT,
+     {Texts(CSizesDlg::s_mapSizes), Texts(CSizesDlg::s_mapSizes), Texts(CSizesDlg::s_cellSizes),
+      Texts(CSizesDlg::s_cellSizes), Texts(CSizesDlg::s_borderSizes)}},
+    {"GivenSizesTheTablesLack",
+     {{20, 32}, {9, 16}, {1, 2}},
+     {{"16", "20", "32", "48", "64", "80", "96", "112", "128"},
+      {"16", "32", "48", "64", "80", "96", "112", "128"},
+      {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "12", "16"},
+      Texts(CSizesDlg::s_cellSizes),
+      {"0", "1", "1 × 2", "2", "3"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Given, SizesListsTest, testing::ValuesIn(LISTS_CASES),
+                         [](const testing::TestParamInfo<ListsCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct OpenCase {
     const char* name;

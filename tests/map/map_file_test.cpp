@@ -4,10 +4,12 @@
 
 #include <climits>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "map/map.h"
+#include "map/text_map.h"
 #include "platform/core/archive.h"
 #include "platform/core/mapped_file.h"
 #include "tests/map/map_test_util.h"
@@ -449,5 +451,51 @@ TEST(GridLoad, ShortSectionWithoutTheRingsLaterCellsIsAccepted) {
     Load(grid, MapFile(DEFAULT, cells));
     EXPECT_EQ(Cells(grid), RingCells(32, 32));
 }
+
+struct BoundCase {
+    const char* name;
+    std::vector<BYTE> head;  // the file's first bytes
+    size_t bound;
+};
+
+void PrintTo(const BoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<BYTE> Head(const std::string& text) {
+    return std::vector<BYTE>(text.begin(), text.end());
+}
+
+std::vector<BYTE> FollowedBy(std::vector<BYTE> file, size_t zeros) {
+    file.resize(file.size() + zeros);
+    return file;
+}
+
+class GridFileBound : public testing::TestWithParam<BoundCase> {};
+
+// Where a read of a map file from an endless stream stops: a binary map after its cells, a text
+// map at the largest size of one, a header whose sizes the reader refuses after the header.
+TEST_P(GridFileBound, IsWhereTheReaderStops) {
+    const BoundCase& c = GetParam();
+    EXPECT_EQ(CGridMap::FileBound(c.head.data(), c.head.size()), c.bound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heads, GridFileBound,
+    testing::Values(
+        BoundCase{"BinaryMap", MapFile({20, 12, 5, 6, 2, 0, 1, 1, 18, 10}), 40 + 20 * 12},
+        BoundCase{"BinaryMapFollowedByZeros",
+                  FollowedBy(MapFile({20, 12, 5, 6, 2, 0, 1, 1, 18, 10}), 5000), 40 + 20 * 12},
+        BoundCase{"ColumnsAndRowsAlone", MapFields({4096, 4096}), 40 + 4096 * 4096},
+        BoundCase{"SmallestSides", MapFields({3, 3}), 40 + 9},
+        BoundCase{"ColumnsPastTheLargest", MapFields({4097, 16}), 40},
+        BoundCase{"RowsBelowThree", MapFields({16, 2}), 40},
+        BoundCase{"NegativeColumns", MapFields({-16, 16}), 40},
+        BoundCase{"HugeSides", MapFields({INT_MAX, INT_MAX}), 40},
+        BoundCase{"CutInsideTheRows", Cut(MapFields({16, 16}), 6), 40}, BoundCase{"Empty", {}, 40},
+        BoundCase{"TextMap", Head("type octile\nheight 2\nwidth 3\nmap\n...\n...\n"),
+                  TEXT_MAP_MAX_BYTES},
+        BoundCase{"TextTagAlone", Head("type"), TEXT_MAP_MAX_BYTES}),
+    [](const testing::TestParamInfo<BoundCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <deque>
+#include <ostream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "map/map.h"
+#include "map/map_drawing.h"
 #include "map/map_generator.h"
 #include "tests/support/test_map.h"
 
@@ -46,9 +50,9 @@ std::uint64_t Checksum(const GeneratedMap& map) {
     return hash;
 }
 
-// The ring is wall, the end is at (1, 1) and the start elsewhere, each cell holding its code
-// and no other cell holding either.
-void ExpectRingAndPoints(const GeneratedMap& map) {
+// The ring is wall, the end is at (1, 1) (unless placed at random) and the start elsewhere, each
+// cell holding its code and no other cell holding either.
+void ExpectRingAndPoints(const GeneratedMap& map, EndPlacement placement = EndPlacement::Corner) {
     ASSERT_EQ(map.cells.size(), size_t(map.cols) * size_t(map.rows));
     for (int x = 0; x < map.cols; ++x) {
         ASSERT_FALSE(IsOpen(map, x, 0) || IsOpen(map, x, map.rows - 1)) << "column " << x;
@@ -56,7 +60,9 @@ void ExpectRingAndPoints(const GeneratedMap& map) {
     for (int y = 0; y < map.rows; ++y) {
         ASSERT_FALSE(IsOpen(map, 0, y) || IsOpen(map, map.cols - 1, y)) << "row " << y;
     }
-    EXPECT_EQ(map.end, (POINT{1, 1}));
+    if (placement == EndPlacement::Corner) {
+        EXPECT_EQ(map.end, (POINT{1, 1}));
+    }
     EXPECT_FALSE(map.start == map.end);
     size_t nEnd = 0;
     size_t nStart = 0;
@@ -68,7 +74,7 @@ void ExpectRingAndPoints(const GeneratedMap& map) {
     }
     EXPECT_EQ(nEnd, 1u);
     EXPECT_EQ(nStart, 1u);
-    EXPECT_EQ(map.cells[size_t(map.cols) + 1], CELL_END);
+    EXPECT_EQ(map.cells[size_t(map.end.y) * size_t(map.cols) + size_t(map.end.x)], CELL_END);
     EXPECT_EQ(map.cells[size_t(map.start.y) * size_t(map.cols) + size_t(map.start.x)], CELL_START);
 }
 
@@ -111,40 +117,88 @@ std::string SizeCaseName(const testing::TestParamInfo<SizeCase>& info) {
            std::to_string(info.param.seed);
 }
 
+// Whether a column (or row) of a side holds rooms: the odd ones, the last of them at the last
+// interior column when the side is even.
+bool IsRoomLine(int i, int side) {
+    return side % 2 == 1 ? i % 2 == 1 && i <= side - 2
+                         : (i % 2 == 1 && i <= side - 5) || i == side - 2;
+}
+
+// The walls of the map with one column and one row left out (-1: none), a point counting as a
+// free cell, as rows of '#' and '.'.
+std::vector<std::string> WallsWithout(const GeneratedMap& map, int dropX, int dropY) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < map.rows; ++y) {
+        if (y == dropY) {
+            continue;
+        }
+        std::string row;
+        for (int x = 0; x < map.cols; ++x) {
+            if (x != dropX) {
+                row += IsOpen(map, x, y) ? '.' : '#';
+            }
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// FNV-1a over WallsWithout's rows, '#' as 1 and '.' as 0.
+std::uint64_t WallsChecksum(const std::vector<std::string>& walls) {
+    std::uint64_t hash = 14695981039346656037u;
+    for (const std::string& row : walls) {
+        for (const char c : row) {
+            hash = (hash ^ (c == '#' ? 1u : 0u)) * 1099511628211u;
+        }
+    }
+    return hash;
+}
+
 class PerfectMaze : public testing::TestWithParam<SizeCase> {};
 
-// Every cell of odd column and row is open and every cell of even column and row a wall; the
-// open cells, joined by side moves, are connected and have one join fewer than cells: a tree,
-// so every open cell reaches every other by exactly one route.
-TEST_P(PerfectMaze, IsASpanningTreeOfTheRoomsUnderSideMoves) {
+// Every room is open and every cell between four rooms a wall; no interior column or row is
+// wall from end to end and no 2 x 2 block is free, so that the strict diagonal rule has no move
+// the side moves lack; the open cells, joined by side moves, are connected and have one join
+// fewer than cells: a tree, so every open cell reaches every other by exactly one route.
+TEST_P(PerfectMaze, IsASpanningTreeOfTheRoomsFillingTheInterior) {
     const SizeCase& c = GetParam();
     const GeneratedMap map = GenerateMaze(c.cols, c.rows, c.seed);
     EXPECT_EQ(map.seed, c.seed);
     ExpectRingAndPoints(map);
 
-    const int lastOpen = c.cols % 2 == 0 ? c.cols - 3 : c.cols - 2;
-    const int lastOpenRow = c.rows % 2 == 0 ? c.rows - 3 : c.rows - 2;
     size_t nOpen = 0;
     size_t nJoins = 0;
+    std::vector<bool> columnOpen(size_t(c.cols), false);
+    std::vector<bool> rowOpen(size_t(c.rows), false);
     for (int y = 1; y < c.rows - 1; ++y) {
         for (int x = 1; x < c.cols - 1; ++x) {
-            if (x % 2 == 1 && y % 2 == 1 && x <= lastOpen && y <= lastOpenRow) {
+            const bool bRoomColumn = IsRoomLine(x, c.cols);
+            const bool bRoomRow = IsRoomLine(y, c.rows);
+            if (bRoomColumn && bRoomRow) {
                 ASSERT_TRUE(IsOpen(map, x, y)) << "room " << x << "," << y;
             }
-            if (x % 2 == 0 && y % 2 == 0) {
+            if (!bRoomColumn && !bRoomRow) {
                 ASSERT_FALSE(IsOpen(map, x, y)) << "corner " << x << "," << y;
             }
-            if (x > lastOpen || y > lastOpenRow) {
-                ASSERT_FALSE(IsOpen(map, x, y)) << "beyond the last room " << x << "," << y;
-            }
+            ASSERT_FALSE(IsOpen(map, x, y) && IsOpen(map, x + 1, y) && IsOpen(map, x, y + 1) &&
+                         IsOpen(map, x + 1, y + 1))
+                << "free block at " << x << "," << y;
             if (IsOpen(map, x, y)) {
                 ++nOpen;
                 nJoins += IsOpen(map, x + 1, y) ? 1 : 0;
                 nJoins += IsOpen(map, x, y + 1) ? 1 : 0;
+                columnOpen[size_t(x)] = true;
+                rowOpen[size_t(y)] = true;
             }
         }
     }
     EXPECT_EQ(nJoins + 1, nOpen);
+    for (int x = 1; x < c.cols - 1; ++x) {
+        EXPECT_TRUE(columnOpen[size_t(x)]) << "column " << x << " is all wall";
+    }
+    for (int y = 1; y < c.rows - 1; ++y) {
+        EXPECT_TRUE(rowOpen[size_t(y)]) << "row " << y << " is all wall";
+    }
 
     std::vector<bool> reached(map.cells.size(), false);
     std::deque<POINT> queue{map.end};
@@ -176,7 +230,29 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PerfectMaze,
                                          SizeCase{7, 9, 3}, SizeCase{32, 32, 4},
                                          SizeCase{33, 17, 5}, SizeCase{64, 48, 999999999},
                                          SizeCase{128, 128, 6}, SizeCase{127, 128, 7},
-                                         SizeCase{4096, 5, 8}, SizeCase{6, 1001, 9}),
+                                         SizeCase{4096, 5, 8}, SizeCase{6, 1001, 9},
+                                         SizeCase{15, 11, 10}, SizeCase{16, 12, 11}),
+                         SizeCaseName);
+
+class EvenMaze : public testing::TestWithParam<SizeCase> {};
+
+// At an even side the maze is the odd side's below it, its last passages one cell longer: left
+// without the column (row) before the last interior one, it has the odd size's walls.
+TEST_P(EvenMaze, StretchesTheMazeOfTheOddSideBelow) {
+    const SizeCase& c = GetParam();
+    const bool bEvenCols = c.cols % 2 == 0;
+    const bool bEvenRows = c.rows % 2 == 0;
+    EXPECT_EQ(WallsWithout(GenerateMaze(c.cols, c.rows, c.seed), bEvenCols ? c.cols - 3 : -1,
+                           bEvenRows ? c.rows - 3 : -1),
+              WallsWithout(GenerateMaze(bEvenCols ? c.cols - 1 : c.cols,
+                                        bEvenRows ? c.rows - 1 : c.rows, c.seed),
+                           -1, -1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EvenMaze,
+                         testing::Values(SizeCase{6, 6, 1}, SizeCase{5, 8, 2}, SizeCase{32, 32, 4},
+                                         SizeCase{64, 48, 999999999}, SizeCase{127, 128, 7},
+                                         SizeCase{4096, 5, 8}, SizeCase{16, 11, 11}),
                          SizeCaseName);
 
 TEST(MazeSeed, TheSameSeedGivesTheSameMapAndAnotherSeedAnother) {
@@ -203,8 +279,52 @@ TEST(MazeSeed, AFixedSeedGivesAPinnedMap) {
     }
     EXPECT_EQ(rows, (std::vector<std::string>{"#########", "#E#S....#", "#.#####.#", "#.#.....#",
                                               "#.#.###.#", "#...#...#", "#########"}));
-    EXPECT_EQ(Checksum(GenerateMaze(64, 48, 12345)), 10484989806553697379u);
+    EXPECT_EQ(Checksum(GenerateMaze(65, 49, 12345)), 14824728967114209378u);
 }
+
+// A seed's maze as the generator made it before even sides filled their interior, by the
+// checksums it gave then: an odd size's whole map, points included; an even size's walls, which
+// are the same tree once the column (row) each layout adds is left out.
+struct PinnedMaze {
+    int cols;
+    int rows;
+    std::uint32_t seed;
+    std::uint64_t checksum;
+};
+
+std::string PinnedMazeName(const testing::TestParamInfo<PinnedMaze>& info) {
+    return std::to_string(info.param.cols) + "x" + std::to_string(info.param.rows) + "_seed" +
+           std::to_string(info.param.seed);
+}
+
+class MazeOfAnOldSeed : public testing::TestWithParam<PinnedMaze> {};
+
+TEST_P(MazeOfAnOldSeed, IsTheMapItWas) {
+    const PinnedMaze& c = GetParam();
+    const GeneratedMap map = GenerateMaze(c.cols, c.rows, c.seed);
+    if (c.cols % 2 == 1 && c.rows % 2 == 1) {
+        EXPECT_EQ(Checksum(map), c.checksum);
+    } else {
+        EXPECT_EQ(WallsChecksum(WallsWithout(map, c.cols % 2 == 0 ? c.cols - 3 : -1,
+                                             c.rows % 2 == 0 ? c.rows - 3 : -1)),
+                  c.checksum);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MazeOfAnOldSeed,
+                         testing::Values(PinnedMaze{5, 5, 0, 9863442313035947162u},
+                                         PinnedMaze{15, 11, 2026, 18069558922109796024u},
+                                         PinnedMaze{33, 17, 5, 12910279859213348458u},
+                                         PinnedMaze{41, 31, 7, 15254961033773819026u},
+                                         PinnedMaze{101, 77, 123456, 1587370573614837216u},
+                                         PinnedMaze{4095, 5, 8, 8909480702347585678u},
+                                         PinnedMaze{6, 6, 1, 1135906546502222341u},
+                                         PinnedMaze{32, 32, 2026, 6597130457784576303u},
+                                         PinnedMaze{64, 48, 12345, 16403300439517834351u},
+                                         PinnedMaze{15, 12, 3, 8221778371506532439u},
+                                         PinnedMaze{16, 11, 4, 1297365229321046799u},
+                                         PinnedMaze{4096, 6, 9, 5485682929236967383u}),
+                         PinnedMazeName);
 
 struct DensityCase {
     int cols;
@@ -296,5 +416,120 @@ TEST(RandomWallsSeed, TheSmallestMapAtTheHighestDensityKeepsTwoCellsFree) {
         ExpectStartFarthestWithinReach(map);
     }
 }
+
+// Random walls of a seed as the generator made them before the end could be placed at random,
+// by the checksums of their whole maps then.
+struct PinnedWalls {
+    int cols;
+    int rows;
+    int density;
+    std::uint32_t seed;
+    std::uint32_t seedTaken;
+    std::uint64_t checksum;
+};
+
+class RandomWallsOfAnOldSeed : public testing::TestWithParam<PinnedWalls> {};
+
+TEST_P(RandomWallsOfAnOldSeed, AreTheMapTheyWere) {
+    const PinnedWalls& c = GetParam();
+    const GeneratedMap map = GenerateRandomWalls(c.cols, c.rows, c.density, c.seed);
+    EXPECT_EQ(map.seed, c.seedTaken);
+    EXPECT_EQ(Checksum(map), c.checksum);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomWallsOfAnOldSeed,
+                         testing::Values(PinnedWalls{5, 5, 90, 0, 0, 1611724077139783248u},
+                                         PinnedWalls{15, 11, 30, 2026, 2026, 15908259981885993074u},
+                                         PinnedWalls{32, 32, 30, 77, 78, 8932156281149042537u},
+                                         PinnedWalls{100, 130, 60, 5, 5, 12151838458640380819u}),
+                         [](const testing::TestParamInfo<PinnedWalls>& info) {
+                             const PinnedWalls& c = info.param;
+                             return std::to_string(c.cols) + "x" + std::to_string(c.rows) + "_" +
+                                    std::to_string(c.density) + "percent_seed" +
+                                    std::to_string(c.seed);
+                         });
+
+// A generator with the end placed at random, and the same generator with the end at (1, 1).
+struct RandomEndCase {
+    const char* name;
+    GeneratedMap (*make)(std::uint32_t seed, EndPlacement end);
+};
+
+void PrintTo(const RandomEndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RandomEnd : public testing::TestWithParam<RandomEndCase> {};
+
+// The walls are the seed's as with the end at (1, 1) (where neither end is shut in, so that
+// both maps took the seed); the end lies on a free cell that the seed chooses, the same each
+// time, and the start the farthest from it within the wave limit.
+TEST_P(RandomEnd, KeepsTheSeedsWallsAndDrawsTheEndFromTheSeed) {
+    std::set<std::pair<LONG, LONG>> ends;
+    int nSameSeed = 0;
+    for (std::uint32_t seed = 0; seed < 20; ++seed) {
+        const GeneratedMap map = GetParam().make(seed, EndPlacement::Random);
+        const GeneratedMap corner = GetParam().make(seed, EndPlacement::Corner);
+        ExpectRingAndPoints(map, EndPlacement::Random);
+        ExpectStartFarthestWithinReach(map);
+        if (map.seed == corner.seed) {
+            ++nSameSeed;
+            EXPECT_EQ(WallsWithout(map, -1, -1), WallsWithout(corner, -1, -1)) << "seed " << seed;
+        }
+        EXPECT_EQ(GetParam().make(seed, EndPlacement::Random).end, map.end) << "seed " << seed;
+        ends.insert({map.end.x, map.end.y});
+    }
+    EXPECT_GE(nSameSeed, 15);
+    EXPECT_GE(ends.size(), 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generators, RandomEnd,
+                         testing::Values(RandomEndCase{"Maze",
+                                                       [](std::uint32_t seed, EndPlacement end) {
+                                                           return GenerateMaze(15, 11, seed, end);
+                                                       }},
+                                         RandomEndCase{"RandomWalls",
+                                                       [](std::uint32_t seed, EndPlacement end) {
+                                                           return GenerateRandomWalls(20, 15, 30,
+                                                                                      seed, end);
+                                                       }}),
+                         [](const testing::TestParamInfo<RandomEndCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The window keeps the map's pitch and gaps while a generated map's picture fits 1024 pixels
+// on its longer side, and otherwise takes the pitch a text map of that size takes.
+struct GeometryCase {
+    const char* name;
+    MapGeometry current;
+    int cols;
+    int rows;
+    MapGeometry expected;
+};
+
+void PrintTo(const GeometryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GeneratedGeometryTest : public testing::TestWithParam<GeometryCase> {};
+
+TEST_P(GeneratedGeometryTest, KeepsThePitchWhileThePictureFits) {
+    const GeometryCase& c = GetParam();
+    EXPECT_TRUE(GeneratedGeometry(c.cols, c.rows, c.current) == c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, GeneratedGeometryTest,
+    testing::Values(
+        GeometryCase{"LessonMaze", {32, 32, 8, 8, 1, 1}, 15, 11, {15, 11, 8, 8, 1, 1}},
+        GeometryCase{"FitsExactly", {32, 32, 8, 8, 1, 1}, 128, 100, {128, 100, 8, 8, 1, 1}},
+        GeometryCase{"OneCellTooWide", {32, 32, 8, 8, 1, 1}, 129, 100, {129, 100, 7, 7, 1, 1}},
+        GeometryCase{"TallAtAWidePitch", {32, 32, 16, 4, 2, 0}, 64, 260, {64, 260, 3, 3, 0, 0}},
+        GeometryCase{"KeepsUnevenGaps", {20, 20, 12, 10, 1, 2}, 80, 100, {80, 100, 12, 10, 1, 2}},
+        GeometryCase{
+            "SmallPitchWithoutGaps", {32, 32, 8, 8, 1, 1}, 400, 300, {400, 300, 2, 2, 0, 0}},
+        GeometryCase{"LargestMap", {32, 32, 8, 8, 1, 1}, 4096, 4096, {4096, 4096, 1, 1, 0, 0}},
+        GeometryCase{"LargestMapAtPitchOne", {32, 32, 1, 1, 0, 0}, 4096, 5, {4096, 5, 1, 1, 0, 0}}),
+    [](const testing::TestParamInfo<GeometryCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -101,8 +102,9 @@ TEST(ComposeView, AgreesWithTheBitmapAndWithItsParts) {
 }
 
 // The readable table: the wave greys step by at least 20 levels from wave to wave and are never
-// darker than 40, the points have colours of their own, and walls, passable cells and gaps keep
-// the bitmap's colours. The bitmap's table is the one the bitmap's palette holds.
+// darker than 40, the points have colours of their own, walls, passable cells and the path
+// readable colours of their own (map_colors_test.cpp checks their contrast), and the gaps keep
+// the bitmap's colour. The bitmap's table is the one the bitmap's palette holds.
 TEST(MapColors, ReadableTableKeepsItsContrastRules) {
     const MapColors& readable = ReadableColors();
     const MapColors& bitmap = BitmapColors();
@@ -121,8 +123,13 @@ TEST(MapColors, ReadableTableKeepsItsContrastRules) {
         EXPECT_NE(readable.code[point], readable.gap);
     }
     EXPECT_NE(readable.code[CELL_END], readable.code[CELL_START]);
-    EXPECT_EQ(readable.code[CELL_FREE], bitmap.code[CELL_FREE]);
-    EXPECT_EQ(readable.code[CELL_WALL], bitmap.code[CELL_WALL]);
+    for (BYTE kind : {CELL_FREE, CELL_WALL}) {
+        EXPECT_EQ(waves.count(readable.code[kind]), 0u) << int(kind);
+        EXPECT_NE(readable.code[kind], bitmap.code[kind]) << int(kind);
+    }
+    EXPECT_NE(readable.path, readable.pathOutline);
+    EXPECT_EQ(bitmap.path, PATH_COLOR);
+    EXPECT_EQ(bitmap.pathOutline, bitmap.path);
     EXPECT_EQ(readable.gap, bitmap.gap);
 
     CGridMap grid;
@@ -143,6 +150,58 @@ TEST(MapColors, ReadableColoursLeaveTheGapsOfWave128Alone) {
     EXPECT_EQ(PixelAt(picture, 7, 4), BitmapColors().gap);
     EXPECT_NE(ReadableColors().code[128], BitmapColors().gap);
 }
+
+struct OutlineCase {
+    int pitch;
+    int gap;
+    int scale;
+    int ring;  // the outline's width in bitmap pixels
+};
+
+void PrintTo(const OutlineCase& c, std::ostream* os) {
+    *os << "pitch " << c.pitch << " gap " << c.gap << " scale " << c.scale;
+}
+
+class PathOutline : public ::testing::TestWithParam<OutlineCase> {};
+
+// In the readable colours each path block is framed in the outline colour, a seventh of its
+// side wide (at least a pixel, scaled), and filled in the path colour inside the frame; blocks too
+// small for a fill inside a frame are all fill. The bitmap's colours draw no frame.
+TEST_P(PathOutline, FramesEachPathBlockInTheReadableColours) {
+    const OutlineCase c = GetParam();
+    CGridMap grid;
+    RunMaze(grid, c.pitch, c.gap);
+    const int block = c.pitch - c.gap;
+    EXPECT_EQ(PathOutlineWidth(ReadableColors(), block, block), c.ring);
+    EXPECT_EQ(PathOutlineWidth(BitmapColors(), block, block), 0);
+    const RgbImage readable = ComposePicture(grid, MapView{c.scale, true, false});
+    const RgbImage plain = ComposePicture(grid, MapView{c.scale, false, false});
+    const int ring = c.ring * c.scale;
+    for (const RECT& rc : PathOverlay(grid)) {
+        for (LONG y = rc.top * c.scale; y < rc.bottom * c.scale; ++y) {
+            for (LONG x = rc.left * c.scale; x < rc.right * c.scale; ++x) {
+                const bool inRing = x < rc.left * c.scale + ring ||
+                                    x >= rc.right * c.scale - ring || y < rc.top * c.scale + ring ||
+                                    y >= rc.bottom * c.scale - ring;
+                ASSERT_EQ(PixelAt(readable, x, y),
+                          inRing ? ReadableColors().pathOutline : ReadableColors().path)
+                    << x << "," << y;
+                ASSERT_EQ(PixelAt(plain, x, y), PATH_COLOR) << x << "," << y;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, PathOutline,
+                         ::testing::Values(OutlineCase{8, 1, 1, 1}, OutlineCase{8, 1, 3, 1},
+                                           OutlineCase{16, 1, 1, 2}, OutlineCase{16, 0, 2, 2},
+                                           OutlineCase{4, 1, 2, 1}, OutlineCase{3, 1, 4, 0},
+                                           OutlineCase{1, 0, 8, 0}),
+                         [](const testing::TestParamInfo<OutlineCase>& info) {
+                             const OutlineCase& c = info.param;
+                             return "Pitch" + std::to_string(c.pitch) + "Gap" +
+                                    std::to_string(c.gap) + "Scale" + std::to_string(c.scale);
+                         });
 
 struct NumbersCase {
     int pitch;
@@ -303,5 +362,45 @@ TEST_F(StudyView, APartOfAStepIsThatPartOfTheWhole) {
         }
     }
 }
+
+// A map's geometry and the largest scale at which its whole picture keeps within 16,384 pixels
+// a side and 64 MiB of pixels.
+struct BudgetCase {
+    const char* name;
+    int cols, rows, pitch;
+    int largest;
+};
+
+void PrintTo(const BudgetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PictureBudget : public testing::TestWithParam<BudgetCase> {};
+
+TEST_P(PictureBudget, TheLargestScaleFitsAndTheNextDoesNot) {
+    const BudgetCase& c = GetParam();
+    CellLayout layout;
+    layout.cols = c.cols;
+    layout.rows = c.rows;
+    layout.cellWidth = layout.cellHeight = c.pitch;
+    EXPECT_EQ(LargestFittingScale(layout), c.largest);
+    EXPECT_TRUE(ViewFits(MapView{c.largest}, layout));
+    if (c.largest < MAX_VIEW_SCALE) {
+        EXPECT_FALSE(ViewFits(MapView{c.largest + 1}, layout));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, PictureBudget,
+                         testing::Values(BudgetCase{"DefaultMapEveryScale", 32, 32, 8, 8},
+                                         // 16,384 pixels wide at scale 4, 20,480 at 5.
+                                         BudgetCase{"SideAtTheEdge", 4096, 3, 1, 4},
+                                         // 8,192 x 8,192 pixels, 64 MiB exactly, at scale 4.
+                                         BudgetCase{"PixelsAtTheEdge", 2048, 2048, 1, 4},
+                                         BudgetCase{"LargestMapAtPitch1", 4096, 4096, 1, 2},
+                                         BudgetCase{"LargestMapAtPitch2", 4096, 4096, 2, 1},
+                                         BudgetCase{"LargestOfferedMap", 128, 128, 16, 4}),
+                         [](const testing::TestParamInfo<BudgetCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "map/map_drawing.h"
 #include "map/run_study.h"
 #include "platform/core/dib.h"
 #include "tests/map/map_test_util.h"
@@ -108,7 +109,8 @@ TEST(RunStudyTrace, StepsFromTheStartAlongCellsOneWaveLowerUntilTheEnd) {
     ASSERT_TRUE(study.Take(map));
     EXPECT_EQ(study.TraceLength(), nLength);
     EXPECT_EQ(study.WaveCount(), nLength);
-    EXPECT_EQ(study.LastStep(), study.WaveCount() + nLength + 1);
+    // The trace's last step, onto the end point, is the end.
+    EXPECT_EQ(study.LastStep(), study.WaveCount() + nLength);
     POINT previous = map.m_ptStart;
     for (int i = 1; i <= nLength; ++i) {
         const POINT cell = study.TraceCell(i);
@@ -121,8 +123,28 @@ TEST(RunStudyTrace, StepsFromTheStartAlongCellsOneWaveLowerUntilTheEnd) {
         EXPECT_EQ(study.ShownWave(nStep), study.WaveCount());
         // The end point keeps its colour: the overlay never covers it.
         EXPECT_EQ(study.Overlay(nStep).size(), size_t(std::min(i, nLength - 1)));
+        // Each trace step brings its cell; before the end it picks it out.
+        EXPECT_EQ(study.NewCells(nStep), std::vector<POINT>{cell}) << "step " << i;
+        POINT marked{-1, -1};
+        EXPECT_EQ(study.MarkedCell(nStep, marked), i < nLength) << "step " << i;
+        if (i < nLength) {
+            EXPECT_EQ(marked, cell);
+        }
     }
     EXPECT_EQ(previous, map.m_ptEnd);
+    EXPECT_EQ(study.ShownTrace(study.LastStep()), nLength);
+    // The wave that reached the start point picks it out and brings it after its own cells.
+    POINT marked{-1, -1};
+    EXPECT_TRUE(study.WaveMetStart(study.WaveCount()));
+    EXPECT_FALSE(study.WaveMetStart(study.WaveCount() - 1));
+    EXPECT_TRUE(study.MarkedCell(study.WaveCount(), marked));
+    EXPECT_EQ(marked, map.m_ptStart);
+    const std::vector<POINT> brought = study.NewCells(study.WaveCount());
+    ASSERT_EQ(brought.size(), size_t(study.CellsOfWave(study.WaveCount()) + 1));
+    EXPECT_EQ(brought.back(), map.m_ptStart);
+    EXPECT_FALSE(study.MarkedCell(study.WaveCount() - 1, marked));
+    EXPECT_FALSE(study.MarkedCell(0, marked));
+    EXPECT_TRUE(study.NewCells(0).empty());
 
     // Hidden, the path is not on the end step; the trace steps show it all the same.
     map.ShowPath(FALSE);
@@ -144,7 +166,6 @@ TEST(RunStudySteps, StayWithinTheRunAndShowLaterWavesAsFree) {
     study.SetStep(1000);
     EXPECT_EQ(study.Step(), study.LastStep());
     EXPECT_FALSE(study.Forward());
-    EXPECT_EQ(study.ShownTrace(study.LastStep()), 0);
 
     // (2, 1) is reached by wave 1, (4, 3) by a later one.
     const BYTE nFar = CellAt(map, 4, 3);
@@ -158,6 +179,73 @@ TEST(RunStudySteps, StayWithinTheRunAndShowLaterWavesAsFree) {
     study.Clear();
     EXPECT_FALSE(study.IsActive());
     EXPECT_FALSE(study.Forward());
+}
+
+namespace {
+
+struct JumpCase {
+    const char* name;
+    std::vector<std::string> rows;
+    // The step shown, counted from the last wave; the steps each jump shows, the same way, or
+    // NO_JUMP.
+    int nFromLastWave;
+    int nLastWaveJump;
+    int nTraceEndJump;
+};
+
+constexpr int NO_JUMP = 1000;
+
+void PrintTo(const JumpCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RunStudyJumps : public testing::TestWithParam<JumpCase> {};
+
+// A corridor of 5 steps: 5 waves, 5 trace steps, the end at 10. With no route, the end is the
+// last wave.
+const std::vector<std::string> CORRIDOR = {"########", "#E....S#", "########"};
+const std::vector<std::string> NO_ROUTE = {"#######", "#E.#..#", "#..#.S#", "#######"};
+
+}  // namespace
+
+// Ctrl+PageUp and Ctrl+PageDown: from the back-trace back to the last wave, and from the last
+// wave or the back-trace on to the end; neither before the last wave, nor in a run with no path.
+TEST_P(RunStudyJumps, JumpOverTheBackTraceOnly) {
+    const JumpCase& c = GetParam();
+    CGridMap map;
+    DrawMap(map, c.rows);
+    map.FindPath();
+    RunStudy study;
+    ASSERT_TRUE(study.Take(map));
+    const int nWaves = study.WaveCount();
+    const auto counted = [nWaves](int nStep) { return nStep < 0 ? NO_JUMP : nStep - nWaves; };
+    EXPECT_EQ(counted(study.LastWaveJump(nWaves + c.nFromLastWave)), c.nLastWaveJump);
+    EXPECT_EQ(counted(study.TraceEndJump(nWaves + c.nFromLastWave)), c.nTraceEndJump);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, RunStudyJumps,
+    testing::Values(JumpCase{"BeforeTheLastWave", CORRIDOR, -1, NO_JUMP, NO_JUMP},
+                    JumpCase{"AtTheLastWave", CORRIDOR, 0, NO_JUMP, 5},
+                    JumpCase{"InTheBackTrace", CORRIDOR, 2, 0, 5},
+                    JumpCase{"AtTheEnd", CORRIDOR, 5, 0, NO_JUMP},
+                    JumpCase{"NoRouteAtTheEnd", NO_ROUTE, 0, NO_JUMP, NO_JUMP}),
+    [](const testing::TestParamInfo<JumpCase>& info) { return std::string(info.param.name); });
+
+TEST(RunStudySteps, ARunWithoutAPathEndsOnItsLastWave) {
+    CGridMap map;
+    DrawMap(map, NO_ROUTE);
+    map.FindPath();
+    ASSERT_EQ(map.m_nPathLength, 0);
+    RunStudy study;
+    ASSERT_TRUE(study.Take(map));
+    EXPECT_EQ(study.LastStep(), study.WaveCount());
+    EXPECT_EQ(study.ShownTrace(study.LastStep()), 0);
+    EXPECT_FALSE(study.WaveMetStart(study.WaveCount()));
+    POINT marked;
+    for (int nStep = 0; nStep <= study.LastStep(); ++nStep) {
+        EXPECT_FALSE(study.MarkedCell(nStep, marked)) << "step " << nStep;
+    }
 }
 
 namespace {
@@ -190,13 +278,17 @@ TEST_P(RunStudyAfterChange, FindsNothingToStudy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, RunStudyAfterChange,
-    testing::Values(AfterRunCase{"WavesErased", [](CGridMap& map) { map.Clear(FALSE); }},
-                    AfterRunCase{"AllCleared", [](CGridMap& map) { map.Clear(TRUE); }},
-                    AfterRunCase{"NewMapOfTheSameSize",
-                                 [](CGridMap& map) {
-                                     map.Init(map.m_nCols, map.m_nRows, map.m_nCellWidth,
-                                              map.m_nCellHeight, map.m_nBorderX, map.m_nBorderY);
-                                 }},
-                    // The file holds the run's wave numbers, but no record of the run.
-                    AfterRunCase{"ItsOwnFileRead", [](CGridMap& map) { Load(map, Store(map)); }}),
+    testing::Values(
+        AfterRunCase{"WavesErased", [](CGridMap& map) { map.Clear(FALSE); }},
+        AfterRunCase{"AllCleared", [](CGridMap& map) { map.Clear(TRUE); }},
+        AfterRunCase{"NewMapOfTheSameSize",
+                     [](CGridMap& map) {
+                         map.Init(map.m_nCols, map.m_nRows, map.m_nCellWidth, map.m_nCellHeight,
+                                  map.m_nBorderX, map.m_nBorderY);
+                     }},
+        // The file holds the run's wave numbers, but no record of the run.
+        AfterRunCase{"ItsOwnFileRead", [](CGridMap& map) { Load(map, Store(map)); }},
+        // Undo and redo put a drawing in, which holds no wave numbers.
+        AfterRunCase{"ItsDrawingPutIn", [](CGridMap& map) { map.PutDrawing(TakeDrawing(map)); }},
+        AfterRunCase{"ANewPitch", [](CGridMap& map) { map.SetCellGeometry(4, 4, 1, 1); }}),
     [](const testing::TestParamInfo<AfterRunCase>& info) { return std::string(info.param.name); });

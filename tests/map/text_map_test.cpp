@@ -142,6 +142,29 @@ TEST(TextMapRead, LargestGridGivesTheLargestMap) {
     EXPECT_EQ(grid.m_ptStart, (POINT{4094, 4094}));
 }
 
+// The bound that a reader of an endless stream stops at holds the longest text map the reader
+// takes: the longest header lines, the largest grid, "\r\n" after every line. One byte less
+// cuts the last line end in two, which the reader refuses.
+TEST(TextMapRead, LongestTextMapIsTheBoundOfATextMapFile) {
+    const auto padded = [](std::string line) {
+        line.resize(TEXT_MAP_MAX_HEADER_LINE, ' ');
+        return line + "\r\n";
+    };
+    std::string text =
+        "type" + padded(" octile") + padded("height 4094") + padded("width 4094") + padded("map");
+    const std::string row = std::string(TEXT_MAP_MAX_SIDE, '.') + "\r\n";
+    for (int y = 0; y < TEXT_MAP_MAX_SIDE; ++y) {
+        text += row;
+    }
+    const std::vector<BYTE> bytes = Bytes(text);
+    ASSERT_EQ(bytes.size(), CGridMap::FileBound(bytes.data(), bytes.size()));
+    CGridMap grid;
+    Load(grid, bytes);
+    EXPECT_EQ(grid.m_nCols, 4096);
+    EXPECT_EQ(grid.m_ptStart, (POINT{4094, 4094}));
+    EXPECT_THROW(Load(grid, std::vector<BYTE>(bytes.begin(), bytes.end() - 1)), CArchiveException);
+}
+
 struct DamagedCase {
     const char* name;
     std::string text;
@@ -169,6 +192,14 @@ TEST_P(TextMapDamaged, IsRefusedAndLeavesTheMapAsItWas) {
 }
 
 const std::string HEAD = "type octile\nheight 2\nwidth 3\nmap\n";
+
+std::string Repeated(const std::string& text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TextMapDamaged,
@@ -208,6 +239,14 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"MoreRows", HEAD + "...\n...\n...\n", "line 7: more rows than the height, 2"},
         DamagedCase{"LoneCarriageReturn", HEAD + "...\r...\n",
                     "line 5: a carriage return without a line feed"},
+        // The 4 header lines and 2 rows, then empty lines past the 4098th.
+        DamagedCase{"EmptyLinesPastTheLargestMap", HEAD + "...\n...\n" + std::string(4093, '\n'),
+                    "line 4099: more lines than the largest text map has, 4098"},
+        DamagedCase{"CrLfLinesPastTheLargestMap", HEAD + "...\n...\n" + Repeated("\r\n", 4093),
+                    "line 4099: more lines than the largest text map has, 4098"},
+        DamagedCase{"CarriageReturnsPastTheLargestMap",
+                    HEAD + "...\n...\n" + std::string(4093, '\r'),
+                    "line 4099: more lines than the largest text map has, 4098"},
         DamagedCase{"OnePassableCell", HEAD + "@@@\n@.@\n",
                     "fewer than two passable cells, so no place for both points"},
         DamagedCase{"NoPassableCell", HEAD + "@@@\nTTT\n",
@@ -215,5 +254,35 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"BinaryAfterTheTag", std::string("type\0\0\0\0\x10\0\0\0", 12),
                     "line 1: the file ends inside the four header lines"}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+struct TrailCase {
+    const char* name;
+    const char* lineEnd;  // what the empty lines after the grid end with
+};
+
+void PrintTo(const TrailCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TextMapTrailingLines : public testing::TestWithParam<TrailCase> {};
+
+// Empty lines may follow the grid up to the largest text map's last line, 4098, whatever their
+// line ends; one more is refused (the tables above).
+TEST_P(TextMapTrailingLines, AreReadUpToTheLargestMapsLastLine) {
+    CGridMap grid;
+    Load(grid, Bytes(HEAD + "...\n.@.\n" + Repeated(GetParam().lineEnd, 4092)));
+    EXPECT_EQ(grid.m_nCols, 5);
+    EXPECT_EQ(grid.m_nRows, 4);
+    EXPECT_EQ(grid.m_ptEnd, (POINT{1, 1}));
+    EXPECT_EQ(grid.m_ptStart, (POINT{3, 2}));
+    EXPECT_TRUE(grid.LastReadWasText());
+}
+
+INSTANTIATE_TEST_SUITE_P(LineEnds, TextMapTrailingLines,
+                         testing::Values(TrailCase{"LineFeeds", "\n"}, TrailCase{"CrLfs", "\r\n"},
+                                         TrailCase{"CarriageReturns", "\r"}),
+                         [](const testing::TestParamInfo<TrailCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

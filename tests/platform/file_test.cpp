@@ -402,4 +402,27 @@ INSTANTIATE_TEST_SUITE_P(WriteWholeFile, FailedWriteTest, testing::ValuesIn(FAIL
                              return std::string(info.param.name);
                          });
 
+class InterruptedWriteTest : public FileTest, public testing::WithParamInterface<int> {};
+
+// Ended by SIGINT or SIGTERM half way, the write leaves the old file as it was and nothing
+// beside it.
+TEST_P(InterruptedWriteTest, LeavesTheOldFileAndNoTemporaryFile) {
+    const fs::path path = m_dir / "old.map";
+    Spit(path, Bytes("old content"));
+    const int ended = SignalEndingChild([&] {
+        RaiseAtTheFileSizeLimit(GetParam(), 4);
+        WriteWholeFile(path, std::vector<BYTE>(100000, 'n'));
+        return 0;
+    });
+    EXPECT_EQ(ended, GetParam());
+    EXPECT_EQ(Slurp(path), Bytes("old content"));
+    EXPECT_EQ(DirectoryEntries(m_dir), std::vector<std::string>{"old.map"});
+}
+
+INSTANTIATE_TEST_SUITE_P(WriteWholeFile, InterruptedWriteTest, testing::Values(SIGINT, SIGTERM),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGINT ? "Interrupted"
+                                                                     : "Terminated");
+                         });
+
 }  // namespace

@@ -1,5 +1,6 @@
-// Prints the language the program's translations choose from this process's locale, then two
-// texts of the string table as they show in it, one a line: what the language choice test reads.
+// Prints the language the program's translations choose from this process's locale and its
+// --lang, then two texts of the string table as they show in it, one a line: what the language
+// choice test reads.
 #include <cstdio>
 
 #include "platform/ui/framework_ids.h"
@@ -8,9 +9,9 @@
 #include "res/resource.h"
 #include "res/resources.h"
 
-int main() {
+int main(int argc, char* argv[]) {
     RegisterResources();
-    const std::string language = AfxLoadTranslation("korvel");
+    const std::string language = AfxLoadTranslationOf("korvel", argc, argv);
     std::printf("%s\n%s\n%s\n", language.c_str(), AfxLoadString(AFX_IDS_IDLEMESSAGE).c_str(),
                 AfxLoadString(IDS_RUN_STOPPED).c_str());
     return 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/commands.h"
+#include "platform/core/plural_forms.h"
 #include "platform/ui/frame_resources.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/translation.h"
@@ -26,8 +27,9 @@ namespace {
 struct Message {
     QString context;
     QString source;
-    QString translation;
-    QString type;  // "unfinished", "vanished", "obsolete"; empty when finished
+    QStringList forms;  // the translation, or one for each plural form of a text with a count
+    QString type;       // "unfinished", "vanished", "obsolete"; empty when finished
+    bool bNumerus = false;
 };
 
 // The messages of a .ts file, in order.
@@ -44,19 +46,25 @@ std::vector<Message> ReadTs(const QString& path) {
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            messages.push_back({context, {}, {}, {}});
+            const bool bNumerus =
+                xml.attributes().value(QStringLiteral("numerus")) == QStringLiteral("yes");
+            messages.push_back({context, {}, {}, {}, bNumerus});
         } else if (xml.name() == u"source") {
             messages.back().source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             messages.back().type = xml.attributes().value(QStringLiteral("type")).toString();
-            messages.back().translation = xml.readElementText();
+            if (!messages.back().bNumerus) {
+                messages.back().forms << xml.readElementText();
+            }
+        } else if (xml.name() == u"numerusform") {
+            messages.back().forms << xml.readElementText();
         }
     }
     EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
     return messages;
 }
 
-// What a translation must keep of its source: the placeholders (%1, %2, %d) as a multiset,
+// What a translation must keep of its source: the placeholders (%1, %2, %d, %n) as a multiset,
 // the number of line breaks (fields of a document string, prompt and tooltip, lines of a
 // message) and the key text after a tab.
 struct Shape {
@@ -68,7 +76,7 @@ struct Shape {
 
 Shape ShapeOf(const QString& text) {
     Shape shape;
-    static const QRegularExpression placeholder(QStringLiteral("%(\\d|d)"));
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d|d|n)"));
     for (const QRegularExpressionMatch& m : placeholder.globalMatch(text)) {
         shape.placeholders.insert(m.captured());
     }
@@ -139,7 +147,8 @@ TEST_P(TranslationTest, EveryMessageOfTheTsFileIsTranslatedAndStillInTheCode) {
     for (const Message& m : messages) {
         SCOPED_TRACE(m.context.toStdString() + ": " + m.source.toStdString());
         EXPECT_TRUE(m.type.isEmpty()) << "marked " << m.type.toStdString();
-        EXPECT_FALSE(m.translation.isEmpty());
+        EXPECT_FALSE(m.forms.isEmpty());
+        EXPECT_FALSE(m.forms.contains(QString()));
         if (tableContexts.count(m.context) != 0) {
             EXPECT_EQ(tableTexts.count({m.context, m.source}), 1u) << "not in the tables";
         }
@@ -149,8 +158,35 @@ TEST_P(TranslationTest, EveryMessageOfTheTsFileIsTranslatedAndStillInTheCode) {
 TEST_P(TranslationTest, ATranslationKeepsThePlaceholdersLineBreaksAndKeyTextOfItsSource) {
     for (const Message& m : ReadTs(TsPath())) {
         SCOPED_TRACE(m.context.toStdString() + ": " + m.source.toStdString());
-        EXPECT_EQ(ShapeOf(m.translation), ShapeOf(m.source)) << m.translation.toStdString();
+        for (const QString& form : m.forms) {
+            EXPECT_EQ(ShapeOf(form), ShapeOf(m.source)) << form.toStdString();
+        }
     }
+}
+
+// A text with a count has one form for each plural form of the language (PluralForm), and the
+// built-in translation gives a count the form that PluralForm names: the window (through Qt),
+// korvel-solve and the page (through PluralForm) say the same of every count.
+TEST_P(TranslationTest, ATextWithACountTakesTheFormThatPluralFormNames) {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral("korvel_") + Language(), QStringLiteral(":/i18n")));
+    int nNumerus = 0;
+    for (const Message& m : ReadTs(TsPath())) {
+        if (!m.bNumerus) {
+            continue;
+        }
+        SCOPED_TRACE(m.context.toStdString() + ": " + m.source.toStdString());
+        ++nNumerus;
+        EXPECT_TRUE(m.source.contains(QStringLiteral("%n")));
+        const QByteArray context = m.context.toUtf8();
+        const QByteArray source = m.source.toUtf8();
+        for (int n = 0; n <= 1000; ++n) {
+            const int form = PluralForm(GetParam(), n);
+            ASSERT_LT(form, m.forms.size()) << n;
+            ASSERT_EQ(translator.translate(context, source, nullptr, n), m.forms[form]) << n;
+        }
+    }
+    EXPECT_GT(nNumerus, 0);
 }
 
 // The program's built-in translation holds every text of its tables under the context the

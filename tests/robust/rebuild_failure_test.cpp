@@ -125,32 +125,32 @@ TEST_P(RebuildFailure, EachFailedAllocationLeavesTheMapAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Rebuilds, RebuildFailure,
     testing::Values(
-        // Cells, header, bitmap pixels and handle, the engine and its map copy, two fronts and
-        // the three lists of its record of a run.
-        RebuildCase{"Init", [](CGridMap& g, CArchive&) { g.Init(64, 48, 3, 3, 1, 1); }, -1, 11},
+        // Cells, header, bitmap pixels and handle, the engine and its map copy, the front it
+        // shows and the two lists of its record of a run.
+        RebuildCase{"Init", [](CGridMap& g, CArchive&) { g.Init(64, 48, 3, 3, 1, 1); }, -1, 9},
         // The cells only: engine, header and bitmap have their sizes already.
         RebuildCase{"InitOfTheSameSize", [](CGridMap& g, CArchive&) { g.Init(40, 30, 5, 6, 2, 1); },
                     -1, 1},
         // Cells and the engine.
         RebuildCase{"InitOfTheSameBitmapSize",
-                    [](CGridMap& g, CArchive&) { g.Init(50, 30, 4, 6, 2, 1); }, -1, 8},
+                    [](CGridMap& g, CArchive&) { g.Init(50, 30, 4, 6, 2, 1); }, -1, 6},
         // Cells, header and bitmap.
         RebuildCase{"SetCellGeometry",
                     [](CGridMap& g, CArchive&) { g.SetCellGeometry(7, 4, 1, 0); }, -1, 4},
-        RebuildCase{"ReadingAFile", [](CGridMap& g, CArchive& ar) { g.Serialize(ar); }, 0, 11},
+        RebuildCase{"ReadingAFile", [](CGridMap& g, CArchive& ar) { g.Serialize(ar); }, 0, 9},
         RebuildCase{"ReadingAShortFile", [](CGridMap& g, CArchive& ar) { g.Serialize(ar); }, 100,
-                    11}),
+                    9}),
     [](const testing::TestParamInfo<RebuildCase>& info) { return std::string(info.param.name); });
 
-// The engine for the largest map holds its map copy, two fronts and the record of a run's cells
-// no larger than the cells that 252 waves can reach around the end: (2 x 252 + 1)^2 entries
-// each; and the record's count and end of each of the 252 waves.
+// The engine for the largest map holds its map copy, the front it shows and the record of a
+// run's cells (its fronts) no larger than the cells that 252 waves can reach around the end:
+// (2 x 252 + 1)^2 entries each; and the record's count and end of each of the 252 waves.
 TEST(WaveFronts, TheLargestMapsEngineNeedsNoMoreThanItsWavesReach) {
     const size_t reach = (2 * size_t(MAX_WAVE) + 1) * (2 * size_t(MAX_WAVE) + 1);
     const FailingAllocations counting(0);
     const CWave wave(4096, 4096);
-    EXPECT_LE(counting.Bytes(), size_t(4096) * 4096 + 2 * reach * sizeof(BYTE*) +
-                                    reach * sizeof(int) + 2 * size_t(MAX_WAVE) * sizeof(int));
+    EXPECT_LE(counting.Bytes(), size_t(4096) * 4096 + reach * sizeof(BYTE*) + reach * sizeof(int) +
+                                    2 * size_t(MAX_WAVE) * sizeof(int));
 }
 
 // The reproduction of a rebuild under a limit of the address space: a 2048 x 2048 map at pitch

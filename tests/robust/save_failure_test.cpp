@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                         CFileException::fileNotFound, true},
         // No regular file: refused before anything is written.
         SaveFailureCase{"FullDevice", Place::FullDevice, CFileException::notRegularFile, true},
-        SaveFailureCase{"FileFillsUpWhileWritten", Place::FillsUp, CFileException::genericException,
+        SaveFailureCase{"FileFillsUpWhileWritten", Place::FillsUp, CFileException::tooLarge,
                         false}),
     [](const testing::TestParamInfo<SaveFailureCase>& info) {
         return std::string(info.param.name);

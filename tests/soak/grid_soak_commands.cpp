@@ -6,6 +6,7 @@
 #include <iterator>
 #include <utility>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -204,26 +205,41 @@ void GridSoak::Generate() {
     const int seed = Uniform(0, int(SEED_COUNT - 1));
     const int density = Uniform(0, MAX_WALL_DENSITY);
     const bool ok = !Chance(10);
+    const bool randomEnd = Chance(30);
     const GridWindowState before = Snapshot(Grid());
+    // Mostly the map's own sides, sometimes others that the Sizes dialog lists, so that it
+    // opens on them as the soak's sizes expect.
+    constexpr int MAP_SIZES = int(std::size(CSizesDlg::s_mapSizes));
+    const bool newSides = Chance(30);
+    const int cols = newSides ? CSizesDlg::s_mapSizes[SmallIndex(MAP_SIZES)] : before.cols;
+    const int rows = newSides ? CSizesDlg::s_mapSizes[SmallIndex(MAP_SIZES)] : before.rows;
     WhenModal<QDialog>([=](QDialog* dlg) {
+        TypeText(Control<QLineEdit>(*dlg, IDC_MAP_WIDTH), QString::number(cols));
+        TypeText(Control<QLineEdit>(*dlg, IDC_MAP_HEIGHT), QString::number(rows));
         TypeText(Control<QLineEdit>(*dlg, IDC_SEED), QString::number(seed));
         if (!maze) {
             TypeText(Control<QLineEdit>(*dlg, IDC_DENSITY), QString::number(density));
         }
+        Control<QCheckBox>(*dlg, IDC_RANDOM_END)->setChecked(randomEnd);
         Control<QPushButton>(*dlg, ok ? IDOK : IDCANCEL)->click();
     });
     Command(maze ? ID_PATH_MAZE : ID_PATH_RANDOM_WALLS);
 
     const GridWindowState after = Snapshot(Grid());
-    ExpectGeometry(after, before.cols, before.rows, before.cellWidth, before.cellHeight,
-                   before.borderX);
     if (!ok) {
+        ExpectGeometry(after, before.cols, before.rows, before.cellWidth, before.cellHeight,
+                       before.borderX);
         EXPECT_EQ(FirstDifference(after.cells, before.cells, after.cols), "");
         return;
     }
+    const MapGeometry g = GeneratedGeometry(cols, rows,
+                                            {before.cols, before.rows, before.cellWidth,
+                                             before.cellHeight, before.borderX, before.borderY});
+    ExpectGeometry(after, g.cols, g.rows, g.cellWidth, g.cellHeight, g.borderX);
+    const EndPlacement end = randomEnd ? EndPlacement::Random : EndPlacement::Corner;
     const GeneratedMap made =
-        maze ? GenerateMaze(before.cols, before.rows, std::uint32_t(seed))
-             : GenerateRandomWalls(before.cols, before.rows, density, std::uint32_t(seed));
+        maze ? GenerateMaze(cols, rows, std::uint32_t(seed), end)
+             : GenerateRandomWalls(cols, rows, density, std::uint32_t(seed), end);
     EXPECT_EQ(FirstDifference(after.cells, made.cells, after.cols), "");
     EXPECT_EQ(after.start, made.start);
     EXPECT_EQ(after.end, made.end);

@@ -40,17 +40,10 @@ void PrintTo(const FormCase& c, std::ostream* os) {
 
 class KorvelSolveForms : public SolverTest, public testing::WithParamInterface<FormCase> {
 protected:
-    std::string Expand(std::string text) const {
-        for (const auto& [word, value] :
-             {std::pair<std::string, std::string>{"DIR", m_dir.string()},
-              {"MAZE", EXAMPLES_DIR "/maze.map"},
-              {"OPEN", EXAMPLES_DIR "/open.map"}}) {
-            for (size_t at = text.find(word); at != std::string::npos;
-                 at = text.find(word, at + value.size())) {
-                text.replace(at, word.size(), value);
-            }
-        }
-        return text;
+    std::string Expand(const std::string& text) const {
+        return Replaced(
+            Replaced(Replaced(text, "DIR", m_dir.string()), "MAZE", EXAMPLES_DIR "/maze.map"),
+            "OPEN", EXAMPLES_DIR "/open.map");
     }
 
     // The bytes hold what the case asks for, of examples/maze.map after its run.
@@ -147,7 +140,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  "a.gif"},
         FormCase{"ShortHelp", {"-h"}, 0, Holds::usage, ""},
-        FormCase{"LongHelp", {"--help", "--bogus"}, 0, Holds::usage, ""},
+        FormCase{"LongHelp", {"--help"}, 0, Holds::usage, ""},
+        FormCase{"HelpAfterTheMap", {"MAZE", "--help"}, 0, Holds::usage, ""},
+        FormCase{"HelpThenAnUnknownOption",
+                 {"--help", "--bogus"},
+                 1,
+                 Holds::nothing,
+                 "unknown option --bogus\n"},
+        FormCase{"VersionThenAnUnknownOption",
+                 {"--version", "--bogus"},
+                 1,
+                 Holds::nothing,
+                 "unknown option --bogus\n"},
+        FormCase{"VersionThenABadValue",
+                 {"--version", "--scale=9"},
+                 1,
+                 Holds::nothing,
+                 "--scale takes a whole number from 1 to 8, not '9'"},
         FormCase{"MapFromStandardInput", {"-"}, 0, Holds::lines, "", "MAZE"},
         FormCase{"JsonOfStandardInput", {"--json", "-"}, 0, Holds::json, "", "MAZE"},
         FormCase{"MapToStandardOutput", {"-o", "-", "MAZE"}, 0, Holds::map, ""},
@@ -220,7 +229,18 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  Holds::nothing,
                  "DIR/none/a.map: the folder DIR/none does not exist"},
-        FormCase{"EmptyStandardInput", {"-"}, 2, Holds::nothing, "standard input: not a map file"}),
+        FormCase{"EmptyStandardInput", {"-"}, 2, Holds::nothing, "standard input: not a map file"},
+        FormCase{"LanguageEnglish", {"--lang", "en", "MAZE"}, 0, Holds::lines, ""},
+        FormCase{"LanguageUntranslated",
+                 {"--lang=de", "MAZE"},
+                 1,
+                 Holds::nothing,
+                 "--lang takes one of en, ru, none, not 'de'"},
+        FormCase{"LanguageWithoutItsValue",
+                 {"MAZE", "--lang"},
+                 1,
+                 Holds::nothing,
+                 "--lang needs a value"}),
     [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "map/map.h"
 #include "map/run_recorder.h"
+#include "tests/support/child_process.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/reader_wait_clock.h"
 #include "tests/support/special_file.h"
@@ -42,6 +44,7 @@ TEST_P(KorvelSolveWriteFailure, ExitsWithTwoAndSaysWhy) {
     const WriteCase& c = GetParam();
     fs::create_directory(m_dir / "sub");
     fs::create_directories(m_dir / "frames" / "0003.png");
+    fs::create_symlink("nowhere", m_dir / "dangling");
     std::vector<std::string> args;
     for (std::string arg : c.args) {
         if (arg.rfind("DIR", 0) == 0) {
@@ -81,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--frames", "/dev/full", EXAMPLES_DIR "/maze.map"},
                   "",
                   "/dev/full: not a directory"},
+        WriteCase{"FramesOntoADanglingLink",
+                  {"--frames", "DIR/dangling", EXAMPLES_DIR "/maze.map"},
+                  "",
+                  "DIR/dangling: is a dangling link"},
         WriteCase{"FramesWhereNoDirectoryCanBeMade",
                   {"--frames", "DIR/none/frames", EXAMPLES_DIR "/maze.map"},
                   "",
@@ -129,8 +136,9 @@ TEST_P(KorvelSolveFileOutput, FailuresExitWithTwoAndSayWhy) {
     }
 }
 
-// Written over an old file, with a file size limit that stops the write before its end: the old
-// file stays as it was and no temporary file is left. The limit is worked out from the size of
+// Written over an old file, with a file size limit that stops the write before its end (the
+// limit's signal ignored by korvel-solve itself): the old file stays as it was and no temporary
+// file is left. The limit is worked out from the size of
 // this output of the map, written whole first: the whole blocks of 512 bytes (the shell's unit)
 // below it.
 TEST_P(KorvelSolveFileOutput, CutWriteLeavesTheOldFileIntact) {
@@ -155,9 +163,11 @@ TEST_P(KorvelSolveFileOutput, CutWriteLeavesTheOldFileIntact) {
     const std::vector<BYTE> old(1000, 'x');
     WriteFileBytes(target, old);
     const Outcome o = RunWith({GetParam().option, target.string(), map},
-                              "trap '' XFSZ; ulimit -f " + std::to_string(blocks), "");
+                              "ulimit -f " + std::to_string(blocks), "");
     EXPECT_EQ(o.status, 2);
-    EXPECT_NE(o.err.find(target.string()), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find(target.string() + ": larger than the file size limit allows"),
+              std::string::npos)
+        << o.err;
     EXPECT_EQ(ReadFileBytes(target.string()), old);
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(m_dir)) {
@@ -165,6 +175,52 @@ TEST_P(KorvelSolveFileOutput, CutWriteLeavesTheOldFileIntact) {
     }
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"big.map", "old", "stderr", "stdout"}));
+}
+
+// Ended by SIGINT or SIGTERM half way, the write leaves the old file as it was and no temporary
+// file beside it.
+TEST_P(KorvelSolveFileOutput, InterruptedWriteLeavesTheOldFileIntact) {
+    RunRecorder run;
+    LoadMap(run, EXAMPLES_DIR "/maze.map");
+    run.FindPath();
+    const fs::path target = m_dir / "old";
+    const std::vector<BYTE> old(1000, 'x');
+    for (const int signal : {SIGINT, SIGTERM}) {
+        WriteFileBytes(target, old);
+        const int ended = SignalEndingChild([&] {
+            RaiseAtTheFileSizeLimit(signal, 200);
+            GetParam().write(run, SolveOptions(), target.string());
+            return 0;
+        });
+        EXPECT_EQ(ended, signal);
+        EXPECT_EQ(ReadFileBytes(target.string()), old);
+        EXPECT_EQ(DirectoryEntries(m_dir.string()), std::vector<std::string>{"old"});
+    }
+}
+
+// A symbolic link to a file is written through, the link kept, as Save writes one; a link to
+// nothing is refused and stays as it was, with no file made where it points.
+TEST_P(KorvelSolveFileOutput, WritesThroughALinkAndRefusesADanglingOne) {
+    const std::string map = EXAMPLES_DIR "/maze.map";
+    ASSERT_EQ(Run({GetParam().option, (m_dir / "direct").string(), map}).status, 0);
+    WriteFileBytes(m_dir / "linked", std::vector<BYTE>(10, 'x'));
+    fs::create_symlink("linked", m_dir / "link");
+    fs::create_symlink("nowhere", m_dir / "dangling");
+
+    const Outcome through = Run({GetParam().option, (m_dir / "link").string(), map});
+    EXPECT_EQ(through.status, 0) << through.err;
+    EXPECT_TRUE(fs::is_symlink(m_dir / "link"));
+    EXPECT_EQ(ReadFileBytes((m_dir / "linked").string()),
+              ReadFileBytes((m_dir / "direct").string()));
+
+    const std::string dangling = (m_dir / "dangling").string();
+    const Outcome refused = Run({GetParam().option, dangling, map});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("korvel-solve: " + dangling + ": is a dangling link\n"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(fs::read_symlink(m_dir / "dangling"), "nowhere");
+    EXPECT_FALSE(fs::exists(m_dir / "nowhere"));
 }
 
 // A pipe that nothing reads: the write gives up after the wait, on the test's clock, with the

@@ -31,6 +31,8 @@ std::string ReadText(const std::filesystem::path& path);
 // The two lines korvel-solve prints after the map's run.
 std::string ReportLines(const CGridMap& grid);
 void LoadFile(CGridMap& grid, const std::filesystem::path& path);
+// The text with every word in it replaced by the value.
+std::string Replaced(std::string text, const std::string& word, const std::string& value);
 
 class SolverTest : public testing::Test {
 protected:
@@ -43,9 +45,20 @@ protected:
     // sent where stdoutRedirect says (empty: collected).
     Outcome RunWith(const std::vector<std::string>& args, const std::string& before,
                     const std::string& stdoutRedirect);
+    // The same with standard input the output of the shell command feeder, through a pipe.
+    Outcome RunFed(const std::string& feeder, const std::vector<std::string>& args);
+    // Runs it with the arguments alone, under the locale LANG (no other locale variable set), so
+    // that it chooses its language itself.
+    Outcome RunInLocale(const std::vector<std::string>& args, const std::string& locale);
 
     // Stores the map as a file in the test's directory and returns its path.
     std::string StoreMapFile(CGridMap& grid, const std::string& name);
 
     std::filesystem::path m_dir;
+
+private:
+    // Runs the shell command, whose output and errors go to the files that Collect reads.
+    Outcome Execute(const std::string& command);
+    std::string SolverCommand(const std::vector<std::string>& args,
+                              const std::string& stdoutRedirect) const;
 };

@@ -1,10 +1,12 @@
 // A stand-in for what the page's classic scripts give its modules (texts.js: the string table
-// and the translations; page_texts.js: where each of the page's texts stands) and for the
-// browser's language, with a few texts of each kind. language.js reads them as it loads, so a
+// and the translations; page_texts.js: where each of the page's texts stands), with a few texts
+// of each kind, and for the core's plural rule. language.js reads the tables as it loads, so a
 // test sets them first and then loads the module (a fresh one for each language).
 
 // The string table's entries as the program holds them: a command's tooltip and short form on
 // two lines, a message or a caption on one.
+import assert from 'node:assert/strict';
+
 export const STRINGS = {
   ID_PATH_RUN: 'Запустить волну от старта к финишу\nЗапуск',
   ID_PATH_WAVE_BACK: 'Показать предыдущую волну\nВолна назад',
@@ -12,7 +14,8 @@ export const STRINGS = {
   IDS_RUN_NO_ROUTE: 'Пути нет',
   IDS_RUN_LIMIT: 'Волна дошла до %d: путь не найден',
   IDS_WAVE_CAPTION: 'волна %d',
-  IDS_STEP_WAVE: 'Волна %1 из %2: %3 клеток, всего %4',
+  IDS_STEP_WAVE: 'Волна %1 из %2: %n клеток, всего %3',
+  IDS_STEP_WAVE_MET: 'Волна %1 из %2: %n клеток, дошла до старта',
   IDS_STEP_TRACE: 'Обратный ход: %1 из %2',
   AFX_IDP_FAILED_MEMORY_ALLOC: 'Insufficient memory\nto perform operation.',
 };
@@ -23,13 +26,21 @@ export const TRANSLATIONS = {
       'Запустить волну от старта к финишу\nЗапуск': 'Run the wave from start to end\nRun',
       'Путь найден: %d шагов': 'Path found: %d steps',
       'волна %d': 'wave %d',
-      'Волна %1 из %2: %3 клеток, всего %4': 'Wave %1 of %2: %3 cells, %4 in all',
+      'Волна %1 из %2: %n клеток, всего %3':
+        ['Wave %1 of %2: %n cell, %3 in all', 'Wave %1 of %2: %n cells, %3 in all'],
+      'Волна %1 из %2: %n клеток, дошла до старта':
+        ['Wave %1 of %2: %n cell, reached the start', 'Wave %1 of %2: %n cells, reached the start'],
     },
     Dialog: {'&Зерно:': '&Seed:'},
     Page: {'Карта': 'Map'},
   },
   ru: {
-    StringTable: {'Insufficient memory\nto perform operation.': 'Недостаточно памяти\nдля операции.'},
+    StringTable: {
+      'Insufficient memory\nto perform operation.': 'Недостаточно памяти\nдля операции.',
+      'Волна %1 из %2: %n клеток, всего %3': ['Волна %1 из %2: %n клетка, всего %3',
+                                            'Волна %1 из %2: %n клетки, всего %3',
+                                            'Волна %1 из %2: %n клеток, всего %3'],
+    },
     Page: {'Share': 'Поделиться'},
   },
 };
@@ -43,30 +54,37 @@ export const PAGE_TEXTS = {
   sized: {page: 'Too large (%1 KB, at most %2 KB)'},
   wave: {id: 'IDS_WAVE_CAPTION'},
   waveStep: {id: 'IDS_STEP_WAVE'},
+  waveMet: {id: 'IDS_STEP_WAVE_MET'},
   traceStep: {id: 'IDS_STEP_TRACE'},
   noMemory: {id: 'AFX_IDP_FAILED_MEMORY_ALLOC'},
 };
 
-// The globals as the page's scripts leave them, in a browser that asks for pages in the
-// language tag given ('' when it names none).
-export function installPageTexts(languageTag) {
+// The globals as the page's scripts leave them.
+export function installPageTexts() {
   Object.assign(globalThis, {
     KORVEL_STRINGS: STRINGS,
     KORVEL_TRANSLATIONS: TRANSLATIONS,
     PAGE_TEXTS,
   });
-  Object.defineProperty(globalThis, 'navigator', {
-    value: {language: languageTag, languages: languageTag ? [languageTag] : []},
-    configurable: true,
-    writable: true,
-  });
+}
+
+// The core's plural rule as it answers for the counts the tests give, in each language.
+const PLURAL_FORMS = {en: {0: 1, 1: 0, 3: 1, 4: 1, 5: 1, 8: 1}, ru: {1: 0, 3: 1, 4: 1, 5: 2}};
+export function pluralForm(language, count) {
+  const form = PLURAL_FORMS[language][count];
+  assert.notEqual(form, undefined, `no form of ${count} in ${language} here`);
+  return form;
 }
 
 let loads = 0;
 
-// web/language.js, loaded afresh in a browser that asks for pages in the language given.
-export async function loadLanguage(languageTag) {
-  installPageTexts(languageTag);
+// web/language.js, loaded afresh and showing the language given ('' for none chosen yet).
+export async function loadLanguage(language) {
+  installPageTexts();
   loads += 1;
-  return import(new URL(`../../web/language.js?load=${loads}`, import.meta.url));
+  const module = await import(new URL(`../../web/language.js?load=${loads}`, import.meta.url));
+  if (language) {
+    module.useLanguage(language, pluralForm);
+  }
+  return module;
 }

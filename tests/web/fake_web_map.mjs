@@ -18,10 +18,40 @@ export class FakeWebMap {
     return this.result;
   }
 
-  // The study's steps: the map before the first wave, after each wave, the back-trace cell by
-  // cell, and the map as the run left it; -1 when the run spread no wave.
+  // The study's steps: the map before the first wave, after each wave and the back-trace cell by
+  // cell, whose last step is the map as the run left it (without a path, the last wave is); -1
+  // when the run spread no wave.
   lastStep() {
-    return this.waves.length === 0 ? -1 : this.waves.length + this.trace + 1;
+    return this.waves.length === 0 ? -1 : this.waves.length + this.trace;
+  }
+
+  shownWave(i) {
+    return Math.min(Math.max(i, 0), this.waves.length);
+  }
+
+  // The back-trace's step that step i shows, the end included; 0 on the waves.
+  shownTrace(i) {
+    return i > this.waves.length ? Math.min(i, this.lastStep()) - this.waves.length : 0;
+  }
+
+  // Whether wave k reached the start point: the last one of a run with a path.
+  waveMetStart(k) {
+    return this.trace > 0 && k === this.waves.length;
+  }
+
+  // The jumps over the back-trace: back to the last wave from the back-trace, on to the end from
+  // the last wave or the back-trace; -1 where they do not apply.
+  lastWaveJump(i) {
+    return this.trace > 0 && i > this.waves.length ? this.waves.length : -1;
+  }
+
+  traceEndJump(i) {
+    return this.trace > 0 && i >= this.waves.length && i < this.lastStep() ? this.lastStep() : -1;
+  }
+
+  // Where the part in sight is to go for step i: a made-up place that tells the step.
+  scrollForStep(i, left, top) {
+    return [left + i, top];
   }
 
   waveCount() {

@@ -8,6 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {createRequire} from 'node:module';
+import zlib from 'node:zlib';
 import {servePage} from './page_server.mjs';
 
 const require = createRequire(import.meta.url);
@@ -27,14 +28,16 @@ let work;
 function solve(map, ...options) {
   const dir = fs.mkdtempSync(path.join(work, 'solve-'));
   const args = options.flatMap((o) => o.replace('DIR', dir).split(' '));
-  execFileSync(SOLVE, map ? [...args, map] : args);
+  // Like every program the tests start, it shows its source strings whatever the locale.
+  execFileSync(SOLVE, ['--lang=none', ...args, ...(map ? [map] : [])]);
   return dir;
 }
 
-// A page in the browser's language, its console errors collected, its downloads going to a
-// folder; puppeteer's window of 800 x 600 unless another size is given.
-async function openPage(fragment = '', language = 'en-US', viewport = null) {
-  const page = await browser.newPage();
+// A page in the browser's language (an Accept-Language list: navigator.languages), its console
+// errors collected, its downloads going to a folder; puppeteer's window of 800 x 600 unless
+// another size is given; in the browser's own context unless another is given.
+async function openPage(fragment = '', language = 'en-US', viewport = null, context = browser) {
+  const page = await context.newPage();
   if (viewport) {
     await page.setViewport(viewport);
   }
@@ -48,7 +51,7 @@ async function openPage(fragment = '', language = 'en-US', viewport = null) {
   page.downloads = fs.mkdtempSync(path.join(work, 'downloads-'));
   const cdp = await page.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: page.downloads});
-  // The language the page reads (navigator.language) is the one the browser asks pages in.
+  // The languages the page reads (navigator.languages) are the ones the browser asks pages in.
   await cdp.send('Emulation.setUserAgentOverride',
                  {userAgent: await browser.userAgent(), acceptLanguage: language});
   await page.goto(origin + '/' + fragment);
@@ -182,7 +185,8 @@ describe('the canvas shows the pictures korvel-solve writes', () => {
   it('a run shown at a delay ends on the last frame with the outcome', async () => {
     const map = path.join(EXAMPLES, 'maze.map');
     const dir = solve(map, '--png DIR/end.png');
-    const result = execFileSync(SOLVE, [map]).toString().match(/result: (-?\d+)/)[1];
+    const result =
+      execFileSync(SOLVE, ['--lang=none', map]).toString().match(/result: (-?\d+)/)[1];
     const page = await openPage();
     await openMap(page, map);
     await setDelay(page, 1);
@@ -192,9 +196,90 @@ describe('the canvas shows the pictures korvel-solve writes', () => {
     assert.equal(await canvasAgainstPng(page, path.join(dir, 'end.png')), 0);
     assert.equal(await status(page), `Path found, steps: ${result}`);
     assert.equal(await page.$eval('[role=status]', (e) => e.id), 'status');
-    // One step back from the end is the last step of the back-trace, its whole path.
-    await click(page, 'step-back');
+    // The end is the back-trace's last step; one step back is the one before it.
     assert.equal(await page.$eval('#step', (e) => e.textContent), `step ${result} of ${result}`);
+    await click(page, 'step-back');
+    assert.equal(await page.$eval('#step', (e) => e.textContent),
+                 `step ${result - 1} of ${result}`);
+    await page.close();
+  });
+});
+
+describe('studying a run', () => {
+  const MAZE = path.join(EXAMPLES, 'maze.map');
+  const frameOf = (dir) => (i) => path.join(dir, 'f', String(i).padStart(4, '0') + '.png');
+  const shownStep = (page) => page.$eval('#map', (c) => Number(c.dataset.frame));
+  const disabled = (page, id) => page.$eval('#' + id, (e) => e.disabled);
+
+  it('each step from the start to the end changes the picture', async () => {
+    const page = await openPage();
+    await openMap(page, MAZE);
+    await runToEnd(page);
+    await click(page, 'to-start');
+    let before = await page.$eval('#map', (c) => c.toDataURL());
+    const last = await page.$eval('#map', (c) => Number(c.dataset.last));
+    for (let i = 1; i <= last; ++i) {
+      await click(page, 'step-forward');
+      assert.equal(await shownStep(page), i);
+      const shown = await page.$eval('#map', (c) => c.toDataURL());
+      assert.notEqual(shown, before, `step ${i} of ${last}`);
+      before = shown;
+    }
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('To start, To end and the two jumps over the back-trace, each where it applies',
+     async () => {
+    const dir = solve(MAZE, '--frames DIR/f', '--png DIR/end.png');
+    const frame = frameOf(dir);
+    const waves = fs.readdirSync(path.join(dir, 'f')).length - 2;
+    const page = await openPage();
+    await openMap(page, MAZE);
+    await runToEnd(page);
+    assert.deepEqual([await disabled(page, 'to-end'), await disabled(page, 'to-trace-end'),
+                      await disabled(page, 'to-last-wave')], [true, true, false]);
+    await click(page, 'to-last-wave');
+    assert.equal(await shownStep(page), waves);
+    assert.match(await page.$eval('#step', (e) => e.textContent),
+                 new RegExp(`^wave ${waves} of ${waves}: \\d+ cells, reached the start point$`));
+    // The wave's frame but for the start point's block, which the marker frames.
+    const marked = await canvasAgainstPng(page, frame(waves));
+    assert.ok(marked > 0 && marked < 49, `${marked} pixels differ from the wave's frame`);
+    assert.equal(await disabled(page, 'to-last-wave'), true);
+    await click(page, 'to-trace-end');
+    assert.equal(await shownStep(page), await page.$eval('#map', (c) => Number(c.dataset.last)));
+    assert.equal(await canvasAgainstPng(page, path.join(dir, 'end.png')), 0, 'the end, unmarked');
+    await click(page, 'to-start');
+    assert.equal(await shownStep(page), 0);
+    assert.equal(await canvasAgainstPng(page, frame(0)), 0, 'the start');
+    assert.deepEqual([await disabled(page, 'to-start'), await disabled(page, 'to-last-wave'),
+                      await disabled(page, 'to-trace-end')], [true, true, true]);
+    await click(page, 'to-end');
+    assert.equal(await canvasAgainstPng(page, path.join(dir, 'end.png')), 0, 'To end');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('a step whose cells are out of sight brings the first of them in', async () => {
+    // The maze's end point is (1, 1); wave 1 reaches its free neighbour to the right or below
+    // first. At scale 4 a cell's block is 28 pixels at a pitch of 32.
+    const bytes = fs.readFileSync(MAZE);
+    const first = bytes[40 + 33 + 2] === 254 ? [2, 1] : [1, 2];
+    const page = await openPage();
+    await openMap(page, MAZE);
+    await setView(page, {scale: 4, numbers: false, readable: false});
+    await runToEnd(page);
+    await click(page, 'to-start');
+    await page.$eval('#stage', (e) => e.scrollTo(e.scrollWidth, e.scrollHeight));
+    await painted(page);
+    await click(page, 'step-forward');
+    const sight = () => page.$eval('#map', (c) => [Number(c.dataset.left), Number(c.dataset.top)]);
+    assert.deepEqual(await sight(), [first[0] * 32, first[1] * 32]);
+    // Wave 2 has cells in sight: nothing scrolls.
+    await click(page, 'step-forward');
+    assert.deepEqual(await sight(), [first[0] * 32, first[1] * 32]);
+    assert.deepEqual(page.errors, []);
     await page.close();
   });
 });
@@ -214,16 +299,79 @@ describe('exports are korvel-solve\'s files', () => {
     await page.close();
   });
 
-  it('Save gives the map file korvel-solve writes after a run', async () => {
-    const map = path.join(EXAMPLES, 'maze.map');
-    const dir = solve(map, '-o DIR/maze.map');
-    const page = await openPage();
-    await openMap(page, map);
-    await runToEnd(page);
-    await click(page, 'save');
-    assert.ok((await downloaded(page, 'maze.map')).equals(fs.readFileSync(path.join(dir, 'maze.map'))));
-    await page.close();
-  });
+  for (const name of ['maze.map', 'rooms.map', 'corridor.map', 'open.map']) {
+    it(`${name}: Save after a run gives the map file korvel-solve writes`, async () => {
+      const map = path.join(EXAMPLES, name);
+      const dir = solve(map, '-o DIR/out.map');
+      const page = await openPage();
+      await openMap(page, map);
+      await runToEnd(page);
+      await click(page, 'save');
+      assert.ok((await downloaded(page, name)).equals(fs.readFileSync(path.join(dir, 'out.map'))));
+      await page.close();
+    });
+  }
+
+  // A run erases the waves of the run before it by that run's record, and a map opened with
+  // waves in it by a pass over every cell: each run ends as korvel-solve's run of the map saved
+  // just before it, and leaves the file korvel-solve writes after that run.
+  it('a run after edits, an undo and a map with waves opened erases as korvel-solve does',
+     async () => {
+       const page = await openPage();
+       const saved = async (name) => {
+         fs.rmSync(path.join(page.downloads, name), {force: true});
+         await click(page, 'save');
+         return downloaded(page, name);
+       };
+       // korvel-solve's outcome in the page's words, and its file after the run.
+       const solvedFrom = (bytes) => {
+         const dir = fs.mkdtempSync(path.join(work, 'saved-'));
+         fs.writeFileSync(path.join(dir, 'saved.map'), bytes);
+         const result = Number(execFileSync(SOLVE, ['-o', path.join(dir, 'out.map'),
+                                                    path.join(dir, 'saved.map')])
+           .toString().match(/result: (-?\d+)/)[1]);
+         const outcome = result > 0 ? `Path found, steps: ${result}` : result === 0
+           ? 'No path found: there is no way through to the start point'
+           : 'No path found: the limit of 252 waves was reached';
+         return {outcome, file: fs.readFileSync(path.join(dir, 'out.map'))};
+       };
+       const hasWaves = (bytes) => bytes.subarray(40).some((code) => code >= 1 && code <= 252);
+       // A stroke of walls from cell to cell of a map of pitch 8 at actual size.
+       const wall = async ([x0, y0], [x1, y1]) => {
+         const box = await (await page.$('#sheet')).boundingBox();
+         await page.mouse.move(box.x + x0 * 8 + 4, box.y + y0 * 8 + 4);
+         await page.mouse.down();
+         await page.mouse.move(box.x + x1 * 8 + 4, box.y + y1 * 8 + 4);
+         await page.mouse.up();
+       };
+       const runAgainst = async (name, what) => {
+         const before = await saved(name);
+         assert.ok(hasWaves(before), `${what}: waves to erase`);
+         const solved = solvedFrom(before);
+         await runToEnd(page);
+         assert.equal(await status(page), solved.outcome, what);
+         assert.ok((await saved(name)).equals(solved.file), what);
+       };
+
+       await runToEnd(page);
+       // Walls across the map shut the start and the waves below them away from the end.
+       await wall([1, 12], [30, 12]);
+       await runAgainst('map.map', 'after an edit');
+       await click(page, 'undo');
+       await runToEnd(page);
+       await wall([5, 20], [30, 20]);
+       await runAgainst('map.map', 'after an undo, a run and an edit');
+
+       const withWaves = path.join(solve(path.join(EXAMPLES, 'maze.map'), '-o DIR/maze.map'),
+                                   'maze.map');
+       await openMap(page, withWaves);
+       await runAgainst('maze.map', 'after a map with waves opened');
+       await openMap(page, withWaves);
+       await wall([1, 2], [31, 2]);
+       await runAgainst('maze.map', 'after a map with waves opened and edited');
+       assert.deepEqual(page.errors, []);
+       await page.close();
+     });
 });
 
 // Waits until the page has painted what a scroll or a resize asked for.
@@ -414,7 +562,8 @@ async function accessible(page) {
 }
 
 // The controls' roles, whose names are the page's texts.
-const CONTROL_ROLES = new Set(['button', 'checkbox', 'radio', 'spinbutton', 'textbox', 'image']);
+const CONTROL_ROLES =
+  new Set(['button', 'checkbox', 'radio', 'spinbutton', 'textbox', 'image', 'combobox']);
 const CYRILLIC = /[а-яё]/i;
 
 describe('controls a person and a test can find', () => {
@@ -424,19 +573,25 @@ describe('controls a person and a test can find', () => {
   const NAMES = {
     'en-US': [['button', 'Open'], ['button', 'Save'], ['button', 'Undo'], ['button', 'Run'],
               ['spinbutton', 'Delay'], ['button', 'Step back'], ['button', 'Step forward'],
-              ['button', 'Replay'], ['button', 'Zoom In'], ['checkbox', 'Wave Numbers'],
+              ['button', 'To the Start'], ['button', 'To the End'], ['button', 'Replay'],
+              ['button', 'To the Last Wave'], ['button', 'To the Path\'s End'], ['button', 'Zoom In'], ['checkbox', 'Wave Numbers'],
               ['checkbox', 'Readable Colours'], ['button', 'Export PNG'], ['button', 'Export GIF'],
               ['button', 'Share'], ['textbox', 'Link'], ['image', 'Map']],
     'ru-RU': [['button', 'Открыть'], ['button', 'Сохранить'], ['button', 'Отменить'],
               ['button', 'Запуск'], ['spinbutton', 'Задержка'], ['button', 'Шаг назад'],
-              ['button', 'Шаг вперёд'], ['button', 'Просмотр'], ['button', 'Лабиринт'],
+              ['button', 'Шаг вперёд'], ['button', 'К началу'], ['button', 'К концу'],
+              ['button', 'Повтор'], ['button', 'К последней волне'],
+              ['button', 'К концу пути'], ['button', 'Лабиринт'],
               ['button', 'Случайные стены'], ['button', 'Крупнее'], ['checkbox', 'Номера волн'],
               ['checkbox', 'Различимые цвета'], ['button', 'Экспорт PNG'],
               ['button', 'Экспорт GIF'], ['button', 'Поделиться'], ['textbox', 'Ссылка'],
-              ['image', 'Карта']],
-    'de-DE': [['button', 'Open'], ['button', 'Запуск'], ['button', 'Шаг назад'],
+              ['image', 'Карта'], ['combobox', 'Язык']],
+    // A language with no translation of its own: English, or the first one listed that has one.
+    'de-DE': [['button', 'Open'], ['button', 'Run'], ['button', 'Step back'],
               ['checkbox', 'Wave Numbers'], ['button', 'Export PNG'], ['button', 'Share'],
-              ['image', 'Карта']],
+              ['image', 'Map'], ['combobox', 'Language']],
+    'uk-UA,ru': [['button', 'Открыть'], ['button', 'Запуск'], ['button', 'Шаг назад'],
+                 ['image', 'Карта']],
   };
 
   for (const [language, names] of Object.entries(NAMES)) {
@@ -450,6 +605,75 @@ describe('controls a person and a test can find', () => {
       await page.close();
     });
   }
+
+  it('the language switch shows the page in the language chosen, and the page keeps it',
+     async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage('', 'en-US', null, context);
+    assert.equal(await page.$eval('#language', (e) => e.value), 'en');
+    const englishTip = await page.$eval('#undo', (e) => e.title);
+    await page.select('#language', 'ru');
+    assert.equal(await page.$eval('#run', (e) => e.textContent), 'Запуск');
+    const russianTip = await page.$eval('#undo', (e) => e.title);
+    assert.ok(!CYRILLIC.test(englishTip) && CYRILLIC.test(russianTip), `${englishTip} ${russianTip}`);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'ru');
+    await page.close();
+    // The next visit from the same browser shows the language chosen, whatever it asks for.
+    const again = await openPage('', 'en-US', null, context);
+    assert.equal(await again.$eval('#language', (e) => e.value), 'ru');
+    assert.equal(await again.$eval('#run', (e) => e.textContent), 'Запуск');
+    await again.select('#language', 'en');
+    assert.equal(await again.$eval('#run', (e) => e.textContent), 'Run');
+    assert.deepEqual(again.errors, []);
+    await again.close();
+    await context.close();
+  });
+
+  it('a switch while a run is studied tells its step in the new language', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage('', 'ru-RU', null, context);
+    await openMap(page, path.join(EXAMPLES, 'maze.map'));
+    await runToEnd(page);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('Home');
+    await page.keyboard.up('Control');
+    await click(page, 'step-forward');
+    assert.match(await page.$eval('#step', (e) => e.textContent), /^волна 1 из \d+: /);
+    await page.select('#language', 'en');
+    assert.match(await page.$eval('#step', (e) => e.textContent), /^wave 1 of \d+: /);
+    await page.close();
+    await context.close();
+  });
+
+  // The steps of examples/maze.map's waves 1 (1 cell) and 4 (2 cells), each noun in the plural
+  // form of its count, as the window says them.
+  it('a wave\'s count takes the plural form of its language', async () => {
+    const map = path.join(EXAMPLES, 'maze.map');
+    const waves = JSON.parse(execFileSync(SOLVE, ['--lang=none', '--json', map])).waves;
+    assert.deepEqual([waves[0], waves[3]], [1, 2]);
+    const total = (k) => waves.slice(0, k).reduce((a, b) => a + b, 0);
+    const SAID = {
+      'en-US': [`wave 1 of ${waves.length}: 1 cell, 1 in all`,
+                `wave 4 of ${waves.length}: 2 cells, ${total(4)} in all`],
+      'ru-RU': [`волна 1 из ${waves.length}: 1 клетка, всего 1`,
+                `волна 4 из ${waves.length}: 2 клетки, всего ${total(4)}`],
+    };
+    for (const [language, said] of Object.entries(SAID)) {
+      const page = await openPage('', language);
+      await openMap(page, map);
+      await runToEnd(page);
+      await page.keyboard.down('Control');
+      await page.keyboard.press('Home');
+      await page.keyboard.up('Control');
+      const seen = [];
+      for (let i = 1; i <= 4; ++i) {
+        await click(page, 'step-forward');
+        seen.push(await page.$eval('#step', (e) => e.textContent));
+      }
+      assert.deepEqual([seen[0], seen[3]], said);
+      await page.close();
+    }
+  });
 
   it('every control speaks the browser\'s language: none Russian in English, all in Russian',
      async () => {
@@ -587,6 +811,192 @@ describe('links and bad input', () => {
     }
     await page.close();
     await fresh.close();
+  });
+
+  // The link Share makes of what the page shows.
+  async function share(page) {
+    await page.$eval('#link', (e) => { e.value = ''; });
+    await click(page, 'share');
+    await page.waitForFunction(() => document.getElementById('link').value !== '');
+    return page.$eval('#link', (e) => e.value);
+  }
+  const fragmentOf = (link) => link.slice(link.indexOf('#'));
+
+  it('a link made after a run opens that run at its end, in the view it was made in', async () => {
+    const map = path.join(EXAMPLES, 'maze.map');
+    const view = {scale: 2, numbers: true, readable: true};
+    const dir = solve(map, '--frames DIR/f', '-o DIR/ran.map', ...viewOptions(view));
+    const count = fs.readdirSync(path.join(dir, 'f')).length;
+    const frame = (i) => path.join(dir, 'f', String(i).padStart(4, '0') + '.png');
+    const result = execFileSync(SOLVE, [map]).toString().match(/result: (-?\d+)/)[1];
+    const page = await openPage();
+    await openMap(page, map);
+    await setView(page, view);
+    await runToEnd(page);
+    const link = await share(page);
+    assert.match(link, /#map=[A-Za-z0-9_-]+&zoom=2&numbers=1&readable=1&run=1&delay=0$/);
+
+    const other = await openPage(fragmentOf(link));
+    await painted(other);
+    assert.equal(await canvasAgainstPng(other, frame(count - 1), true), 0, 'the end');
+    assert.equal(await status(other), `Path found, steps: ${result}`);
+    assert.deepEqual(await other.$eval('#map', (c) => [c.dataset.scale, c.dataset.frame === c.dataset.last]),
+                     ['2', true]);
+    for (const id of ['wave-numbers', 'readable-colours']) {
+      assert.ok(await other.$eval('#' + id, (e) => e.checked), id);
+    }
+    assert.equal(await other.$eval('#delay', (e) => e.value), '0');
+    assert.equal(await other.$eval('#step-back', (e) => e.disabled), false);
+    await other.keyboard.down('Control');
+    await other.keyboard.press('Home');
+    await other.keyboard.up('Control');
+    assert.equal(await canvasAgainstPng(other, frame(0), true), 0, 'the first step');
+
+    // The same link without its fields, as a page made it before links had fields: the map with
+    // its waves as Open shows the file, at actual size, with nothing to study.
+    const old = await openPage(fragmentOf(link).replace(/&.*$/, ''));
+    const opened = await openPage();
+    await openMap(opened, path.join(dir, 'ran.map'));
+    assert.equal(await old.$eval('#map', (c) => c.toDataURL()),
+                 await opened.$eval('#map', (c) => c.toDataURL()));
+    assert.deepEqual(await old.$eval('#map', (c) => c.dataset.scale), '1');
+    assert.equal(await old.$eval('#step-back', (e) => e.disabled), true);
+    assert.deepEqual([...page.errors, ...other.errors, ...old.errors, ...opened.errors], []);
+    for (const p of [page, other, old, opened]) {
+      await p.close();
+    }
+  });
+
+  // A page that opened the maze from its link and has a wall drawn on it since: an edit not kept.
+  async function editedFromLink(dialogs) {
+    const maze = await openPage();
+    await openMap(maze, path.join(EXAMPLES, 'maze.map'));
+    const link = await share(maze);
+    await maze.close();
+    const page = await openPage(fragmentOf(link));
+    const original = await page.$eval('#map', (c) => c.toDataURL());
+    page.on('dialog', (dialog) => {
+      dialogs.push(dialog.message());
+      return dialogs.answer ? dialog.accept() : dialog.dismiss();
+    });
+    const box = await (await page.$('#sheet')).boundingBox();
+    // maze.map's pitch is 8: a line along row 3 from cell 2 to cell 6.
+    await page.mouse.move(box.x + 2 * 8 + 3, box.y + 3 * 8 + 3);
+    await page.mouse.down();
+    await page.mouse.move(box.x + 6 * 8 + 3, box.y + 3 * 8 + 3);
+    await page.mouse.up();
+    const edited = await page.$eval('#map', (c) => c.toDataURL());
+    assert.notEqual(edited, original);
+    return {page, link, original, edited};
+  }
+
+  // Goes to the fragment (typed, or pasted) and waits until the page has read it.
+  async function goTo(page, fragment) {
+    const read = await page.$eval('body', (b) => Number(b.dataset.links));
+    await page.evaluate((f) => { location.hash = f; }, fragment);
+    await page.waitForFunction((n) => Number(document.body.dataset.links) > n, {}, read);
+  }
+
+  // What must hold after a link is refused: the edited map shown, and its edit still undone and
+  // redone.
+  async function expectEditKept(page, {original, edited}, why) {
+    const shown = () => page.$eval('#map', (c) => c.toDataURL());
+    assert.equal(await shown(), edited, why);
+    assert.equal(await page.$eval('#undo', (e) => e.disabled), false, why);
+    await click(page, 'undo');
+    assert.equal(await shown(), original, `${why}: undone`);
+    await click(page, 'redo');
+    assert.equal(await shown(), edited, `${why}: redone`);
+  }
+
+  it('a link over the cap is refused with a message; one that floods within it opens its map',
+     async () => {
+    const dialogs = [];
+    const shown = await editedFromLink(dialogs);
+    const {page} = shown;
+    // The maze followed by 1 GiB of zeros: about 1 MB deflated, 1.4 MB of link.
+    const maze = fs.readFileSync(path.join(EXAMPLES, 'maze.map'));
+    const flood = async (zeros) => {
+      const deflate = zlib.createDeflateRaw({level: 9});
+      const parts = [];
+      deflate.on('data', (part) => parts.push(part));
+      deflate.write(maze);
+      const block = Buffer.alloc(1 << 20);
+      for (let left = zeros; left > 0; left -= block.length) {
+        deflate.write(block.subarray(0, Math.min(left, block.length)));
+      }
+      deflate.end();
+      await new Promise((resolve) => deflate.on('end', resolve));
+      return '#map=' + Buffer.concat(parts).toString('base64url');
+    };
+    const bomb = await flood(1 << 30);
+    assert.ok(bomb.length > 1.3e6, `${bomb.length} characters`);
+    await goTo(page, bomb);
+    assert.match(await status(page),
+                 /^The link is too long \(\d+ KB compressed, at most 64 KB\): it is not opened\.$/);
+    assert.deepEqual(dialogs, []);
+    await expectEditKept(page, shown, 'the link over the cap');
+
+    // 48 MiB of zeros after the maze deflate to about 48 KB: the maze opens, read up to its
+    // last cell, once the edit may go.
+    dialogs.answer = true;
+    await goTo(page, await flood(48 << 20));
+    assert.equal(dialogs.length, 1);
+    assert.equal(await page.$eval('#undo', (e) => e.disabled), true);
+    assert.equal(await page.$eval('#map', (c) => c.toDataURL()), shown.original);
+    await click(page, 'save');
+    assert.ok((await downloaded(page, 'map.map')).equals(maze));
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('a link that holds no map keeps an edit; one of another map asks, and No puts it back',
+     async () => {
+    // Another map's link, made first: a page in the background is not clicked on.
+    const rooms = await openPage();
+    await openMap(rooms, path.join(EXAMPLES, 'rooms.map'));
+    const roomsLink = await share(rooms);
+    const roomsShown = await rooms.$eval('#map', (c) => c.toDataURL());
+    assert.deepEqual(rooms.errors, []);
+    await rooms.close();
+    const dialogs = [];
+    const shown = await editedFromLink(dialogs);
+    const {page} = shown;
+    for (const fragment of ['#map=!!!', '#map=AAAA&zoom=2', '#zoom=2', '#', '#map=!!!']) {
+      await page.$eval('#status', (e) => { e.textContent = ''; });
+      await goTo(page, fragment);
+      assert.equal(await status(page), 'The link does not hold a map; the map shown is kept.',
+                   fragment);
+      await expectEditKept(page, shown, fragment);
+    }
+    assert.deepEqual(dialogs, []);
+
+    // The maze's own link again by Back, and the other map's link pasted: each asks, and on No
+    // the edit stays and the address holds the fragment it had.
+    const read = await page.$eval('body', (b) => Number(b.dataset.links));
+    await page.evaluate(() => history.go(-5));
+    await page.waitForFunction((n) => Number(document.body.dataset.links) > n, {}, read);
+    assert.deepEqual(dialogs,
+                     ['The map has changes that are not saved. Open the map of the link and lose them?']);
+    assert.equal(await page.evaluate(() => location.hash), '#map=!!!');
+    await expectEditKept(page, shown, 'No to Back');
+    await goTo(page, fragmentOf(roomsLink));
+    assert.equal(dialogs.length, 2);
+    assert.equal(await page.evaluate(() => location.hash), '#map=!!!');
+    await expectEditKept(page, shown, 'No to the rooms');
+
+    // Yes opens the map and its history starts anew.
+    dialogs.answer = true;
+    await goTo(page, fragmentOf(roomsLink));
+    assert.equal(dialogs.length, 3);
+    assert.equal(await page.$eval('#map', (c) => c.toDataURL()), roomsShown);
+    assert.equal(await page.$eval('#undo', (e) => e.disabled), true);
+    // With no edit since, a link opens without a question.
+    await goTo(page, fragmentOf(shown.link));
+    assert.equal(dialogs.length, 3);
+    assert.equal(await page.$eval('#map', (c) => c.toDataURL()), shown.original);
+    assert.deepEqual(page.errors, []);
+    await page.close();
   });
 
   // The largest map, 4096 x 4096 cells of one pixel, zoomed to 8: its picture would be 32768

@@ -5,10 +5,12 @@
 import {after, before, beforeEach, describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import {FakeClock} from './fake_clock.mjs';
-import {installPageTexts} from './fake_page_texts.mjs';
+import {installPageTexts, pluralForm} from './fake_page_texts.mjs';
 import {FakeWebMap} from './fake_web_map.mjs';
 
-installPageTexts('en-US');
+installPageTexts();
+const {useLanguage} = await import('../../web/language.js');
+useLanguage('en', pluralForm);
 const {RunPlayer} = await import('../../web/run_player.js');
 
 const DELAY = 50;
@@ -24,7 +26,12 @@ class Page {
     this.caption = {textContent: ''};
     this.stepPane = {textContent: ''};
     const canvas = {dataset: {}};
-    this.mapCanvas = {canvas, show: (source) => this.shown.push(source(0, 0, 64, 64))};
+    this.followed = [];  // where the part in sight was moved to before each step, in order
+    this.mapCanvas = {
+      canvas,
+      show: (source) => this.shown.push(source(0, 0, 64, 64)),
+      follow: (place) => this.followed.push(place(10, 20, 74, 84)),
+    };
     this.player = new RunPlayer(core, this.mapCanvas, this.caption, this.stepPane,
                                 (words) => this.said.push(words), () => (this.changes += 1));
   }
@@ -34,9 +41,10 @@ class Page {
   }
 }
 
-// A run of three waves (3, 5 and 8 cells) and a path of four steps: steps 0 to 8.
+// A run of three waves (3, 5 and 8 cells) and a path of four steps: steps 0 to 7, the last the
+// trace's fourth.
 const FOUND = {result: 4, waves: [3, 5, 8], trace: 4};
-const LAST = 8;
+const LAST = 7;
 
 const steps = (from, to) => Array.from({length: to - from + 1}, (_, k) => `step ${from + k}`);
 
@@ -97,7 +105,7 @@ describe('a run', () => {
     it(`with ${c.name} says so at its last step`, () => {
       const page = new Page(new FakeWebMap(c.run));
       page.player.run(0);
-      assert.deepEqual(page.shown, [`step ${c.run.waves.length + 1}`]);
+      assert.deepEqual(page.shown, [`step ${c.run.waves.length}`]);
       assert.deepEqual(page.said, ['', c.said]);
     });
   }
@@ -133,13 +141,26 @@ describe('a run', () => {
       ['', 'Wave 0 of 3: 0 cells, 0 in all'],
       ['wave 1', 'Wave 1 of 3: 3 cells, 3 in all'],
       ['wave 2', 'Wave 2 of 3: 5 cells, 8 in all'],
-      ['wave 3', 'Wave 3 of 3: 8 cells, 16 in all'],
+      ['wave 3', 'Wave 3 of 3: 8 cells, reached the start'],
       ['', 'Обратный ход: 1 из 4'],
       ['', 'Обратный ход: 2 из 4'],
       ['', 'Обратный ход: 3 из 4'],
       ['', 'Обратный ход: 4 из 4'],
-      ['', ''],
     ]);
+  });
+
+  it('without a path ends on its last wave, which tells its cells as they are', () => {
+    const page = new Page(new FakeWebMap({result: 0, waves: [2, 0], trace: 0}));
+    page.player.run(0);
+    assert.deepEqual(page.shown, ['step 2']);
+    assert.equal(page.stepPane.textContent, 'Wave 2 of 2: 0 cells, 2 in all');
+  });
+
+  it('moves the part in sight where the core says before each step is shown', () => {
+    const page = new Page(new FakeWebMap(FOUND));
+    page.player.run(DELAY);
+    clock.advance(DELAY * 2);
+    assert.deepEqual(page.followed, [[10, 20], [11, 20], [12, 20]]);
   });
 });
 
@@ -178,7 +199,7 @@ describe('a studied run', () => {
     page.player.step(-10);
     page.player.step(2);
     page.player.step(100);
-    assert.deepEqual(page.shown, ['step 5', 'step 0', 'step 2', `step ${LAST}`]);
+    assert.deepEqual(page.shown, [`step ${LAST - 3}`, 'step 0', 'step 2', `step ${LAST}`]);
   });
 
   it('stops a replay when a step is taken by hand', () => {
@@ -203,6 +224,35 @@ describe('a studied run', () => {
     assert.equal(page.stepPane.textContent, '');
     page.player.step(-1);
     assert.deepEqual(page.shown.at(-1), 'map');
+  });
+
+  const jumps = [
+    {name: 'back to the last wave from the end', moves: [], jump: 'lastWave', to: 3},
+    {name: 'back to the last wave from the back-trace', moves: [-2], jump: 'lastWave', to: 3},
+    {name: 'on to the end from the last wave', moves: [-4], jump: 'traceEnd', to: LAST},
+    {name: 'on to the end from the back-trace', moves: [-2], jump: 'traceEnd', to: LAST},
+    {name: 'nowhere before the last wave', moves: [-5], jump: 'traceEnd', to: -1},
+    {name: 'nowhere back from the last wave', moves: [-4], jump: 'lastWave', to: -1},
+  ];
+  for (const c of jumps) {
+    it(`jumps ${c.name}`, () => {
+      const page = finished();
+      for (const by of c.moves) {
+        page.player.step(by);
+      }
+      const shown = page.shown.length;
+      assert.equal(page.player.jumpTarget(c.jump), c.to);
+      page.player.jump(c.jump);
+      assert.deepEqual(page.shown.slice(shown), c.to < 0 ? [] : [`step ${c.to}`]);
+    });
+  }
+
+  it('has no jumps over the back-trace without a path or a study', () => {
+    const page = new Page(new FakeWebMap({result: 0, waves: [2, 0], trace: 0}));
+    assert.equal(page.player.jumpTarget('lastWave'), -1);
+    page.player.run(0);
+    assert.equal(page.player.jumpTarget('lastWave'), -1);
+    assert.equal(page.player.jumpTarget('traceEnd'), -1);
   });
 
   it('tells the controls each time what it shows changes', () => {

@@ -1,12 +1,32 @@
 // web/share_link.js with node alone (its compression streams, Blob and base64 are node's too):
-// a map file goes into a link and comes back whole, a fragment that holds no map or a damaged
-// one is told apart, and a map whose compressed file is over the cap makes no link.
+// a map file and the fields go into a link and come back whole, a fragment that holds no map, a
+// damaged one and one over the cap are told apart, a map whose compressed file is over the cap
+// makes no link, and a short link to a huge file is inflated only up to the map's bound.
 import {describe, it} from 'node:test';
 import assert from 'node:assert/strict';
+import zlib from 'node:zlib';
 import {installDeflateRaw} from './deflate_raw.mjs';
-import {MAX_LINK_BYTES, linkTo, mapFileOf} from '../../web/share_link.js';
+import {MAX_LINK_BYTES, linkTo, readLink} from '../../web/share_link.js';
 
 installDeflateRaw();
+
+// The inflaters the module makes, wrapped so that the test sees how many bytes each gave.
+const inflated = [];
+const Inflater = globalThis.DecompressionStream;
+globalThis.DecompressionStream = class {
+  constructor(format) {
+    const inner = new Inflater(format);
+    const count = {bytes: 0};
+    inflated.push(count);
+    this.writable = inner.writable;
+    this.readable = inner.readable.pipeThrough(new TransformStream({
+      transform(chunk, controller) {
+        count.bytes += chunk.length;
+        controller.enqueue(chunk);
+      },
+    }));
+  }
+};
 
 const PAGE = 'https://example.org/korvel/index.html';
 
@@ -40,6 +60,39 @@ async function deflatedSize(bytes) {
 }
 
 const fragmentOf = (link) => link.slice(link.indexOf('#') + 1);
+
+// The bound of a file of any bytes, for the tests of what a link holds: none.
+const NO_BOUND = {head: 0, of: () => Infinity};
+
+// The map file's bound as the core tells it (CGridMap::FileBound) for the binary maps here: the
+// 40 header bytes and columns x rows cells, the two sides the first eight bytes.
+const BOUND = {
+  head: 8,
+  of: (head) => {
+    const fields = new DataView(head.buffer, head.byteOffset, 8);
+    return 40 + fields.getInt32(0, true) * fields.getInt32(4, true);
+  },
+};
+
+// The map file a fragment holds, or what readLink says instead.
+async function mapFileOf(fragment, bound = NO_BOUND) {
+  const link = await readLink(fragment, bound);
+  return link && link.mapFile ? link.mapFile : link;
+}
+
+// A binary map file of the sides: its header, then a cell section that repeats.
+function binaryMap(cols, rows) {
+  const bytes = new Uint8Array(40 + cols * rows);
+  const header = new DataView(bytes.buffer);
+  [cols, rows, 8, 8, 1, 1, 1, 1, cols - 2, rows - 2].forEach((v, i) => header.setInt32(4 * i, v, true));
+  for (let i = 40; i < bytes.length; ++i) {
+    bytes[i] = i % 5 === 0 ? 255 : 254;
+  }
+  return bytes;
+}
+
+// The fragment of a link to the bytes, deflated as a link holds them whatever their size.
+const fragmentTo = (bytes) => 'map=' + zlib.deflateRawSync(bytes, {level: 9}).toString('base64url');
 
 describe('a link to a map', () => {
   it('holds the map file, which it gives back whole', async () => {
@@ -82,6 +135,24 @@ describe('a link to a map', () => {
   });
 });
 
+describe('the fields of a link', () => {
+  it('follow the map in the order given and come back as strings', async () => {
+    const {link} = await linkTo(PAGE, mapFile(100), {zoom: 3, numbers: 1, run: 1});
+    assert.match(fragmentOf(link), /^map=[A-Za-z0-9_-]+&zoom=3&numbers=1&run=1$/);
+    assert.deepEqual(await readLink(fragmentOf(link), NO_BOUND),
+                     {mapFile: mapFile(100), fields: {zoom: '3', numbers: '1', run: '1'}});
+  });
+
+  it('are none in a link of the map alone, and the map reads the same with unknown ones', async () => {
+    const {link} = await linkTo(PAGE, mapFile(100));
+    const alone = fragmentOf(link);
+    assert.deepEqual(await readLink(alone, NO_BOUND), {mapFile: mapFile(100), fields: {}});
+    const later = await readLink(alone + '&moves=4&algorithm=astar', NO_BOUND);
+    assert.deepEqual(later.mapFile, mapFile(100));
+    assert.deepEqual(later.fields, {moves: '4', algorithm: 'astar'});
+  });
+});
+
 describe('a fragment opened', () => {
   it('holds no map unless it starts with map=', async () => {
     for (const fragment of ['', 'name=map', 'zoom=2&map=AAAA', 'Map=AAAA']) {
@@ -89,16 +160,57 @@ describe('a fragment opened', () => {
     }
   });
 
-  it('holds an empty map file when it is damaged', async () => {
+  it('is damaged when its map is no base64, no deflate stream, cut short or empty', async () => {
     const {link} = await linkTo(PAGE, mapFile(5000));
     const whole = fragmentOf(link);
     const cases = {
       'no base64': 'map=%%%',
+      'no base64, fields after it': 'map=!!!&zoom=2',
       'no deflate stream': 'map=_____w',
       'cut short': whole.slice(0, whole.length >> 1),
+      'empty': 'map=',
+      'an empty file': fragmentTo(new Uint8Array(0)),
     };
     for (const [name, fragment] of Object.entries(cases)) {
-      assert.deepEqual(await mapFileOf(fragment), new Uint8Array(0), name);
+      assert.deepEqual(await mapFileOf(fragment), {damaged: true}, name);
     }
+  });
+
+  it('is refused unread when its map is longer than a link may hold', async () => {
+    const longest = Math.ceil(MAX_LINK_BYTES * 4 / 3);
+    const atTheCap = await readLink('map=' + 'A'.repeat(longest), BOUND);
+    assert.equal(atTheCap.tooLong, undefined);
+    inflated.length = 0;
+    for (const [length, kb] of [[longest + 2, 65], [4 * 1024 * 1024, 3072]]) {
+      assert.deepEqual(await readLink('map=' + 'A'.repeat(length) + '&zoom=2', BOUND),
+                       {tooLong: kb}, `${length} characters`);
+    }
+    assert.equal(inflated.length, 0, 'nothing inflated');
+  });
+
+  // A map followed by 48 MiB of zeros deflates to about 48 KB, within the cap.
+  it('gives a map followed by a flood of bytes as the map alone, inflating little more', async () => {
+    const map = binaryMap(64, 48);
+    const flooded = new Uint8Array(map.length + 48 * 1024 * 1024);
+    flooded.set(map);
+    const fragment = fragmentTo(flooded);
+    assert.ok(fragment.length < MAX_LINK_BYTES * 4 / 3, `${fragment.length} characters`);
+    // The lengths first, so that a flood given back is told in a line.
+    const mapOf = async (fragmentOfFlood) => {
+      const given = await mapFileOf(fragmentOfFlood, BOUND);
+      assert.equal(given.length, map.length);
+      return given;
+    };
+    inflated.length = 0;
+    assert.deepEqual(await mapOf(fragment), map);
+    assert.equal(inflated.length, 1);
+    assert.ok(inflated[0].bytes < map.length + 2 * 1024 * 1024, `${inflated[0].bytes} inflated`);
+    // Damage past the bound is never read.
+    assert.deepEqual(await mapOf(fragment.slice(0, fragment.length >> 1)), map);
+  });
+
+  it('gives a file shorter than the bound\'s head whole', async () => {
+    assert.deepEqual(await mapFileOf(fragmentTo(new Uint8Array([1, 2, 3])), BOUND),
+                     new Uint8Array([1, 2, 3]));
   });
 });

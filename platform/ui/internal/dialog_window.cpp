@@ -2,6 +2,7 @@
 
 #include <qdrawutil.h>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -164,6 +165,11 @@ QWidget* CreatePushButton(const DialogControl& control, QWidget* pParent) {
     return pButton;
 }
 
+// A check box that toggles itself, its text's '&' marking the letter that Alt toggles it with.
+QWidget* CreateCheckBox(const DialogControl& control, QWidget* pParent) {
+    return new QCheckBox(Translated(control.lpszText), pParent);
+}
+
 // The list of a combo box opens as tall as the template's height allows, below the field.
 void FitComboBox(QComboBox* pCombo, const QRect& rect) {
     const int nFieldHeight = pCombo->sizeHint().height();
@@ -214,6 +220,9 @@ QWidget* DialogWindow::CreateControl(const DialogControl& control) {
             break;
         case DialogControl::PushButton:
             pWidget = CreatePushButton(control, this);
+            break;
+        case DialogControl::CheckBox:
+            pWidget = CreateCheckBox(control, this);
             break;
     }
     const QRect rect = MapDialogRect(font(), control.x, control.y, control.cx, control.cy);

@@ -34,6 +34,10 @@ int QtKeyOf(WORD vk) {
             return Qt::Key_Escape;
         case VK_SPACE:
             return Qt::Key_Space;
+        case VK_PRIOR:
+            return Qt::Key_PageUp;
+        case VK_NEXT:
+            return Qt::Key_PageDown;
         case VK_END:
             return Qt::Key_End;
         case VK_HOME:

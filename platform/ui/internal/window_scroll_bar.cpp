@@ -5,6 +5,9 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 #include "platform/ui/internal/window_widget.h"
@@ -158,6 +161,28 @@ void WindowScrollBar::wheelEvent(QWheelEvent* event) {
 // No menu of Qt's own: its entries would move the bar behind the window's back.
 void WindowScrollBar::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
+}
+
+// Fusion, Qt's style where the desktop names none, draws the thumb lighter than its groove: a
+// thumb as long as most of the bar then reads as the groove and the groove beside it as the
+// thumb, on the wrong side. The style draws the arrows and the groove, and the thumb is painted
+// over in the palette's mid colour with a dark outline, darker than any groove.
+void WindowScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!isEnabled() || maximum() <= minimum()) {
+        return;
+    }
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect thumb =
+        style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    if (thumb.width() < 2 || thumb.height() < 2) {
+        return;
+    }
+    QPainter painter(this);
+    painter.fillRect(thumb, palette().color(QPalette::Mid));
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(thumb.adjusted(0, 0, -1, -1));
 }
 
 void WindowScrollBar::send(UINT nSBCode) {

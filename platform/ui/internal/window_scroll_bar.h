@@ -1,6 +1,7 @@
 // One of a window's own scroll bars. It keeps the range, page and position that the window
 // sets, shows them on a Qt scroll bar, and turns the user's actions on it into the window's
-// scroll messages; the bar's position changes only when the window sets it.
+// scroll messages; the bar's position changes only when the window sets it. Its thumb is drawn
+// darker than the groove, as the classic bars have it, whatever the style.
 #pragma once
 
 #include <QScrollBar>
@@ -25,6 +26,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void onAction(int action);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -110,17 +111,21 @@ TEST_F(DocTemplateTest, NewTwiceReusesTheDocumentFrameAndViewAndUpdatesTheViewEa
     auto* pView = dynamic_cast<TestView*>(pFrame->GetActiveView());
     ASSERT_NE(pView, nullptr);
     EXPECT_EQ(pView->m_nInitialUpdates, 1);
-    EXPECT_EQ(pFrame->GetSafeHwnd()->windowTitle(), "Untitled - Test Frame");
+    EXPECT_EQ(pFrame->GetSafeHwnd()->windowHandle()->title(), "Untitled - Test Frame");
     EXPECT_TRUE(pFrame->GetSafeHwnd()->isVisible());
 
     pDoc->SetPathName("/tmp/somewhere.tst", FALSE);
-    EXPECT_EQ(pFrame->GetSafeHwnd()->windowTitle(), "somewhere.tst - Test Frame");
+    EXPECT_EQ(pFrame->GetSafeHwnd()->windowHandle()->title(), "somewhere.tst - Test Frame");
+    pDoc->SetModifiedFlag();
+    EXPECT_EQ(pFrame->GetSafeHwnd()->windowHandle()->title(), "somewhere.tst* - Test Frame");
+    pDoc->SetModifiedFlag(FALSE);
+    EXPECT_EQ(pFrame->GetSafeHwnd()->windowHandle()->title(), "somewhere.tst - Test Frame");
     EXPECT_EQ(pTemplate->OpenDocumentFile(nullptr), pDoc);
     EXPECT_EQ(m_app.m_pMainWnd, pFrame);
     EXPECT_EQ(pFrame->GetActiveView(), pView);
     EXPECT_EQ(pView->m_nInitialUpdates, 2);
     EXPECT_EQ(pDoc->GetPathName(), "");
-    EXPECT_EQ(pFrame->GetSafeHwnd()->windowTitle(), "Untitled - Test Frame");
+    EXPECT_EQ(pFrame->GetSafeHwnd()->windowHandle()->title(), "Untitled - Test Frame");
 }
 
 TEST_F(DocTemplateTest, AFailedOpenLeavesTheDocumentsTitleAndPath) {

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -24,7 +26,7 @@ SCROLLINFO Info(UINT fMask, int nMin, int nMax, UINT nPage, int nPos) {
     return SCROLLINFO{sizeof(SCROLLINFO), fMask, nMin, nMax, nPage, nPos, 0};
 }
 
-QPoint SubControlCenter(QScrollBar* bar, QStyle::SubControl control) {
+QRect SubControlRect(QScrollBar* bar, QStyle::SubControl control) {
     QStyleOptionSlider option;
     option.initFrom(bar);
     option.subControls = QStyle::SC_All;
@@ -38,7 +40,11 @@ QPoint SubControlCenter(QScrollBar* bar, QStyle::SubControl control) {
     option.sliderValue = bar->value();
     option.singleStep = bar->singleStep();
     option.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar).center();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar);
+}
+
+QPoint SubControlCenter(QScrollBar* bar, QStyle::SubControl control) {
+    return SubControlRect(bar, control).center();
 }
 
 struct ScrollMessage {
@@ -294,3 +300,50 @@ TEST_F(ScrollTest, DisabledBarAndWheelSendNothing) {
     EXPECT_THAT(Codes(), IsEmpty());
     EXPECT_EQ(bar->value(), 300);
 }
+
+struct ThumbCase {
+    const char* name;
+    int nBar;
+    bool bAtEnd;
+};
+
+void PrintTo(const ThumbCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScrollThumbTest : public ScrollTest, public testing::WithParamInterface<ThumbCase> {};
+
+// A thumb as long as most of the bar, as a map a little larger than its window has, is drawn
+// darker than the groove and on the side of the position: at the start of the range it begins
+// where the groove begins, at the end it ends where the groove ends.
+TEST_P(ScrollThumbTest, TheThumbStandsOutOnTheSideOfThePosition) {
+    const ThumbCase& c = GetParam();
+    Set(c.nBar, Info(SIF_ALL, 0, 767, 590, c.bAtEnd ? 177 : 0));
+    QScrollBar* bar = Bar(c.nBar);
+    const QImage image = bar->grab().toImage();
+    const QRect groove = SubControlRect(bar, QStyle::SC_ScrollBarGroove);
+    const QRect thumb = SubControlRect(bar, QStyle::SC_ScrollBarSlider);
+    const QRect page =
+        SubControlRect(bar, c.bAtEnd ? QStyle::SC_ScrollBarSubPage : QStyle::SC_ScrollBarAddPage);
+    ASSERT_GT(page.width() * page.height(), 0);
+    const auto lightness = [&image](QPoint at) { return QColor(image.pixel(at)).lightness(); };
+    EXPECT_LT(lightness(thumb.center()), lightness(page.center()) - 30);
+
+    const bool bHorz = c.nBar == SB_HORZ;
+    const QPoint inset = bHorz ? QPoint(3, 0) : QPoint(0, 3);
+    const QPoint middle = groove.center();
+    const QPoint first =
+        bHorz ? QPoint(groove.left(), middle.y()) : QPoint(middle.x(), groove.top());
+    const QPoint last =
+        bHorz ? QPoint(groove.right(), middle.y()) : QPoint(middle.x(), groove.bottom());
+    const QPoint thumbSide = c.bAtEnd ? last - inset : first + inset;
+    const QPoint pageSide = c.bAtEnd ? first + inset : last - inset;
+    EXPECT_EQ(image.pixel(thumbSide), image.pixel(thumb.center()));
+    EXPECT_EQ(image.pixel(pageSide), image.pixel(page.center()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ScrollThumbTest,
+    testing::Values(ThumbCase{"LeftEdge", SB_HORZ, false}, ThumbCase{"RightEdge", SB_HORZ, true},
+                    ThumbCase{"Top", SB_VERT, false}, ThumbCase{"Bottom", SB_VERT, true}),
+    [](const testing::TestParamInfo<ThumbCase>& info) { return info.param.name; });

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include "platform/ui/cmd_ui.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/internal/frame_host.h"
+#include "platform/ui/internal/window_widget.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/string_table.h"
 #include "platform/ui/testing/status_bar_panes.h"
@@ -145,4 +148,27 @@ TEST_F(StatusBarTest, APaneIsFoundByItsIdentifierWhereverItStands) {
     bar.SetPaneInfo(bar.CommandToIndex(ID_FIXED_PANE), ID_ADDED_PANE + 1, SBPS_NORMAL, 10);
     EXPECT_EQ(bar.CommandToIndex(ID_FIXED_PANE), -1);
     EXPECT_EQ(GetPaneText(bar, ID_ADDED_PANE + 1), "FIX");
+}
+
+// A message wider than its pane is cut off: the other panes keep their places in the bar.
+TEST_F(StatusBarTest, ALongMessageLeavesTheOtherPanesInTheBar) {
+    QWidget* window = m_frame.GetSafeHwnd();
+    window->resize(400, 300);
+    window->show();
+    QStatusBar* bar = m_frame.GetHost()->statusBar();
+    const auto paneRight = [&](UINT nID) {
+        const auto* label = bar->findChild<QLabel*>(
+            QStringLiteral("pane%1").arg(m_frame.m_bar.CommandToIndex(nID)));
+        return label->geometry().right();
+    };
+    QApplication::processEvents();
+    const int nStepRight = paneRight(ID_STEP_PANE);
+    const int nFixedRight = paneRight(ID_FIXED_PANE);
+    m_frame.m_bar.SetWindowText(std::string(300, 'm').c_str());
+    bar->layout()->activate();
+    QApplication::processEvents();
+    EXPECT_EQ(paneRight(ID_STEP_PANE), nStepRight);
+    EXPECT_EQ(paneRight(ID_FIXED_PANE), nFixedRight);
+    EXPECT_LT(nFixedRight, bar->width());
+    EXPECT_EQ(GetPaneText(m_frame.m_bar, ID_SEPARATOR), std::string(300, 'm'));
 }
