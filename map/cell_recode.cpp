@@ -20,7 +20,7 @@ using Mask32 = signed char __attribute__((vector_size(32)));
 
 // TRUE when a part of the mask is set. (Taken by reference: a vector wider than the machine's
 // is passed differently from one machine to another.)
-inline bool Any(const Mask32& mask) {
+[[gnu::always_inline]] inline bool Any(const Mask32& mask) {
     std::uint64_t words[sizeof mask / sizeof(std::uint64_t)];
     std::memcpy(words, &mask, sizeof mask);
     return (words[0] | words[1] | words[2] | words[3]) != 0;
@@ -29,9 +29,10 @@ inline bool Any(const Mask32& mask) {
 // The block's least codes and highest codes counted on from a free cell (code + 2, wrapping, so
 // that free cells and walls come lowest, 0 and 1, the end's code next, 2, the waves' above it
 // and the start's code highest, 255), 32 cells a step into two vectors of each kind in turn, so
-// that no step waits for the one before.
+// that no step waits for the one before. Always inlined, so that each build of a scan has it in
+// its own instructions.
 template <Scan SCAN>
-inline BlockCodes ScanWhole(const BYTE* block) {
+[[gnu::always_inline]] inline BlockCodes ScanWhole(const BYTE* block) {
     Cells32 least0 = Cells32{} + CELL_WALL, least1 = least0;
     Cells32 top0 = Cells32{}, top1 = top0;
     for (size_t i = 0; i < CELL_BLOCK; i += 2 * sizeof(Cells32)) {
