@@ -121,16 +121,18 @@ TEST(GridLoad, AMapReadWithoutWavesIsErasedAfterItsFirstRun) {
     EXPECT_EQ(Cells(grid), first);
 }
 
-// A wave number written after the read is erased like any other.
-TEST(GridLoad, AWaveCodeSetAfterTheReadIsErased) {
+// A wave number written after the read is erased by the next run like any other: the run gives
+// the cell the number of its own wave.
+TEST(GridLoad, AWaveCodeSetAfterTheReadIsErasedByTheNextRun) {
     CGridMap grid;
     Load(grid, MapFile(MapHeader{10, 7, 4, 4, 1, 1, 1, 1, 8, 5}));
     grid.SetCell(4, 3, 77);
-    grid.Clear(FALSE);
-    EXPECT_EQ(CellAt(grid, 4, 3), CELL_FREE);
+    grid.FindPath();
+    EXPECT_EQ(CellAt(grid, 4, 3), 3);
 }
 
-// The waves a file holds are erased when its map is run, as the window shows them until then.
+// The waves a file holds stay until its map is run, as the window shows them, and the run
+// erases them first.
 TEST(GridLoad, TheWavesOfAFileAreErasedByTheRun) {
     CGridMap source;
     DrawMap(source, {"#######", "#E.#..#", "#..#.S#", "#.....#", "#######"});
@@ -138,10 +140,9 @@ TEST(GridLoad, TheWavesOfAFileAreErasedByTheRun) {
     const std::vector<BYTE> afterRun = Cells(source);
     CGridMap grid;
     Load(grid, Store(source));
-    ASSERT_EQ(CellAt(grid, 2, 1), 1);
-    grid.Clear(FALSE);
-    EXPECT_EQ(CellAt(grid, 2, 1), CELL_FREE);
+    EXPECT_EQ(Cells(grid), afterRun);
     grid.FindPath();
+    EXPECT_EQ(grid.m_nPathLength, source.m_nPathLength);
     EXPECT_EQ(Cells(grid), afterRun);
 }
 
