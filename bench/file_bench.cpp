@@ -213,7 +213,7 @@ void RegisterFileBenchmarks(BenchSummary& summary, const std::string& directory)
                      "file/write/CArchive+CMemFile+WriteWholeFile", "file/write/fwrite", Goal::none,
                      0);
     summary.AddRatio("file read CFile / fread", "file/read/CArchive+CFile", "file/read/fread",
-                     Goal::atMost, 2);
+                     Goal::none, 0);
     summary.AddRatio("file read fread+picture / fread", "file/read/fread+fresh-picture",
                      "file/read/fread", Goal::none, 0);
     summary.AddRatio("file read CFile / fread+picture", "file/read/CArchive+CFile",

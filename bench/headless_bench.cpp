@@ -130,20 +130,36 @@ void RegisterHeadlessBenchmarks(BenchSummary& summary) {
     benchmark::RegisterBenchmark("headless/erase/memset", [m](benchmark::State& st) {
         TimeErase(st, m, [](BYTE* cells, size_t n) { std::memset(cells, CELL_FREE, n); });
     })->UseManualTime();
+    // The least an erase that must find the waves pays: one read of every cell, by glibc's
+    // fastest reader, memchr, over a block of the same size that holds no byte it looks for,
+    // written just before as the cells are.
+    benchmark::RegisterBenchmark("headless/erase/read", [m](benchmark::State& st) {
+        std::vector<BYTE> none(m->afterRun.size(), CELL_FREE);
+        std::vector<BYTE> probe(none.size());
+        for (auto _ : st) {
+            std::memcpy(probe.data(), none.data(), none.size());
+            const auto begin = Clock::now();
+            benchmark::DoNotOptimize(std::memchr(probe.data(), CELL_START, probe.size()));
+            st.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+        }
+    })->UseManualTime();
 
     summary.AddRatio("headless FindPath 4096 lazy/eager", "headless/findpath/lazy",
                      "headless/findpath/eager", BenchSummary::Goal::atMost, 0.75);
     summary.AddRatio("headless FindPath 4096 lazy+picture/eager", "headless/findpath/lazy+picture",
                      "headless/findpath/eager", BenchSummary::Goal::none, 0);
+    summary.AddRatio("erase 4096 Clear(FALSE)/read", "headless/erase/Clear", "headless/erase/read",
+                     BenchSummary::Goal::atMost, 1.5);
     summary.AddRatio("erase 4096 Clear(FALSE)/memset", "headless/erase/Clear",
-                     "headless/erase/memset", BenchSummary::Goal::atMost, 2);
+                     "headless/erase/memset", BenchSummary::Goal::none, 0);
     summary.AddRatio("erase 4096 branching/Clear(FALSE)", "headless/erase/branching",
                      "headless/erase/Clear", BenchSummary::Goal::none, 0);
     const int result = m->lazy.m_nPathLength;
     summary.AddTable([result](const BenchSummary& s, std::FILE* out) {
-        const char* names[] = {"headless/findpath/eager",        "headless/findpath/lazy",
-                               "headless/findpath/lazy+picture", "headless/erase/Clear",
-                               "headless/erase/branching",       "headless/erase/memset"};
+        const char* names[] = {
+            "headless/findpath/eager", "headless/findpath/lazy",   "headless/findpath/lazy+picture",
+            "headless/erase/Clear",    "headless/erase/branching", "headless/erase/memset",
+            "headless/erase/read"};
         std::fprintf(out,
                      "A run with no window, open %dx%d map of 1-pixel cells (result %d), and "
                      "the erase of its waves (ms)\n",

@@ -21,13 +21,13 @@
 
 namespace {
 
-// Five repetitions of at least 0.2 s each, in random order, so that a drift of the machine falls on
-// both sides alike; each benchmark's figure is the median of its repetitions. Arguments given on
-// the command line win.
+// Thirty repetitions of at least 0.05 s each, in random order, so that a drift of the machine falls
+// on both sides alike; each benchmark's figure is the median of its repetitions. Arguments given
+// on the command line win.
 std::vector<char*> WithDefaults(int argc, char** argv) {
-    static char repetitions[] = "--benchmark_repetitions=5";
+    static char repetitions[] = "--benchmark_repetitions=30";
     static char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    static char minTime[] = "--benchmark_min_time=0.2";
+    static char minTime[] = "--benchmark_min_time=0.05";
     std::vector<char*> args(argv, argv + argc);
     auto given = [&](const char* flag) {
         for (int i = 1; i < argc; ++i) {

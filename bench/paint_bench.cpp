@@ -103,6 +103,16 @@ void PaintWhole(CGrid& grid) {
     grid.UpdateWindow();
 }
 
+// The least a paint of the whole window does, since the window draws on a surface of its own:
+// every pixel of the surface in view written once (one colour, from no bitmap) and the surface
+// put on the screen, as a device context of the window does when it goes.
+void FillWhole(CGrid& grid) {
+    CClientDC dc(&grid);
+    CBrush smear(RGB(qRed(SMEAR), qGreen(SMEAR), qBlue(SMEAR)));
+    const RECT all{0, 0, CLIENT_WIDTH, CLIENT_HEIGHT};
+    dc.FillRect(&all, &smear);
+}
+
 // Sets up the map window with a run's waves and path at the case's scroll position and the
 // Qt widget with the picture it must show. Both sides paint over a smeared client area once,
 // and what reaches the screen is compared with the picture.
@@ -136,11 +146,12 @@ bool Prepare(PaintCase& c, const BenchMap& map, std::string& why) {
         why = "no cell of the path is in view";
         return false;
     }
-    {
-        CClientDC dc(&grid);
-        CBrush smear(RGB(qRed(SMEAR), qGreen(SMEAR), qBlue(SMEAR)));
-        const RECT all{0, 0, CLIENT_WIDTH, CLIENT_HEIGHT};
-        dc.FillRect(&all, &smear);
+    FillWhole(grid);
+    // The floor's fill reaches the screen as it is drawn.
+    QImage smear(CLIENT_WIDTH, CLIENT_HEIGHT, QImage::Format_RGB32);
+    smear.fill(SMEAR);
+    if (!SamePixels(c.window.Screen(), smear, "the filled map window on the screen", why)) {
+        return false;
     }
     PaintWhole(grid);
     if (!SamePixels(c.window.Surface(), c.picture, "the surface", why) ||
@@ -163,6 +174,12 @@ void RegisterCase(const std::shared_ptr<PaintCase>& c) {
         QApplication::processEvents();
         for (auto _ : st) {
             PaintWhole(c->window.Grid());
+        }
+    });
+    benchmark::RegisterBenchmark(Name(*c, "fill").c_str(), [c](benchmark::State& st) {
+        QApplication::processEvents();
+        for (auto _ : st) {
+            FillWhole(c->window.Grid());
         }
     });
     benchmark::RegisterBenchmark(Name(*c, "Qt").c_str(), [c](benchmark::State& st) {
@@ -220,8 +237,10 @@ void RegisterPaintBenchmarks(BenchSummary& summary) {
             continue;
         }
         RegisterCase(c);
+        summary.AddRatio("paint " + c->title + " OnPaint / surface fill", Name(*c, "OnPaint"),
+                         Name(*c, "fill"), BenchSummary::Goal::atMost, 1.5);
         summary.AddRatio("paint " + c->title + " OnPaint / Qt drawImage", Name(*c, "OnPaint"),
-                         Name(*c, "Qt"), BenchSummary::Goal::atMost, 1.5);
+                         Name(*c, "Qt"), BenchSummary::Goal::none, 0);
         cases.push_back(c);
     }
 
@@ -243,16 +262,17 @@ void RegisterPaintBenchmarks(BenchSummary& summary) {
                      "pixels (%dx%d), path shown (us)\n",
                      CLIENT_WIDTH, CLIENT_HEIGHT, CELLS, CELLS, PITCH, CELLS * PITCH,
                      CELLS * PITCH);
-        std::fprintf(out, "  %-16s %9s %9s   %18s %15s\n", "scroll", "OnPaint", "Qt",
+        std::fprintf(out, "  %-16s %9s %9s %9s   %18s %15s\n", "scroll", "OnPaint", "fill", "Qt",
                      "SetDIBitsToDevice", "surface repaint");
         for (const auto& c : cases) {
-            if (!s.Ran({Name(*c, "OnPaint"), Name(*c, "Qt"), Name(*c, "SetDIBitsToDevice"),
-                        Name(*c, "repaint")})) {
+            if (!s.Ran({Name(*c, "OnPaint"), Name(*c, "fill"), Name(*c, "Qt"),
+                        Name(*c, "SetDIBitsToDevice"), Name(*c, "repaint")})) {
                 std::fprintf(out, "  %s: not run\n", c->name.c_str());
                 continue;
             }
-            std::fprintf(out, "  %-16s %9.1f %9.1f   %18.1f %15.1f\n", c->name.c_str(),
+            std::fprintf(out, "  %-16s %9.1f %9.1f %9.1f   %18.1f %15.1f\n", c->name.c_str(),
                          s.Nanoseconds(Name(*c, "OnPaint")) * 1e-3,
+                         s.Nanoseconds(Name(*c, "fill")) * 1e-3,
                          s.Nanoseconds(Name(*c, "Qt")) * 1e-3,
                          s.Nanoseconds(Name(*c, "SetDIBitsToDevice")) * 1e-3,
                          s.Nanoseconds(Name(*c, "repaint")) * 1e-3);

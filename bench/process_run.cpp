@@ -4,6 +4,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdio>
+
 extern char** environ;
 
 int RunProcess(const std::vector<std::string>& argv, const std::string& stdoutPath) {
@@ -28,4 +30,22 @@ int RunProcess(const std::vector<std::string>& argv, const std::string& stdoutPa
         return -1;
     }
     return WEXITSTATUS(status);
+}
+
+int RunMeasuringPeak(const std::vector<std::string>& argv, const std::string& stdoutPath,
+                     long& peakKiB) {
+    const std::string peak = stdoutPath + ".peak";
+    std::vector<std::string> measured = {PEAK_MEMORY_PATH, peak};
+    measured.insert(measured.end(), argv.begin(), argv.end());
+    const int status = RunProcess(measured, stdoutPath);
+    std::FILE* in = std::fopen(peak.c_str(), "r");
+    peakKiB = -1;
+    if (in != nullptr) {
+        if (std::fscanf(in, "%ld", &peakKiB) != 1) {
+            peakKiB = -1;
+        }
+        std::fclose(in);
+        std::remove(peak.c_str());
+    }
+    return status;
 }

@@ -8,3 +8,8 @@
 // truncated), and waits for it. Returns its exit status, or -1 when it could not be started or
 // did not exit normally.
 int RunProcess(const std::vector<std::string>& argv, const std::string& stdoutPath);
+
+// The same through korvel-peak-memory, which also tells the most memory the process held at
+// once (its largest resident set, in KiB; -1 when it could not be had).
+int RunMeasuringPeak(const std::vector<std::string>& argv, const std::string& stdoutPath,
+                     long& peakKiB);

@@ -26,10 +26,13 @@ struct SolveCase {
     BenchMap map;
     int pitch;
     int gap;
-    double goal;         // korvel-solve's time at most this many times the textbook solver's
-    bool floor = false;  // also against the floor solver
+    double textbookGoal;  // korvel-solve's time at most this many times the textbook's; 0: none
+    double floorGoal;     // its time at most this many times the floor's (its peak memory at most
+                          // 1.3 times); 0: none
     std::string file{};
-    std::string result{};  // the first line both print
+    std::string result{};  // the first line all print
+    long peakKiB = 0;      // korvel-solve's largest resident set
+    long floorPeakKiB = 0;
 };
 
 std::string KorvelName(const std::string& map) {
@@ -79,67 +82,118 @@ int GifFrameCount(const std::string& path) {
     return count;
 }
 
+// How long the animation plays once, in hundredths of a second; -1 when giflib cannot read it.
+int GifDuration(const std::string& path) {
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
+    if (gif == nullptr) {
+        return -1;
+    }
+    int duration = DGifSlurp(gif) == GIF_OK ? 0 : -1;
+    for (int i = 0; duration >= 0 && i < gif->ImageCount; ++i) {
+        GraphicsControlBlock control{};
+        duration =
+            DGifSavedExtensionToGCB(gif, i, &control) == GIF_OK ? duration + control.DelayTime : -1;
+    }
+    DGifCloseFile(gif, &error);
+    return duration;
+}
+
+// The size of korvel-solve's GIF against gifsicle -O3 of the same file, which must play as long
+// (it may join a frame that shows nothing new to the one before).
+void AddGifsicleSize(BenchSummary& summary, const std::string& name, const std::string& gif) {
+    if (std::string(GIFSICLE_PATH).empty()) {
+        summary.AddFailure("gif: gifsicle is not installed (make bench installs it)");
+        return;
+    }
+    const std::string theirs = gif + ".gifsicle.gif";
+    if (RunProcess({GIFSICLE_PATH, "-O3", gif, "-o", theirs}, "/dev/null") != 0 ||
+        GifDuration(theirs) != GifDuration(gif) || GifDuration(gif) <= 0) {
+        summary.AddFailure("gif/" + name + ": gifsicle failed or plays for another time");
+        return;
+    }
+    summary.AddValue("gif " + name + " size/gifsicle -O3",
+                     double(fs::file_size(gif)) / double(fs::file_size(theirs)),
+                     BenchSummary::Goal::atMost, 1.02);
+}
+
+// Runs the solver on the case's map once and checks that it prints what korvel-solve printed
+// (or, for korvel-solve itself, sets what the others must print).
+bool RunsAlike(SolveCase& c, const std::string& solver, const std::string& out, long* peakKiB) {
+    const int status = peakKiB != nullptr ? RunMeasuringPeak({solver, c.file}, out, *peakKiB)
+                                          : RunProcess({solver, c.file}, out);
+    if (status != 0) {
+        return false;
+    }
+    const std::string printed = ReadText(out);
+    if (c.result.empty()) {
+        c.result = printed;
+    }
+    return !printed.empty() && printed == c.result;
+}
+
 void RegisterWholeRuns(BenchSummary& summary, const std::string& directory) {
+    const POINT corner{1, 1};
     auto cases = std::make_shared<std::vector<SolveCase>>();
-    cases->push_back({MakeOpenMap("open128", 128, 128, {126, 126}, {1, 1}), 8, 1, 1.2});
-    cases->push_back({MakeRandomMap("random512", 512, 512, 30, MAZE_SEED), 2, 0, 1.5});
-    cases->push_back({MakeOpenMap("open2048", 2048, 2048, {2046, 2046}, {1, 1}), 1, 0, 1.5});
-    cases->push_back({MakeOpenMap("open4096", 4096, 4096, {4094, 4094}, {1, 1}), 1, 0, 1.5, true});
+    cases->push_back({MakeOpenMap("open128", 128, 128, {126, 126}, corner), 8, 1, 1.2, 1.2});
+    cases->push_back({MakeRandomMap("random512", 512, 512, 30, MAZE_SEED), 2, 0, 1.5, 0});
+    cases->push_back({MakeOpenMap("open2048", 2048, 2048, {2046, 2046}, corner), 1, 0, 1.5, 1.3});
+    cases->push_back({MakeRandomMap("random2048", 2048, 2048, 30, MAZE_SEED), 1, 0, 0, 1.3});
+    cases->push_back({MakeMaze("maze2047", 2047, 2047, MAZE_SEED), 1, 0, 0, 1.3});
+    cases->push_back({MakeOpenMap("open4096", 4096, 4096, {4094, 4094}, corner), 1, 0, 1.5, 1.3});
+    cases->push_back({MakeRandomMap("random4096", 4096, 4096, 30, MAZE_SEED), 1, 0, 0, 1.3});
+    cases->push_back({MakeMaze("maze4095", 4095, 4095, MAZE_SEED), 1, 0, 0, 1.3});
 
     using Goal = BenchSummary::Goal;
     for (SolveCase& c : *cases) {
         const std::string& name = c.map.name;
         c.file = directory + "/" + name + ".map";
         WriteMapFile(c.map, c.pitch, c.gap, c.file);
-        const std::string ours = directory + "/" + name + ".korvel.txt";
-        const std::string theirs = directory + "/" + name + ".textbook.txt";
-        if (RunProcess({KORVEL_SOLVE_PATH, c.file}, ours) != 0 ||
-            RunProcess({TEXTBOOK_SOLVE_PATH, c.file}, theirs) != 0) {
-            summary.AddFailure("solve/" + name + ": a solver failed");
+        const std::string out = directory + "/" + name + ".txt";
+        if (!RunsAlike(c, KORVEL_SOLVE_PATH, out, &c.peakKiB)) {
+            summary.AddFailure("solve/" + name + ": korvel-solve failed");
             continue;
         }
-        const std::string out = ReadText(ours);
-        if (out.empty() || out != ReadText(theirs)) {
-            summary.AddFailure("solve/" + name + ": the two solvers print different lines");
-            continue;
-        }
-        c.result = out.substr(0, out.find('\n'));
         RegisterProcess(KorvelName(name), {KORVEL_SOLVE_PATH, c.file}, false);
-        RegisterProcess(TextbookName(name), {TEXTBOOK_SOLVE_PATH, c.file}, false);
-        summary.AddRatio("solve " + name + " korvel-solve/textbook", KorvelName(name),
-                         TextbookName(name), Goal::atMost, c.goal);
-        if (!c.floor) {
-            continue;
+        if (c.textbookGoal > 0) {
+            if (!RunsAlike(c, TEXTBOOK_SOLVE_PATH, out, nullptr)) {
+                summary.AddFailure("solve/" + name + ": the textbook solver prints other lines");
+                continue;
+            }
+            RegisterProcess(TextbookName(name), {TEXTBOOK_SOLVE_PATH, c.file}, false);
+            summary.AddRatio("solve " + name + " korvel-solve/textbook", KorvelName(name),
+                             TextbookName(name), Goal::atMost, c.textbookGoal);
         }
-        const std::string floor = directory + "/" + name + ".floor.txt";
-        if (RunProcess({FLOOR_SOLVE_PATH, c.file}, floor) != 0 || ReadText(floor) != out) {
-            summary.AddFailure("solve/" + name + ": the floor solver prints other lines");
-            continue;
+        if (c.floorGoal > 0) {
+            if (!RunsAlike(c, FLOOR_SOLVE_PATH, out, &c.floorPeakKiB)) {
+                summary.AddFailure("solve/" + name + ": the floor solver prints other lines");
+                continue;
+            }
+            RegisterProcess(FloorName(name), {FLOOR_SOLVE_PATH, c.file}, false);
+            summary.AddRatio("solve " + name + " korvel-solve/floor", KorvelName(name),
+                             FloorName(name), Goal::atMost, c.floorGoal);
+            summary.AddValue("solve " + name + " peak memory/floor",
+                             double(c.peakKiB) / double(c.floorPeakKiB), Goal::atMost, 1.3);
         }
-        RegisterProcess(FloorName(name), {FLOOR_SOLVE_PATH, c.file}, false);
-        summary.AddRatio("solve " + name + " korvel-solve/floor", KorvelName(name), FloorName(name),
-                         Goal::atMost, 1.5);
     }
     summary.AddTable([cases](const BenchSummary& s, std::FILE* out) {
         std::fprintf(out,
-                     "korvel-solve against a textbook solver, whole processes (ms; both read the "
-                     "file, search and print the same two lines)\n");
-        std::fprintf(out, "%-10s %10s %6s %-12s %12s %10s %8s\n", "map", "size", "pitch", "result",
-                     "korvel-solve", "textbook", "floor");
+                     "korvel-solve against a textbook solver and the floor, whole processes (ms; "
+                     "all read the file, search and print the same two lines; peak: the largest "
+                     "resident set in MiB)\n");
+        std::fprintf(out, "%-10s %10s %6s %-12s %12s %10s %8s %6s %6s\n", "map", "size", "pitch",
+                     "result", "korvel-solve", "textbook", "floor", "peak", "floor");
+        auto ms = [&](const std::string& name) {
+            return s.Ran({name}) ? s.Nanoseconds(name) * 1e-6 : 0.0;
+        };
         for (const SolveCase& c : *cases) {
             const std::string& name = c.map.name;
             const std::string size = std::to_string(c.map.cols) + "x" + std::to_string(c.map.rows);
-            if (!s.Ran({KorvelName(name), TextbookName(name)})) {
-                std::fprintf(out, "%-10s %10s   not run\n", name.c_str(), size.c_str());
-                continue;
-            }
-            std::fprintf(out, "%-10s %10s %6d %-12s %12.2f %10.2f", name.c_str(), size.c_str(),
-                         c.pitch, c.result.c_str(), s.Nanoseconds(KorvelName(name)) * 1e-6,
-                         s.Nanoseconds(TextbookName(name)) * 1e-6);
-            if (s.Ran({FloorName(name)})) {
-                std::fprintf(out, " %8.2f", s.Nanoseconds(FloorName(name)) * 1e-6);
-            }
-            std::fprintf(out, "\n");
+            const std::string result = c.result.substr(0, c.result.find('\n'));
+            std::fprintf(out, "%-10s %10s %6d %-12s %12.2f %10.2f %8.2f %6.1f %6.1f\n",
+                         name.c_str(), size.c_str(), c.pitch, result.c_str(), ms(KorvelName(name)),
+                         ms(TextbookName(name)), ms(FloorName(name)), c.peakKiB / 1024.0,
+                         c.floorPeakKiB / 1024.0);
         }
     });
 }
@@ -196,6 +250,7 @@ void RegisterGif(BenchSummary& summary, const std::string& directory) {
     summary.AddRatio("gif korvel-solve/ImageMagick time", "gif/korvel-solve", "gif/imagemagick",
                      Goal::atMost, 0.5);
     summary.AddValue("gif korvel-solve/ImageMagick size", ourSize / theirSize, Goal::atMost, 1);
+    AddGifsicleSize(summary, "open128", ours);
     summary.AddTable([=](const BenchSummary& s, std::FILE* out) {
         std::fprintf(out,
                      "GIF of a run, open 128x128 at pitch 6 (768x768 pixels), corner to corner, "
@@ -228,6 +283,7 @@ void RegisterFrames(BenchSummary& summary, const std::string& directory) {
         summary.AddFailure("frames: the maze's run did not spread all its waves, or failed");
         return;
     }
+    AddGifsicleSize(summary, "maze255", directory + "/frames-maze255.gif");
     RegisterProcess("frames/maze255/frames", frames, false);
     RegisterProcess("frames/maze255/gif", gif, false);
     summary.AddRatio("frames maze255 --frames/--gif time", "frames/maze255/frames",

@@ -28,8 +28,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own translations, for its dialogs under an English or a Russian locale; the libraries
-# come from dpkg-shlibdeps.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+# come from dpkg-shlibdeps, but for the picture libraries, which the programs open by their
+# sonames when they make a picture (picture/picture_libraries.h): these stand here as
+# dpkg-shlibdeps gives them for the functions the encoders call.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-translations-l10n, libgif7 (>= 5.1), libpng16-16 (>= 1.6.2-1), zlib1g (>= 1:1.2.2.3)")
 
 # Installing and packing take what has been built and build nothing more: `make package` builds
 # the target korvel_installed first, the package test runs after the whole build.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "map/drawing_change.h"
+#include "platform/core/owned_bytes.h"
 #include "platform/core/types.h"
 #include "wave/cell_codes.h"
 #include "wave/wave.h"
@@ -157,8 +158,8 @@ private:
     // already) and the current ones given up only once all exist, so that when memory fails
     // (CMemoryException) nothing of the map has changed. The points, the path and the
     // bitmap's pixels are the caller's to set.
-    void Rebuild(std::unique_ptr<BYTE[]> cells, int nCols, int nRows, int nCellWidth,
-                 int nCellHeight, int nBorderX, int nBorderY);
+    void Rebuild(OwnedBytes cells, int nCols, int nRows, int nCellWidth, int nCellHeight,
+                 int nBorderX, int nBorderY);
     void FreeMap();
     // Frees the bitmap and its header.
     void FreeBitmap();
@@ -168,9 +169,10 @@ private:
     // Fills the visible block of cell (x, y) in the bitmap with the code.
     void FillBlock(int x, int y, BYTE code);
 
+    OwnedBytes m_cellBlock;  // the memory of m_pCells
     mutable BOOL m_bBitmapStale;
     BOOL m_bReadText;
     // The cells may hold wave numbers that the engine's record does not list: cells read from a
-    // file or copied in (Rebuild), a wave number set by SetCell.
+    // file in which the reader found some or copied in (Rebuild), a wave number set by SetCell.
     BOOL m_bUnrecordedWaves;
 };

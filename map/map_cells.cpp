@@ -40,7 +40,7 @@ CGridMap::~CGridMap() {
 }
 
 void CGridMap::FreeMap() {
-    delete[] m_pCells;
+    m_cellBlock.reset();
     m_pCells = nullptr;
     FreeBitmap();
     delete m_pWave;
@@ -69,8 +69,8 @@ std::unique_ptr<BYTE[]> CGridMap::NewCells(int nCols, int nRows) {
     return std::unique_ptr<BYTE[]>(cells);
 }
 
-void CGridMap::Rebuild(std::unique_ptr<BYTE[]> cells, int nCols, int nRows, int nCellWidth,
-                       int nCellHeight, int nBorderX, int nBorderY) {
+void CGridMap::Rebuild(OwnedBytes cells, int nCols, int nRows, int nCellWidth, int nCellHeight,
+                       int nBorderX, int nBorderY) {
     const int bitmapWidth = nCellWidth * nCols;
     const int bitmapHeight = nCellHeight * nRows;
     // What has its new size already stays: the engine of a map of the same size, the header
@@ -108,8 +108,8 @@ void CGridMap::Rebuild(std::unique_ptr<BYTE[]> cells, int nCols, int nRows, int 
         }
     }
 
-    delete[] m_pCells;
-    m_pCells = cells.release();
+    m_cellBlock = std::move(cells);
+    m_pCells = m_cellBlock.get();
     if (!keepWave) {
         delete m_pWave;
         m_pWave = wave.release();
@@ -236,8 +236,14 @@ void CGridMap::Clear(BOOL bAll) {
 }
 
 void CGridMap::EraseWaves() {
-    RecodeCells(m_pCells, size_t(m_nCols) * m_nRows,
-                [](BYTE code) { return IsWaveCode(code) ? BYTE(CELL_FREE) : code; });
+    ScanBlocks<Scan::belowFree>(m_pCells, size_t(m_nCols) * m_nRows,
+                                [](BYTE* block, size_t count, const BlockCodes& codes) {
+                                    if (codes.MayHoldWave()) {
+                                        RecodeCells(block, count, [](BYTE code) {
+                                            return IsWaveCode(code) ? BYTE(CELL_FREE) : code;
+                                        });
+                                    }
+                                });
     CellsHoldNoWaves();
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "map/cell_recode.h"
@@ -108,18 +109,27 @@ void FillUncovered(const MapHeader& h, BYTE* cells, size_t count) {
 }
 
 // The header's points are the map's only points: an end or start code anywhere else becomes a
-// passable cell, so that no run stops at a stray start or traces into a stray end.
-void FreeStrayPoints(const MapHeader& h, BYTE* cells) {
+// passable cell, so that no run stops at a stray start or traces into a stray end. Only the
+// blocks that hold a point's code are written. TRUE when the cells hold a wave number.
+bool FreeStrayPoints(const MapHeader& h, BYTE* cells) {
     const size_t size = size_t(h.cols) * size_t(h.rows);
     const size_t end = size_t(h.end.y) * size_t(h.cols) + size_t(h.end.x);
     const size_t start = size_t(h.start.y) * size_t(h.cols) + size_t(h.start.x);
     const BYTE endCode = cells[end];
     const BYTE startCode = cells[start];
-    RecodeCells(cells, size, [](BYTE code) {
-        return code == CELL_END || code == CELL_START ? BYTE(CELL_FREE) : code;
+    bool waves = false;
+    ScanBlocks<Scan::all>(cells, size, [&](BYTE* block, size_t count, const BlockCodes& codes) {
+        waves = waves || codes.wave ||
+                (codes.MayHoldWave() && std::any_of(block, block + count, IsWaveCode));
+        if (codes.HoldsPoint()) {
+            RecodeCells(block, count, [](BYTE code) {
+                return code == CELL_END || code == CELL_START ? BYTE(CELL_FREE) : code;
+            });
+        }
     });
     cells[end] = endCode;
     cells[start] = startCode;
+    return waves;
 }
 
 }  // namespace
@@ -161,15 +171,18 @@ void CGridMap::Serialize(CArchive& ar) {
     }
 
     // The cells read become the map's cells, with no copy and no filling beforehand.
-    std::unique_ptr<BYTE[]> cells = NewCells(h.cols, h.rows);
     const size_t size = size_t(h.cols) * size_t(h.rows);
-    const size_t count = ar.Read(cells.get(), UINT(size));
+    size_t count = 0;
+    OwnedBytes cells = ar.ReadOwned(size, count);
     if (!RingIsWalled(h, cells.get(), count)) {
         throw CArchiveException(CArchiveException::generic);
     }
     FillUncovered(h, cells.get(), count);
-    FreeStrayPoints(h, cells.get());
+    const bool waves = FreeStrayPoints(h, cells.get());
     Rebuild(std::move(cells), h.cols, h.rows, h.cellWidth, h.cellHeight, h.borderX, h.borderY);
+    // With no wave number in the cells, there is none the record does not list: the first run
+    // erases nothing.
+    m_bUnrecordedWaves = waves ? TRUE : FALSE;
     m_ptEnd = h.end;
     m_ptStart = h.start;
     MarkBitmapStale();

@@ -25,15 +25,18 @@ GifPalette PaletteOf(const RGBQUAD* colors) {
     return palette;
 }
 
-// The path's entry in the last frame's colour table: the highest wave code, which no wave of a
-// run of fewer than 252 waves uses. A run of all 252 waves leaves no entry unused; the last
-// frame then shows the path's colour only on the path's own pixels, the others being
+// The path's entry in the last frame's colour table: the first wave code that no wave of the
+// run uses, the lowest one free, so that the last frame's colour table and code size stay
+// small. A run of all 252 waves leaves no entry unused; the last frame then shows the path's
+// colour in the highest wave's entry, only on the path's own pixels, the others being
 // transparent.
-constexpr BYTE PATH_INDEX = MAX_WAVE;
+BYTE PathIndex(const RunRecorder& run) {
+    return BYTE(std::min<size_t>(run.WaveCounts().size() + 1, MAX_WAVE));
+}
 
 // The indices of the changed rectangle: each pixel that changed keeps its index (on the last
 // frame, the path's), the others become transparent.
-std::vector<BYTE> ChangedPixels(const RunFrame& frame, int width) {
+std::vector<BYTE> ChangedPixels(const RunFrame& frame, int width, BYTE pathIndex) {
     const RECT& rc = frame.changed;
     const size_t stride = size_t(rc.right - rc.left);
     std::vector<BYTE> pixels(stride * size_t(rc.bottom - rc.top), TRANSPARENT);
@@ -41,7 +44,7 @@ std::vector<BYTE> ChangedPixels(const RunFrame& frame, int width) {
         for (const RECT& block : *frame.path) {
             for (LONG y = block.top; y < block.bottom; ++y) {
                 BYTE* row = pixels.data() + size_t(y - rc.top) * stride;
-                std::fill(row + (block.left - rc.left), row + (block.right - rc.left), PATH_INDEX);
+                std::fill(row + (block.left - rc.left), row + (block.right - rc.left), pathIndex);
             }
         }
         return pixels;
@@ -174,7 +177,8 @@ BOOL EncodeRunGif(const RunRecorder& run, int delayMs, const MapView& view,
     const int width = run.m_nBitmapWidth;
     const GifPalette palette = PaletteOf(run.m_pPalette);
     GifPalette lastPalette = palette;
-    lastPalette[PATH_INDEX] =
+    const BYTE pathIndex = PathIndex(run);
+    lastPalette[pathIndex] =
         GifColor{GetRValue(PATH_COLOR), GetGValue(PATH_COLOR), GetBValue(PATH_COLOR)};
 
     GifEncoder encoder(width, run.m_nBitmapHeight, palette);
@@ -197,7 +201,7 @@ BOOL EncodeRunGif(const RunRecorder& run, int delayMs, const MapView& view,
             out.stride = 1;
             out.transparent = TRANSPARENT;
         } else {
-            pixels = ChangedPixels(frame, width);
+            pixels = ChangedPixels(frame, width, pathIndex);
             out.rect = frame.changed;
             out.stride = size_t(frame.changed.right - frame.changed.left);
             out.transparent = TRANSPARENT;

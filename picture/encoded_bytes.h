@@ -1,6 +1,7 @@
 // The output of the image encoders: bytes gathered in memory from the callbacks of C libraries.
 #pragma once
 
+#include <cstddef>
 #include <new>
 #include <vector>
 

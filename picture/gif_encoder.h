@@ -1,7 +1,9 @@
 // Animated GIF files in memory, encoded with giflib, so a caller can write them whole or not at
 // all. The animation has one global colour table of 256 entries and loops forever; each frame
 // covers a rectangle of the screen, is left in place when the next one is drawn, and may bring
-// a colour table of its own and a transparent index that keeps the pixels under it.
+// a colour table of its own and a transparent index that keeps the pixels under it. A frame's
+// pixels are compressed with the smallest code size that holds its highest index, and its own
+// colour table holds only the entries up to the power of two that the code size gives.
 #pragma once
 
 #include <array>
@@ -44,6 +46,7 @@ public:
 private:
     bool Fail();
 
+    const struct GifFunctions* m_pLib;
     struct GifFileType* m_pGif = nullptr;
     std::vector<BYTE> m_data;
     int m_nWidth;

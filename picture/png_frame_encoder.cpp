@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "picture/picture_libraries.h"
 #include "picture/png_output.h"
 
 namespace {
@@ -24,15 +25,17 @@ void AppendBigEndian(std::vector<BYTE>& out, uLong value) {
 
 }  // namespace
 
-PngFrameEncoder::PngFrameEncoder() {
+PngFrameEncoder::PngFrameEncoder() : m_pZlib(Zlib()) {
     // Raw deflate (no header of its own), matching runs only at a low level: the frames' rows are
     // long runs of a few colours.
-    m_bZipReady = deflateInit2(&m_zip, 1, Z_DEFLATED, -15, 8, Z_RLE) == Z_OK;
+    m_bZipReady =
+        m_pZlib != nullptr && m_pZlib->deflateInit2_(&m_zip, 1, Z_DEFLATED, -15, 8, Z_RLE,
+                                                     ZLIB_VERSION, int(sizeof(z_stream))) == Z_OK;
 }
 
 PngFrameEncoder::~PngFrameEncoder() {
     if (m_bZipReady) {
-        deflateEnd(&m_zip);
+        m_pZlib->deflateEnd(&m_zip);
     }
 }
 
@@ -154,21 +157,22 @@ bool PngFrameEncoder::DeflateStale() {
         }
         const size_t length = BandBytes(i);
         BYTE* rows = m_rows.data() + i * size_t(m_nBandRows) * m_nRowBytes;
-        if (deflateReset(&m_zip) != Z_OK) {
+        if (m_pZlib->deflateReset(&m_zip) != Z_OK) {
             return false;
         }
         // Room for the worst case and the flush marker; a sync flush ends the band on a byte
         // boundary without ending the stream.
-        band.deflated.resize(deflateBound(&m_zip, uLong(length)) + 16);
+        band.deflated.resize(m_pZlib->deflateBound(&m_zip, uLong(length)) + 16);
         m_zip.next_in = rows;
         m_zip.avail_in = uInt(length);
         m_zip.next_out = band.deflated.data();
         m_zip.avail_out = uInt(band.deflated.size());
-        if (deflate(&m_zip, Z_SYNC_FLUSH) != Z_OK || m_zip.avail_in != 0 || m_zip.avail_out == 0) {
+        if (m_pZlib->deflate(&m_zip, Z_SYNC_FLUSH) != Z_OK || m_zip.avail_in != 0 ||
+            m_zip.avail_out == 0) {
             return false;
         }
         band.deflated.resize(band.deflated.size() - m_zip.avail_out);
-        band.adler = adler32(1, rows, uInt(length));
+        band.adler = m_pZlib->adler32(1, rows, uInt(length));
         band.stale = false;
     }
     return true;
@@ -180,18 +184,12 @@ bool PngFrameEncoder::WritePng(std::vector<BYTE>& png) {
     for (size_t i = 0; i < m_bands.size(); ++i) {
         const Band& band = m_bands[i];
         stream.insert(stream.end(), band.deflated.begin(), band.deflated.end());
-        adler = i == 0 ? band.adler : adler32_combine(adler, band.adler, z_off_t(BandBytes(i)));
+        adler = i == 0 ? band.adler
+                       : m_pZlib->adler32_combine(adler, band.adler, z_off_t(BandBytes(i)));
     }
     stream.insert(stream.end(), std::begin(FINAL_BLOCK), std::end(FINAL_BLOCK));
     AppendBigEndian(stream, adler);
 
-    PngOutput output(png);
-    if (!output.Ready() || setjmp(png_jmpbuf(output.png))) {
-        return false;
-    }
-    output.WriteHeader(m_nWidth, m_nHeight, m_bPalette ? &m_palette : nullptr, m_nBitDepth);
-    png_write_chunk(output.png, reinterpret_cast<png_const_bytep>("IDAT"), stream.data(),
-                    stream.size());
-    png_write_chunk(output.png, reinterpret_cast<png_const_bytep>("IEND"), nullptr, 0);
-    return true;
+    return WritePngFile(m_nWidth, m_nHeight, m_bPalette ? &m_palette : nullptr, m_nBitDepth, stream,
+                        png);
 }

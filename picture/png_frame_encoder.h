@@ -52,6 +52,7 @@ private:
     // The file: the header, the bands' streams as one, the checksum; FALSE when libpng fails.
     bool WritePng(std::vector<BYTE>& png);
 
+    const struct ZlibFunctions* m_pZlib;
     z_stream m_zip{};
     bool m_bZipReady = false;
     Palette m_palette;

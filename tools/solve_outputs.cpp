@@ -19,6 +19,7 @@
 #include "picture/png_frame_encoder.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
+#include "platform/core/mapped_file.h"
 #include "tools/frames_folder.h"
 #include "tools/solve_options.h"
 #include "tools/solve_texts.h"
@@ -28,6 +29,12 @@ namespace {
 bool IsDirectory(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A regular file is read through a mapping of it: the run lasts only as long as korvel-solve.
+bool IsRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool Exists(const std::string& path) {
@@ -146,9 +153,10 @@ void StorePng(const RgbImage& picture, const std::string& path) {
 
 void LoadMap(CGridMap& map, const std::string& path) {
     try {
-        const std::unique_ptr<CFile> file = path == STANDARD_STREAM
-                                                ? std::make_unique<StandardInput>()
-                                                : std::make_unique<CFile>(path, CFile::modeRead);
+        const std::unique_ptr<CFile> file =
+            path == STANDARD_STREAM ? std::make_unique<StandardInput>()
+            : IsRegularFile(path)   ? std::make_unique<CMappedFile>(path)
+                                    : std::make_unique<CFile>(path, CFile::modeRead);
         CArchive ar(file.get(), CArchive::load);
         map.Serialize(ar);
     } catch (const CFileException& e) {

@@ -24,3 +24,7 @@ void CArchive::Write(const void* buffer, UINT count) {
 UINT CArchive::Read(void* buffer, UINT count) {
     return m_pFile->Read(buffer, count);
 }
+
+OwnedBytes CArchive::ReadOwned(size_t count, size_t& got) {
+    return m_pFile->ReadOwned(count, got);
+}

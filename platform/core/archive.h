@@ -37,6 +37,9 @@ public:
     void Write(const void* buffer, UINT count);
     // Copies up to count bytes and returns how many; running out of bytes is not an error.
     UINT Read(void* buffer, UINT count);
+    // The next count bytes as a block of their own, as the file gives them (CFile::ReadOwned);
+    // got tells how many there were.
+    OwnedBytes ReadOwned(size_t count, size_t& got);
 
 private:
     CFile* m_pFile;

@@ -8,9 +8,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
+#include "platform/core/large_block.h"
 #include "platform/core/made_name.h"
+#include "platform/core/memory_exception.h"
 #include "platform/core/signals_held.h"
 
 namespace {
@@ -35,7 +38,7 @@ CFileException::Cause CauseOf(int error) {
 }
 
 [[noreturn]] void ThrowLastError(const std::string& fileName) {
-    throw CFileException(CauseOf(errno), fileName);
+    ThrowFileError(errno, fileName);
 }
 
 // Writes every byte to the descriptor, retrying short writes.
@@ -115,6 +118,10 @@ bool SyncDirectory(const std::string& directory) {
 
 }  // namespace
 
+void ThrowFileError(int error, const std::string& fileName) {
+    throw CFileException(CauseOf(error), fileName);
+}
+
 CFile::CFile(const std::string& fileName, UINT openFlags) : m_strFileName(fileName) {
     m_pStream = std::fopen(fileName.c_str(), (openFlags & modeWrite) ? "wb" : "rb");
     if (m_pStream == nullptr) {
@@ -134,6 +141,17 @@ UINT CFile::Read(void* buffer, UINT count) {
         ThrowLastError(m_strFileName);
     }
     return static_cast<UINT>(n);
+}
+
+OwnedBytes CFile::ReadOwned(size_t count, size_t& got) {
+    OwnedBytes block(new (std::nothrow) BYTE[count]);
+    if (block == nullptr) {
+        AfxThrowMemoryException();
+    }
+    // Every byte is written before use (read here, or filled by the reader), page by page.
+    AdviseLargeBlock(block.get(), count);
+    got = Read(block.get(), UINT(count));
+    return block;
 }
 
 void CFile::Write(const void* buffer, UINT count) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/owned_bytes.h"
 #include "platform/core/types.h"
 
 // A failure of the file itself: it could not be opened, read or written.
@@ -29,6 +30,9 @@ public:
     std::string m_strFileName;
 };
 
+// Throws the CFileException that the system's error number means for the file.
+[[noreturn]] void ThrowFileError(int error, const std::string& fileName);
+
 class CFile {
 public:
     enum OpenFlags { modeRead = 0x0, modeWrite = 0x1, modeCreate = 0x1000 };
@@ -42,6 +46,9 @@ public:
 
     // Copies up to count bytes; returns how many, fewer only at the end of the file.
     virtual UINT Read(void* buffer, UINT count);
+    // The next count bytes as a block of memory of their own, with got telling how many of them
+    // the file held (the rest not written); CMemoryException when there is no memory for them.
+    virtual OwnedBytes ReadOwned(size_t count, size_t& got);
     // Writes all count bytes or throws CFileException.
     virtual void Write(const void* buffer, UINT count);
     // Writes out what is buffered and closes; throws CFileException when that fails.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,79 @@ TEST(GridClear, WavesOnlyErasesEveryWaveNumberAndNoOtherCode) {
     grid.EnsureBitmap();
     ExpectBitmapShowsMap(grid);
 }
+
+// Where the waves stand in a map of many blocks of 4 KiB, counted from where the cells begin in
+// memory: each wave code, and the free cells around it, must come out of the erase as it would
+// cell by cell, whichever block (a short first or last one, a whole one) holds it.
+enum class WavesAt { firstCell, lastCell, aroundEveryBlockBoundary, everyFifthCell, nowhere };
+
+struct BlockEraseCase {
+    const char* name;
+    WavesAt at;
+};
+
+class GridBlockErase : public testing::TestWithParam<BlockEraseCase> {};
+
+TEST_P(GridBlockErase, ErasesEveryWaveWhereverItsBlockLies) {
+    constexpr int SIDE = 150;  // 22500 cells: six blocks and the parts of two more
+    CGridMap grid;
+    grid.Init(SIDE, SIDE, 1, 1, 0, 0);
+    const size_t count = size_t(SIDE) * SIDE;
+    const uintptr_t base = uintptr_t(grid.m_pCells);
+    auto interior = [&](size_t i) {
+        const size_t x = i % SIDE;
+        const size_t y = i / SIDE;
+        return x > 0 && y > 0 && x + 1 < SIDE && y + 1 < SIDE &&
+               !(x == size_t(grid.m_ptEnd.x) && y == size_t(grid.m_ptEnd.y)) &&
+               !(x == size_t(grid.m_ptStart.x) && y == size_t(grid.m_ptStart.y));
+    };
+    std::vector<size_t> waves;
+    for (size_t i = 0; i < count; ++i) {
+        const size_t offset = (base + i) % 4096;
+        bool wave = false;
+        switch (GetParam().at) {
+            case WavesAt::firstCell:
+                wave = i == size_t(SIDE) + 2;
+                break;
+            case WavesAt::lastCell:
+                wave = i == count - size_t(SIDE) - 3;
+                break;
+            case WavesAt::aroundEveryBlockBoundary:
+                wave = offset == 0 || offset == 4095;
+                break;
+            case WavesAt::everyFifthCell:
+                wave = i % 5 == 0;
+                break;
+            case WavesAt::nowhere:
+                break;
+        }
+        if (wave && interior(i)) {
+            waves.push_back(i);
+        }
+    }
+    for (size_t k = 0; k < waves.size(); ++k) {
+        grid.m_pCells[waves[k]] = BYTE(k % MAX_WAVE + 1);
+    }
+    const std::vector<BYTE> before = Cells(grid);
+    grid.Clear(FALSE);
+    std::vector<BYTE> expected = before;
+    for (BYTE& code : expected) {
+        code = IsWaveCode(code) ? CELL_FREE : code;
+    }
+    EXPECT_EQ(Cells(grid), expected);
+    EXPECT_EQ(Cells(grid), FreshCells(SIDE, SIDE));
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, GridBlockErase,
+                         testing::Values(BlockEraseCase{"FirstCell", WavesAt::firstCell},
+                                         BlockEraseCase{"LastCell", WavesAt::lastCell},
+                                         BlockEraseCase{"AroundEveryBlockBoundary",
+                                                        WavesAt::aroundEveryBlockBoundary},
+                                         BlockEraseCase{"EveryFifthCell", WavesAt::everyFifthCell},
+                                         BlockEraseCase{"Nowhere", WavesAt::nowhere}),
+                         [](const testing::TestParamInfo<BlockEraseCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(GridClear, EverythingGivesAFreshMapAndForgetsThePath) {
     CGridMap grid;

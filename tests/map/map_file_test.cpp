@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "map/map.h"
 #include "map/text_map.h"
 #include "platform/core/archive.h"
+#include "platform/core/mapped_file.h"
 #include "tests/map/map_test_util.h"
 
 namespace {
@@ -100,6 +104,157 @@ TEST(GridLoad, MapStoredAfterARunComesBackWithItsWavesAndNoPath) {
     EXPECT_FALSE(target.m_bShowPath);
     ExpectBitmapShowsMap(target);
 }
+
+// A map read with no waves in it is run twice: the second run's erase must take away the first
+// run's waves, though the reader found none.
+TEST(GridLoad, AMapReadWithoutWavesIsErasedAfterItsFirstRun) {
+    CGridMap source;
+    DrawMap(source, {"#######", "#E.#..#", "#..#.S#", "#.....#", "#######"});
+    CGridMap grid;
+    Load(grid, Store(source));
+    grid.FindPath();
+    const std::vector<BYTE> first = Cells(grid);
+    const int steps = grid.m_nPathLength;
+    ASSERT_GT(steps, 0);
+    grid.FindPath();
+    EXPECT_EQ(grid.m_nPathLength, steps);
+    EXPECT_EQ(Cells(grid), first);
+}
+
+// A wave number written after the read is erased by the next run like any other: the run gives
+// the cell the number of its own wave.
+TEST(GridLoad, AWaveCodeSetAfterTheReadIsErasedByTheNextRun) {
+    CGridMap grid;
+    Load(grid, MapFile(MapHeader{10, 7, 4, 4, 1, 1, 1, 1, 8, 5}));
+    grid.SetCell(4, 3, 77);
+    grid.FindPath();
+    EXPECT_EQ(CellAt(grid, 4, 3), 3);
+}
+
+// The waves a file holds stay until its map is run, as the window shows them, and the run
+// erases them first.
+TEST(GridLoad, TheWavesOfAFileAreErasedByTheRun) {
+    CGridMap source;
+    DrawMap(source, {"#######", "#E.#..#", "#..#.S#", "#.....#", "#######"});
+    source.FindPath();
+    const std::vector<BYTE> afterRun = Cells(source);
+    CGridMap grid;
+    Load(grid, Store(source));
+    EXPECT_EQ(Cells(grid), afterRun);
+    grid.FindPath();
+    EXPECT_EQ(grid.m_nPathLength, source.m_nPathLength);
+    EXPECT_EQ(Cells(grid), afterRun);
+}
+
+// A file read through a mapping of it gives the map that reading it through CFile gives: its
+// waves kept, its stray points freed, a short cell section completed.
+struct MappedReadCase {
+    const char* name;
+    std::vector<BYTE> file;
+};
+
+std::vector<BYTE> AfterRun() {
+    CGridMap source;
+    DrawMap(source, {"#######", "#E.#..#", "#..#.S#", "#.....#", "#######"});
+    source.FindPath();
+    return Store(source);
+}
+
+std::vector<BYTE> WithStrayPoints() {
+    const MapHeader h{70, 80, 2, 2, 0, 0, 5, 5, 60, 70};
+    std::vector<BYTE> cells = RingCells(70, 80, {5, 5}, {60, 70});
+    cells[40 * 70 + 9] = CELL_END;
+    cells[79 * 70 - 2] = CELL_START;
+    cells[50 * 70 + 50] = 17;
+    return MapFile(h, cells);
+}
+
+class GridMappedRead : public testing::TestWithParam<MappedReadCase> {};
+
+TEST_P(GridMappedRead, GivesTheMapThatAFileReadGives) {
+    std::string pattern = testing::TempDir() + "korvel-mapped-map-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::string path = pattern + "/map.map";
+    {
+        CFile out(path, CFile::modeCreate | CFile::modeWrite);
+        out.Write(GetParam().file.data(), UINT(GetParam().file.size()));
+        out.Close();
+    }
+    CGridMap read;
+    CGridMap mapped;
+    {
+        CFile file(path, CFile::modeRead);
+        CArchive ar(&file, CArchive::load);
+        read.Serialize(ar);
+    }
+    {
+        CMappedFile file(path);
+        CArchive ar(&file, CArchive::load);
+        mapped.Serialize(ar);
+    }
+    std::remove(path.c_str());
+    ::rmdir(pattern.c_str());
+    mapped.EnsureBitmap();
+    read.EnsureBitmap();
+    EXPECT_TRUE(SameMapValues(Snapshot(mapped), Snapshot(read)));
+    EXPECT_EQ(Cells(mapped), Cells(read));
+    mapped.FindPath();
+    read.FindPath();
+    EXPECT_EQ(mapped.m_nPathLength, read.m_nPathLength);
+    EXPECT_EQ(Cells(mapped), Cells(read));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GridMappedRead,
+    testing::Values(MappedReadCase{"Plain", MapFile(MapHeader{40, 30, 3, 3, 1, 1, 1, 1, 38, 28})},
+                    MappedReadCase{"AfterARun", AfterRun()},
+                    MappedReadCase{"StrayPointsAndAWave", WithStrayPoints()},
+                    MappedReadCase{"ShortSection", MapFile(MapHeader{10, 7, 4, 4, 1, 1, 3, 2, 6, 5},
+                                                           Cut(RingCells(10, 7), 25))}),
+    [](const testing::TestParamInfo<MappedReadCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// A map large enough for many blocks of 4 KiB: the reader frees the stray points and keeps the
+// waves in every one of them, and the erase then takes the waves away, wherever they stand.
+struct LargeReadCase {
+    const char* name;
+    size_t every;  // a stray point or a wave every so many cells
+    BYTE code;
+};
+
+class GridLargeRead : public testing::TestWithParam<LargeReadCase> {};
+
+TEST_P(GridLargeRead, FreesStrayPointsKeepsWavesAndErasesThem) {
+    constexpr int SIDE = 150;
+    const MapHeader h{SIDE, SIDE, 1, 1, 0, 0, 1, 1, SIDE - 2, SIDE - 2};
+    std::vector<BYTE> cells = RingCells(SIDE, SIDE);
+    std::vector<BYTE> read = cells;
+    std::vector<BYTE> erased = cells;
+    for (size_t i = 0; i < cells.size(); i += GetParam().every) {
+        const size_t x = i % SIDE;
+        const size_t y = i / SIDE;
+        if (x == 0 || y == 0 || x + 1 == SIDE || y + 1 == SIDE || cells[i] != CELL_FREE) {
+            continue;
+        }
+        cells[i] = GetParam().code;
+        read[i] = IsWaveCode(GetParam().code) ? GetParam().code : CELL_FREE;
+    }
+    CGridMap grid;
+    Load(grid, MapFile(h, cells));
+    EXPECT_EQ(Cells(grid), read);
+    grid.Clear(FALSE);
+    EXPECT_EQ(Cells(grid), erased);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, GridLargeRead,
+    testing::Values(LargeReadCase{"EndCodeEveryFewCells", 97, CELL_END},
+                    LargeReadCase{"StartCodeEveryFewCells", 89, CELL_START},
+                    LargeReadCase{"OneStartCodeInTheMiddle", 11327, CELL_START},
+                    LargeReadCase{"WaveEveryFewCells", 101, 9},
+                    LargeReadCase{"OneWaveInTheMiddle", 11327, MAX_WAVE}),
+    [](const testing::TestParamInfo<LargeReadCase>& info) { return std::string(info.param.name); });
 
 TEST(GridLoad, NewGeometryRebuildsTheBitmap) {
     CGridMap grid;

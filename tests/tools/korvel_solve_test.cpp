@@ -395,15 +395,17 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"EndOnTheStart", {"--end", "46,30"}}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
-// The solver links only the map core: no Qt and no X library, not even through another library.
+// The solver links only the map core: no Qt and no X library, not even through another library,
+// and not the picture libraries either, which it opens when it makes a picture.
 TEST(KorvelSolveLinks, NoQtAndNoXLibrary) {
     const std::string list = testing::TempDir() + "korvel-solve-ldd.txt";
     const std::string command = std::string("ldd '") + KORVEL_SOLVE + "' >'" + list + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const std::string libraries = ReadText(list);
     std::remove(list.c_str());
-    EXPECT_NE(libraries.find("libpng"), std::string::npos) << libraries;
-    EXPECT_NE(libraries.find("libgif"), std::string::npos) << libraries;
+    for (const char* name : {"libpng", "libgif", "libz."}) {
+        EXPECT_EQ(libraries.find(name), std::string::npos) << libraries;
+    }
     std::istringstream lines(libraries);
     std::string line;
     while (std::getline(lines, line)) {
@@ -412,5 +414,41 @@ TEST(KorvelSolveLinks, NoQtAndNoXLibrary) {
         }
     }
 }
+
+// A run loads only the picture libraries of the pictures it writes: the dynamic loader's account
+// of the libraries it opened (LD_DEBUG=libs, on standard error) names them.
+struct LoadCase {
+    const char* name;
+    std::vector<std::string> outputs;
+    bool png;  // libpng16 and the zlib it compresses with
+    bool gif;
+};
+
+class KorvelSolveLoads : public SolverTest, public testing::WithParamInterface<LoadCase> {};
+
+TEST_P(KorvelSolveLoads, OnlyThePictureLibrariesOfItsOutputs) {
+    std::vector<std::string> args;
+    for (const std::string& output : GetParam().outputs) {
+        args.push_back(output);
+        args.push_back((m_dir / ("out" + output.substr(1))).string());
+    }
+    args.push_back(EXAMPLES_DIR "/maze.map");
+    const Outcome o = RunWith(args, "export LD_DEBUG=libs", "");
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.err.find("calling init: "), std::string::npos) << o.err;
+    EXPECT_EQ(o.err.find("libpng16.so.16") != std::string::npos, GetParam().png);
+    EXPECT_EQ(o.err.find("libz.so.1") != std::string::npos, GetParam().png);
+    EXPECT_EQ(o.err.find("libgif.so.7") != std::string::npos, GetParam().gif);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, KorvelSolveLoads,
+                         testing::Values(LoadCase{"NoPicture", {}, false, false},
+                                         LoadCase{"MapOnly", {"-o"}, false, false},
+                                         LoadCase{"Png", {"--png"}, true, false},
+                                         LoadCase{"Gif", {"--gif"}, false, true},
+                                         LoadCase{"Both", {"--png", "--gif"}, true, true}),
+                         [](const testing::TestParamInfo<LoadCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
