@@ -13,6 +13,7 @@
 CGridMap::CGridMap()
     : m_bShowPath(FALSE),
       m_moveRule(MoveRule::Eight),
+      m_algorithm(Algorithm::Lee),
       m_nPathLength(0),
       m_path{},
       m_ptEnd{},
@@ -114,7 +115,7 @@ void CGridMap::Rebuild(std::unique_ptr<BYTE[]> cells, int nCols, int nRows, int 
         m_pWave = wave.release();
     }
     // The new cells hold no recorded run.
-    m_pWave->m_record.Clear();
+    ForgetRun();
     if (!keepBitmap) {
         FreeBitmap();
         m_pBitmapInfo = reinterpret_cast<BITMAPINFO*>(info.release());
@@ -221,7 +222,7 @@ void CGridMap::Clear(BOOL bAll) {
     } else {
         EraseWaves();
     }
-    m_pWave->m_record.Clear();
+    ForgetRun();
     MarkBitmapStale();
     OnMapChanged();
     if (bAll) {
@@ -232,6 +233,11 @@ void CGridMap::Clear(BOOL bAll) {
 void CGridMap::EraseWaves() {
     RecodeCells(m_pCells, size_t(m_nCols) * m_nRows,
                 [](BYTE code) { return IsWaveCode(code) ? BYTE(CELL_FREE) : code; });
+}
+
+void CGridMap::ForgetRun() {
+    m_pWave->m_record.Clear();
+    m_searchRecord.Clear();
 }
 
 void CGridMap::MarkBitmapStale() {

@@ -29,8 +29,8 @@ constexpr int EXIT_FILE = 2;
 
 void PrintLines(const CGridMap& map) {
     std::printf("result: %d\npath:", map.m_nPathLength);
-    for (int i = 0; i < map.m_nPathLength; ++i) {
-        std::printf(" %d,%d", int(map.m_path[i].x), int(map.m_path[i].y));
+    for (const POINT& cell : map.PathCells()) {
+        std::printf(" %d,%d", int(cell.x), int(cell.y));
     }
     std::printf("\n");
 }

@@ -21,8 +21,8 @@ std::string Dump(const nlohmann::ordered_json& object) {
 std::string RunJson(const std::string& file, const RunRecorder& run,
                     std::optional<std::uint32_t> seed) {
     nlohmann::ordered_json path = nlohmann::ordered_json::array();
-    for (int i = 0; i < run.m_nPathLength; ++i) {
-        path.push_back(Cell(run.m_path[i]));
+    for (const POINT& cell : run.PathCells()) {
+        path.push_back(Cell(cell));
     }
     nlohmann::ordered_json object;
     if (seed) {
