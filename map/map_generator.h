@@ -2,7 +2,8 @@
 // Each is made from a seed, and the same seed and sizes give the same cells on every machine
 // and with every standard library (seeded_random.h). Every map made is solved within the wave
 // limit: the end point lies at (1, 1) and the start point on the free cell that the waves from
-// it reach last within MAX_WAVE waves (the first such cell in row order).
+// it reach last within MAX_WAVE waves (the first such cell in row order), the waves moving by
+// the rule asked for (the engine's own eight moves unless told otherwise).
 //
 // A plain interface without the map window: the window, korvel-solve and the browser page call
 // the same two functions.
@@ -13,6 +14,7 @@
 
 #include "map/map_drawing.h"
 #include "platform/core/types.h"
+#include "wave/move_rule.h"
 
 // The sides of a generated map, ring included.
 constexpr int GENERATED_MIN_SIDE = 5;
@@ -35,16 +37,18 @@ struct GeneratedMap {
 
 // A perfect maze: a spanning tree carved by a depth-first walk on the lattice of the cells whose
 // column and row are both odd, so that every free cell reaches every other by exactly one route
-// of side moves. At an even width or height the last interior column or row stays wall. The
-// sides are GENERATED_MIN_SIDE to GENERATED_MAX_SIDE.
-GeneratedMap GenerateMaze(int cols, int rows, std::uint32_t seed);
+// of side moves, and so by any rule but the eight moves that cut a wall's corner, whose
+// diagonals cut every turn. At an even width or height the last interior column or row stays
+// wall. The sides are GENERATED_MIN_SIDE to GENERATED_MAX_SIDE.
+GeneratedMap GenerateMaze(int cols, int rows, std::uint32_t seed, MoveRule rule = MoveRule::Eight);
 
 // Walls on density percent (0 to MAX_WALL_DENSITY) of the interior, rounded to a whole cell:
 // the cells are chosen by selection sampling, so the count is exact. The end's cell is always
 // free, and at least one other cell is. When the walls leave the end no free neighbour, the
 // next seed is taken, until one does; the map's seed is the one that did. The sides are
 // GENERATED_MIN_SIDE to GENERATED_MAX_SIDE.
-GeneratedMap GenerateRandomWalls(int cols, int rows, int density, std::uint32_t seed);
+GeneratedMap GenerateRandomWalls(int cols, int rows, int density, std::uint32_t seed,
+                                 MoveRule rule = MoveRule::Eight);
 
 // A seed from the system's source of randomness, for a map that no seed was asked for.
 std::uint32_t NewSeed();
