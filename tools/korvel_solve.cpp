@@ -1,6 +1,7 @@
 // korvel-solve: reads map files, runs the search on each with no window and no pause, and
-// prints the result and the path, as two lines or as JSON. Optionally places the points first
-// and writes the map after the run, its picture, and the run as an animation or its frames.
+// prints the result and the path, as two lines or as JSON, or what each of several algorithms'
+// runs cost. Optionally places the points first and writes the map after the run, its
+// picture, and the run as an animation or its frames.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,8 +14,10 @@
 #include <vector>
 
 #include "map/run_recorder.h"
+#include "search/mikami_tabuchi_search.h"
 #include "tools/new_map.h"
 #include "tools/place_points.h"
+#include "tools/solve_compare.h"
 #include "tools/solve_json.h"
 #include "tools/solve_options.h"
 #include "tools/solve_output_table.h"
@@ -64,11 +67,25 @@ void Solve(const std::string& file, const SolveOptions& options) {
         seed = MakeNewMap(run, options);
     }
     PlacePoints(run, options.start, options.end);
+    run.m_moveRule = options.Moves();
+    run.m_algorithm = options.RunAlgorithm();
+    if (!options.compare.empty()) {
+        const std::string costs = options.json ? CompareJson(run, options.compare) + "\n"
+                                               : CompareLines(run, options.compare);
+        std::fputs(costs.c_str(), stdout);
+        return;
+    }
     run.FindPath();
+    if (run.Study().GaveUp()) {
+        std::fprintf(stderr,
+                     "korvel-solve: %s: %s gave up: a level of its lines has more than %zu cells\n",
+                     ShownName(file, options).c_str(), AlgorithmName(run.m_algorithm).data(),
+                     MAX_LINE_CELLS);
+    }
     // An output sent to standard output has it to itself. The JSON line comes once the outputs
     // are written, so that a map whose output fails gets its error line alone.
     if (options.json && !options.WritesStandardOutput()) {
-        const std::string line = RunJson(file, run, seed);
+        const std::string line = RunJson(file, run, seed, options.moves, options.algorithm);
         WriteOutputs(run, options);
         std::printf("%s\n", line.c_str());
         return;

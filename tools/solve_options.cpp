@@ -11,6 +11,7 @@
 #include "map/map.h"
 #include "map/map_generator.h"
 #include "map/text_map.h"
+#include "tools/solve_compare.h"
 #include "tools/solve_output_table.h"
 
 namespace {
@@ -115,7 +116,7 @@ struct SolveSetting {
     const char* usage;
 };
 
-const std::array<SolveSetting, 12> SOLVE_SETTINGS{{
+const std::array<SolveSetting, 15> SOLVE_SETTINGS{{
     {"--start", "X,Y",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseCell("--start", value, options.start, error);
@@ -175,6 +176,29 @@ const std::array<SolveSetting, 12> SOLVE_SETTINGS{{
     {"--numbers", nullptr,
      [](const char*, SolveOptions& options, std::string&) { return options.view.numbers = true; },
      "draw wave numbers, S and E in cells of 16 pixels or more"},
+    {"--moves", "RULE",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         options.moves = ParseMoveRule(value);
+         if (!options.moves) {
+             error = "--moves takes 8, 8-strict or 4, not '" + std::string(value) + "'";
+         }
+         return options.moves.has_value();
+     },
+     "move by RULE: 8 (default), 8-strict or 4 (see below)"},
+    {"--algorithm", "NAME",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         options.algorithm = ParseAlgorithm(value);
+         if (!options.algorithm) {
+             error = "--algorithm takes " + std::string(ALGORITHM_NAMES) + ", not '" + value + "'";
+         }
+         return options.algorithm.has_value();
+     },
+     "search with the algorithm NAME (default lee, see below)"},
+    {"--compare", "LIST",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         return ParseAlgorithmList(value, options.compare, error);
+     },
+     "run each algorithm of LIST (a,b,...), print what each cost"},
 }};
 
 bool HasLetter(const char* option) {
@@ -381,8 +405,25 @@ bool CheckOutputs(const SolveOptions& options, std::string& error) {
     return true;
 }
 
+// --compare runs several algorithms and prints their costs, nothing else.
+bool CheckCompare(const SolveOptions& options, std::string& error) {
+    if (options.compare.empty()) {
+        return true;
+    }
+    if (options.algorithm) {
+        error = "--compare names its algorithms: --algorithm does not go with it";
+        return false;
+    }
+    if (Asks(options, [](const SolveOutput&) { return true; })) {
+        error = "--compare prints what each run cost: " +
+                OptionsOf([](const SolveOutput&) { return true; }) + " does not go with it";
+        return false;
+    }
+    return true;
+}
+
 bool CheckCombination(const SolveOptions& options, std::string& error) {
-    if (!CheckNewMap(options, error)) {
+    if (!CheckNewMap(options, error) || !CheckCompare(options, error)) {
         return false;
     }
     if (options.maps.empty() && options.newKind.empty()) {
@@ -469,6 +510,9 @@ void PrintUsage(std::FILE* out) {
     PrintOption(out, "-h, --help", nullptr, "print this help");
     PrintOption(out, "--version", nullptr, "print the version");
     std::fputs(
+        "Rules: 8 is the eight neighbours, a diagonal open unless both side cells of its\n"
+        "corner are walls; 8-strict opens it only when neither is; 4 is the four sides.\n"
+        "Algorithms: lee, bidirectional, hadlock, astar, soukup, mikami and akers.\n"
         "Options take their value as --opt VALUE or --opt=VALUE.\n"
         "Exit status: 0 after a run, 1 on a usage error, 2 when a map is refused or a file\n"
         "cannot be read or written.\n",
