@@ -43,7 +43,8 @@ public:
     void OnSize(UINT nType, int cx, int cy) override;
     BOOL OnEraseBkgnd(CDC* pDC) override;
 
-    // The run, then how it ended in the status bar's message pane.
+    // The run, then how it ended in the status bar's message pane. A run of another algorithm
+    // than Lee's, made at once, is then played step by step at the delay.
     void OnPathRun();
     void OnPathSizes();
     void OnPathShowHide();
@@ -63,6 +64,23 @@ public:
     void OnPathMaze();
     void OnPathRandomWalls();
     void OnUpdatePathGenerate(CCmdUI* pCmdUI);
+    // The rule of moves and the algorithm of the runs, radio items kept in the settings.
+    template <MoveRule R>
+    void OnPathMoves() {
+        SetMoveRule(R);
+    }
+    template <MoveRule R>
+    void OnUpdatePathMoves(CCmdUI* pCmdUI) {
+        SetRadio(pCmdUI, m_grid.m_moveRule == R);
+    }
+    template <Algorithm A>
+    void OnPathAlgorithm() {
+        SetAlgorithm(A);
+    }
+    template <Algorithm A>
+    void OnUpdatePathAlgorithm(CCmdUI* pCmdUI) {
+        SetRadio(pCmdUI, m_grid.m_algorithm == A);
+    }
     // Undo and redo: the drawing before the last edit, or after the edit taken back last, with
     // no waves and no path; each marks the document modified.
     void OnEditUndo();
@@ -144,6 +162,13 @@ private:
 
     // TRUE when the map is large enough for the generators.
     BOOL CanGenerate() const;
+    // The map's runs from now on, and the settings.
+    void SetMoveRule(MoveRule rule);
+    void SetAlgorithm(Algorithm algorithm);
+    static void SetRadio(CCmdUI* pCmdUI, bool bOn);
+    // The message pane's text for the run studied: how it ended, and for a run of another
+    // algorithm than Lee's what it cost.
+    std::string OutcomeMessage() const;
     // Makes the generated map the drawing at the current pitch, as one edit, and names its seed
     // in the status bar with the string nIDMade; when memory runs out on the way the map stays
     // as it was and the user is told.

@@ -21,18 +21,21 @@ std::string StepPaneText(const RunStudy& study) {
         return AfxFormatStrings(IDS_STEP_TRACE, {Number(nTrace), Number(study.TraceLength())});
     }
     const int nWave = study.ShownWave(nStep);
+    const bool bLee = study.GetAlgorithm() == Algorithm::Lee;
     if (study.WaveMetStart(nWave)) {
-        return AfxFormatStrings(IDS_STEP_WAVE_MET, {Number(nWave), Number(study.WaveCount()),
-                                                    Number(study.CellsOfWave(nWave))});
+        return AfxFormatStrings(
+            bLee ? IDS_STEP_WAVE_MET : IDS_STEP_SEARCH_MET,
+            {Number(nWave), Number(study.WaveCount()), Number(study.CellsOfWave(nWave))});
     }
-    return AfxFormatStrings(
-        IDS_STEP_WAVE, {Number(nWave), Number(study.WaveCount()), Number(study.CellsOfWave(nWave)),
-                        Number(study.CellsUpToWave(nWave))});
+    return AfxFormatStrings(bLee ? IDS_STEP_WAVE : IDS_STEP_SEARCH,
+                            {Number(nWave), Number(study.WaveCount()),
+                             Number(study.CellsOfWave(nWave)), Number(study.CellsUpToWave(nWave))});
 }
 
 std::string TraceStepText(const RunStudy& study) {
+    // Only Lee's trace goes down the wave numbers; another algorithm's path is its own.
     const int nTrace = study.IsActive() ? study.ShownTrace(study.Step()) : 0;
-    if (nTrace == 0 || study.Step() == study.LastStep()) {
+    if (nTrace == 0 || study.Step() == study.LastStep() || study.GetAlgorithm() != Algorithm::Lee) {
         return std::string();
     }
     const POINT cell = study.TraceCell(nTrace);

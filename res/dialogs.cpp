@@ -97,6 +97,8 @@ constexpr DialogControl MAZE[] = {
     {C::Edit, IDC_SEED, nullptr, 10, 20, 90, 14, EDIT},
     {C::PushButton, IDOK, AFX_TEXT("Dialog", "OK"), 129, 7, 50, 14, DEF_BUTTON},
     {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
+    // What the maze promises under the rule of moves in force, told by the dialog.
+    {C::Label, IDC_MAZE_ROUTES, nullptr, 10, 42, 169, 32, SS_NOPREFIX},
 };
 
 constexpr DialogControl RANDOM_WALLS[] = {
@@ -123,7 +125,7 @@ const DialogTemplate g_dlgSizes{IDD_SIZES, AFX_TEXT("Dialog", "Размеры"),
                                 SIZES};
 const DialogTemplate g_dlgDelay{
     IDD_DELAY, AFX_TEXT("Dialog", "Введите задержку:"), 186, 95, FONT, POINTS, DELAY};
-const DialogTemplate g_dlgMaze{IDD_MAZE, AFX_TEXT("Dialog", "Лабиринт"), 186, 44, FONT, POINTS,
+const DialogTemplate g_dlgMaze{IDD_MAZE, AFX_TEXT("Dialog", "Лабиринт"), 186, 80, FONT, POINTS,
                                MAZE};
 const DialogTemplate g_dlgRandomWalls{
     IDD_RANDOM_WALLS, AFX_TEXT("Dialog", "Случайные стены"), 186, 74, FONT, POINTS, RANDOM_WALLS};
