@@ -15,6 +15,7 @@
 
 #include "app/about_dlg.h"
 #include "app/delay_dlg.h"
+#include "app/maze_dlg.h"
 #include "app/sizes_dlg.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/message_box.h"
@@ -47,6 +48,17 @@ const DialogCase DIALOGS[] = {
     {"Delay",
      [] { return std::make_unique<CDelayDlg>(); },
      {"Введите задержку:", "Enter the delay:", "Введите задержку:"},
+     IDCANCEL,
+     {"Cancel", "Cancel", "Отмена"}},
+    // The Maze dialog says what the maze holds under the rule: its longer text, and its shorter.
+    {"MazeUnderTheEnginesRule",
+     [] { return std::make_unique<CMazeDlg>(MoveRule::Eight); },
+     {"Лабиринт", "Maze", "Лабиринт"},
+     IDCANCEL,
+     {"Cancel", "Cancel", "Отмена"}},
+    {"MazeUnderSideMoves",
+     [] { return std::make_unique<CMazeDlg>(MoveRule::Four); },
+     {"Лабиринт", "Maze", "Лабиринт"},
      IDCANCEL,
      {"Cancel", "Cancel", "Отмена"}},
 };

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <optional>
 
+#include "app/maze_dlg.h"
 #include "app/random_walls_dlg.h"
 #include "app/seed_dlg.h"
+#include "platform/ui/string_table.h"
 #include "res/resource.h"
 #include "tests/dialogs/dialog_driver.h"
 
@@ -27,6 +30,21 @@ TEST(SeedDlgTest, TheMazeDialogShowsTheSeedAndTakesTheOneTyped) {
     EXPECT_EQ(shown, "4711");
     EXPECT_FALSE(bDensity);
     EXPECT_EQ(dlg.m_nSeed, 123456789);
+}
+
+// The Maze dialog tells what the maze holds under the rule of moves it was made for.
+TEST(SeedDlgTest, TheMazeDialogSaysWhatTheMazeHoldsUnderTheRule) {
+    for (const MoveRule rule : MOVE_RULES) {
+        CMazeDlg dlg(rule);
+        QString said;
+        RunModal(dlg, [&](QDialog& dialog) {
+            said = Control<QLabel>(dialog, IDC_MAZE_ROUTES)->text();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        EXPECT_EQ(said.toStdString(),
+                  AfxLoadString(rule == MoveRule::Eight ? IDS_MAZE_CUTS_TURNS : IDS_MAZE_ONE_ROUTE))
+            << MoveRuleName(rule);
+    }
 }
 
 TEST(SeedDlgTest, CancelKeepsTheSeed) {
