@@ -8,9 +8,9 @@
 // map's picture on the clipboard, and a printed page shows it. After a run it lets the run be
 // studied: stepped through wave by wave and along the path, replayed, charted in the waves panel
 // (View > Waves) and told of in two status-bar panes; any edit, a new run, Open or New ends the
-// study. It keeps the map window's view (zoom, wave numbers, readable colours) in the settings, and
-// exports the map's picture and a run of it, in that view at a scale asked for, as PNG and GIF
-// files.
+// study. It keeps the map window's view (zoom, wave numbers, readable colours) and the runs' rule
+// of moves and algorithm in the settings, and exports the map's picture and a run of it, in that
+// view at a scale asked for, as PNG and GIF files.
 #pragma once
 
 #include <functional>
