@@ -35,16 +35,11 @@ QSettings Settings() {
     return QSettings("Local AppWizard-Generated Applications", "Korvel");
 }
 
+// The replays run on the test clock while the test lives.
 class AppFamilyTest : public AppTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        AfxUseTestClock(TRUE);
-    }
-    void TearDown() override {
-        AfxUseTestClock(FALSE);
-        AppTest::TearDown();
-    }
+    AppFamilyTest() { AfxUseTestClock(TRUE); }
+    ~AppFamilyTest() override { AfxUseTestClock(FALSE); }
 
     std::string Pane(UINT nID) const {
         Idle();

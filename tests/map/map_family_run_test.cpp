@@ -17,56 +17,12 @@
 
 namespace {
 
-// The search run apart from the map on the cells the map is drawn from.
-SearchResult SearchApart(const TestMap& map, MoveRule rule, Algorithm algorithm) {
-    return MakeRouteSearch(algorithm)->Run(
-        SearchGrid{map.cells.data(), map.cols, map.rows, map.end, map.start, rule});
-}
-
-void DrawTestMap(CGridMap& grid, const TestMap& map) {
-    grid.Init(map.cols, map.rows, 8, 8, 1, 1);
-    for (int y = 0; y < map.rows; ++y) {
-        for (int x = 0; x < map.cols; ++x) {
-            grid.SetCell(x, y, map.At(x, y));
-        }
-    }
-    grid.m_ptEnd = map.end;
-    grid.m_ptStart = map.start;
-}
-
 std::vector<POINT> PathOf(const CGridMap& grid) {
     const std::span<const POINT> path = grid.PathCells();
     return {path.begin(), path.end()};
 }
 
-struct RunCase {
-    RouteScenario scenario;
-    MoveRule rule;
-    Algorithm algorithm;
-};
-
-void PrintTo(const RunCase& c, std::ostream* os) {
-    *os << c.scenario.name << " " << RuleCaseName(c.rule) << " " << AlgorithmCaseName(c.algorithm);
-}
-
-std::vector<RunCase> AllRunCases() {
-    std::vector<RunCase> cases;
-    for (const RouteScenario& scenario : RouteScenarios()) {
-        for (const MoveRule rule : MOVE_RULES) {
-            for (const Algorithm algorithm : ALGORITHMS) {
-                cases.push_back(RunCase{scenario, rule, algorithm});
-            }
-        }
-    }
-    return cases;
-}
-
-std::string RunCaseName(const testing::TestParamInfo<RunCase>& info) {
-    return std::string(info.param.scenario.name) + "_" + RuleCaseName(info.param.rule) + "_" +
-           AlgorithmCaseName(info.param.algorithm);
-}
-
-class MapRunOfAlgorithm : public testing::TestWithParam<RunCase> {
+class MapRunOfAlgorithm : public testing::TestWithParam<RouteCase> {
 protected:
     void SetUp() override {
         m_map = ParseMap(GetParam().scenario.rows);
@@ -139,8 +95,10 @@ TEST_P(MapRunOfAlgorithm, LeavesLabelsInTheCellsOnlyForLee) {
     ExpectBitmapShowsMap(m_grid);
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallMaps, MapRunOfAlgorithm, testing::ValuesIn(AllRunCases()),
-                         RunCaseName);
+INSTANTIATE_TEST_SUITE_P(SmallMaps, MapRunOfAlgorithm, testing::ValuesIn(AllRouteCases()),
+                         [](const testing::TestParamInfo<RouteCase>& info) {
+                             return RouteCaseName(info.param);
+                         });
 
 const std::vector<std::string> ROOMS = {
     "##########", "#E...#...#", "#.##.#.#.#", "#.#..#.#.#",

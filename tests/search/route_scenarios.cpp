@@ -17,6 +17,32 @@ const std::vector<RouteScenario>& RouteScenarios() {
     return SCENARIOS;
 }
 
+std::vector<RouteCase> AllRouteCases() {
+    std::vector<RouteCase> cases;
+    for (const RouteScenario& scenario : RouteScenarios()) {
+        for (const MoveRule rule : MOVE_RULES) {
+            for (const Algorithm algorithm : ALGORITHMS) {
+                cases.push_back(RouteCase{scenario, rule, algorithm});
+            }
+        }
+    }
+    return cases;
+}
+
+std::string RouteCaseName(const RouteCase& routeCase) {
+    return std::string(routeCase.scenario.name) + "_" + RuleCaseName(routeCase.rule) + "_" +
+           AlgorithmCaseName(routeCase.algorithm);
+}
+
+void PrintTo(const RouteCase& routeCase, std::ostream* os) {
+    *os << RouteCaseName(routeCase);
+}
+
+SearchResult SearchApart(const TestMap& map, MoveRule rule, Algorithm algorithm) {
+    return MakeRouteSearch(algorithm)->Run(
+        SearchGrid{map.cells.data(), map.cols, map.rows, map.end, map.start, rule});
+}
+
 const char* RuleCaseName(MoveRule rule) {
     static const char* const NAMES[] = {"Eight", "EightStrict", "Four"};
     return NAMES[int(rule)];

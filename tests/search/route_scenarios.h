@@ -3,6 +3,7 @@
 // rules and the algorithms in the names of their cases.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,20 @@ struct RouteScenario {
 // An open map, a corridor, a maze, no route, the points side by side, a wall corner, a route
 // through a diagonal only and one whose corner is shut.
 const std::vector<RouteScenario>& RouteScenarios();
+
+// A scenario under a rule searched by an algorithm: every one of them, and its case's name,
+// "Maze_Four_Hadlock".
+struct RouteCase {
+    RouteScenario scenario;
+    MoveRule rule;
+    Algorithm algorithm;
+};
+std::vector<RouteCase> AllRouteCases();
+std::string RouteCaseName(const RouteCase& routeCase);
+void PrintTo(const RouteCase& routeCase, std::ostream* os);
+
+// The search run on the test map's own cells, apart from any map that holds them.
+SearchResult SearchApart(const TestMap& map, MoveRule rule, Algorithm algorithm);
 
 // "Eight", "EightStrict", "Four".
 const char* RuleCaseName(MoveRule rule);

@@ -107,36 +107,16 @@ void ExpectSoundRun(const TestMap& map, MoveRule rule, Algorithm algorithm) {
     }
 }
 
-struct Case {
-    RouteScenario scenario;
-    MoveRule rule;
-    Algorithm algorithm;
-};
-
-class RouteSearchOnMap : public testing::TestWithParam<Case> {};
+class RouteSearchOnMap : public testing::TestWithParam<RouteCase> {};
 
 TEST_P(RouteSearchOnMap, FindsASoundPath) {
     ExpectSoundRun(ParseMap(GetParam().scenario.rows), GetParam().rule, GetParam().algorithm);
 }
 
-std::vector<Case> AllCases() {
-    std::vector<Case> cases;
-    for (const RouteScenario& scenario : RouteScenarios()) {
-        for (const MoveRule rule : MOVE_RULES) {
-            for (const Algorithm algorithm : ALGORITHMS) {
-                cases.push_back(Case{scenario, rule, algorithm});
-            }
-        }
-    }
-    return cases;
-}
-
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-    return std::string(info.param.scenario.name) + "_" + RuleCaseName(info.param.rule) + "_" +
-           AlgorithmCaseName(info.param.algorithm);
-}
-
-INSTANTIATE_TEST_SUITE_P(SmallMaps, RouteSearchOnMap, testing::ValuesIn(AllCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(SmallMaps, RouteSearchOnMap, testing::ValuesIn(AllRouteCases()),
+                         [](const testing::TestParamInfo<RouteCase>& info) {
+                             return RouteCaseName(info.param);
+                         });
 
 class RouteSearchUnderRule : public testing::TestWithParam<MoveRule> {};
 

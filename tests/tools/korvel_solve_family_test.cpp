@@ -24,11 +24,6 @@ using nlohmann::json;
 
 namespace {
 
-SearchResult SearchApart(const TestMap& map, MoveRule rule, Algorithm algorithm) {
-    return MakeRouteSearch(algorithm)->Run(
-        SearchGrid{map.cells.data(), map.cols, map.rows, map.end, map.start, rule});
-}
-
 std::string PathText(const std::vector<POINT>& path) {
     std::string text;
     for (const POINT& p : path) {
@@ -43,20 +38,10 @@ std::string CostsLine(Algorithm algorithm, const SearchCosts& c) {
            ", bends " + std::to_string(c.bends) + ", bits " + std::to_string(c.bitsPerCell) + "\n";
 }
 
-struct SolveCase {
-    RouteScenario scenario;
-    MoveRule rule;
-    Algorithm algorithm;
-};
-
-void PrintTo(const SolveCase& c, std::ostream* os) {
-    *os << c.scenario.name << " " << RuleCaseName(c.rule) << " " << AlgorithmCaseName(c.algorithm);
-}
-
-class KorvelSolveFamily : public SolverTest, public testing::WithParamInterface<SolveCase> {};
+class KorvelSolveFamily : public SolverTest, public testing::WithParamInterface<RouteCase> {};
 
 TEST_P(KorvelSolveFamily, PrintsWhatTheSearchFinds) {
-    const SolveCase& c = GetParam();
+    const RouteCase& c = GetParam();
     CGridMap grid;
     DrawMap(grid, c.scenario.rows);
     const std::string file = StoreMapFile(grid, "map.map");
@@ -69,23 +54,9 @@ TEST_P(KorvelSolveFamily, PrintsWhatTheSearchFinds) {
                          "\npath:" + PathText(expected.path) + "\n");
 }
 
-std::vector<SolveCase> AllSolveCases() {
-    std::vector<SolveCase> cases;
-    for (const RouteScenario& scenario : RouteScenarios()) {
-        for (const MoveRule rule : MOVE_RULES) {
-            for (const Algorithm algorithm : ALGORITHMS) {
-                cases.push_back(SolveCase{scenario, rule, algorithm});
-            }
-        }
-    }
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(SmallMaps, KorvelSolveFamily, testing::ValuesIn(AllSolveCases()),
-                         [](const testing::TestParamInfo<SolveCase>& info) {
-                             return std::string(info.param.scenario.name) + "_" +
-                                    RuleCaseName(info.param.rule) + "_" +
-                                    AlgorithmCaseName(info.param.algorithm);
+INSTANTIATE_TEST_SUITE_P(SmallMaps, KorvelSolveFamily, testing::ValuesIn(AllRouteCases()),
+                         [](const testing::TestParamInfo<RouteCase>& info) {
+                             return RouteCaseName(info.param);
                          });
 
 class KorvelSolveCompare : public SolverTest, public testing::WithParamInterface<MoveRule> {};
