@@ -211,10 +211,7 @@ TEST_P(StudyOfASearch, StepsAlongThePathCellByCell) {
     EXPECT_EQ(path.back(), grid.m_ptEnd);
 }
 
-INSTANTIATE_TEST_SUITE_P(Algorithms, StudyOfASearch,
-                         testing::Values(Algorithm::Bidirectional, Algorithm::Hadlock,
-                                         Algorithm::AStar, Algorithm::Soukup, Algorithm::Mikami,
-                                         Algorithm::Akers),
+INSTANTIATE_TEST_SUITE_P(Algorithms, StudyOfASearch, testing::ValuesIn(AlgorithmsButLee()),
                          [](const testing::TestParamInfo<Algorithm>& info) {
                              return std::string(AlgorithmCaseName(info.param));
                          });

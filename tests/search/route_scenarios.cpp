@@ -43,6 +43,16 @@ SearchResult SearchApart(const TestMap& map, MoveRule rule, Algorithm algorithm)
         SearchGrid{map.cells.data(), map.cols, map.rows, map.end, map.start, rule});
 }
 
+std::vector<Algorithm> AlgorithmsButLee() {
+    std::vector<Algorithm> algorithms;
+    for (const Algorithm algorithm : ALGORITHMS) {
+        if (algorithm != Algorithm::Lee) {
+            algorithms.push_back(algorithm);
+        }
+    }
+    return algorithms;
+}
+
 const char* RuleCaseName(MoveRule rule) {
     static const char* const NAMES[] = {"Eight", "EightStrict", "Four"};
     return NAMES[int(rule)];

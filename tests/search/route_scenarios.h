@@ -33,6 +33,9 @@ void PrintTo(const RouteCase& routeCase, std::ostream* os);
 // The search run on the test map's own cells, apart from any map that holds them.
 SearchResult SearchApart(const TestMap& map, MoveRule rule, Algorithm algorithm);
 
+// The algorithms whose runs leave no label in a map's cells: all but Lee.
+std::vector<Algorithm> AlgorithmsButLee();
+
 // "Eight", "EightStrict", "Four".
 const char* RuleCaseName(MoveRule rule);
 // "Lee", "Bidirectional", "Hadlock", "AStar", "Soukup", "Mikami", "Akers".

@@ -230,10 +230,7 @@ TEST_P(KorvelSolveSearchRun, PlaysItsStepsInTheGifTheFramesAndThePicture) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Algorithms, KorvelSolveSearchRun,
-                         testing::Values(Algorithm::Bidirectional, Algorithm::Hadlock,
-                                         Algorithm::AStar, Algorithm::Soukup, Algorithm::Mikami,
-                                         Algorithm::Akers),
+INSTANTIATE_TEST_SUITE_P(Algorithms, KorvelSolveSearchRun, testing::ValuesIn(AlgorithmsButLee()),
                          [](const testing::TestParamInfo<Algorithm>& info) {
                              return std::string(AlgorithmCaseName(info.param));
                          });
