@@ -687,16 +687,6 @@ A map file dropped on the window from a file manager opens as with Open.</transl
         <translation>How the wave search works</translation>
     </message>
     <message>
-        <source>Волновой алгоритм Ли ищет путь с наименьшим числом шагов между двумя клетками карты. Шаг ведёт в одну из восьми соседних клеток, по прямой или по диагонали; стена непроходима.
-Поиск идёт от конечной точки. Волна 1 — это все проходимые клетки рядом с ней; волна N+1 — все ещё не помеченные проходимые клетки рядом с волной N. Каждая клетка получает номер волны, которая первой до неё дошла, и этот номер равен числу шагов от неё до конечной точки. На карте волны показаны оттенками серого, волна за волной, с задержкой из «Задержка».
-Как только волна касается начальной точки, путь найден: от начальной точки он идёт на каждом шаге в соседнюю клетку с номером на единицу меньше, пока не дойдёт до конечной. Путь показан пурпурным цветом. Если волна не находит новых клеток, пути нет; после 252 волн поиск прекращается.
-Итог поиска появляется в строке состояния: число шагов, «нет прохода», предел волн или остановка клавишей Esc.</source>
-        <translation>Lee&apos;s wave algorithm searches for a path of fewest steps between two cells of the map. A step goes to one of the eight neighbouring cells, straight or diagonally; a wall cannot be passed.
-The search starts at the end point. Wave 1 is every passable cell next to it; wave N+1 is every passable cell not yet labelled next to wave N. Each cell gets the number of the wave that reached it first, and that number is its count of steps to the end point. The map shows the waves in shades of grey, wave after wave, with the pause set in Delay.
-As soon as a wave touches the start point the path is found: from the start point it goes at each step to a neighbouring cell whose number is one less, until it reaches the end point. The path is shown in magenta. When a wave finds no new cells there is no path; after 252 waves the search ends.
-The outcome of the search appears in the status bar: the number of steps, no way through, the limit of waves, or stopped with Esc.</translation>
-    </message>
-    <message>
         <source>Правила ходов</source>
         <translation>Move rules</translation>
     </message>
@@ -1223,6 +1213,16 @@ A*: cells are taken in order of f = g + h, where g is the steps from the end poi
 Soukup: straight lines toward the target first, a wave only where a line is blocked. Very fast on an open map (8 + 1 bits), but the path is not always the shortest.
 Mikami–Tabuchi: lines from both points up to the walls, then lines across them, until lines of the two points cross (2 + 2 bits). The path is made of side moves only, with few bends, but it is not always the shortest. When one level holds more than 4096 × 4096 cells of lines, the search gives up and no path is found.
 Akers: Lee&apos;s wave again, but a cell is labelled with two bits only: 1, 1, 2, 2, … under four moves and 1, 2, 3, … under eight. The trace back follows that sequence; the path is the shortest, and there is no wave limit.</translation>
+    </message>
+    <message>
+        <source>Волновой алгоритм Ли ищет путь с наименьшим числом шагов между двумя клетками карты. Шаг ведёт в одну из восьми соседних клеток, по прямой или по диагонали (так по умолчанию; другие правила — в «Правилах ходов»); стена непроходима.
+Поиск идёт от конечной точки. Волна 1 — это все проходимые клетки рядом с ней; волна N+1 — все ещё не помеченные проходимые клетки рядом с волной N. Каждая клетка получает номер волны, которая первой до неё дошла, и этот номер равен числу шагов от неё до конечной точки. На карте волны показаны оттенками серого, волна за волной, с задержкой из «Задержка».
+Как только волна касается начальной точки, путь найден: от начальной точки он идёт на каждом шаге в соседнюю клетку с номером на единицу меньше, пока не дойдёт до конечной. Путь показан пурпурным цветом. Если волна не находит новых клеток, пути нет; после 252 волн поиск прекращается.
+Итог поиска появляется в строке состояния: число шагов, «нет прохода», предел волн или остановка клавишей Esc.</source>
+        <translation>Lee&apos;s wave algorithm searches for a path of fewest steps between two cells of the map. A step goes to one of the eight neighbouring cells, straight or diagonally (so by default; the other rules are under Move rules); a wall cannot be passed.
+The search starts at the end point. Wave 1 is every passable cell next to it; wave N+1 is every passable cell not yet labelled next to wave N. Each cell gets the number of the wave that reached it first, and that number is its count of steps to the end point. The map shows the waves in shades of grey, wave after wave, with the pause set in Delay.
+As soon as a wave touches the start point the path is found: from the start point it goes at each step to a neighbouring cell whose number is one less, until it reaches the end point. The path is shown in magenta. When a wave finds no new cells there is no path; after 252 waves the search ends.
+The outcome of the search appears in the status bar: the number of steps, no way through, the limit of waves, or stopped with Esc.</translation>
     </message>
 </context>
 </TS>
