@@ -9,6 +9,7 @@
 #include "app/delay_dlg.h"
 #include "app/export_scale_dlg.h"
 #include "app/generator_dlg.h"
+#include "app/maze_dlg.h"
 #include "app/memory_step.h"
 #include "app/random_walls_dlg.h"
 #include "app/run_outcome.h"
@@ -41,6 +42,10 @@ constexpr LPCTSTR ZOOM_ENTRY = "Zoom";
 constexpr LPCTSTR NUMBERS_ENTRY = "WaveNumbers";
 constexpr LPCTSTR READABLE_ENTRY = "ReadableColours";
 constexpr LPCTSTR WAVES_ENTRY = "WavesPanel";
+// Where they keep the runs' rule of moves and algorithm, by the names korvel-solve takes.
+constexpr LPCTSTR SEARCH_SECTION = "Search";
+constexpr LPCTSTR MOVES_ENTRY = "Moves";
+constexpr LPCTSTR ALGORITHM_ENTRY = "Algorithm";
 
 }  // namespace
 
@@ -81,6 +86,12 @@ void CKorvelView::OnInitialUpdate() {
         // A zoom that is none of the list's, from a damaged file, goes to the one below it.
         view.scale = ZoomedScale(view.scale, 0);
         m_grid.SetView(view, POINT{0, 0});
+        // A name that is none of theirs, from a damaged file, leaves the default.
+        m_grid.m_moveRule = ParseMoveRule(pApp->GetProfileString(SEARCH_SECTION, MOVES_ENTRY, ""))
+                                .value_or(MoveRule::Eight);
+        m_grid.m_algorithm =
+            ParseAlgorithm(pApp->GetProfileString(SEARCH_SECTION, ALGORITHM_ENTRY, ""))
+                .value_or(Algorithm::Lee);
     }
     LayOut();
 }
@@ -141,16 +152,30 @@ BOOL CKorvelView::OnEraseBkgnd(CDC* pDC) {
     return CView::OnEraseBkgnd(pDC);
 }
 
+// A run of Lee's paints its waves as the engine spreads them; any other is searched at once,
+// before the map changes (memory running out leaves the map as it was), and then replayed from
+// its first step, which Esc stops as it stops any replay.
 void CKorvelView::OnPathRun() {
     EndStudy();
-    m_grid.FindPath();
+    if (!RunMemoryStep([this] { m_grid.FindPath(); })) {
+        return;
+    }
     if (m_grid.BeginStudy()) {
         m_bars.SetStudy(&m_grid.m_study);
+        if (m_grid.m_study.GetAlgorithm() != Algorithm::Lee) {
+            m_grid.StartReplay();
+        }
     }
     if (CFrameWnd* pFrame = GetParentFrame()) {
-        pFrame->SetMessageText(
-            RunOutcomeText(m_grid.m_nPathLength, m_grid.m_pWave->m_bStopped).c_str());
+        pFrame->SetMessageText(OutcomeMessage().c_str());
     }
+}
+
+std::string CKorvelView::OutcomeMessage() const {
+    if (m_grid.m_study.IsActive() && m_grid.m_study.GetAlgorithm() != Algorithm::Lee) {
+        return SearchCostsText(m_grid.m_study);
+    }
+    return RunOutcomeText(m_grid.m_nPathLength, m_grid.m_pWave->m_bStopped);
 }
 
 void CKorvelView::OnPathSizes() {
@@ -235,13 +260,13 @@ void CKorvelView::OnUpdatePointWall(CCmdUI* pCmdUI) {
 }
 
 void CKorvelView::OnPathMaze() {
-    CGeneratorDlg dlg;
+    CMazeDlg dlg(m_grid.m_moveRule);
     OfferGenerated(dlg);
     if (dlg.DoModal() == IDOK) {
         m_bRandomEnd = dlg.m_bRandomEnd;
         PutGenerated(
-            [&dlg](EndPlacement end) {
-                return GenerateMaze(dlg.m_nCols, dlg.m_nRows, dlg.m_nSeed, end);
+            [&dlg, rule = m_grid.m_moveRule](EndPlacement end) {
+                return GenerateMaze(dlg.m_nCols, dlg.m_nRows, dlg.m_nSeed, end, rule);
             },
             IDS_MAZE_MADE);
     }
@@ -255,9 +280,9 @@ void CKorvelView::OnPathRandomWalls() {
         m_bRandomEnd = dlg.m_bRandomEnd;
         m_nWallDensity = dlg.m_nDensity;
         PutGenerated(
-            [&dlg](EndPlacement end) {
+            [&dlg, rule = m_grid.m_moveRule](EndPlacement end) {
                 return GenerateRandomWalls(dlg.m_nCols, dlg.m_nRows, dlg.m_nDensity, dlg.m_nSeed,
-                                           end);
+                                           end, rule);
             },
             IDS_WALLS_MADE);
     }
@@ -268,6 +293,26 @@ void CKorvelView::OfferGenerated(CGeneratorDlg& dlg) const {
     dlg.m_nRows = std::clamp(m_grid.m_nRows, GENERATED_MIN_SIDE, GENERATED_MAX_SIDE);
     dlg.m_nSeed = int(NewSeed());
     dlg.m_bRandomEnd = m_bRandomEnd;
+}
+
+void CKorvelView::SetMoveRule(MoveRule rule) {
+    m_grid.m_moveRule = rule;
+    if (CWinApp* pApp = AfxGetApp()) {
+        pApp->WriteProfileString(SEARCH_SECTION, MOVES_ENTRY,
+                                 std::string(MoveRuleName(rule)).c_str());
+    }
+}
+
+void CKorvelView::SetAlgorithm(Algorithm algorithm) {
+    m_grid.m_algorithm = algorithm;
+    if (CWinApp* pApp = AfxGetApp()) {
+        pApp->WriteProfileString(SEARCH_SECTION, ALGORITHM_ENTRY,
+                                 std::string(AlgorithmName(algorithm)).c_str());
+    }
+}
+
+void CKorvelView::SetRadio(CCmdUI* pCmdUI, bool bOn) {
+    pCmdUI->SetRadio(bOn ? TRUE : FALSE);
 }
 
 template <typename Generate>
@@ -518,7 +563,7 @@ void CKorvelView::StepShown() {
     m_bars.Invalidate(FALSE);
     std::string message = TraceStepText(m_grid.m_study);
     if (message.empty()) {
-        message = RunOutcomeText(m_grid.m_nPathLength, m_grid.m_pWave->m_bStopped);
+        message = OutcomeMessage();
     }
     if (CFrameWnd* pFrame = GetParentFrame()) {
         pFrame->SetMessageText(message.c_str());

@@ -8,9 +8,9 @@
 // map's picture on the clipboard, and a printed page shows it. After a run it lets the run be
 // studied: stepped through wave by wave and along the path, replayed, charted in the waves panel
 // (View > Waves) and told of in two status-bar panes; any edit, a new run, Open or New ends the
-// study. It keeps the map window's view (zoom, wave numbers, readable colours) in the settings, and
-// exports the map's picture and a run of it, in that view at a scale asked for, as PNG and GIF
-// files.
+// study. It keeps the map window's view (zoom, wave numbers, readable colours) and the runs' rule
+// of moves and algorithm in the settings, and exports the map's picture and a run of it, in that
+// view at a scale asked for, as PNG and GIF files.
 #pragma once
 
 #include <functional>
@@ -45,7 +45,8 @@ public:
     void OnSize(UINT nType, int cx, int cy) override;
     BOOL OnEraseBkgnd(CDC* pDC) override;
 
-    // The run, then how it ended in the status bar's message pane.
+    // The run, then how it ended in the status bar's message pane. A run of another algorithm
+    // than Lee's, made at once, is then played step by step at the delay.
     void OnPathRun();
     void OnPathSizes();
     void OnPathShowHide();
@@ -65,6 +66,23 @@ public:
     // end point's place; the map keeps its pitch while the picture fits (GeneratedGeometry).
     void OnPathMaze();
     void OnPathRandomWalls();
+    // The rule of moves and the algorithm of the runs, radio items kept in the settings.
+    template <MoveRule R>
+    void OnPathMoves() {
+        SetMoveRule(R);
+    }
+    template <MoveRule R>
+    void OnUpdatePathMoves(CCmdUI* pCmdUI) {
+        SetRadio(pCmdUI, m_grid.m_moveRule == R);
+    }
+    template <Algorithm A>
+    void OnPathAlgorithm() {
+        SetAlgorithm(A);
+    }
+    template <Algorithm A>
+    void OnUpdatePathAlgorithm(CCmdUI* pCmdUI) {
+        SetRadio(pCmdUI, m_grid.m_algorithm == A);
+    }
     // Undo and redo: the drawing before the last edit, or after the edit taken back last, with
     // no waves and no path; each marks the document modified.
     void OnEditUndo();
@@ -147,6 +165,13 @@ private:
 
     // What a generator's dialog offers: the map's sides, a fresh seed, the end point's place.
     void OfferGenerated(CGeneratorDlg& dlg) const;
+    // The map's runs from now on, and the settings.
+    void SetMoveRule(MoveRule rule);
+    void SetAlgorithm(Algorithm algorithm);
+    static void SetRadio(CCmdUI* pCmdUI, bool bOn);
+    // The message pane's text for the run studied: how it ended, and for a run of another
+    // algorithm than Lee's what it cost.
+    std::string OutcomeMessage() const;
     // Makes the map that generate(end placement) gives the drawing, at the geometry it takes, as
     // one edit, and names its seed in the status bar with the string nIDMade, and the new pitch
     // when it had to change; when memory runs out on the way the map stays as it was and the

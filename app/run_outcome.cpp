@@ -1,8 +1,11 @@
 #include "app/run_outcome.h"
 
+#include "app/commands.h"
 #include "map/run_outcome.h"
+#include "map/run_study.h"
 #include "platform/ui/string_table.h"
 #include "res/resource.h"
+#include "search/mikami_tabuchi_search.h"
 
 std::string RunOutcomeText(int nPathLength, BOOL bStopped) {
     const RunOutcome outcome = RunOutcomeOf(nPathLength, bStopped);
@@ -17,4 +20,24 @@ std::string RunOutcomeText(int nPathLength, BOOL bStopped) {
             break;
     }
     return AfxLoadString(IDS_RUN_STOPPED);
+}
+
+std::string SearchCostsText(const RunStudy& study) {
+    std::string name;
+    AfxExtractSubString(name, AfxLoadString(AlgorithmCommand(study.GetAlgorithm())).c_str(), 1);
+    const SearchCosts costs = study.Costs();
+    const auto number = [](auto n) { return std::to_string(n); };
+    if (study.GaveUp()) {
+        return AfxFormatStrings(
+            IDS_RUN_GAVE_UP,
+            {name, number(MAX_LINE_CELLS), number(costs.cellsLabelled), number(costs.steps)});
+    }
+    if (costs.pathLength <= 0) {
+        return AfxFormatStrings(
+            IDS_RUN_COSTS_NO_ROUTE,
+            {name, number(costs.cellsLabelled), number(costs.steps), number(costs.bitsPerCell)});
+    }
+    return AfxFormatStrings(IDS_RUN_COSTS,
+                            {name, number(costs.pathLength), number(costs.cellsLabelled),
+                             number(costs.steps), number(costs.bends), number(costs.bitsPerCell)});
 }

@@ -21,18 +21,20 @@ std::string StepPaneText(const RunStudy& study) {
         return AfxFormatStrings(IDS_STEP_TRACE, {Number(nTrace), Number(study.TraceLength())});
     }
     const int nWave = study.ShownWave(nStep);
+    const bool bLee = study.GetAlgorithm() == Algorithm::Lee;
     if (study.WaveMetStart(nWave)) {
-        return AfxFormatCount(IDS_STEP_WAVE_MET, study.CellsOfWave(nWave),
-                              {Number(nWave), Number(study.WaveCount())});
+        return AfxFormatCount(bLee ? IDS_STEP_WAVE_MET : IDS_STEP_SEARCH_MET,
+                              study.CellsOfWave(nWave), {Number(nWave), Number(study.WaveCount())});
     }
     return AfxFormatCount(
-        IDS_STEP_WAVE, study.CellsOfWave(nWave),
+        bLee ? IDS_STEP_WAVE : IDS_STEP_SEARCH, study.CellsOfWave(nWave),
         {Number(nWave), Number(study.WaveCount()), Number(study.CellsUpToWave(nWave))});
 }
 
 std::string TraceStepText(const RunStudy& study) {
+    // Only Lee's trace goes down the wave numbers; another algorithm's path is its own.
     const int nTrace = study.IsActive() ? study.ShownTrace(study.Step()) : 0;
-    if (nTrace == 0 || study.Step() == study.LastStep()) {
+    if (nTrace == 0 || study.Step() == study.LastStep() || study.GetAlgorithm() != Algorithm::Lee) {
         return std::string();
     }
     const POINT cell = study.TraceCell(nTrace);

@@ -7,8 +7,10 @@
 class RunStudy;
 
 // "волна k из N: c клеток, всего s" on the waves ("волна k из N: c клеток, дошла до начальной
-// точки" on the one that reached the start point), "шаг i из L" on the back-trace, whose last
-// step is the end of a run that found its path; empty when nothing is studied.
+// точки" on the one that reached the start point), "шаг поиска k из N: ..." on the steps of
+// another algorithm than Lee's, "шаг i из L" on the back-trace, whose last step is the end of a
+// run that found its path; empty when nothing is studied.
 std::string StepPaneText(const RunStudy& study);
-// On a back-trace step before the end: which cell it took and why; empty on any other step.
+// On a back-trace step of Lee's before the end: which cell it took and why; empty on any other
+// step.
 std::string TraceStepText(const RunStudy& study);

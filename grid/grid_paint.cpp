@@ -76,15 +76,16 @@ BOOL CGrid::PreCreateWindow(CREATESTRUCT& cs) {
     return CWnd::PreCreateWindow(cs);
 }
 
-// While a run is studied, the map at the study's step: before the end the bits it composes,
-// and on a wave's step the wave's caption in the corner, as the run left it after that wave.
+// While a run is studied, the map at the study's step: the bits it composes (but at the end of a
+// run of Lee's, whose waves the map's cells hold), and on a wave of Lee's the wave's caption in
+// the corner, as the run left it after that wave.
 // A step that picks out a cell is composed with its marker in any view.
 void CGrid::OnPaint() {
     CPaintDC dc(this);
     if (m_hBitmap == nullptr) {
         return;
     }
-    const bool bStudyStep = m_study.IsActive() && m_study.Step() < m_study.LastStep();
+    const bool bStudyStep = m_study.IsActive() && !m_study.ShowsTheMap(m_study.Step());
     const CellLayout layout = LayoutOf(*this);
     POINT marked;
     if (!IsBitmapView(m_view, layout) || m_study.MarkedCell(m_study.Step(), marked)) {
@@ -105,7 +106,7 @@ void CGrid::OnPaint() {
                             picture.rgb.data());
         }
         PaintBackground(&dc);
-        if (bStudyStep && m_study.ShownTrace(m_study.Step()) == 0 && m_study.Step() > 0) {
+        if (m_study.ShowsWaveCaption(m_study.Step())) {
             WriteWaveCaption(dc, m_study.ShownWave(m_study.Step()));
         }
         return;
@@ -129,7 +130,7 @@ void CGrid::OnPaint() {
         }
         brush.DeleteObject();
     }
-    if (bStudyStep && m_study.ShownTrace(m_study.Step()) == 0 && m_study.Step() > 0) {
+    if (m_study.ShowsWaveCaption(m_study.Step())) {
         WriteWaveCaption(dc, m_study.ShownWave(m_study.Step()));
     }
 }

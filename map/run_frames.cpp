@@ -62,11 +62,11 @@ void PlayRun(const RunRecorder& run, const std::function<void(const RunFrame&)>&
     for (int y = 0; y < run.m_nBitmapHeight; ++y) {
         std::copy_n(bits.data() + size_t(y) * stride, width, picture.data() + size_t(y) * width);
     }
-    show(RunFrame{RunFrame::first, picture.data(), RECT{0, 0, width, run.m_nBitmapHeight}, 0,
-                  nullptr});
+    show(RunFrame{
+        RunFrame::first, picture.data(), RECT{0, 0, width, run.m_nBitmapHeight}, {}, nullptr});
 
     for (int k = 1; k <= study.WaveCount(); ++k) {
-        const BYTE code = BYTE(k);
+        std::bitset<256> codes;
         RECT changed{};
         for (const int cell : study.WaveCells(k)) {
             RECT rc;
@@ -74,13 +74,15 @@ void PlayRun(const RunRecorder& run, const std::function<void(const RunFrame&)>&
             if (IsRectEmpty(&rc)) {
                 continue;
             }
+            const BYTE code = study.WaveCellCode(cell);
+            codes.set(code);
             for (LONG y = rc.top; y < rc.bottom; ++y) {
                 BYTE* row = picture.data() + size_t(y) * width;
                 std::fill(row + rc.left, row + rc.right, code);
             }
             AddToBounds(changed, rc);
         }
-        show(RunFrame{RunFrame::wave, picture.data(), changed, code, nullptr});
+        show(RunFrame{RunFrame::wave, picture.data(), changed, codes, nullptr});
     }
 
     const std::vector<RECT> path = study.Overlay(study.LastStep());
@@ -88,7 +90,7 @@ void PlayRun(const RunRecorder& run, const std::function<void(const RunFrame&)>&
     for (const RECT& rc : path) {
         AddToBounds(changed, rc);
     }
-    show(RunFrame{RunFrame::last, picture.data(), changed, 0, &path});
+    show(RunFrame{RunFrame::last, picture.data(), changed, {}, &path});
 }
 
 void PlayRunView(const RunRecorder& run, const MapView& view,
@@ -106,14 +108,14 @@ void PlayRunView(const RunRecorder& run, const MapView& view,
     show(ViewFrame{RunFrame::first, &screen, whole, &parts});
 
     // Each wave repaints its own cells, and the last frame the path's blocks, over the frame
-    // before: the cells of a wave hold its code from then on, and the path's cells keep theirs
-    // under the path.
+    // before: the cells of a wave hold its code (or their labels') from then on, and the path's
+    // cells keep theirs under the path.
     const bool label = ShowsNumbers(view, layout);
     for (int k = 1; k <= study.WaveCount(); ++k) {
-        const BYTE code = BYTE(k);
         RECT changed{};
         parts.clear();
         for (const int cell : study.WaveCells(k)) {
+            const BYTE code = study.WaveCellCode(cell);
             cells[size_t(cell)] = code;
             RECT rc;
             run.GetCellBlock(cell % run.m_nCols, cell / run.m_nCols, &rc);

@@ -53,8 +53,8 @@ std::vector<BYTE> ChangedPixels(const RunFrame& frame, int width, BYTE pathIndex
         const BYTE* in = frame.pixels + size_t(y) * width + rc.left;
         BYTE* out = pixels.data() + size_t(y - rc.top) * stride;
         for (size_t x = 0; x < stride; ++x) {
-            if (in[x] == frame.code) {
-                out[x] = frame.code;
+            if (frame.codes[in[x]]) {
+                out[x] = in[x];
             }
         }
     }

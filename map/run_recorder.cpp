@@ -13,6 +13,7 @@ void RunRecorder::RunCopyOf(CGridMap& map) {
     CArchive ar(&file, CArchive::load);
     Serialize(ar);
     m_moveRule = map.m_moveRule;
+    m_algorithm = map.m_algorithm;
     FindPath();
 }
 

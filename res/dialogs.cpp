@@ -122,7 +122,12 @@ constexpr std::array<DialogControl, 3> RandomEndAndButtons(int y) {
     }};
 }
 
-constexpr auto MAZE = Join(GENERATED_MAP, RandomEndAndButtons(70));
+constexpr auto MAZE =
+    Join(GENERATED_MAP, RandomEndAndButtons(70),
+         std::array<DialogControl, 1>{{
+             // What the maze promises under the rule of moves in force, told by the dialog.
+             {C::Label, IDC_MAZE_ROUTES, nullptr, 10, 86, 169, 32, SS_NOPREFIX},
+         }});
 
 constexpr auto RANDOM_WALLS =
     Join(GENERATED_MAP,
@@ -147,7 +152,7 @@ const DialogTemplate g_dlgSizes{IDD_SIZES, AFX_TEXT("Dialog", "Размеры"),
                                 SIZES};
 const DialogTemplate g_dlgDelay{
     IDD_DELAY, AFX_TEXT("Dialog", "Введите задержку:"), 186, 95, FONT, POINTS, DELAY};
-const DialogTemplate g_dlgMaze{IDD_MAZE, AFX_TEXT("Dialog", "Лабиринт"), 186, 88, FONT, POINTS,
+const DialogTemplate g_dlgMaze{IDD_MAZE, AFX_TEXT("Dialog", "Лабиринт"), 186, 124, FONT, POINTS,
                                MAZE};
 const DialogTemplate g_dlgRandomWalls{
     IDD_RANDOM_WALLS, AFX_TEXT("Dialog", "Случайные стены"), 186, 118, FONT, POINTS, RANDOM_WALLS};

@@ -23,12 +23,18 @@ constexpr int IDC_SEED = 1010;
 constexpr int IDC_DENSITY = 1011;
 constexpr int IDC_SCALE = 1012;
 constexpr int IDC_RANDOM_END = 1013;
+constexpr int IDC_MAZE_ROUTES = 1014;
 
 // How a search run ended, for the status bar.
 constexpr UINT IDS_RUN_FOUND = 200;
 constexpr UINT IDS_RUN_NO_ROUTE = 201;
 constexpr UINT IDS_RUN_LIMIT = 202;
 constexpr UINT IDS_RUN_STOPPED = 203;
+// What a run of another algorithm than Lee's cost: its name and the path's length, the cells
+// labelled, the steps, the bends and the bits a cell; without a route; given up at its limit.
+constexpr UINT IDS_RUN_COSTS = 205;
+constexpr UINT IDS_RUN_COSTS_NO_ROUTE = 206;
+constexpr UINT IDS_RUN_GAVE_UP = 207;
 // The caption the map window writes over its top-left corner after each wave; %d: the wave.
 constexpr UINT IDS_WAVE_CAPTION = 204;
 // korvel's usage on the command line, and the line after a usage error that points to it.
@@ -39,6 +45,10 @@ constexpr UINT IDS_MAZE_MADE = 213;
 constexpr UINT IDS_WALLS_MADE = 214;
 // A generated map's message when its pitch had to change; %1 the message, %2 x %3 the pitch.
 constexpr UINT IDS_PITCH_FITTED = 215;
+// What the Maze dialog says a maze holds under the rule of moves: one route between any two
+// cells, or one route of side moves that the diagonals cut at every turn.
+constexpr UINT IDS_MAZE_ONE_ROUTE = 216;
+constexpr UINT IDS_MAZE_CUTS_TURNS = 217;
 // The export dialogs: their titles and file types.
 constexpr UINT IDS_EXPORT_PICTURE = 250;
 constexpr UINT IDS_EXPORT_ANIMATION = 251;
@@ -75,6 +85,9 @@ constexpr UINT IDS_STEP_WAVE = 232;
 constexpr UINT IDS_STEP_TRACE = 233;
 constexpr UINT IDS_TRACE_WHY = 234;
 constexpr UINT IDS_STEP_WAVE_MET = 235;
+// A step of a run of another algorithm than Lee's, and the one that reached the start point.
+constexpr UINT IDS_STEP_SEARCH = 236;
+constexpr UINT IDS_STEP_SEARCH_MET = 237;
 
 // The pseudo-code of each search, a line a step of its run can point at.
 constexpr UINT IDS_PSEUDO_CODE_LEE = 290;

@@ -14,7 +14,7 @@ SearchResult LeeSearch::Run(const SearchGrid& grid) const {
     engine.m_moveRule = grid.rule;
     std::vector<POINT> steps(MAX_WAVE);
     SearchResult out;
-    out.bitsPerCell = 8;
+    out.bitsPerCell = LEE_BITS_PER_CELL;
     out.result = engine.Run(steps.data(), MAX_WAVE, grid.target.x, grid.target.y, grid.source.x,
                             grid.source.y, nullptr, nullptr);
     const RunRecord& record = engine.m_record;

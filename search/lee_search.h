@@ -4,6 +4,9 @@
 
 #include "search/route_search.h"
 
+// The bits a cell holds its wave number in.
+inline constexpr int LEE_BITS_PER_CELL = 8;
+
 class LeeSearch : public RouteSearch {
 public:
     SearchResult Run(const SearchGrid& grid) const override;

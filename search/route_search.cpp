@@ -14,6 +14,7 @@ struct AlgorithmRow {
     Algorithm algorithm;
     std::string_view name;
     bool fewestSteps;
+    bool labelsFromZero;
     std::unique_ptr<RouteSearch> (*make)();
 };
 
@@ -23,13 +24,13 @@ std::unique_ptr<RouteSearch> Make() {
 }
 
 constexpr AlgorithmRow ALGORITHM_ROWS[] = {
-    {Algorithm::Lee, "lee", true, &Make<LeeSearch>},
-    {Algorithm::Bidirectional, "bidirectional", true, &Make<BidirectionalLee>},
-    {Algorithm::Hadlock, "hadlock", true, &Make<HadlockSearch>},
-    {Algorithm::AStar, "astar", true, &Make<AStarSearch>},
-    {Algorithm::Soukup, "soukup", false, &Make<SoukupSearch>},
-    {Algorithm::Mikami, "mikami", false, &Make<MikamiTabuchiSearch>},
-    {Algorithm::Akers, "akers", true, &Make<AkersCoding>},
+    {Algorithm::Lee, "lee", true, false, &Make<LeeSearch>},
+    {Algorithm::Bidirectional, "bidirectional", true, false, &Make<BidirectionalLee>},
+    {Algorithm::Hadlock, "hadlock", true, true, &Make<HadlockSearch>},
+    {Algorithm::AStar, "astar", true, false, &Make<AStarSearch>},
+    {Algorithm::Soukup, "soukup", false, true, &Make<SoukupSearch>},
+    {Algorithm::Mikami, "mikami", false, true, &Make<MikamiTabuchiSearch>},
+    {Algorithm::Akers, "akers", true, false, &Make<AkersCoding>},
 };
 
 const AlgorithmRow& RowOf(Algorithm algorithm) {
@@ -58,6 +59,10 @@ std::optional<Algorithm> ParseAlgorithm(std::string_view name) {
 
 bool FindsFewestSteps(Algorithm algorithm) {
     return RowOf(algorithm).fewestSteps;
+}
+
+bool LabelsFromZero(Algorithm algorithm) {
+    return RowOf(algorithm).labelsFromZero;
 }
 
 std::unique_ptr<RouteSearch> MakeRouteSearch(Algorithm algorithm) {

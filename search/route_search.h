@@ -34,6 +34,9 @@ std::string_view AlgorithmName(Algorithm algorithm);
 std::optional<Algorithm> ParseAlgorithm(std::string_view name);
 // Whether the algorithm's path always has the fewest steps the rule allows.
 bool FindsFewestSteps(Algorithm algorithm);
+// Whether the algorithm labels cells from 0 (a detour or a level) rather than from 1 (a wave, a
+// number of steps or a code).
+bool LabelsFromZero(Algorithm algorithm);
 
 class RouteSearch {
 public:

@@ -1,9 +1,13 @@
 #include "tools/solve_compare.h"
 
+#include "platform/ui/translation.h"
+#include "tools/solve_texts.h"
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "map/map.h"
+#include "map/run_study.h"
 #include "search/search_costs.h"
 
 namespace {
@@ -13,13 +17,15 @@ struct ComparedRun {
     SearchCosts costs;
 };
 
-// Each algorithm's run on the map's cells, the waves of an earlier run seen as free cells.
-std::vector<ComparedRun> RunAll(const CGridMap& map, const std::vector<Algorithm>& algorithms) {
-    const SearchGrid grid{map.m_pCells, map.m_nCols,   map.m_nRows,
-                          map.m_ptEnd,  map.m_ptStart, map.m_moveRule};
+// Each algorithm's run of the map, each erasing the waves of the one before.
+std::vector<ComparedRun> RunAll(CGridMap& map, const std::vector<Algorithm>& algorithms) {
     std::vector<ComparedRun> runs;
     for (const Algorithm algorithm : algorithms) {
-        runs.push_back({algorithm, CostsOf(MakeRouteSearch(algorithm)->Run(grid), map.m_ptStart)});
+        map.m_algorithm = algorithm;
+        map.FindPath();
+        RunStudy study;
+        study.Take(map);
+        runs.push_back({algorithm, study.Costs()});
     }
     return runs;
 }
@@ -34,22 +40,20 @@ bool ParseAlgorithmList(const std::string& list, std::vector<Algorithm>& algorit
     while (std::getline(names, name, ',')) {
         const std::optional<Algorithm> algorithm = ParseAlgorithm(name);
         if (!algorithm) {
-            error =
-                "--compare takes algorithms from lee, bidirectional, hadlock, astar, soukup, "
-                "mikami and akers, not '" +
-                name + "'";
+            error = SolveText(AFX_TEXT("KorvelSolve", "--compare takes %1, not '%2'"),
+                              {std::string(ALGORITHM_NAMES), std::string(name)});
             return false;
         }
         algorithms.push_back(*algorithm);
     }
     if (algorithms.empty()) {
-        error = "--compare needs at least one algorithm";
+        error = SolveText(AFX_TEXT("KorvelSolve", "--compare needs at least one algorithm"));
         return false;
     }
     return true;
 }
 
-std::string CompareLines(const CGridMap& map, const std::vector<Algorithm>& algorithms) {
+std::string CompareLines(CGridMap& map, const std::vector<Algorithm>& algorithms) {
     std::string lines;
     for (const ComparedRun& run : RunAll(map, algorithms)) {
         const SearchCosts& c = run.costs;
@@ -61,7 +65,7 @@ std::string CompareLines(const CGridMap& map, const std::vector<Algorithm>& algo
     return lines;
 }
 
-std::string CompareJson(const CGridMap& map, const std::vector<Algorithm>& algorithms) {
+std::string CompareJson(CGridMap& map, const std::vector<Algorithm>& algorithms) {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const ComparedRun& run : RunAll(map, algorithms)) {
         nlohmann::ordered_json object;

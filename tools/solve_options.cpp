@@ -11,6 +11,7 @@
 #include "map/map.h"
 #include "map/map_generator.h"
 #include "map/text_map.h"
+#include "tools/solve_compare.h"
 #include "tools/solve_output_table.h"
 #include "tools/solve_texts.h"
 
@@ -122,7 +123,7 @@ struct SolveSetting {
     const char* usage;
 };
 
-const std::array<SolveSetting, 13> SOLVE_SETTINGS{{
+const std::array<SolveSetting, 16> SOLVE_SETTINGS{{
     {"--start", "X,Y",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseCell("--start", value, options.start, error);
@@ -196,6 +197,31 @@ const std::array<SolveSetting, 13> SOLVE_SETTINGS{{
      },
      AFX_TEXT("KorvelSolve",
               "show the texts in English (en), Russian (ru), or as they stand (none)")},
+    {"--moves", "RULE",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         options.moves = ParseMoveRule(value);
+         if (!options.moves) {
+             error = SolveText(AFX_TEXT("KorvelSolve", "--moves takes 8, 8-strict or 4, not '%1'"),
+                               {value});
+         }
+         return options.moves.has_value();
+     },
+     AFX_TEXT("KorvelSolve", "move by RULE: 8 (default), 8-strict or 4 (see below)")},
+    {"--algorithm", "NAME",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         options.algorithm = ParseAlgorithm(value);
+         if (!options.algorithm) {
+             error = SolveText(AFX_TEXT("KorvelSolve", "--algorithm takes %1, not '%2'"),
+                               {std::string(ALGORITHM_NAMES), value});
+         }
+         return options.algorithm.has_value();
+     },
+     AFX_TEXT("KorvelSolve", "search with the algorithm NAME (default lee, see below)")},
+    {"--compare", "LIST",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         return ParseAlgorithmList(value, options.compare, error);
+     },
+     AFX_TEXT("KorvelSolve", "run each algorithm of LIST (a,b,...), print what each cost")},
 }};
 
 std::string NeedsAValue(const char* option) {
@@ -417,8 +443,27 @@ bool CheckOutputs(const SolveOptions& options, std::string& error) {
     return true;
 }
 
+// --compare runs several algorithms and prints their costs, nothing else.
+bool CheckCompare(const SolveOptions& options, std::string& error) {
+    if (options.compare.empty()) {
+        return true;
+    }
+    if (options.algorithm) {
+        error = SolveText(AFX_TEXT(
+            "KorvelSolve", "--compare names its algorithms: --algorithm does not go with it"));
+        return false;
+    }
+    if (Asks(options, [](const SolveOutput&) { return true; })) {
+        error = SolveText(
+            AFX_TEXT("KorvelSolve", "--compare prints what each run cost: %1 does not go with it"),
+            {OptionsOf([](const SolveOutput&) { return true; })});
+        return false;
+    }
+    return true;
+}
+
 bool CheckCombination(const SolveOptions& options, std::string& error) {
-    if (!CheckNewMap(options, error)) {
+    if (!CheckNewMap(options, error) || !CheckCompare(options, error)) {
         return false;
     }
     if (options.maps.empty() && options.newKind.empty()) {
@@ -509,6 +554,12 @@ void PrintUsage(std::FILE* out) {
     PrintOption(out, "-h, --help", nullptr, AFX_TEXT("KorvelSolve", "print this help"));
     PrintOption(out, "--version", nullptr, AFX_TEXT("KorvelSolve", "print the version"));
     std::fputs(SolveText(AFX_TEXT("KorvelSolve",
+                                  "Rules: 8 is the eight neighbours, a diagonal open unless both "
+                                  "side cells of its\n"
+                                  "corner are walls; 8-strict opens it only when neither is; 4 is "
+                                  "the four sides.\n"
+                                  "Algorithms: lee, bidirectional, hadlock, astar, soukup, mikami "
+                                  "and akers.\n"
                                   "Options take their value as --opt VALUE or --opt=VALUE.\n"
                                   "Exit status: 0 after a run, 1 on a usage error, 2 when a map is "
                                   "refused or a file\n"

@@ -15,6 +15,7 @@
 #include "map/run_frames.h"
 #include "map/run_gif.h"
 #include "map/run_recorder.h"
+#include "map/study_view.h"
 #include "picture/png_encoder.h"
 #include "picture/png_frame_encoder.h"
 #include "platform/core/archive.h"
@@ -178,8 +179,15 @@ void StoreMap(CGridMap& map, const std::string& path) {
     Write(path, file.Data());
 }
 
-void StorePicture(const CGridMap& map, const MapView& view, const std::string& path) {
-    StorePng(ComposePicture(map, view), path);
+void StorePicture(const RunRecorder& run, const MapView& view, const std::string& path) {
+    const RunStudy& study = run.Study();
+    if (!study.IsActive() || study.ShowsTheMap(study.LastStep())) {
+        StorePng(ComposePicture(run, view), path);
+        return;
+    }
+    const SIZE size = ViewSize(view, LayoutOf(run));
+    StorePng(ComposeStepView(run, study, study.LastStep(), view, RECT{0, 0, size.cx, size.cy}),
+             path);
 }
 
 void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const std::string& path) {

@@ -9,13 +9,9 @@
 #include "search/akers_coding.h"
 #include "search/route_search.h"
 #include "search/search_costs.h"
-#include "tests/support/test_map.h"
+#include "tests/search/route_scenarios.h"
 
 namespace {
-
-const char* const RULE_NAMES[] = {"Eight", "EightStrict", "Four"};
-const char* const ALGORITHM_CASE_NAMES[] = {"Lee",    "Bidirectional", "Hadlock", "AStar",
-                                            "Soukup", "Mikami",        "Akers"};
 
 SearchGrid GridOf(const TestMap& map, MoveRule rule) {
     return SearchGrid{map.cells.data(), map.cols, map.rows, map.end, map.start, rule};
@@ -46,7 +42,7 @@ bool Legal(const TestMap& map, MoveRule rule, POINT from, POINT to) {
 // whenever one exists, and a record of distinct free cells, step by step.
 void ExpectSoundRun(const TestMap& map, MoveRule rule, Algorithm algorithm) {
     SCOPED_TRACE(testing::Message()
-                 << ALGORITHM_CASE_NAMES[int(algorithm)] << " under " << RULE_NAMES[int(rule)]);
+                 << AlgorithmCaseName(algorithm) << " under " << RuleCaseName(rule));
     const SearchResult out = MakeRouteSearch(algorithm)->Run(GridOf(map, rule));
     // Mikami and Tabuchi's lines move along the sides whatever the rule.
     const MoveRule pathRule = algorithm == Algorithm::Mikami ? MoveRule::Four : rule;
@@ -90,6 +86,7 @@ void ExpectSoundRun(const TestMap& map, MoveRule rule, Algorithm algorithm) {
     for (size_t i = 0; i < out.labelled.size(); ++i) {
         const size_t cell = size_t(out.labelled[i]);
         const int label = out.labels[i];
+        EXPECT_GE(label, LabelsFromZero(algorithm) ? 0 : 1) << "cell " << cell;
         switch (algorithm) {
             case Algorithm::Lee:
                 EXPECT_EQ(label, fromSource[cell]) << "cell " << cell;
@@ -110,53 +107,16 @@ void ExpectSoundRun(const TestMap& map, MoveRule rule, Algorithm algorithm) {
     }
 }
 
-struct Scenario {
-    const char* name;
-    std::vector<std::string> rows;
-};
-
-const Scenario SCENARIOS[] = {
-    {"Open", {"########", "#E.....#", "#......#", "#......#", "#.....S#", "########"}},
-    {"Corridor", {"#########", "#E#.....#", "#.#.###.#", "#.#.#S#.#", "#...#...#", "#########"}},
-    {"Maze",
-     {"#########", "#E..#...#", "###.#.#.#", "#...#.#.#", "#.###.#.#", "#.....#S#", "#########"}},
-    {"NoRoute", {"#######", "#E.#..#", "#..#..#", "#..#.S#", "#######"}},
-    {"PointsSideBySide", {"######", "#....#", "#.ES.#", "#....#", "######"}},
-    {"WallCorner", {"#######", "#.....#", "#.E#..#", "#.....#", "#...S.#", "#######"}},
-    {"DiagonalOnly", {"######", "#E#..#", "##S..#", "#....#", "######"}},
-    {"ClosedCorner", {"#####", "#E#.#", "##S.#", "#####"}},
-};
-
-struct Case {
-    Scenario scenario;
-    MoveRule rule;
-    Algorithm algorithm;
-};
-
-class RouteSearchOnMap : public testing::TestWithParam<Case> {};
+class RouteSearchOnMap : public testing::TestWithParam<RouteCase> {};
 
 TEST_P(RouteSearchOnMap, FindsASoundPath) {
     ExpectSoundRun(ParseMap(GetParam().scenario.rows), GetParam().rule, GetParam().algorithm);
 }
 
-std::vector<Case> AllCases() {
-    std::vector<Case> cases;
-    for (const Scenario& scenario : SCENARIOS) {
-        for (const MoveRule rule : MOVE_RULES) {
-            for (const Algorithm algorithm : ALGORITHMS) {
-                cases.push_back(Case{scenario, rule, algorithm});
-            }
-        }
-    }
-    return cases;
-}
-
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-    return std::string(info.param.scenario.name) + "_" + RULE_NAMES[int(info.param.rule)] + "_" +
-           ALGORITHM_CASE_NAMES[int(info.param.algorithm)];
-}
-
-INSTANTIATE_TEST_SUITE_P(SmallMaps, RouteSearchOnMap, testing::ValuesIn(AllCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(SmallMaps, RouteSearchOnMap, testing::ValuesIn(AllRouteCases()),
+                         [](const testing::TestParamInfo<RouteCase>& info) {
+                             return RouteCaseName(info.param);
+                         });
 
 class RouteSearchUnderRule : public testing::TestWithParam<MoveRule> {};
 
@@ -190,23 +150,6 @@ TEST_P(RouteSearchUnderRule, EveryAlgorithmIsSoundOnGeneratedMaps) {
     }
 }
 
-// A corridor that winds back and forth, its path far past the wave limit.
-TestMap WindingCorridor(int lanes, int length) {
-    TestMap map = OpenMap(length + 2, 2 * lanes + 1);
-    for (int lane = 1; lane < lanes; ++lane) {
-        const int y = 2 * lane;
-        for (int x = 1; x <= length; ++x) {
-            map.At(x, y) = CELL_WALL;
-        }
-        map.At(lane % 2 == 1 ? length : 1, y) = CELL_FREE;
-    }
-    map.end = POINT{1, 1};
-    map.start = POINT{LONG(lanes % 2 == 1 ? length : 1), LONG(2 * lanes - 1)};
-    map.At(map.end.x, map.end.y) = CELL_END;
-    map.At(map.start.x, map.start.y) = CELL_START;
-    return map;
-}
-
 TEST_P(RouteSearchUnderRule, AkersTracesAsLongAsLeeWithinTheLimitAndPastIt) {
     for (const int lanes : {3, 9}) {
         const TestMap map = WindingCorridor(lanes, 40);
@@ -223,7 +166,7 @@ TEST_P(RouteSearchUnderRule, AkersTracesAsLongAsLeeWithinTheLimitAndPastIt) {
 
 INSTANTIATE_TEST_SUITE_P(Rules, RouteSearchUnderRule, testing::ValuesIn(MOVE_RULES),
                          [](const testing::TestParamInfo<MoveRule>& info) {
-                             return std::string(RULE_NAMES[int(info.param)]);
+                             return std::string(RuleCaseName(info.param));
                          });
 
 TEST(AkersCoding, NeighbouringWavesNeverShareACode) {
