@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "map/map_colors.h"
 #include "map/run_study.h"
 #include "platform/ui/client_dc.h"
 #include "platform/ui/gdi.h"
@@ -15,8 +16,7 @@ constexpr COLORREF BACKGROUND_COLOR = RGB(255, 255, 255);
 constexpr COLORREF BAR_COLOR = RGB(128, 128, 128);
 constexpr COLORREF SHOWN_COLOR = RGB(0, 0, 255);
 constexpr COLORREF AXIS_COLOR = RGB(0, 0, 0);
-// The start point's colour in the map, outlined: the cyan alone is pale on the white.
-constexpr COLORREF START_COLOR = RGB(0, 255, 255);
+// The start point's mark is outlined: its colour in the map, cyan, alone is pale on the white.
 constexpr COLORREF START_OUTLINE_COLOR = RGB(0, 0, 0);
 constexpr int MARK_GAP = 2;  // between the axis's marks and its line
 
@@ -157,7 +157,7 @@ void CWaveBars::OnPaint() {
         // A mark too narrow for an outline and a fill is all outline.
         const RECT inside{mark.left + 1, mark.top + 1, mark.right - 1, mark.bottom - 1};
         if (inside.right > inside.left) {
-            CBrush start(START_COLOR);
+            CBrush start(BitmapColors().code[CELL_START]);
             dc.FillRect(&inside, &start);
         }
     }
