@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/core/types.h"
+#include "search/route_search.h"
 #include "wave/run_record.h"
 
 class CGridMap;
@@ -31,6 +32,8 @@ public:
     // Nothing is studied any more.
     void Clear();
     bool IsActive() const { return m_pMap != nullptr; }
+    // The algorithm whose run is studied: a map's runs are the wave engine's, Lee's.
+    Algorithm RunAlgorithm() const { return Algorithm::Lee; }
 
     // The waves the run spread; the last one may have reached no cell (the waves ran out).
     int WaveCount() const { return IsActive() ? Record().WaveCount() : 0; }

@@ -4,6 +4,7 @@
 
 #include "map/map.h"
 #include "map/run_study.h"
+#include "map/step_front.h"
 #include "map/step_marker.h"
 #include "platform/core/rect.h"
 
@@ -49,9 +50,16 @@ std::vector<BYTE> StepCells(const CGridMap& map, const RunStudy& study, int nSte
 RgbImage ComposeStepView(const CGridMap& map, const RunStudy& study, int nStep, const MapView& view,
                          const RECT& area) {
     CellLayout layout = LayoutOf(map);
-    const std::vector<BYTE> cells = StepCells(map, study, nStep, CellsMeeting(layout, view, area));
+    const RECT range = CellsMeeting(layout, view, area);
+    const std::vector<BYTE> cells = StepCells(map, study, nStep, range);
     layout.cells = cells.data();
-    return ComposeView(layout, view, area, study.Overlay(nStep));
+    const std::vector<RECT> overlay = study.Overlay(nStep);
+    RgbImage image = ComposeView(layout, view, area, overlay);
+    if (view.front) {
+        PaintStepFront(image, POINT{area.left, area.top}, layout, view,
+                       StepFront(map, study, nStep), range, overlay);
+    }
+    return image;
 }
 
 RgbImage ComposeStudiedStep(const CGridMap& map, const RunStudy& study, int nStep,
