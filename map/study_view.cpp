@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "map/map.h"
+#include "map/map_picture.h"
 #include "map/run_study.h"
 #include "map/step_front.h"
 #include "map/step_marker.h"
@@ -60,6 +61,14 @@ RgbImage ComposeStepView(const CGridMap& map, const RunStudy& study, int nStep, 
                        StepFront(map, study, nStep), range, overlay);
     }
     return image;
+}
+
+RgbImage ComposeRunEnd(const CGridMap& map, const RunStudy& study, const MapView& view) {
+    if (!view.front || !study.IsActive()) {
+        return ComposePicture(map, view);
+    }
+    const SIZE size = ViewSize(view, LayoutOf(map));
+    return ComposeStepView(map, study, study.LastStep(), view, RECT{0, 0, size.cx, size.cy});
 }
 
 RgbImage ComposeStudiedStep(const CGridMap& map, const RunStudy& study, int nStep,

@@ -24,8 +24,11 @@ std::vector<BYTE> StepCells(const CGridMap& map, const RunStudy& study, int nSte
 // step the view's picture of the map as the run left it. What frames and exports of a step show.
 RgbImage ComposeStepView(const CGridMap& map, const RunStudy& study, int nStep, const MapView& view,
                          const RECT& area);
-// The same with the marker (map/step_marker.h) on the cell the step picks out: what the window
-// and the page show while a run is studied.
+// The whole picture of the map as its run left it, as korvel-solve --png writes it: in a view
+// with the front view's marks the study's last step, else ComposePicture (map/map_picture.h).
+RgbImage ComposeRunEnd(const CGridMap& map, const RunStudy& study, const MapView& view);
+// ComposeStepView with the marker (map/step_marker.h) on the cell the step picks out: what the
+// window and the page show while a run is studied.
 RgbImage ComposeStudiedStep(const CGridMap& map, const RunStudy& study, int nStep,
                             const MapView& view, const RECT& area);
 

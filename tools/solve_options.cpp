@@ -115,7 +115,7 @@ struct SolveSetting {
     const char* usage;
 };
 
-const std::array<SolveSetting, 12> SOLVE_SETTINGS{{
+const std::array<SolveSetting, 13> SOLVE_SETTINGS{{
     {"--start", "X,Y",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseCell("--start", value, options.start, error);
@@ -175,6 +175,9 @@ const std::array<SolveSetting, 12> SOLVE_SETTINGS{{
     {"--numbers", nullptr,
      [](const char*, SolveOptions& options, std::string&) { return options.view.numbers = true; },
      "draw wave numbers, S and E in cells of 16 pixels or more"},
+    {"--front", nullptr,
+     [](const char*, SolveOptions& options, std::string&) { return options.view.front = true; },
+     "draw each wave's front and the arrows of the trace back"},
 }};
 
 bool HasLetter(const char* option) {
@@ -368,6 +371,10 @@ bool CheckOutputs(const SolveOptions& options, std::string& error) {
     if (!Asks(options, drawn) &&
         (options.view.scale != plain.scale || options.view.readable || options.view.numbers)) {
         error = "--scale, --readable and --numbers need " + OptionsOf(drawn);
+        return false;
+    }
+    if (!Asks(options, drawn) && options.view.front) {
+        error = "--front needs " + OptionsOf(drawn);
         return false;
     }
     if (options.maps.size() > 1) {

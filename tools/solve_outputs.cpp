@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "map/map.h"
-#include "map/map_picture.h"
 #include "map/run_frames.h"
 #include "map/run_gif.h"
 #include "map/run_recorder.h"
+#include "map/study_view.h"
 #include "picture/png_encoder.h"
 #include "picture/png_frame_encoder.h"
 #include "platform/core/archive.h"
@@ -139,8 +139,8 @@ void StoreMap(CGridMap& map, const std::string& path) {
     Write(path, file.Data());
 }
 
-void StorePicture(const CGridMap& map, const MapView& view, const std::string& path) {
-    StorePng(ComposePicture(map, view), path);
+void StorePicture(const RunRecorder& run, const MapView& view, const std::string& path) {
+    StorePng(ComposeRunEnd(run, run.Study(), view), path);
 }
 
 void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const std::string& path) {

@@ -38,8 +38,9 @@ void LoadMap(CGridMap& map, const std::string& path);
 
 // The map after the run, as Save writes it.
 void StoreMap(CGridMap& map, const std::string& path);
-// The picture the map window shows at scroll (0, 0) in the view.
-void StorePicture(const CGridMap& map, const MapView& view, const std::string& path);
+// The picture the map window shows at scroll (0, 0) in the view after the recorded run
+// (ComposeRunEnd, map/study_view.h).
+void StorePicture(const RunRecorder& run, const MapView& view, const std::string& path);
 // The recorded run as an animated GIF in the view, each frame but the last shown for delayMs.
 void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const std::string& path);
 // The recorded run's frames in the view as directory/0000.png, 0001.png, ..., in place of the
