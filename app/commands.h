@@ -36,6 +36,8 @@ constexpr UINT ID_VIEW_WAVE_NUMBERS = 32833;
 constexpr UINT ID_VIEW_READABLE_COLORS = 32834;
 constexpr UINT ID_FILE_EXPORT_PICTURE = 32835;
 constexpr UINT ID_FILE_EXPORT_ANIMATION = 32836;
+constexpr UINT ID_VIEW_FRONT = 32860;
+constexpr UINT ID_VIEW_PSEUDO_CODE = 32861;
 
 inline constexpr CommandRow COMMANDS[] = {
     MenuPopup(AFX_TEXT("Menu", "&File")),
@@ -161,6 +163,21 @@ inline constexpr CommandRow COMMANDS[] = {
      .lpszPrompt = AFX_TEXT("StringTable", "Show or hide the chart of the waves\nToggle Waves"),
      .pfnCommand = &CKorvelView::OnViewWaves,
      .pfnUpdate = &CKorvelView::OnUpdateViewWaves},
+    MenuSeparator(),
+    {.nID = ID_VIEW_FRONT,
+     .lpszMenu = AFX_TEXT("Menu", "&Front"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Outline the front of the step shown and mark each reached cell with "
+                            "an arrow along the trace back\nFront"),
+     .pfnCommand = &CKorvelView::OnViewFront,
+     .pfnUpdate = &CKorvelView::OnUpdateViewFront},
+    {.nID = ID_VIEW_PSEUDO_CODE,
+     .lpszMenu = AFX_TEXT("Menu", "&Pseudo-code"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Show or hide the pseudo-code of the algorithm, the line of the step "
+                            "shown picked out\nPseudo-code"),
+     .pfnCommand = &CKorvelView::OnViewPseudoCode,
+     .pfnUpdate = &CKorvelView::OnUpdateViewPseudoCode},
     MenuPopupEnd(),
 
     MenuPopup(AFX_TEXT("Menu", "Путь")),

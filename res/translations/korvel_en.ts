@@ -297,6 +297,14 @@
         <source>К концу пути	Ctrl+PgDown</source>
         <translation>To the P&amp;ath&apos;s End	Ctrl+PgDown</translation>
     </message>
+    <message>
+        <source>&amp;Front</source>
+        <translation>&amp;Front</translation>
+    </message>
+    <message>
+        <source>&amp;Pseudo-code</source>
+        <translation>&amp;Pseudo-code</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -635,16 +643,6 @@ A map file dropped on the window from a file manager opens as with Open.</transl
         <translation>How the wave search works</translation>
     </message>
     <message>
-        <source>Волновой алгоритм Ли ищет путь с наименьшим числом шагов между двумя клетками карты. Шаг ведёт в одну из восьми соседних клеток, по прямой или по диагонали; стена непроходима.
-Поиск идёт от конечной точки. Волна 1 — это все проходимые клетки рядом с ней; волна N+1 — все ещё не помеченные проходимые клетки рядом с волной N. Каждая клетка получает номер волны, которая первой до неё дошла, и этот номер равен числу шагов от неё до конечной точки. На карте волны показаны оттенками серого, волна за волной, с задержкой из «Задержка».
-Как только волна касается начальной точки, путь найден: от начальной точки он идёт на каждом шаге в соседнюю клетку с номером на единицу меньше, пока не дойдёт до конечной. Путь показан пурпурным цветом. Если волна не находит новых клеток, пути нет; после 252 волн поиск прекращается.
-Итог поиска появляется в строке состояния: число шагов, «нет прохода», предел волн или остановка клавишей Esc.</source>
-        <translation>Lee&apos;s wave algorithm searches for a path of fewest steps between two cells of the map. A step goes to one of the eight neighbouring cells, straight or diagonally; a wall cannot be passed.
-The search starts at the end point. Wave 1 is every passable cell next to it; wave N+1 is every passable cell not yet labelled next to wave N. Each cell gets the number of the wave that reached it first, and that number is its count of steps to the end point. The map shows the waves in shades of grey, wave after wave, with the pause set in Delay.
-As soon as a wave touches the start point the path is found: from the start point it goes at each step to a neighbouring cell whose number is one less, until it reaches the end point. The path is shown in magenta. When a wave finds no new cells there is no path; after 252 waves the search ends.
-The outcome of the search appears in the status bar: the number of steps, no way through, the limit of waves, or stopped with Esc.</translation>
-    </message>
-    <message>
         <source>Правила ходов</source>
         <translation>Move rules</translation>
     </message>
@@ -654,9 +652,9 @@ The outcome of the search appears in the status bar: the number of steps, no way
 «8, не срезая углов» — восемь соседей, но шаг по диагонали открыт, только когда ни одна из двух клеток у его угла не стена; так ходят по текстовым картам octile.
 «4, только стороны» — шаг только вверх, вниз, влево или вправо, как у Ли в 1961 году и в школьном учебнике. Две соседние клетки коридора получают разные номера, а путь обычно длиннее, чем с диагоналями.</source>
         <translation>Path › Moves chooses where a step may lead from a cell. The rule holds for everything: the wave numbers, the path, the limit of 252 waves and the trace back.
-“8, corners may be cut” is the program's default: a step to any of the eight neighbouring cells; a diagonal step is closed only when both cells at its corner are walls, so a path may cut a wall's corner.
+“8, corners may be cut” is the program&apos;s default: a step to any of the eight neighbouring cells; a diagonal step is closed only when both cells at its corner are walls, so a path may cut a wall&apos;s corner.
 “8, no corner cutting”: eight neighbours, but a diagonal step is open only when neither of the two cells at its corner is a wall; this is how octile text maps are walked.
-“4, sides only”: a step only up, down, left or right, as in Lee's grid of 1961 and in the school textbook. Two neighbouring cells of a corridor get different numbers, and the path is usually longer than with diagonals.</translation>
+“4, sides only”: a step only up, down, left or right, as in Lee&apos;s grid of 1961 and in the school textbook. Two neighbouring cells of a corridor get different numbers, and the path is usually longer than with diagonals.</translation>
     </message>
     <message>
         <source>Алгоритмы семейства Ли</source>
@@ -678,7 +676,7 @@ Hadlock: cells are taken in order of their detour, how many steps a path through
 A*: cells are taken in order of f = g + h, where g is the steps from the end point and h the distance to the start point. The path is the shortest and few cells are labelled, but it keeps g and the parent (32 + 32 bits).
 Soukup: straight lines toward the target first, a wave only where a line is blocked. Very fast on an open map (8 + 1 bits), but the path is not always the shortest.
 Mikami–Tabuchi: lines from both points up to the walls, then lines across them, until lines of the two points cross (2 + 2 bits). The path is made of side moves only, with few bends, but it is not always the shortest.
-Akers: Lee's wave again, but a cell is labelled with two bits only: 1, 1, 2, 2, … under four moves and 1, 2, 3, … under eight. The trace back follows that sequence; the path is the shortest, and there is no wave limit.</translation>
+Akers: Lee&apos;s wave again, but a cell is labelled with two bits only: 1, 1, 2, 2, … under four moves and 1, 2, 3, … under eight. The trace back follows that sequence; the path is the shortest, and there is no wave limit.</translation>
     </message>
     <message>
         <source>Start a new document; the map stays as it is
@@ -1081,6 +1079,28 @@ Readable Colours give the waves ten greys, from light to dark and again, and set
     <message>
         <source>Промежутки между клетками</source>
         <translation>Gaps between cells</translation>
+    </message>
+    <message>
+        <source>Outline the front of the step shown and mark each reached cell with an arrow along the trace back
+Front</source>
+        <translation>Outline the front of the step shown and mark each reached cell with an arrow along the trace back
+Front</translation>
+    </message>
+    <message>
+        <source>Show or hide the pseudo-code of the algorithm, the line of the step shown picked out
+Pseudo-code</source>
+        <translation>Show or hide the pseudo-code of the algorithm, the line of the step shown picked out
+Pseudo-code</translation>
+    </message>
+    <message>
+        <source>Волновой алгоритм Ли ищет путь с наименьшим числом шагов между двумя клетками карты. Шаг ведёт в одну из восьми соседних клеток, по прямой или по диагонали; стена непроходима.
+Поиск идёт от конечной точки. Волна 1 — это все проходимые клетки рядом с ней; волна N+1 — все ещё не помеченные проходимые клетки рядом с волной N. Каждая клетка получает номер волны, которая первой до неё дошла, и этот номер равен числу шагов от неё до конечной точки. На карте волны показаны оттенками серого, волна за волной, с задержкой из «Задержка».
+Как только волна касается начальной точки, путь найден: от начальной точки он идёт на каждом шаге в соседнюю клетку с номером на единицу меньше, пока не дойдёт до конечной. «Вид › Фронт» обводит красным фронт показанного шага, а на каждой достигнутой клетке рисует стрелку к соседке, в которую из неё идёт обратный ход: вместе стрелки — дерево кратчайших путей к конечной точке, которое вырастил поиск. Путь показан пурпурным цветом. Если волна не находит новых клеток, пути нет; после 252 волн поиск прекращается.
+Итог поиска появляется в строке состояния: число шагов, «нет прохода», предел волн или остановка клавишей Esc.</source>
+        <translation>Lee&apos;s wave algorithm searches for a path of fewest steps between two cells of the map. A step goes to one of the eight neighbouring cells, straight or diagonally; a wall cannot be passed.
+The search starts at the end point. Wave 1 is every passable cell next to it; wave N+1 is every passable cell not yet labelled next to wave N. Each cell gets the number of the wave that reached it first, and that number is its count of steps to the end point. The map shows the waves in shades of grey, wave after wave, with the pause set in Delay.
+As soon as a wave touches the start point the path is found: from the start point it goes at each step to a neighbouring cell whose number is one less, until it reaches the end point. View › Front outlines in red the front of the step shown and draws on each cell reached an arrow toward the neighbour the trace back takes from it: together the arrows are the tree of shortest paths to the end point that the search grew. The path is shown in magenta. When a wave finds no new cells there is no path; after 252 waves the search ends.
+The outcome of the search appears in the status bar: the number of steps, no way through, the limit of waves, or stopped with Esc.</translation>
     </message>
 </context>
 </TS>
