@@ -16,6 +16,8 @@ export const STRINGS = {
   IDS_STEP_WAVE_MET: 'Волна %1 из %2: %3 клеток, дошла до старта',
   IDS_STEP_TRACE: 'Обратный ход: %1 из %2',
   AFX_IDP_FAILED_MEMORY_ALLOC: 'Insufficient memory\nto perform operation.',
+  IDS_PSEUDO_CODE_LEE: 'фронт ← {конец}\nпока фронт не пуст:\n    пометить соседей',
+  IDS_PSEUDO_CODE_AKERS: 'коды 1, 1, 2, 2\nобратный ход',
 };
 
 export const TRANSLATIONS = {
@@ -26,6 +28,8 @@ export const TRANSLATIONS = {
       'волна %d': 'wave %d',
       'Волна %1 из %2: %3 клеток, всего %4': 'Wave %1 of %2: %3 cells, %4 in all',
       'Волна %1 из %2: %3 клеток, дошла до старта': 'Wave %1 of %2: %3 cells, reached the start',
+      'фронт ← {конец}\nпока фронт не пуст:\n    пометить соседей':
+          'front ← {end}\nwhile the front is not empty:\n    label the neighbours',
     },
     Dialog: {'&Зерно:': '&Seed:'},
     Page: {'Карта': 'Map'},
