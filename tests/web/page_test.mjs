@@ -811,6 +811,25 @@ describe('links and bad input', () => {
     }
   });
 
+  it('a link made in the front view opens in it', async () => {
+    const map = path.join(EXAMPLES, 'maze.map');
+    const view = {scale: 1, numbers: false, readable: false, front: true};
+    const dir = solve(map, '--png DIR/end.png', ...viewOptions(view));
+    const page = await openPage();
+    await openMap(page, map);
+    await setView(page, view);
+    await runToEnd(page);
+    const link = await share(page);
+    assert.match(link, /#map=[A-Za-z0-9_-]+&front=1&run=1&delay=0$/);
+    const other = await openPage(fragmentOf(link));
+    await painted(other);
+    assert.ok(await other.$eval('#front', (e) => e.checked));
+    assert.equal(await canvasAgainstPng(other, path.join(dir, 'end.png')), 0, 'the end');
+    assert.deepEqual([...page.errors, ...other.errors], []);
+    await page.close();
+    await other.close();
+  });
+
   // A page that opened the maze from its link and has a wall drawn on it since: an edit not kept.
   async function editedFromLink(dialogs) {
     const maze = await openPage();
