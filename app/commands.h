@@ -48,6 +48,8 @@ constexpr UINT MovesCommand(MoveRule rule) {
 constexpr UINT AlgorithmCommand(Algorithm algorithm) {
     return ID_PATH_ALGORITHM_FIRST + UINT(algorithm);
 }
+constexpr UINT ID_VIEW_FRONT = 32870;
+constexpr UINT ID_VIEW_PSEUDO_CODE = 32871;
 
 inline constexpr CommandRow COMMANDS[] = {
     MenuPopup(AFX_TEXT("Menu", "&File")),
@@ -173,6 +175,21 @@ inline constexpr CommandRow COMMANDS[] = {
      .lpszPrompt = AFX_TEXT("StringTable", "Show or hide the chart of the waves\nToggle Waves"),
      .pfnCommand = &CKorvelView::OnViewWaves,
      .pfnUpdate = &CKorvelView::OnUpdateViewWaves},
+    MenuSeparator(),
+    {.nID = ID_VIEW_FRONT,
+     .lpszMenu = AFX_TEXT("Menu", "&Front"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Outline the front of the step shown and mark each reached cell with "
+                            "an arrow along the trace back\nFront"),
+     .pfnCommand = &CKorvelView::OnViewFront,
+     .pfnUpdate = &CKorvelView::OnUpdateViewFront},
+    {.nID = ID_VIEW_PSEUDO_CODE,
+     .lpszMenu = AFX_TEXT("Menu", "&Pseudo-code"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Show or hide the pseudo-code of the algorithm, the line of the step "
+                            "shown picked out\nPseudo-code"),
+     .pfnCommand = &CKorvelView::OnViewPseudoCode,
+     .pfnUpdate = &CKorvelView::OnUpdateViewPseudoCode},
     MenuPopupEnd(),
 
     MenuPopup(AFX_TEXT("Menu", "Путь")),

@@ -46,6 +46,8 @@ constexpr LPCTSTR WAVES_ENTRY = "WavesPanel";
 constexpr LPCTSTR SEARCH_SECTION = "Search";
 constexpr LPCTSTR MOVES_ENTRY = "Moves";
 constexpr LPCTSTR ALGORITHM_ENTRY = "Algorithm";
+constexpr LPCTSTR FRONT_ENTRY = "Front";
+constexpr LPCTSTR PSEUDO_CODE_ENTRY = "PseudoCodePanel";
 
 }  // namespace
 
@@ -76,13 +78,17 @@ void CKorvelView::OnInitialUpdate() {
     }
     m_grid.CreateGrid(this, rc);
     m_bars.CreateBars(this, RECT{0, 0, 0, 0});
+    m_code.CreatePanel(this, RECT{0, 0, 0, 0});
+    m_code.ShowStudy(m_grid.m_study);
     m_history.Reset(TakeDrawing(m_grid));
     if (CWinApp* pApp = AfxGetApp()) {
         m_bShowWaves = pApp->GetProfileInt(VIEW_SECTION, WAVES_ENTRY, 0) != 0;
+        m_bShowPseudoCode = pApp->GetProfileInt(VIEW_SECTION, PSEUDO_CODE_ENTRY, 0) != 0;
         MapView view;
         view.scale = int(pApp->GetProfileInt(VIEW_SECTION, ZOOM_ENTRY, 1));
         view.numbers = pApp->GetProfileInt(VIEW_SECTION, NUMBERS_ENTRY, 0) != 0;
         view.readable = pApp->GetProfileInt(VIEW_SECTION, READABLE_ENTRY, 0) != 0;
+        view.front = pApp->GetProfileInt(VIEW_SECTION, FRONT_ENTRY, 0) != 0;
         // A zoom that is none of the list's, from a damaged file, goes to the one below it.
         view.scale = ZoomedScale(view.scale, 0);
         m_grid.SetView(view, POINT{0, 0});
@@ -143,9 +149,14 @@ void CKorvelView::LayOut() {
     CRect rc;
     GetClientRect(&rc);
     const int nBars = m_bShowWaves ? std::min(WAVE_BARS_HEIGHT, rc.Height()) : 0;
-    m_grid.MoveWindow(rc.left, rc.top, rc.Width(), rc.Height() - nBars, TRUE);
-    m_bars.MoveWindow(rc.left, rc.bottom - nBars, rc.Width(), nBars, TRUE);
+    // The pseudo-code as wide as its longest line, but never more than half the view.
+    const int nCode = m_bShowPseudoCode ? std::min(m_code.GetIdealWidth(), rc.Width() / 2) : 0;
+    const int nLeft = rc.Width() - nCode;
+    m_grid.MoveWindow(rc.left, rc.top, nLeft, rc.Height() - nBars, TRUE);
+    m_bars.MoveWindow(rc.left, rc.bottom - nBars, nLeft, nBars, TRUE);
     m_bars.ShowWindow(m_bShowWaves ? SW_SHOW : SW_HIDE);
+    m_code.MoveWindow(rc.left + nLeft, rc.top, nCode, rc.Height(), TRUE);
+    m_code.ShowWindow(m_bShowPseudoCode ? SW_SHOW : SW_HIDE);
 }
 
 BOOL CKorvelView::OnEraseBkgnd(CDC* pDC) {
@@ -166,6 +177,7 @@ void CKorvelView::OnPathRun() {
             m_grid.StartReplay();
         }
     }
+    m_code.ShowStudy(m_grid.m_study);
     if (CFrameWnd* pFrame = GetParentFrame()) {
         pFrame->SetMessageText(OutcomeMessage().c_str());
     }
@@ -442,6 +454,7 @@ void CKorvelView::ApplyView(const MapView& view, POINT anchor) {
         pApp->WriteProfileInt(VIEW_SECTION, ZOOM_ENTRY, shown.scale);
         pApp->WriteProfileInt(VIEW_SECTION, NUMBERS_ENTRY, shown.numbers ? 1 : 0);
         pApp->WriteProfileInt(VIEW_SECTION, READABLE_ENTRY, shown.readable ? 1 : 0);
+        pApp->WriteProfileInt(VIEW_SECTION, FRONT_ENTRY, shown.front ? 1 : 0);
     }
 }
 
@@ -551,6 +564,7 @@ void CKorvelView::ShowIdleMessage() {
 void CKorvelView::EndStudy() {
     m_grid.EndStudy();
     m_bars.SetStudy(nullptr);
+    m_code.ShowStudy(m_grid.m_study);
 }
 
 void CKorvelView::StepTo(int nStep) {
@@ -561,6 +575,7 @@ void CKorvelView::StepTo(int nStep) {
 
 void CKorvelView::StepShown() {
     m_bars.Invalidate(FALSE);
+    m_code.ShowStudy(m_grid.m_study);
     std::string message = TraceStepText(m_grid.m_study);
     if (message.empty()) {
         message = OutcomeMessage();
@@ -638,6 +653,28 @@ void CKorvelView::OnViewWaves() {
 
 void CKorvelView::OnUpdateViewWaves(CCmdUI* pCmdUI) {
     pCmdUI->SetCheck(m_bShowWaves ? 1 : 0);
+}
+
+void CKorvelView::OnViewFront() {
+    MapView view = m_grid.GetView();
+    view.front = !view.front;
+    ApplyView(view, GridMiddle());
+}
+
+void CKorvelView::OnUpdateViewFront(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_grid.GetView().front ? 1 : 0);
+}
+
+void CKorvelView::OnViewPseudoCode() {
+    m_bShowPseudoCode = !m_bShowPseudoCode;
+    if (CWinApp* pApp = AfxGetApp()) {
+        pApp->WriteProfileInt(VIEW_SECTION, PSEUDO_CODE_ENTRY, m_bShowPseudoCode ? 1 : 0);
+    }
+    LayOut();
+}
+
+void CKorvelView::OnUpdateViewPseudoCode(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_bShowPseudoCode ? 1 : 0);
 }
 
 void CKorvelView::OnGridHover(NMHDR* pNMHDR, LRESULT*) {

@@ -7,16 +7,19 @@
 // the document modified, in one handler; runs and erasing the waves are not edits. Copy puts the
 // map's picture on the clipboard, and a printed page shows it. After a run it lets the run be
 // studied: stepped through wave by wave and along the path, replayed, charted in the waves panel
-// (View > Waves) and told of in two status-bar panes; any edit, a new run, Open or New ends the
-// study. It keeps the map window's view (zoom, wave numbers, readable colours) and the runs' rule
-// of moves and algorithm in the settings, and exports the map's picture and a run of it, in that
-// view at a scale asked for, as PNG and GIF files.
+// (View > Waves), followed in the pseudo-code of its algorithm (View > Pseudo-code), shown with its
+// front and the back-trace's arrows (View > Front) and told of in two status-bar panes; any edit, a
+// new run, Open or New ends the study. It keeps the map window's view (zoom, wave numbers,
+// readable colours, the front), the two panels and the runs' rule of moves and algorithm in the
+// settings, and exports the map's picture and a run of it, in that view at a scale asked for, as
+// PNG and GIF files.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/pseudo_code_panel.h"
 #include "app/wave_bars.h"
 #include "grid/grid.h"
 #include "map/map_generator.h"
@@ -138,6 +141,12 @@ public:
     // The waves panel under the map window, shown or hidden.
     void OnViewWaves();
     void OnUpdateViewWaves(CCmdUI* pCmdUI);
+    // The front view of a studied step, on or off: a part of the map window's view.
+    void OnViewFront();
+    void OnUpdateViewFront(CCmdUI* pCmdUI);
+    // The pseudo-code panel beside the map window shown or hidden.
+    void OnViewPseudoCode();
+    void OnUpdateViewPseudoCode(CCmdUI* pCmdUI);
     // The map window says which cell the mouse is over, or that there is none.
     void OnGridHover(NMHDR* pNMHDR, LRESULT* pResult);
     // The replay showed its next step.
@@ -154,6 +163,8 @@ public:
     BOOL m_bRandomEnd = FALSE;  // the generators place the end point at random: the last choice
     CWaveBars m_bars;
     BOOL m_bShowWaves = FALSE;
+    CPseudoCodePanel m_code;
+    BOOL m_bShowPseudoCode = FALSE;
     BOOL m_bHover = FALSE;
     POINT m_ptHover{0, 0};
 
@@ -184,7 +195,8 @@ private:
     // The panel and the message pane follow the step shown: on a step of the back-trace why it
     // took its cell, on any other the run's outcome.
     void StepShown();
-    // The map window over the client area, the waves panel below it when shown.
+    // The map window over the client area, the waves panel below it and the pseudo-code panel at
+    // its right when shown.
     void LayOut();
     // Shows the map in the view, keeping the map point under the anchor (map window client
     // coordinates) in place, and keeps the view in the settings.

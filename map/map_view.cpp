@@ -31,7 +31,7 @@ bool ShowsNumbers(const MapView& view, const CellLayout& layout) {
 }
 
 bool IsBitmapView(const MapView& view, const CellLayout& layout) {
-    return view.scale == 1 && !view.readable && !ShowsNumbers(view, layout);
+    return view.scale == 1 && !view.readable && !ShowsNumbers(view, layout) && !view.front;
 }
 
 SIZE ViewSize(const MapView& view, const CellLayout& layout) {
@@ -70,9 +70,13 @@ RECT CellsMeeting(const CellLayout& layout, const MapView& view, const RECT& are
 void PaintBlock(RgbImage& image, int left, int top, int width, int height, BYTE code,
                 COLORREF color, bool label) {
     FillImageRect(image, RECT{left, top, left + width, top + height}, color);
-    if (!label) {
-        return;
+    if (label) {
+        DrawBlockLabel(image, left, top, width, height, code, color);
     }
+}
+
+void DrawBlockLabel(RgbImage& image, int left, int top, int width, int height, BYTE code,
+                    COLORREF color) {
     const std::string text = CellLabel(code);
     if (text.empty()) {
         return;

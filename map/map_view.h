@@ -34,6 +34,7 @@ struct MapView {
     int scale = 1;          // MIN_VIEW_SCALE to MAX_VIEW_SCALE
     bool readable = false;  // the readable colour table instead of the bitmap's
     bool numbers = false;   // wave numbers, "S" and "E" in cells large enough
+    bool front = false;     // a studied step's front and the back-trace's arrows (map/step_front.h)
 };
 
 // The cell codes of a map and the geometry of its picture, as a picture is composed from them.
@@ -56,7 +57,7 @@ const MapColors& ColorsOf(const MapView& view);
 bool ShowsNumbers(const MapView& view, const CellLayout& layout);
 
 // TRUE when the view's picture is the bitmap itself through its colour table: scale 1, the
-// bitmap's colours and no labels.
+// bitmap's colours, no labels and no front marks.
 bool IsBitmapView(const MapView& view, const CellLayout& layout);
 
 // The size of the whole picture in the view.
@@ -77,6 +78,9 @@ RECT CellsMeeting(const CellLayout& layout, const MapView& view, const RECT& are
 // image is left out.
 void PaintBlock(RgbImage& image, int left, int top, int width, int height, BYTE code,
                 COLORREF color, bool label);
+// Writes the code's label centred on a block of that colour, as PaintBlock does.
+void DrawBlockLabel(RgbImage& image, int left, int top, int width, int height, BYTE code,
+                    COLORREF color);
 
 // The width in bitmap pixels of the ring the colours draw round a path block of width × height
 // bitmap pixels: a seventh of its smaller side, at least 1; none when the colours have no

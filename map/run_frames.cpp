@@ -5,6 +5,7 @@
 #include "map/map_picture.h"
 #include "map/run_recorder.h"
 #include "map/run_study.h"
+#include "map/step_front.h"
 #include "map/study_view.h"
 #include "platform/core/dib.h"
 #include "platform/core/rect.h"
@@ -104,34 +105,63 @@ void PlayRunView(const RunRecorder& run, const MapView& view,
     const SIZE size = ViewSize(view, layout);
     const RECT whole{0, 0, size.cx, size.cy};
     RgbImage screen = ComposeView(layout, view, whole, NO_PATH);
+    if (view.front) {
+        PaintStepFront(screen, POINT{0, 0}, layout, view, StepFront(run, study, 0),
+                       CellsMeeting(layout, view, whole), NO_PATH);
+    }
     std::vector<RECT> parts{whole};
     show(ViewFrame{RunFrame::first, &screen, whole, &parts});
 
     // Each wave repaints its own cells, and the last frame the path's blocks, over the frame
     // before: the cells of a wave hold its code (or their labels') from then on, and the path's
-    // cells keep theirs under the path.
+    // cells keep theirs under the path. With the front view's marks a wave also repaints the front
+    // before it (the end point before wave 1), which loses its outline, and the start point when
+    // it meets it, which takes its arrow; each repainted cell takes its marks of the step.
     const bool label = ShowsNumbers(view, layout);
+    const auto repaintCell = [&](int cell, bool onPath, const StepFront* pFront,
+                                 std::vector<RECT>& parts, RECT& changed) {
+        const POINT pt{cell % run.m_nCols, cell / run.m_nCols};
+        RECT rc;
+        run.GetCellBlock(pt.x, pt.y, &rc);
+        if (IsRectEmpty(&rc)) {
+            return;
+        }
+        Repaint(screen, view, label, rc, cells[size_t(cell)], onPath, parts, changed);
+        if (pFront != nullptr) {
+            PaintCellFront(screen, POINT{0, 0}, layout, view, *pFront, pt, cells[size_t(cell)],
+                           onPath);
+        }
+    };
+    const auto indexOf = [&](POINT pt) { return int(pt.y) * run.m_nCols + int(pt.x); };
     for (int k = 1; k <= study.WaveCount(); ++k) {
+        const StepFront front(run, study, k);
+        const StepFront* pFront = view.front ? &front : nullptr;
         RECT changed{};
         parts.clear();
         for (const int cell : study.WaveCells(k)) {
-            const BYTE code = study.WaveCellCode(cell);
-            cells[size_t(cell)] = code;
-            RECT rc;
-            run.GetCellBlock(cell % run.m_nCols, cell / run.m_nCols, &rc);
-            if (!IsRectEmpty(&rc)) {
-                Repaint(screen, view, label, rc, code, false, parts, changed);
+            cells[size_t(cell)] = study.WaveCellCode(cell);
+            repaintCell(cell, false, pFront, parts, changed);
+        }
+        if (view.front) {
+            if (k == 1) {
+                repaintCell(indexOf(run.m_ptEnd), false, pFront, parts, changed);
+            }
+            for (const int cell : study.WaveCells(k - 1)) {
+                repaintCell(cell, false, pFront, parts, changed);
+            }
+            if (study.WaveMetStart(k)) {
+                repaintCell(indexOf(run.m_ptStart), false, pFront, parts, changed);
             }
         }
         show(ViewFrame{RunFrame::wave, &screen, changed, &parts});
     }
 
+    const StepFront front(run, study, study.LastStep());
     RECT changed{};
     parts.clear();
     for (const RECT& rc : study.Overlay(study.LastStep())) {
-        const BYTE code =
-            cells[size_t(rc.top / run.m_nCellHeight) * run.m_nCols + rc.left / run.m_nCellWidth];
-        Repaint(screen, view, label, rc, code, true, parts, changed);
+        repaintCell(int(rc.top / run.m_nCellHeight) * run.m_nCols + rc.left / run.m_nCellWidth,
+                    true, view.front ? &front : nullptr, parts, changed);
     }
     show(ViewFrame{RunFrame::last, &screen, changed, &parts});
 }

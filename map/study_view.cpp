@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "map/map.h"
+#include "map/map_picture.h"
 #include "map/run_study.h"
+#include "map/step_front.h"
 #include "map/step_marker.h"
 #include "platform/core/rect.h"
 
@@ -49,9 +51,24 @@ std::vector<BYTE> StepCells(const CGridMap& map, const RunStudy& study, int nSte
 RgbImage ComposeStepView(const CGridMap& map, const RunStudy& study, int nStep, const MapView& view,
                          const RECT& area) {
     CellLayout layout = LayoutOf(map);
-    const std::vector<BYTE> cells = StepCells(map, study, nStep, CellsMeeting(layout, view, area));
+    const RECT range = CellsMeeting(layout, view, area);
+    const std::vector<BYTE> cells = StepCells(map, study, nStep, range);
     layout.cells = cells.data();
-    return ComposeView(layout, view, area, study.Overlay(nStep));
+    const std::vector<RECT> overlay = study.Overlay(nStep);
+    RgbImage image = ComposeView(layout, view, area, overlay);
+    if (view.front) {
+        PaintStepFront(image, POINT{area.left, area.top}, layout, view,
+                       StepFront(map, study, nStep), range, overlay);
+    }
+    return image;
+}
+
+RgbImage ComposeRunEnd(const CGridMap& map, const RunStudy& study, const MapView& view) {
+    if (!study.IsActive() || (!view.front && study.ShowsTheMap(study.LastStep()))) {
+        return ComposePicture(map, view);
+    }
+    const SIZE size = ViewSize(view, LayoutOf(map));
+    return ComposeStepView(map, study, study.LastStep(), view, RECT{0, 0, size.cx, size.cy});
 }
 
 RgbImage ComposeStudiedStep(const CGridMap& map, const RunStudy& study, int nStep,

@@ -123,7 +123,7 @@ struct SolveSetting {
     const char* usage;
 };
 
-const std::array<SolveSetting, 16> SOLVE_SETTINGS{{
+const std::array<SolveSetting, 17> SOLVE_SETTINGS{{
     {"--start", "X,Y",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseCell("--start", value, options.start, error);
@@ -222,6 +222,9 @@ const std::array<SolveSetting, 16> SOLVE_SETTINGS{{
          return ParseAlgorithmList(value, options.compare, error);
      },
      AFX_TEXT("KorvelSolve", "run each algorithm of LIST (a,b,...), print what each cost")},
+    {"--front", nullptr,
+     [](const char*, SolveOptions& options, std::string&) { return options.view.front = true; },
+     AFX_TEXT("KorvelSolve", "draw each wave's front and the arrows of the trace back")},
 }};
 
 std::string NeedsAValue(const char* option) {
@@ -429,6 +432,10 @@ bool CheckOutputs(const SolveOptions& options, std::string& error) {
         (options.view.scale != plain.scale || options.view.readable || options.view.numbers)) {
         error = SolveText(AFX_TEXT("KorvelSolve", "--scale, --readable and --numbers need %1"),
                           {OptionsOf(drawn)});
+        return false;
+    }
+    if (!options.DrawsView() && options.view.front) {
+        error = SolveText(AFX_TEXT("KorvelSolve", "--front needs %1"), {OptionsOf(drawn)});
         return false;
     }
     if (options.maps.size() > 1) {

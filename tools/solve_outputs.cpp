@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "map/map.h"
-#include "map/map_picture.h"
 #include "map/run_frames.h"
 #include "map/run_gif.h"
 #include "map/run_recorder.h"
@@ -180,14 +179,7 @@ void StoreMap(CGridMap& map, const std::string& path) {
 }
 
 void StorePicture(const RunRecorder& run, const MapView& view, const std::string& path) {
-    const RunStudy& study = run.Study();
-    if (!study.IsActive() || study.ShowsTheMap(study.LastStep())) {
-        StorePng(ComposePicture(run, view), path);
-        return;
-    }
-    const SIZE size = ViewSize(view, LayoutOf(run));
-    StorePng(ComposeStepView(run, study, study.LastStep(), view, RECT{0, 0, size.cx, size.cy}),
-             path);
+    StorePng(ComposeRunEnd(run, run.Study(), view), path);
 }
 
 void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const std::string& path) {

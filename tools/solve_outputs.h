@@ -43,8 +43,9 @@ void LoadMap(CGridMap& map, const std::string& path);
 
 // The map after the run, as Save writes it.
 void StoreMap(CGridMap& map, const std::string& path);
-// The picture the map window shows at scroll (0, 0) in the view after the run: the run's last
-// step, with the labels of another algorithm than Lee's, which the cells do not hold.
+// The picture the map window shows at scroll (0, 0) in the view after the recorded run
+// (ComposeRunEnd, map/study_view.h): the run's last step, with the labels of another algorithm
+// than Lee's, which the cells do not hold.
 void StorePicture(const RunRecorder& run, const MapView& view, const std::string& path);
 // The recorded run as an animated GIF in the view, each frame but the last shown for delayMs.
 void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const std::string& path);

@@ -69,6 +69,12 @@ export function entry(id, ...args) {
   return filled(entryLines(id).at(-1), args);
 }
 
+// The lines of a string table entry by its identifier, as the core names one: a text of several
+// lines, such as an algorithm's pseudo-code.
+export function lines(id) {
+  return entryLines(id);
+}
+
 // A framework message of the string table by its identifier, as the core names one.
 export function message(id) {
   return entryLines(id).join(' ');

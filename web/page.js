@@ -3,6 +3,7 @@
 // composes, the run player (run_player.js) the steps of a run.
 import {LANGUAGE, LANGUAGES, message, prompt, text, useLanguage} from './language.js';
 import {MapCanvas} from './map_canvas.js';
+import {PseudoCodePanel} from './pseudo_code_panel.js';
 import {RunPlayer} from './run_player.js';
 import {linkTo, readLink} from './share_link.js';
 
@@ -13,6 +14,7 @@ let core = null;
 let map = null;
 let mapCanvas = null;
 let player = null;
+let pseudoCode = null;
 let fileName = 'map.map';
 
 function say(words) {
@@ -43,12 +45,19 @@ function updateControls() {
   $('zoom-out').disabled = core.zoomedScale(scale, -1) === scale;
 }
 
-// The view at the scale, with the two check boxes' colours and numbers.
+// What the page shows of the step changed: the controls and the pseudo-code's line follow it.
+function stepChanged() {
+  updateControls();
+  pseudoCode.show(map.pseudoCodeText(), player.shown >= 0 ? map.pseudoCodeLine(player.shown) : -1);
+}
+
+// The view at the scale, with the check boxes' colours, numbers and front.
 function changeView(scale) {
   mapCanvas.setView({
     scale,
     readable: $('readable-colours').checked,
     numbers: $('wave-numbers').checked,
+    front: $('front').checked,
   });
   updateControls();
 }
@@ -106,7 +115,7 @@ async function openFile(file) {
 // actual size's, and after a run its delay and that the page is to run it again.
 function linkFields() {
   const fields = {};
-  const {scale, numbers, readable} = mapCanvas.view;
+  const {scale, numbers, readable, front} = mapCanvas.view;
   if (scale !== 1) {
     fields.zoom = scale;
   }
@@ -115,6 +124,9 @@ function linkFields() {
   }
   if (readable) {
     fields.readable = 1;
+  }
+  if (front) {
+    fields.front = 1;
   }
   if (player.studied) {
     fields.run = 1;
@@ -149,6 +161,7 @@ async function share() {
 function showLinkView(fields) {
   $('wave-numbers').checked = fields.numbers === '1';
   $('readable-colours').checked = fields.readable === '1';
+  $('front').checked = fields.front === '1';
   const zoom = Math.round(Number(fields.zoom));
   changeView(Number.isFinite(zoom) ? core.zoomedScale(zoom, 0) : 1);
 }
@@ -323,7 +336,7 @@ function nameControls() {
   document.documentElement.lang = LANGUAGE === 'ru' ? 'ru' : 'en';
   for (const [id, key] of [['map', 'map'], ['open-file', 'open'], ['delay', 'delay'],
                            ['seed', 'seed'], ['density', 'density'], ['link', 'link'],
-                           ['language', 'language']]) {
+                           ['language', 'language'], ['pseudo-code', 'pseudoCode']]) {
     $(id).setAttribute('aria-label', text(key));
   }
 }
@@ -418,9 +431,12 @@ function bind() {
   $('zoom-in').addEventListener('click', () => zoom(1));
   $('zoom-out').addEventListener('click', () => zoom(-1));
   $('actual-size').addEventListener('click', () => changeView(1));
-  for (const box of ['wave-numbers', 'readable-colours']) {
+  for (const box of ['wave-numbers', 'readable-colours', 'front']) {
     $(box).addEventListener('change', () => changeView(mapCanvas.view.scale));
   }
+  $('pseudo-code-shown').addEventListener('change', (event) => {
+    pseudoCode.shown = event.target.checked;
+  });
   $('share').addEventListener('click', share);
   bindPointer($('map'));
   bindKeys($('map'));
@@ -431,7 +447,8 @@ KorvelModule().then(async (module) => {
   core = module;
   map = new core.WebMap();
   mapCanvas = new MapCanvas(map, core.MARK_CELLS, $('stage'), $('sheet'), $('map'));
-  player = new RunPlayer(map, mapCanvas, $('caption'), $('step'), say, updateControls);
+  pseudoCode = new PseudoCodePanel($('pseudo-code'), $('pseudo-code-lines'));
+  player = new RunPlayer(map, mapCanvas, $('caption'), $('step'), say, stepChanged);
   bind();
   player.showMap();
   await openLink();

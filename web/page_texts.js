@@ -38,6 +38,8 @@ const PAGE_TEXTS = {
   actualSize: {id: 'ID_VIEW_ACTUAL_SIZE'},
   waveNumbers: {id: 'ID_VIEW_WAVE_NUMBERS'},
   readableColours: {id: 'ID_VIEW_READABLE_COLORS'},
+  front: {id: 'ID_VIEW_FRONT'},
+  pseudoCode: {id: 'ID_VIEW_PSEUDO_CODE'},
   // Where the window's File menu has Export Picture and Export Animation, the page downloads
   // the files; like the framework's menus, their texts are English at the source.
   exportPng: {page: AFX_TEXT('Page', 'Export PNG'), prompt: 'ID_FILE_EXPORT_PICTURE'},

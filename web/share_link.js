@@ -11,6 +11,7 @@
 //   zoom=N       the view's zoom, one of the page's (1 without it)
 //   numbers=1    the view shows the wave numbers
 //   readable=1   the view shows the readable colours
+//   front=1      the view shows the front of a studied run's steps and the back-trace's arrows
 //   run=1        the link was made after a run, whose waves MAP holds: the page runs the map
 //                again on opening and shows the run's end, ready to be stepped through
 //   delay=N      the delay of that run's steps, in milliseconds

@@ -123,6 +123,8 @@ EMSCRIPTEN_BINDINGS(korvel) {
         .function("waveMetStart", &WebMap::WaveMetStart)
         .function("lastWaveJump", &WebMap::LastWaveJump)
         .function("traceEndJump", &WebMap::TraceEndJump)
+        .function("pseudoCodeText", &WebMap::PseudoCodeText)
+        .function("pseudoCodeLine", &WebMap::PseudoCodeLine)
         .function("scrollForStep", &ScrollForStep)
         .function("generate", &Generate)
         .function("gif", &Gif)

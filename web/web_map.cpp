@@ -13,6 +13,7 @@
 #include "map/run_gif.h"
 #include "map/run_outcome.h"
 #include "map/run_study.h"
+#include "map/step_pseudo_code.h"
 #include "map/study_view.h"
 #include "picture/png_encoder.h"
 #include "platform/core/archive.h"
@@ -84,8 +85,8 @@ std::vector<BYTE> WebMap::Save() {
     return file.Data();
 }
 
-void WebMap::SetView(int scale, bool readable, bool numbers) {
-    m_view = MapView{std::clamp(scale, MIN_VIEW_SCALE, MAX_VIEW_SCALE), readable, numbers};
+void WebMap::SetView(int scale, bool readable, bool numbers, bool front) {
+    m_view = MapView{std::clamp(scale, MIN_VIEW_SCALE, MAX_VIEW_SCALE), readable, numbers, front};
 }
 
 int WebMap::ViewWidth() const {
@@ -149,6 +150,30 @@ int WebMap::LastStep() const {
     return m_map.Study().LastStep();
 }
 
+std::string WebMap::PseudoCodeText() const {
+    switch (m_map.Study().GetAlgorithm()) {
+        case Algorithm::Lee:
+            return "IDS_PSEUDO_CODE_LEE";
+        case Algorithm::Bidirectional:
+            return "IDS_PSEUDO_CODE_BIDIRECTIONAL";
+        case Algorithm::Hadlock:
+            return "IDS_PSEUDO_CODE_HADLOCK";
+        case Algorithm::AStar:
+            return "IDS_PSEUDO_CODE_ASTAR";
+        case Algorithm::Soukup:
+            return "IDS_PSEUDO_CODE_SOUKUP";
+        case Algorithm::Mikami:
+            return "IDS_PSEUDO_CODE_MIKAMI";
+        case Algorithm::Akers:
+            break;
+    }
+    return "IDS_PSEUDO_CODE_AKERS";
+}
+
+int WebMap::PseudoCodeLine(int i) const {
+    return LastStep() < 0 ? -1 : StepPseudoCodeLine(m_map.Study(), i);
+}
+
 std::vector<BYTE> WebMap::Step(int i, const RECT& area) const {
     return ToRgba(ComposeStudiedStep(m_map, m_map.Study(), i, m_view, area));
 }
@@ -207,7 +232,9 @@ std::vector<BYTE> WebMap::Gif(int delayMs) const {
 
 std::vector<BYTE> WebMap::Png() const {
     return EncodedOrEmpty([&](std::vector<BYTE>& png) {
-        return EncodePng(ComposePicture(m_map, m_view), png) != FALSE;
+        const RgbImage picture = LastStep() >= 0 ? ComposeRunEnd(m_map, m_map.Study(), m_view)
+                                                 : ComposePicture(m_map, m_view);
+        return EncodePng(picture, png) != FALSE;
     });
 }
 

@@ -36,8 +36,9 @@ public:
     void MarkKept() { m_map.bModified = false; }
 
     // How the page shows the map (map/map_view.h): every picture, mark and export below is in
-    // this view, and pointer positions are taken in its pixels. The scale is kept in range.
-    void SetView(int scale, bool readable, bool numbers);
+    // this view, and pointer positions are taken in its pixels. The scale is kept in range; the
+    // front view marks the steps of a run and the picture of its end (map/step_front.h).
+    void SetView(int scale, bool readable, bool numbers, bool front);
     int Scale() const { return m_view.scale; }
     // The size of the whole picture in the view.
     int ViewWidth() const;
@@ -78,6 +79,11 @@ public:
     int ShownWave(int i) const { return LastStep() < 0 ? 0 : m_map.Study().ShownWave(i); }
     int ShownTrace(int i) const { return LastStep() < 0 ? 0 : m_map.Study().ShownTrace(i); }
     bool WaveMetStart(int k) const { return LastStep() >= 0 && m_map.Study().WaveMetStart(k); }
+    // The pseudo-code of the algorithm in force: the identifier of its text in the string table
+    // (res/strings.cpp), a line a line break; and the line (0 first) that step i is at
+    // (map/step_pseudo_code.h), -1 when there is no run to study.
+    std::string PseudoCodeText() const;
+    int PseudoCodeLine(int i) const;
     // The jumps over the back-trace from step i: the step each shows, -1 where it does not apply.
     int LastWaveJump(int i) const { return LastStep() < 0 ? -1 : m_map.Study().LastWaveJump(i); }
     int TraceEndJump(int i) const { return LastStep() < 0 ? -1 : m_map.Study().TraceEndJump(i); }
@@ -89,7 +95,8 @@ public:
     // The run as korvel-solve --gif writes it in the view, at the delay in milliseconds; empty
     // when there is none or the pictures do not fit the module's memory (a large map zoomed).
     std::vector<BYTE> Gif(int delayMs) const;
-    // The map's picture as korvel-solve --png writes it in the view; empty when it does not fit.
+    // The map's picture as korvel-solve --png writes it in the view (after a run, its end);
+    // empty when it does not fit.
     std::vector<BYTE> Png() const;
 
     // Drags, in pixels of the view's picture, which fall in the bitmap pixel of their block as

@@ -773,6 +773,14 @@ cannot be read or written.
         <source>Акерс</source>
         <translation>A&amp;kers</translation>
     </message>
+    <message>
+        <source>&amp;Front</source>
+        <translation>&amp;Front</translation>
+    </message>
+    <message>
+        <source>&amp;Pseudo-code</source>
+        <translation>&amp;Pseudo-code</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1719,12 +1727,24 @@ Akers: Lee&apos;s wave again, but a cell is labelled with two bits only: 1, 1, 2
     <message>
         <source>Волновой алгоритм Ли ищет путь с наименьшим числом шагов между двумя клетками карты. Шаг ведёт в одну из восьми соседних клеток, по прямой или по диагонали (так по умолчанию; другие правила — в «Правилах ходов»); стена непроходима.
 Поиск идёт от конечной точки. Волна 1 — это все проходимые клетки рядом с ней; волна N+1 — все ещё не помеченные проходимые клетки рядом с волной N. Каждая клетка получает номер волны, которая первой до неё дошла, и этот номер равен числу шагов от неё до конечной точки. На карте волны показаны оттенками серого, волна за волной, с задержкой из «Задержка».
-Как только волна касается начальной точки, путь найден: от начальной точки он идёт на каждом шаге в соседнюю клетку с номером на единицу меньше, пока не дойдёт до конечной. Путь показан пурпурным цветом. Если волна не находит новых клеток, пути нет; после 252 волн поиск прекращается.
+Как только волна касается начальной точки, путь найден: от начальной точки он идёт на каждом шаге в соседнюю клетку с номером на единицу меньше, пока не дойдёт до конечной. «Вид › Фронт» обводит красным фронт показанного шага, а на каждой достигнутой клетке рисует стрелку к соседке, в которую из неё идёт обратный ход: вместе стрелки — дерево кратчайших путей к конечной точке, которое вырастил поиск. Путь показан пурпурным цветом. Если волна не находит новых клеток, пути нет; после 252 волн поиск прекращается.
 Итог поиска появляется в строке состояния: число шагов, «нет прохода», предел волн или остановка клавишей Esc.</source>
         <translation>Lee&apos;s wave algorithm searches for a path of fewest steps between two cells of the map. A step goes to one of the eight neighbouring cells, straight or diagonally (so by default; the other rules are under Move rules); a wall cannot be passed.
 The search starts at the end point. Wave 1 is every passable cell next to it; wave N+1 is every passable cell not yet labelled next to wave N. Each cell gets the number of the wave that reached it first, and that number is its count of steps to the end point. The map shows the waves in shades of grey, wave after wave, with the pause set in Delay.
-As soon as a wave touches the start point the path is found: from the start point it goes at each step to a neighbouring cell whose number is one less, until it reaches the end point. The path is shown in magenta. When a wave finds no new cells there is no path; after 252 waves the search ends.
+As soon as a wave touches the start point the path is found: from the start point it goes at each step to a neighbouring cell whose number is one less, until it reaches the end point. View › Front outlines in red the front of the step shown and draws on each cell reached an arrow toward the neighbour the trace back takes from it: together the arrows are the tree of shortest paths to the end point that the search grew. The path is shown in magenta. When a wave finds no new cells there is no path; after 252 waves the search ends.
 The outcome of the search appears in the status bar: the number of steps, no way through, the limit of waves, or stopped with Esc.</translation>
+    </message>
+    <message>
+        <source>Outline the front of the step shown and mark each reached cell with an arrow along the trace back
+Front</source>
+        <translation>Outline the front of the step shown and mark each reached cell with an arrow along the trace back
+Front</translation>
+    </message>
+    <message>
+        <source>Show or hide the pseudo-code of the algorithm, the line of the step shown picked out
+Pseudo-code</source>
+        <translation>Show or hide the pseudo-code of the algorithm, the line of the step shown picked out
+Pseudo-code</translation>
     </message>
 </context>
 </TS>

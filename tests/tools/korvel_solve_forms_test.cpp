@@ -178,6 +178,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "--scale, --readable and --numbers need --png, --gif or --frames"},
         FormCase{
             "ViewWithFramesOnly", {"--scale=2", "--frames", "DIR/f", "MAZE"}, 0, Holds::lines, ""},
+        FormCase{"FrontWithoutAPicture",
+                 {"--front", "-o", "DIR/a.map", "MAZE"},
+                 1,
+                 Holds::nothing,
+                 "--front needs --png, --gif or --frames"},
+        FormCase{
+            "FrontWithFramesOnly", {"--front", "--frames", "DIR/f", "MAZE"}, 0, Holds::lines, ""},
         FormCase{"OneMapOutputWithTwoMaps",
                  {"--png", "DIR/a.png", "MAZE", "OPEN"},
                  1,

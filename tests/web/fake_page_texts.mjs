@@ -18,6 +18,8 @@ export const STRINGS = {
   IDS_STEP_WAVE_MET: 'Волна %1 из %2: %n клеток, дошла до старта',
   IDS_STEP_TRACE: 'Обратный ход: %1 из %2',
   AFX_IDP_FAILED_MEMORY_ALLOC: 'Insufficient memory\nto perform operation.',
+  IDS_PSEUDO_CODE_LEE: 'фронт ← {конец}\nпока фронт не пуст:\n    пометить соседей',
+  IDS_PSEUDO_CODE_AKERS: 'коды 1, 1, 2, 2\nобратный ход',
 };
 
 export const TRANSLATIONS = {
@@ -30,6 +32,8 @@ export const TRANSLATIONS = {
         ['Wave %1 of %2: %n cell, %3 in all', 'Wave %1 of %2: %n cells, %3 in all'],
       'Волна %1 из %2: %n клеток, дошла до старта':
         ['Wave %1 of %2: %n cell, reached the start', 'Wave %1 of %2: %n cells, reached the start'],
+      'фронт ← {конец}\nпока фронт не пуст:\n    пометить соседей':
+          'front ← {end}\nwhile the front is not empty:\n    label the neighbours',
     },
     Dialog: {'&Зерно:': '&Seed:'},
     Page: {'Карта': 'Map'},

@@ -102,4 +102,11 @@ describe('looking a text up', () => {
     // A placeholder with no value stays as it is.
     assert.equal(text('sized', 70), 'Too large (70 KB, at most %2 KB)');
   });
+
+  it('gives an entry of several lines line by line, translated as a whole', async () => {
+    assert.deepEqual((await loadLanguage('en')).lines('IDS_PSEUDO_CODE_LEE'),
+                     ['front ← {end}', 'while the front is not empty:', '    label the neighbours']);
+    assert.deepEqual((await loadLanguage('de')).lines('IDS_PSEUDO_CODE_LEE'),
+                     ['фронт ← {конец}', 'пока фронт не пуст:', '    пометить соседей']);
+  });
 });

@@ -97,16 +97,17 @@ function canvasAgainstPng(page, pngFile, part = false) {
   }, b64, part);
 }
 
-// The view through the page's controls: Zoom In from actual size up to the scale, and the two
+// The view through the page's controls: Zoom In from actual size up to the scale, and the
 // check boxes.
-async function setView(page, {scale, numbers, readable}) {
+async function setView(page, {scale, numbers, readable, front = false}) {
   await click(page, 'actual-size');
   while (await page.$eval('#map', (c) => Number(c.dataset.scale)) < scale) {
     assert.ok(!await page.$eval('#zoom-in', (e) => e.disabled), `no zoom to ${scale}`);
     await click(page, 'zoom-in');
   }
   assert.equal(await page.$eval('#map', (c) => Number(c.dataset.scale)), scale);
-  for (const [id, on] of [['wave-numbers', numbers], ['readable-colours', readable]]) {
+  for (const [id, on] of [['wave-numbers', numbers], ['readable-colours', readable],
+                          ['front', front]]) {
     if (await page.$eval('#' + id, (e) => e.checked) !== on) {
       await click(page, id);
     }
@@ -114,8 +115,9 @@ async function setView(page, {scale, numbers, readable}) {
 }
 
 // korvel-solve's options for the view.
-const viewOptions = ({scale, numbers, readable}) =>
-  [`--scale ${scale}`, ...(numbers ? ['--numbers'] : []), ...(readable ? ['--readable'] : [])];
+const viewOptions = ({scale, numbers, readable, front}) =>
+  [`--scale ${scale}`, ...(numbers ? ['--numbers'] : []), ...(readable ? ['--readable'] : []),
+   ...(front ? ['--front'] : [])];
 
 async function downloaded(page, name) {
   const file = path.join(page.downloads, name);
@@ -284,6 +286,76 @@ describe('studying a run', () => {
   });
 });
 
+// A binary map file of the rows: '#' a wall, '.' a passable cell, 'E' and 'S' the two points;
+// a pitch of 8 with gaps of 1.
+function binaryMap(name, rows) {
+  const cols = rows[0].length;
+  const header = Buffer.alloc(40);
+  const find = (c) => {
+    const y = rows.findIndex((row) => row.includes(c));
+    return [rows[y].indexOf(c), y];
+  };
+  [cols, rows.length, 8, 8, 1, 1, ...find('E'), ...find('S')]
+    .forEach((value, i) => header.writeInt32LE(value, i * 4));
+  const CODES = {'#': 255, '.': 254, 'E': 0, 'S': 253};
+  const cells = Buffer.from(rows.join('').split('').map((c) => CODES[c]));
+  const file = path.join(work, name);
+  fs.writeFileSync(file, Buffer.concat([header, cells]));
+  return file;
+}
+
+describe('the pseudo-code', () => {
+  const MAZE = path.join(EXAMPLES, 'maze.map');
+  // The line picked out, as a screen reader finds it, and every line.
+  const picked = (page) => page.$$eval('#pseudo-code li', (items) =>
+    items.filter((item) => item.getAttribute('aria-current') === 'step')
+      .map((item) => item.textContent));
+  const lines = (page) => page.$$eval('#pseudo-code li', (items) => items.map((i) => i.textContent));
+
+  it('is hidden at first; shown, it picks out the line of each step', async () => {
+    const page = await openPage();
+    await openMap(page, MAZE);
+    assert.equal(await page.$eval('#pseudo-code', (e) => e.hidden), true);
+    await click(page, 'pseudo-code-shown');
+    assert.equal(await page.$eval('#pseudo-code', (e) => e.hidden), false);
+    assert.equal((await lines(page))[0], 'mark the end point: wave 0');
+    assert.deepEqual(await picked(page), []);
+    // Each kind of step picks out the line that does what the step shows.
+    await runToEnd(page);
+    assert.deepEqual(await picked(page), ['until the end point: the path is found']);
+    await click(page, 'to-start');
+    assert.deepEqual(await picked(page), ['front ← {end point}; k ← 1']);
+    await click(page, 'step-forward');
+    assert.deepEqual(await picked(page),
+                     ['        mark a free neighbour with k and add it to the new front']);
+    await click(page, 'to-end');
+    await click(page, 'to-last-wave');
+    assert.deepEqual(await picked(page), ['    if the new front reached the start point: trace back']);
+    await click(page, 'step-forward');
+    assert.deepEqual(await picked(page),
+                     ['trace back: from the start point to a neighbour numbered one less']);
+    // A run that finds no route ends on the line that says so.
+    await openMap(page, binaryMap('walled.map', ['#######', '#E.#.S#', '#######']));
+    assert.deepEqual(await picked(page), []);
+    await runToEnd(page);
+    assert.deepEqual(await picked(page), ['    if the new front is empty: no path']);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('speaks the browser\'s language', async () => {
+    const page = await openPage('', 'ru-RU');
+    await click(page, 'pseudo-code-shown');
+    await runToEnd(page);
+    assert.equal((await lines(page))[0], 'пометить конечную точку: волна 0');
+    assert.deepEqual(await picked(page), ['так до конечной точки: путь найден']);
+    const region = await page.accessibility.snapshot({root: await page.$('#pseudo-code'),
+                                                       interestingOnly: false});
+    assert.deepEqual([region.role, region.name], ['region', 'Псевдокод']);
+    await page.close();
+  });
+});
+
 describe('exports are korvel-solve\'s files', () => {
   it('Export PNG and Export GIF give the same bytes', async () => {
     const map = path.join(EXAMPLES, 'maze.map');
@@ -384,29 +456,38 @@ function pngSize(file) {
   return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 }
 
-describe('views: zoom, wave numbers and readable colours', () => {
+describe('views: zoom, wave numbers, readable colours and the front', () => {
   // maze.map's cells are 7 pixels with a gap of 1, so the numbers fit from scale 3 (21 pixels,
   // at least 16) and not at scale 1 or 2, where the view only scales and colours. From scale 2
-  // the picture is larger than the page's stage, which shows a part and scrolls.
+  // the picture is larger than the page's stage, which shows a part and scrolls. The front's
+  // arrows fit from scale 1 (7 pixels).
   const VIEWS = [
     {scale: 1, numbers: true, readable: true},
     {scale: 2, numbers: true, readable: false},
     {scale: 3, numbers: true, readable: true},
     {scale: 4, numbers: false, readable: true},
+    {scale: 1, numbers: false, readable: false, front: true},
+    {scale: 3, numbers: true, readable: true, front: true},
   ];
   for (const view of VIEWS) {
-    const name = `scale ${view.scale}${view.numbers ? ', numbers' : ''}${view.readable ? ', readable' : ''}`;
+    const name = `scale ${view.scale}${view.numbers ? ', numbers' : ''}` +
+                 `${view.readable ? ', readable' : ''}${view.front ? ', front' : ''}`;
     it(`${name}: the canvas, stepped and scrolled, and the exports are korvel-solve's`, async () => {
       const map = path.join(EXAMPLES, 'maze.map');
       const dir = solve(map, '--frames DIR/f', '--png DIR/maze.png', '--gif DIR/maze.gif',
                         '--delay 50', ...viewOptions(view));
       const count = fs.readdirSync(path.join(dir, 'f')).length;
       const frame = (i) => path.join(dir, 'f', String(i).padStart(4, '0') + '.png');
+      // The map opened is no step of a run: the front view marks nothing on it.
+      const opened = view.front ?
+        path.join(solve(map, '--frames DIR/f', ...viewOptions({...view, front: false})), 'f',
+                  '0000.png') :
+        frame(0);
       const page = await openPage();
       await openMap(page, map);
       await setView(page, view);
       await painted(page);
-      assert.equal(await canvasAgainstPng(page, frame(0), true), 0, 'opened');
+      assert.equal(await canvasAgainstPng(page, opened, true), 0, 'opened');
       // The canvas covers the stage, or the whole picture when that is smaller.
       const [width, height] = pngSize(frame(0));
       assert.deepEqual(await page.$eval('#map', (c) => [c.width, c.height]),
@@ -575,7 +656,8 @@ describe('controls a person and a test can find', () => {
               ['spinbutton', 'Delay'], ['button', 'Step back'], ['button', 'Step forward'],
               ['button', 'To the Start'], ['button', 'To the End'], ['button', 'Replay'],
               ['button', 'To the Last Wave'], ['button', 'To the Path\'s End'], ['button', 'Zoom In'], ['checkbox', 'Wave Numbers'],
-              ['checkbox', 'Readable Colours'], ['button', 'Export PNG'], ['button', 'Export GIF'],
+              ['checkbox', 'Readable Colours'], ['checkbox', 'Front'], ['checkbox', 'Pseudo-code'],
+              ['button', 'Export PNG'], ['button', 'Export GIF'],
               ['button', 'Share'], ['textbox', 'Link'], ['image', 'Map']],
     'ru-RU': [['button', 'Открыть'], ['button', 'Сохранить'], ['button', 'Отменить'],
               ['button', 'Запуск'], ['spinbutton', 'Задержка'], ['button', 'Шаг назад'],
@@ -583,7 +665,8 @@ describe('controls a person and a test can find', () => {
               ['button', 'Повтор'], ['button', 'К последней волне'],
               ['button', 'К концу пути'], ['button', 'Лабиринт'],
               ['button', 'Случайные стены'], ['button', 'Крупнее'], ['checkbox', 'Номера волн'],
-              ['checkbox', 'Различимые цвета'], ['button', 'Экспорт PNG'],
+              ['checkbox', 'Различимые цвета'], ['checkbox', 'Фронт'],
+              ['checkbox', 'Псевдокод'], ['button', 'Экспорт PNG'],
               ['button', 'Экспорт GIF'], ['button', 'Поделиться'], ['textbox', 'Ссылка'],
               ['image', 'Карта'], ['combobox', 'Язык']],
     // A language with no translation of its own: English, or the first one listed that has one.
@@ -865,6 +948,25 @@ describe('links and bad input', () => {
     for (const p of [page, other, old, opened]) {
       await p.close();
     }
+  });
+
+  it('a link made in the front view opens in it', async () => {
+    const map = path.join(EXAMPLES, 'maze.map');
+    const view = {scale: 1, numbers: false, readable: false, front: true};
+    const dir = solve(map, '--png DIR/end.png', ...viewOptions(view));
+    const page = await openPage();
+    await openMap(page, map);
+    await setView(page, view);
+    await runToEnd(page);
+    const link = await share(page);
+    assert.match(link, /#map=[A-Za-z0-9_-]+&front=1&run=1&delay=0$/);
+    const other = await openPage(fragmentOf(link));
+    await painted(other);
+    assert.ok(await other.$eval('#front', (e) => e.checked));
+    assert.equal(await canvasAgainstPng(other, path.join(dir, 'end.png')), 0, 'the end');
+    assert.deepEqual([...page.errors, ...other.errors], []);
+    await page.close();
+    await other.close();
   });
 
   // A page that opened the maze from its link and has a wall drawn on it since: an edit not kept.
