@@ -1,5 +1,5 @@
 // The pseudo-code panel (the window's View > Pseudo-code): the lines of the pseudo-code of the
-// algorithm in force, as the string table has them in the browser's language, one item of the
+// algorithm in force, as the string table has them in the page's language, one item of the
 // list each, and the line of the step shown picked out (class "picked", aria-current), as the
 // core says which (WebMap's pseudoCodeLine). The section starts hidden; its switch shows it.
 import {lines} from './language.js';

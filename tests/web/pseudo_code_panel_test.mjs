@@ -1,12 +1,14 @@
 // web/pseudo_code_panel.js with node alone: the lines of an algorithm's pseudo-code in the
-// browser's language, one item each, the line asked for picked out and only that one, the list
+// page's language, one item each, the line asked for picked out and only that one, the list
 // kept while the text stays and made anew for another. The section and the list are plain
 // records of what the panel does to them.
 import {describe, it} from 'node:test';
 import assert from 'node:assert/strict';
-import {installPageTexts} from './fake_page_texts.mjs';
+import {installPageTexts, pluralForm} from './fake_page_texts.mjs';
 
-installPageTexts('en-US');
+installPageTexts();
+const {useLanguage} = await import('../../web/language.js');
+useLanguage('en', pluralForm);
 const {PseudoCodePanel} = await import('../../web/pseudo_code_panel.js');
 
 // An item of the list as the panel handles it: its text, its classes and attributes.
@@ -54,7 +56,7 @@ const current = (list) => list.children.flatMap((item, i) =>
   (item.attributes['aria-current'] === 'step' ? [i] : []));
 
 describe('the pseudo-code panel', () => {
-  it('shows the lines of the text in the browser\'s language, an item each', () => {
+  it('shows the lines of the text in the page\'s language, an item each', () => {
     const {list, panel} = newPanel();
     panel.show('IDS_PSEUDO_CODE_LEE', -1);
     assert.deepEqual(list.children.map((item) => item.textContent),
