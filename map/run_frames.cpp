@@ -115,8 +115,10 @@ void PlayRunView(const RunRecorder& run, const MapView& view,
     // Each wave repaints its own cells, and the last frame the path's blocks, over the frame
     // before: the cells of a wave hold its code (or their labels') from then on, and the path's
     // cells keep theirs under the path. With the front view's marks a wave also repaints the front
-    // before it (the end point before wave 1), which loses its outline, and the start point when
-    // it meets it, which takes its arrow; each repainted cell takes its marks of the step.
+    // before it (the end point before wave 1, or both points for a search from both), which loses
+    // its outline, and the start point when it meets it, which takes its arrow; each repainted
+    // cell takes its marks of the step. No other cell's marks change: a cell's arrow is the one
+    // the run ends with from the step that reaches it on.
     const bool label = ShowsNumbers(view, layout);
     const auto repaintCell = [&](int cell, bool onPath, const StepFront* pFront,
                                  std::vector<RECT>& parts, RECT& changed) {
@@ -143,10 +145,7 @@ void PlayRunView(const RunRecorder& run, const MapView& view,
             repaintCell(cell, false, pFront, parts, changed);
         }
         if (view.front) {
-            if (k == 1) {
-                repaintCell(indexOf(run.m_ptEnd), false, pFront, parts, changed);
-            }
-            for (const int cell : study.WaveCells(k - 1)) {
+            for (const int cell : StepFront(run, study, k - 1).FrontCells()) {
                 repaintCell(cell, false, pFront, parts, changed);
             }
             if (study.WaveMetStart(k)) {

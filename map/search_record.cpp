@@ -14,6 +14,7 @@ SearchRecord::SearchRecord(Algorithm algorithm, SearchResult&& run, size_t nCell
       m_algorithm(algorithm),
       m_labelled(std::move(run.labelled)),
       m_labels(std::move(run.labels)),
+      m_moves(std::move(run.moves)),
       m_stepEnds(std::move(run.stepEnds)),
       m_placeOf(nCells, UNLABELLED),
       m_nBitsPerCell(run.bitsPerCell),

@@ -1,9 +1,9 @@
 // SearchRecord: the record of a map's run by a search of the Lee family other than Lee's own
 // wave. Such a run writes no label into the map's cells, so the map keeps them here: the steps
-// with the cells each labelled, in order, the number each cell holds, and for every cell of the
-// map where its label stands, so that the study of the run (map/run_study.h) shows any step
-// without scanning the steps. A run of Lee's wave is recorded by the engine (wave/run_record.h)
-// and its numbers stand in the cells.
+// with the cells each labelled, in order, the number each cell holds and the move toward the
+// cell it was reached from, and for every cell of the map where its label stands, so that the
+// study of the run (map/run_study.h) shows any step without scanning the steps. A run of Lee's wave
+// is recorded by the engine (wave/run_record.h) and its numbers stand in the cells.
 #pragma once
 
 #include <cstddef>
@@ -44,6 +44,9 @@ public:
     // The number a labelled cell holds, and the code that shows it.
     int LabelOf(int cell) const { return m_labels[size_t(m_placeOf[size_t(cell)])]; }
     BYTE CodeOf(int cell) const { return LabelCode(m_algorithm, LabelOf(cell)); }
+    // The move (0 to 7, the engine's neighbour order) from a labelled cell toward the cell the
+    // search reached it from (search/search_result.h).
+    int MoveOf(int cell) const { return m_moves[size_t(m_placeOf[size_t(cell)])]; }
     int BitsPerCell() const { return m_nBitsPerCell; }
     // The search gave up at a limit of its own before it could tell whether a route exists.
     bool GaveUp() const { return m_bGaveUp; }
@@ -55,6 +58,7 @@ private:
     Algorithm m_algorithm = Algorithm::Lee;
     std::vector<int> m_labelled;  // the cells, step by step
     std::vector<int> m_labels;    // the number of each, at the same place
+    std::vector<BYTE> m_moves;    // the move of each toward its parent, at the same place
     std::vector<int> m_stepEnds;  // where step k's cells end in m_labelled, at k - 1
     std::vector<int> m_counts;    // the cells of step k at k - 1
     std::vector<int> m_placeOf;   // each map cell's place in m_labelled, or UNLABELLED

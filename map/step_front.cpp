@@ -6,6 +6,7 @@
 #include "map/map_view.h"
 #include "map/pixel_font.h"
 #include "map/run_study.h"
+#include "map/search_record.h"
 #include "map/step_marker.h"
 #include "search/search_grid.h"
 #include "wave/move_rule.h"
@@ -24,6 +25,9 @@ StepFront::StepFront(const CGridMap& map, const RunStudy& study, int nStep)
     : m_map(map), m_study(study), m_nStep(nStep) {}
 
 FrontMark StepFront::MarkOf(POINT cell) const {
+    if (m_map.m_searchRecord.IsActive()) {
+        return SearchMarkOf(cell);
+    }
     FrontMark mark;
     const BYTE code = m_study.ShownCode(m_nStep, cell.x, cell.y);
     const int nShown = m_study.ShownWave(m_nStep);
@@ -36,6 +40,43 @@ FrontMark StepFront::MarkOf(POINT cell) const {
         mark.nMove = TraceMove(cell, nShown);
     }
     return mark;
+}
+
+FrontMark StepFront::SearchMarkOf(POINT cell) const {
+    const SearchRecord& record = m_map.m_searchRecord;
+    const int index = int(cell.y) * m_map.m_nCols + int(cell.x);
+    const int nShown = m_study.ShownWave(m_nStep);
+    FrontMark mark;
+    if (const int k = record.StepOf(index); k > 0 && k <= nShown) {
+        mark.bFront = k == nShown;
+        mark.nMove = record.MoveOf(index);
+        return mark;
+    }
+    const bool bFromBoth = SearchesFromBothPoints(record.GetAlgorithm());
+    const auto is = [&cell](POINT pt) { return cell.x == pt.x && cell.y == pt.y; };
+    if (is(m_map.m_ptEnd) || (bFromBoth && is(m_map.m_ptStart))) {
+        mark.bFront = nShown == 0;
+    } else if (is(m_map.m_ptStart) && m_study.WaveMetStart(nShown)) {
+        // The step that reached the start point reached it from the path's first cell.
+        const POINT next = m_study.TraceCell(1);
+        mark.nMove = MoveOf(POINT{next.x - cell.x, next.y - cell.y});
+    }
+    return mark;
+}
+
+std::vector<int> StepFront::FrontCells() const {
+    const int nShown = m_study.ShownWave(m_nStep);
+    if (nShown > 0) {
+        const std::span<const int> cells = m_study.WaveCells(nShown);
+        return std::vector<int>(cells.begin(), cells.end());
+    }
+    const auto indexOf = [&](POINT pt) { return int(pt.y) * m_map.m_nCols + int(pt.x); };
+    std::vector<int> cells{indexOf(m_map.m_ptEnd)};
+    if (m_map.m_searchRecord.IsActive() &&
+        SearchesFromBothPoints(m_map.m_searchRecord.GetAlgorithm())) {
+        cells.push_back(indexOf(m_map.m_ptStart));
+    }
+    return cells;
 }
 
 int StepFront::TraceMove(POINT cell, int nMoves) const {

@@ -1,10 +1,13 @@
 // The front view of a studied run's step (View > Front): the cells of the step's front outlined,
 // and on each cell the run has reached by the step an arrow toward the neighbour its back-trace
-// takes from there, so that the arrows draw the tree the search grew from the end point. The
-// front of a wave's step is that wave, of the map before the first wave the end point (wave 0),
-// of a step of the back-trace the last wave. ComposeStepView (map/study_view.h) and the frames of
-// a run (map/run_frames.h) paint the marks cell by cell with PaintFrontMark, so that the window,
-// the exports, korvel-solve and the page show the same pixels.
+// takes from there, so that the arrows draw the tree the search grew from the end point (for a
+// search from both points, the tree of each). The front of a wave's step is that wave (of
+// another algorithm's step, the cells it labelled), of the map before the first wave the end
+// point (wave 0; for a search from both points, both points), of a step of the back-trace the
+// last wave. Lee's arrows are worked out from the wave numbers in the map's cells, those of
+// another algorithm read from its record of the run (map/search_record.h). ComposeStepView
+// (map/study_view.h) and the frames of a run (map/run_frames.h) paint the marks cell by cell with
+// PaintCellFront, so that the window, the exports, korvel-solve and the page show the same pixels.
 #pragma once
 
 #include <vector>
@@ -28,8 +31,12 @@ public:
     StepFront(const CGridMap& map, const RunStudy& study, int nStep);
 
     FrontMark MarkOf(POINT cell) const;
+    // The map indices of the cells on the step's front.
+    std::vector<int> FrontCells() const;
 
 private:
+    // The marks of a run of another algorithm than Lee's, whose record holds its moves.
+    FrontMark SearchMarkOf(POINT cell) const;
     // The move of Lee's back-trace from a cell that lies the number of moves from the end point:
     // to the first neighbour in the engine's order, open under the run's rule, whose wave is one
     // lower (the end point's is 0).

@@ -15,6 +15,10 @@ SearchResult AkersCoding::Run(const SearchGrid& grid) const {
     const int target = grid.Index(grid.target);
     // 0 where no wave has been; the source is told by its place, not by a code.
     std::vector<BYTE> codes(size_t(grid.cols) * size_t(grid.rows), 0);
+    // The trace's test: whether the cell holds the code of the wave (0: whether it is the source).
+    auto hasCode = [&](int index, int wave) {
+        return wave == 0 ? index == source : codes[size_t(index)] == AkersCode(grid.rule, wave);
+    };
     std::vector<int> front{source};
     for (int k = 1; !front.empty(); ++k) {
         std::vector<int> next;
@@ -27,16 +31,13 @@ SearchResult AkersCoding::Run(const SearchGrid& grid) const {
                 }
                 if (to == target) {
                     out.EndStep();
-                    auto hasCode = [&](int index, int wave) {
-                        return wave == 0 ? index == source
-                                         : codes[size_t(index)] == AkersCode(grid.rule, wave);
-                    };
                     out.path = PathOf(grid, TraceDown(grid, target, k, hasCode));
                     out.result = int(out.path.size());
                     return out;
                 }
+                // The wave before is whole: the cell's move is the one its trace would take.
                 codes[size_t(to)] = code;
-                out.Label(to, code);
+                out.Label(to, code, MoveDown(grid, to, k - 1, hasCode));
                 next.push_back(to);
             }
         }

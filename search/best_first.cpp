@@ -21,13 +21,15 @@ struct Entry {
     }
 };
 
-// A labelled cell holds the step of its last g, the fewest steps found to it.
+// A labelled cell holds the step of its last g, the fewest steps found to it, and the move to
+// the parent that g came from.
 void FinalLabels(const SearchGrid& grid, BestFirstOrder order, int sourceH,
-                 const std::vector<int>& g, SearchResult& out) {
+                 const std::vector<int>& g, const std::vector<int>& parents, SearchResult& out) {
     for (size_t i = 0; i < out.labelled.size(); ++i) {
         const int cell = out.labelled[i];
         const int h = RuleDistance(grid.rule, grid.Cell(cell), grid.target);
         out.labels[i] = order.label(g[size_t(cell)], h, sourceH);
+        out.moves[i] = BYTE(MoveBetween(grid, cell, parents[size_t(cell)]));
     }
 }
 
@@ -67,7 +69,7 @@ SearchResult RunBestFirst(const SearchGrid& grid, BestFirstOrder order, int& lar
         expanded[size_t(entry.cell)] = true;
         if (entry.cell == target) {
             out.EndStep();
-            FinalLabels(grid, order, sourceH, g, out);
+            FinalLabels(grid, order, sourceH, g, parents, out);
             const std::vector<int> chain = ParentChain(parents, target);
             out.path = PathOf(grid, chain);
             out.result = int(out.path.size());
@@ -80,7 +82,7 @@ SearchResult RunBestFirst(const SearchGrid& grid, BestFirstOrder order, int& lar
                 continue;
             }
             if (g[size_t(to)] < 0 && to != target) {
-                out.Label(to, 0);  // its number once the run has ended
+                out.Label(to, 0, 0);  // its number and move once the run has ended
             }
             g[size_t(to)] = entry.g + 1;
             parents[size_t(to)] = entry.cell;
@@ -90,6 +92,6 @@ SearchResult RunBestFirst(const SearchGrid& grid, BestFirstOrder order, int& lar
     if (current >= 0) {
         out.EndStep();
     }
-    FinalLabels(grid, order, sourceH, g, out);
+    FinalLabels(grid, order, sourceH, g, parents, out);
     return out;
 }

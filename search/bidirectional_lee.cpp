@@ -44,8 +44,11 @@ SearchResult BidirectionalLee::Run(const SearchGrid& grid) const {
                     side.wave[size_t(to)] = k;
                     next.push_back(to);
                     if (!labelled[size_t(to)]) {
+                        // Back down its own side's wave, as the path is traced from a meeting cell.
                         labelled[size_t(to)] = true;
-                        out.Label(to, k);
+                        out.Label(to, k, MoveDown(grid, to, k - 1, [&side](int index, int wave) {
+                                      return side.wave[size_t(index)] == wave;
+                                  }));
                     }
                     const int across = other.wave[size_t(to)];
                     if (across >= 0 && (meet < 0 || k + across < best)) {

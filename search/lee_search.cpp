@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "search/route_trace.h"
 #include "wave/wave.h"
 
 SearchResult LeeSearch::Run(const SearchGrid& grid) const {
@@ -18,10 +19,15 @@ SearchResult LeeSearch::Run(const SearchGrid& grid) const {
     out.result = engine.Run(steps.data(), MAX_WAVE, grid.target.x, grid.target.y, grid.source.x,
                             grid.source.y, nullptr, nullptr);
     const RunRecord& record = engine.m_record;
+    const int source = grid.Index(grid.source);
+    // A cell of wave k goes back, as the engine's trace does, to a neighbour of wave k - 1.
+    auto hasWave = [&](int index, int k) {
+        return k == 0 ? index == source : engine.m_pMap[size_t(index)] == k;
+    };
     for (int k = 1; k <= record.WaveCount(); ++k) {
         const auto cells = record.WaveCells(k);
         for (const int cell : cells) {
-            out.Label(cell, k);
+            out.Label(cell, k, MoveDown(grid, cell, k - 1, hasWave));
         }
         out.EndStep();
     }

@@ -66,8 +66,8 @@ private:
         size_t lineCells = 0;
         for (const Base& from : side.bases) {
             for (const int move : from.vertical ? VERTICAL : HORIZONTAL) {
-                for (int cell = Neighbour(m_grid, from.cell, move); cell >= 0;
-                     cell = Neighbour(m_grid, cell, move)) {
+                for (int before = from.cell, cell = Neighbour(m_grid, from.cell, move); cell >= 0;
+                     before = cell, cell = Neighbour(m_grid, cell, move)) {
                     if (++lineCells > MAX_LINE_CELLS) {
                         m_bGaveUp = true;
                         return false;
@@ -79,7 +79,8 @@ private:
                     next.push_back(Base{cell, !from.vertical});
                     if (!m_labelled[size_t(cell)]) {
                         m_labelled[size_t(cell)] = true;
-                        m_out.Label(cell, m_level);
+                        // Back along its line, toward the cell the line started from.
+                        m_out.Label(cell, m_level, MoveBetween(m_grid, cell, before));
                     }
                     if (other.base[size_t(cell)] != NO_PARENT) {
                         m_meet = cell;

@@ -15,6 +15,7 @@ struct AlgorithmRow {
     std::string_view name;
     bool fewestSteps;
     bool labelsFromZero;
+    bool fromBothPoints;
     std::unique_ptr<RouteSearch> (*make)();
 };
 
@@ -24,13 +25,13 @@ std::unique_ptr<RouteSearch> Make() {
 }
 
 constexpr AlgorithmRow ALGORITHM_ROWS[] = {
-    {Algorithm::Lee, "lee", true, false, &Make<LeeSearch>},
-    {Algorithm::Bidirectional, "bidirectional", true, false, &Make<BidirectionalLee>},
-    {Algorithm::Hadlock, "hadlock", true, true, &Make<HadlockSearch>},
-    {Algorithm::AStar, "astar", true, false, &Make<AStarSearch>},
-    {Algorithm::Soukup, "soukup", false, true, &Make<SoukupSearch>},
-    {Algorithm::Mikami, "mikami", false, true, &Make<MikamiTabuchiSearch>},
-    {Algorithm::Akers, "akers", true, false, &Make<AkersCoding>},
+    {Algorithm::Lee, "lee", true, false, false, &Make<LeeSearch>},
+    {Algorithm::Bidirectional, "bidirectional", true, false, true, &Make<BidirectionalLee>},
+    {Algorithm::Hadlock, "hadlock", true, true, false, &Make<HadlockSearch>},
+    {Algorithm::AStar, "astar", true, false, false, &Make<AStarSearch>},
+    {Algorithm::Soukup, "soukup", false, true, false, &Make<SoukupSearch>},
+    {Algorithm::Mikami, "mikami", false, true, true, &Make<MikamiTabuchiSearch>},
+    {Algorithm::Akers, "akers", true, false, false, &Make<AkersCoding>},
 };
 
 const AlgorithmRow& RowOf(Algorithm algorithm) {
@@ -63,6 +64,10 @@ bool FindsFewestSteps(Algorithm algorithm) {
 
 bool LabelsFromZero(Algorithm algorithm) {
     return RowOf(algorithm).labelsFromZero;
+}
+
+bool SearchesFromBothPoints(Algorithm algorithm) {
+    return RowOf(algorithm).fromBothPoints;
 }
 
 std::unique_ptr<RouteSearch> MakeRouteSearch(Algorithm algorithm) {

@@ -37,6 +37,9 @@ bool FindsFewestSteps(Algorithm algorithm);
 // Whether the algorithm labels cells from 0 (a detour or a level) rather than from 1 (a wave, a
 // number of steps or a code).
 bool LabelsFromZero(Algorithm algorithm);
+// Whether the algorithm searches from both points, each the root of a tree of its own, rather
+// than from the source alone, whose tree reaches the target.
+bool SearchesFromBothPoints(Algorithm algorithm);
 
 class RouteSearch {
 public:

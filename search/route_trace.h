@@ -13,26 +13,33 @@ inline constexpr int NO_PARENT = -1;
 // The cells from the target back to the source along the parents, both points included.
 std::vector<int> ParentChain(const std::vector<int>& parents, int target);
 
-// The cells from the cell labelled n down to a cell labelled 0, both included, each move to the
-// first neighbour in the engine's order whose label is next: label(index, k) says whether the
-// cell at index holds label k. Empty when some cell has no such neighbour.
+// The move of the back-trace down a label from a cell: the first in the engine's order, open
+// under the rule, to a neighbour that holds label k (hasLabel(index, k) says whether the cell at
+// index does); -1 when none does.
+template <typename HasLabel>
+int MoveDown(const SearchGrid& grid, int from, int k, HasLabel hasLabel) {
+    for (int move = 0; move < MoveCount(grid.rule); ++move) {
+        const int to = Neighbour(grid, from, move);
+        if (to >= 0 && hasLabel(to, k)) {
+            return move;
+        }
+    }
+    return -1;
+}
+
+// The cells from the cell labelled n down to a cell labelled 0, both included, each by the move
+// MoveDown takes. Empty when some cell has no such neighbour.
 template <typename HasLabel>
 std::vector<int> TraceDown(const SearchGrid& grid, int from, int n, HasLabel hasLabel) {
     std::vector<int> cells{from};
     int current = from;
     for (int k = n - 1; k >= 0; --k) {
-        int next = -1;
-        for (int move = 0; move < MoveCount(grid.rule) && next < 0; ++move) {
-            const int to = Neighbour(grid, current, move);
-            if (to >= 0 && hasLabel(to, k)) {
-                next = to;
-            }
-        }
-        if (next < 0) {
+        const int move = MoveDown(grid, current, k, hasLabel);
+        if (move < 0) {
             return {};
         }
-        cells.push_back(next);
-        current = next;
+        current = Neighbour(grid, current, move);
+        cells.push_back(current);
     }
     return cells;
 }

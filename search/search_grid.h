@@ -50,6 +50,23 @@ inline int Neighbour(const SearchGrid& grid, int index, int move) {
     return IsDiagonalOpen(grid.rule, firstWall, secondWall) ? to : -1;
 }
 
+// The move in the engine's order that makes the unit step d; -1 for any other step.
+constexpr int MoveOf(POINT d) {
+    for (int move = 0; move < int(NEIGHBOUR_MOVES.size()); ++move) {
+        if (NEIGHBOUR_MOVES[size_t(move)].x == d.x && NEIGHBOUR_MOVES[size_t(move)].y == d.y) {
+            return move;
+        }
+    }
+    return -1;
+}
+
+// The move from a cell to a neighbour (map indices); -1 when the two are not neighbours.
+inline int MoveBetween(const SearchGrid& grid, int from, int to) {
+    const POINT a = grid.Cell(from);
+    const POINT b = grid.Cell(to);
+    return MoveOf(POINT{b.x - a.x, b.y - a.y});
+}
+
 // The rule's distance between two cells with no walls between: Manhattan for the four sides,
 // Chebyshev for the diagonal rules. No move changes it by more than one, so a search ordered by
 // it finds the fewest steps.

@@ -19,6 +19,11 @@ struct SearchResult {
     // The number each of those cells holds when the run ends, at the same place: its wave, its g,
     // its detour, its level or its code, as the search labels it.
     std::vector<int> labels;
+    // The move (0 to 7, the engine's neighbour order) from each of those cells toward the one
+    // its back-trace goes to, at the same place: the cell it was reached from, so that the moves
+    // draw the tree the search grew from the source (for a search from both points, each
+    // point's own tree), as the run ends.
+    std::vector<BYTE> moves;
     std::vector<int> stepEnds;
     // The bits a cell of the map needs for what the search writes in it.
     int bitsPerCell = 0;
@@ -29,9 +34,10 @@ struct SearchResult {
     std::span<const int> StepCells(int k) const;
     int LabelledCount() const { return int(labelled.size()); }
 
-    void Label(int cell, int number) {
+    void Label(int cell, int number, int move) {
         labelled.push_back(cell);
         labels.push_back(number);
+        moves.push_back(BYTE(move));
     }
     // Closes the step made of the cells labelled since the last one.
     void EndStep() { stepEnds.push_back(int(labelled.size())); }

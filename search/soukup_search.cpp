@@ -85,7 +85,7 @@ private:
         if (cell == m_target) {
             return true;
         }
-        m_out.Label(cell, level);
+        m_out.Label(cell, level, MoveBetween(m_grid, cell, parent));
         return false;
     }
 

@@ -1,8 +1,11 @@
 // The front view of a studied run's steps: which cells are outlined and which arrow each reached
-// cell carries, against a distance search of the test's own, in the composed step and in the
-// frames of the run; the view without it keeps its pictures.
+// cell carries, against a distance search of the test's own for Lee's runs and against the
+// search's own record for the others', in the composed step and in the frames of the run; the
+// view without it keeps its pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "map/step_marker.h"
 #include "map/study_view.h"
 #include "tests/map/map_test_util.h"
+#include "tests/search/route_scenarios.h"
 #include "tests/support/png_file.h"
 #include "wave/cell_codes.h"
 
@@ -40,6 +44,28 @@ const std::vector<std::string> WALLED_IN = {
 
 // The engine's neighbour order: up, left, right, down, up-left, up-right, down-left, down-right.
 const POINT MOVES[8] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+
+// The frames of a run of the map in the view, with the front view and without it, are the steps
+// the study composes.
+void ExpectFramesAreItsSteps(CGridMap& map, const MapView& shown) {
+    for (const bool bFront : {true, false}) {
+        MapView view = shown;
+        view.front = bFront;
+        RunRecorder run;
+        run.RunCopyOf(map);
+        const RunStudy& played = run.Study();
+        const SIZE size = ViewSize(view, LayoutOf(run));
+        const RECT whole{0, 0, size.cx, size.cy};
+        std::vector<RgbImage> frames;
+        PlayRunView(run, view, [&](const ViewFrame& frame) { frames.push_back(*frame.screen); });
+        ASSERT_EQ(frames.size(), size_t(played.WaveCount()) + 2);
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const int nStep = i + 1 == frames.size() ? played.LastStep() : int(i);
+            EXPECT_EQ(frames[i].rgb, ComposeStepView(run, played, nStep, view, whole).rgb)
+                << (bFront ? "front, " : "") << "frame " << i;
+        }
+    }
+}
 
 struct FrontCase {
     const char* name;
@@ -185,21 +211,7 @@ TEST_P(StepFrontTest, TheArrowsOfThePathFollowItsTrace) {
 // The frames of a run in the front view are the steps the study composes, so that --frames and
 // the GIF show what the window shows; without it they keep their pixels.
 TEST_P(StepFrontTest, TheFramesOfTheRunAreItsSteps) {
-    for (const bool bFront : {true, false}) {
-        MapView view = GetParam().view;
-        view.front = bFront;
-        RunRecorder run;
-        run.RunCopyOf(map);
-        const RunStudy& played = run.Study();
-        std::vector<RgbImage> frames;
-        PlayRunView(run, view, [&](const ViewFrame& frame) { frames.push_back(*frame.screen); });
-        ASSERT_EQ(frames.size(), size_t(played.WaveCount()) + 2);
-        for (size_t i = 0; i < frames.size(); ++i) {
-            const int nStep = i + 1 == frames.size() ? played.LastStep() : int(i);
-            EXPECT_EQ(frames[i].rgb, ComposeStepView(run, played, nStep, view, whole).rgb)
-                << (bFront ? "front, " : "") << "frame " << i;
-        }
-    }
+    ExpectFramesAreItsSteps(map, GetParam().view);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,6 +223,87 @@ INSTANTIATE_TEST_SUITE_P(
                     FrontCase{"CornersRoundStrict", &CORNERS, MoveRule::EightStrict, MapView{}},
                     FrontCase{"NoRoute", &WALLED_IN, MoveRule::Eight, MapView{2}}),
     [](const testing::TestParamInfo<FrontCase>& info) { return std::string(info.param.name); });
+
+// The front view of a run of another algorithm than Lee's, under each rule on the small maps of
+// the family's tests: at each step the cells that step labelled outlined (both points before the
+// first for a search from both, else the end point), on every cell labelled so far the move its
+// search recorded, on the start point, once reached from the end point's side, the path's first
+// move; and the frames of the run are its steps.
+class SearchFrontTest : public testing::TestWithParam<RouteCase> {
+protected:
+    void SetUp() override {
+        text = ParseMap(GetParam().scenario.rows);
+        DrawTestMap(map, text);
+        map.m_moveRule = GetParam().rule;
+        map.m_algorithm = GetParam().algorithm;
+        map.FindPath();
+        ASSERT_TRUE(study.Take(map));
+        expected = SearchApart(text, GetParam().rule, GetParam().algorithm);
+    }
+
+    TestMap text;
+    CGridMap map;
+    RunStudy study;
+    SearchResult expected;
+};
+
+TEST_P(SearchFrontTest, EachStepOutlinesItsCellsAndPointsEachLabelledCellAlongItsTree) {
+    const bool bFromBoth = SearchesFromBothPoints(GetParam().algorithm);
+    for (int nStep = 0; nStep <= study.LastStep(); ++nStep) {
+        const int nShown = study.ShownWave(nStep);
+        std::vector<FrontMark> marks(text.cells.size());
+        marks[size_t(text.end.y) * text.cols + text.end.x].bFront = nShown == 0;
+        if (bFromBoth) {
+            marks[size_t(text.start.y) * text.cols + text.start.x].bFront = nShown == 0;
+        } else if (nShown == expected.StepCount() && expected.result > 0) {
+            const POINT next = expected.path.front();
+            for (int move = 0; move < 8; ++move) {
+                if (text.start.x + MOVES[move].x == next.x &&
+                    text.start.y + MOVES[move].y == next.y) {
+                    marks[size_t(text.start.y) * text.cols + text.start.x].nMove = move;
+                }
+            }
+        }
+        for (int k = 1; k <= nShown; ++k) {
+            const std::span<const int> cells = expected.StepCells(k);
+            const size_t begin = size_t(cells.data() - expected.labelled.data());
+            for (size_t i = 0; i < cells.size(); ++i) {
+                marks[size_t(cells[i])] = FrontMark{k == nShown, expected.moves[begin + i]};
+            }
+        }
+        const StepFront front(map, study, nStep);
+        std::vector<int> frontCells;
+        for (int y = 0; y < text.rows; ++y) {
+            for (int x = 0; x < text.cols; ++x) {
+                const FrontMark mark = front.MarkOf(POINT{x, y});
+                const FrontMark& want = marks[size_t(y) * text.cols + x];
+                EXPECT_EQ(mark.bFront, want.bFront) << "step " << nStep << " at " << x << "," << y;
+                EXPECT_EQ(mark.nMove, want.nMove) << "step " << nStep << " at " << x << "," << y;
+                if (want.bFront) {
+                    frontCells.push_back(y * text.cols + x);
+                }
+            }
+        }
+        std::vector<int> told = front.FrontCells();
+        std::sort(told.begin(), told.end());
+        EXPECT_EQ(told, frontCells) << "step " << nStep;
+    }
+}
+
+TEST_P(SearchFrontTest, TheFramesOfTheRunAreItsSteps) {
+    ExpectFramesAreItsSteps(map, MapView{3, true, true});
+}
+
+std::vector<RouteCase> RouteCasesButLee() {
+    std::vector<RouteCase> cases = AllRouteCases();
+    std::erase_if(cases, [](const RouteCase& c) { return c.algorithm == Algorithm::Lee; });
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallMaps, SearchFrontTest, testing::ValuesIn(RouteCasesButLee()),
+                         [](const testing::TestParamInfo<RouteCase>& info) {
+                             return RouteCaseName(info.param);
+                         });
 
 // Under a label the arrow is drawn half-way between the block's colour and the label's, and the
 // label is written over it: every pixel of the label stays, the arrow shows around it.

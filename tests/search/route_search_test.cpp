@@ -107,10 +107,90 @@ void ExpectSoundRun(const TestMap& map, MoveRule rule, Algorithm algorithm) {
     }
 }
 
+// The engine's neighbour order, written here apart from the code under test.
+constexpr POINT MOVES[8] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+
+// What the moves of a run draw: from every labelled cell a legal move to a cell labelled at an
+// earlier or the same step, or to a root (the source, and for a search from both points the
+// target too), so that the moves from any labelled cell lead to a root; for a search from the
+// source alone, the path from the start point goes by the moves of its cells. Hadlock's and A*'s
+// moves are those to the parents the run ends with, as their numbers are: a cell labelled at
+// one step may get fewer steps, and its parent, from a cell labelled at the next, which only a
+// diagonal rule allows. A*'s number of a cell is one more than its parent's.
+void ExpectTreeOfMoves(const TestMap& map, MoveRule rule, Algorithm algorithm) {
+    SCOPED_TRACE(testing::Message()
+                 << AlgorithmCaseName(algorithm) << " under " << RuleCaseName(rule));
+    const SearchResult out = MakeRouteSearch(algorithm)->Run(GridOf(map, rule));
+    ASSERT_EQ(out.moves.size(), out.labelled.size());
+    const MoveRule moveRule = algorithm == Algorithm::Mikami ? MoveRule::Four : rule;
+    const bool bFromBoth = SearchesFromBothPoints(algorithm);
+    const auto indexOf = [&](POINT p) { return int(p.y) * map.cols + int(p.x); };
+    const int source = indexOf(map.end);
+    const int target = indexOf(map.start);
+    const auto isRoot = [&](int cell) { return cell == source || (bFromBoth && cell == target); };
+    std::vector<int> stepOf(map.cells.size(), 0);
+    std::vector<int> moveOf(map.cells.size(), -1);
+    std::vector<int> labelOf(map.cells.size(), -1);
+    const bool lowersItsSteps =
+        (algorithm == Algorithm::Hadlock || algorithm == Algorithm::AStar) &&
+        rule != MoveRule::Four;
+    for (int k = 1; k <= out.StepCount(); ++k) {
+        const std::span<const int> cells = out.StepCells(k);
+        const size_t begin = size_t(cells.data() - out.labelled.data());
+        for (size_t i = 0; i < cells.size(); ++i) {
+            stepOf[size_t(cells[i])] = k;
+            moveOf[size_t(cells[i])] = out.moves[begin + i];
+            labelOf[size_t(cells[i])] = out.labels[begin + i];
+        }
+    }
+    const auto parentOf = [&](int cell) {
+        const POINT p{cell % map.cols, cell / map.cols};
+        const POINT d = MOVES[moveOf[size_t(cell)]];
+        return POINT{p.x + d.x, p.y + d.y};
+    };
+    for (const int cell : out.labelled) {
+        const POINT from{cell % map.cols, cell / map.cols};
+        ASSERT_LT(moveOf[size_t(cell)], 8) << "cell " << from.x << "," << from.y;
+        const POINT to = parentOf(cell);
+        ASSERT_TRUE(Legal(map, moveRule, from, to)) << "cell " << from.x << "," << from.y;
+        const int parent = indexOf(to);
+        const int latest = stepOf[size_t(cell)] + (lowersItsSteps ? 1 : 0);
+        EXPECT_TRUE(isRoot(parent) ||
+                    (stepOf[size_t(parent)] > 0 && stepOf[size_t(parent)] <= latest))
+            << "cell " << from.x << "," << from.y << " goes to " << to.x << "," << to.y;
+        if (algorithm == Algorithm::AStar) {
+            EXPECT_EQ(labelOf[size_t(cell)], parent == source ? 1 : labelOf[size_t(parent)] + 1)
+                << "cell " << from.x << "," << from.y;
+        }
+    }
+    if (testing::Test::HasFailure()) {
+        return;
+    }
+    for (const int cell : out.labelled) {
+        int at = cell;
+        for (size_t n = 0; !isRoot(at); ++n) {
+            ASSERT_LT(n, out.labelled.size()) << "the moves from " << cell << " go round";
+            at = indexOf(parentOf(at));
+        }
+    }
+    if (bFromBoth || out.path.size() < 2) {
+        return;
+    }
+    for (size_t i = 0; i + 1 < out.path.size(); ++i) {
+        const int cell = indexOf(out.path[i]);
+        ASSERT_GT(stepOf[size_t(cell)], 0) << "path cell " << i;
+        EXPECT_EQ(parentOf(cell), out.path[i + 1]) << "path cell " << i;
+    }
+}
+
 class RouteSearchOnMap : public testing::TestWithParam<RouteCase> {};
 
 TEST_P(RouteSearchOnMap, FindsASoundPath) {
     ExpectSoundRun(ParseMap(GetParam().scenario.rows), GetParam().rule, GetParam().algorithm);
+}
+
+TEST_P(RouteSearchOnMap, ItsMovesDrawATreeFromTheRoots) {
+    ExpectTreeOfMoves(ParseMap(GetParam().scenario.rows), GetParam().rule, GetParam().algorithm);
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallMaps, RouteSearchOnMap, testing::ValuesIn(AllRouteCases()),
@@ -143,6 +223,7 @@ TEST_P(RouteSearchUnderRule, EveryAlgorithmIsSoundOnGeneratedMaps) {
         SCOPED_TRACE(testing::Message() << "trial " << trial << ": " << cols << "x" << rows);
         for (const Algorithm algorithm : ALGORITHMS) {
             ExpectSoundRun(map, GetParam(), algorithm);
+            ExpectTreeOfMoves(map, GetParam(), algorithm);
         }
         if (HasFailure()) {
             return;
