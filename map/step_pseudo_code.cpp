@@ -13,10 +13,15 @@ PseudoCodePhase StepPhase(const RunStudy& study, int nStep) {
     if (study.WaveMetStart(nWave)) {
         return PseudoCodePhase::Met;
     }
-    if (nWave == study.WaveCount() && study.CellsOfWave(nWave) == 0) {
-        return PseudoCodePhase::NoRoute;
+    if (nWave < study.WaveCount()) {
+        return PseudoCodePhase::Step;
     }
-    return PseudoCodePhase::Step;
+    // Lee's last wave may end a run that was stopped or ran into the limit: it found no route
+    // when it reached no cell. Another algorithm runs to its end: with no path it found none,
+    // unless it gave up at a limit of its own.
+    const bool bNoRoute =
+        study.GetAlgorithm() == Algorithm::Lee ? study.CellsOfWave(nWave) == 0 : !study.GaveUp();
+    return bNoRoute ? PseudoCodePhase::NoRoute : PseudoCodePhase::Step;
 }
 
 int StepPseudoCodeLine(const RunStudy& study, int nStep) {

@@ -9,9 +9,9 @@ struct PseudoCodeLines {
 };
 
 constexpr PseudoCodeLines PSEUDO_CODE_LINES[] = {
-    {Algorithm::Lee, {1, 4, 5, 6, 8, 9}},     {Algorithm::Bidirectional, {0, 3, 4, 8, 9, 9}},
+    {Algorithm::Lee, {1, 4, 5, 6, 8, 9}},     {Algorithm::Bidirectional, {0, 4, 5, 7, 8, 8}},
     {Algorithm::Hadlock, {2, 6, 5, 7, 8, 9}}, {Algorithm::AStar, {2, 6, 5, 7, 8, 9}},
-    {Algorithm::Soukup, {0, 3, 4, 7, 8, 9}},  {Algorithm::Mikami, {0, 4, 2, 5, 6, 7}},
+    {Algorithm::Soukup, {0, 3, 4, 7, 8, 9}},  {Algorithm::Mikami, {0, 2, 4, 6, 7, 8}},
     {Algorithm::Akers, {1, 3, 4, 6, 7, 8}},
 };
 

@@ -1274,20 +1274,18 @@ until the end point: the path is found</translation>
         <source>фронт A ← {конечная точка}; фронт B ← {начальная точка}
 k ← 1
 пока оба фронта не пусты:
-    волна k фронта A: свободных соседей пометить числом k (сторона A)
-    если волна встретила клетку стороны B: к обратному ходу
-    волна k фронта B: свободных соседей пометить числом k (сторона B)
-    если волна встретила клетку стороны A: к обратному ходу
+    для стороны A, затем стороны B:
+        волна k её фронта: свободных соседей пометить числом k и её стороной
+        если волна встретила клетку другой стороны: к обратному ходу
     k ← k + 1
 пути нет
 обратный ход: от встречи по убывающим числам к обеим точкам</source>
         <translation>front A ← {end point}; front B ← {start point}
 k ← 1
 while neither front is empty:
-    wave k of front A: mark free neighbours with k (side A)
-    if the wave met a cell of side B: trace back
-    wave k of front B: mark free neighbours with k (side B)
-    if the wave met a cell of side A: trace back
+    for side A, then side B:
+        wave k of its front: mark free neighbours with k and its side
+        if the wave met a cell of the other side: trace back
     k ← k + 1
 no path
 trace back: from the meeting down the numbers to both points</translation>
@@ -1359,19 +1357,21 @@ trace back: from the start point along the parents
 the path is found, but not always the shortest</translation>
     </message>
     <message>
-        <source>уровень 0: из обеих точек линии в четыре стороны до стены
-пока есть новые линии:
+        <source>i ← 0; новые клетки ← {конечная точка, начальная точка}
+пока есть новые клетки:
+    из каждой новой клетки — линии уровня i до стены:
+        на уровне 0 в четыре стороны, дальше поперёк линии клетки
     если линия одной точки пересекла линию другой: к обратному ходу
-    уровень i + 1: из каждой новой клетки линий уровня i
-        линии поперёк её линии, до стены
+    новые клетки ← клетки, впервые покрытые линиями уровня i; i ← i + 1
 пути нет
 обратный ход: от пересечения по цепочкам линий к обеим точкам
 путь из ходов по сторонам, не всегда кратчайший</source>
-        <translation>level 0: from both points, lines in the four directions up to a wall
-while there are new lines:
+        <translation>i ← 0; new cells ← {end point, start point}
+while there are new cells:
+    from each new cell, lines of level i up to a wall:
+        at level 0 in the four directions, then across the cell's line
     if a line of one point crossed a line of the other: trace back
-    level i + 1: from each new cell of the lines of level i
-        lines across its line, up to a wall
+    new cells ← the cells the lines of level i covered first; i ← i + 1
 no path
 trace back: from the crossing along the chains of lines to both points
 a path of side moves, not always the shortest</translation>

@@ -169,22 +169,34 @@ TEST_F(AppTest, ThePseudoCodeStandsBesideTheMap) {
     EXPECT_EQ(grid.right, view.right);
 }
 
-// Every algorithm's pseudo-code has a line for every phase of its run.
+// Every algorithm's pseudo-code has a line for every phase of its run, and the lines of the
+// phases that end its search say so: the one that goes to the back-trace, the one of no route
+// and the back-trace itself.
 TEST_F(AppTest, EachAlgorithmsPseudoCodeHasTheLinesOfItsPhases) {
     ASSERT_TRUE(Start());
+    const struct {
+        PseudoCodePhase phase;
+        const char* words;  // in the line, or none
+    } PHASES[] = {
+        {PseudoCodePhase::Start, nullptr},          {PseudoCodePhase::Step, nullptr},
+        {PseudoCodePhase::Met, "к обратному ходу"}, {PseudoCodePhase::NoRoute, "пути нет"},
+        {PseudoCodePhase::Trace, "обратный ход"},   {PseudoCodePhase::End, nullptr},
+    };
     for (const Algorithm algorithm : ALGORITHMS) {
         std::string line;
-        int nLines = 0;
+        std::vector<std::string> lines;
         const std::string text = AfxLoadString(PseudoCodeTextId(algorithm));
-        while (AfxExtractSubString(line, text.c_str(), nLines)) {
-            ++nLines;
+        while (AfxExtractSubString(line, text.c_str(), int(lines.size()))) {
+            lines.push_back(line);
         }
-        for (const PseudoCodePhase phase :
-             {PseudoCodePhase::Start, PseudoCodePhase::Step, PseudoCodePhase::Met,
-              PseudoCodePhase::NoRoute, PseudoCodePhase::Trace, PseudoCodePhase::End}) {
+        for (const auto& [phase, words] : PHASES) {
             const int nLine = PseudoCodeLine(algorithm, phase);
-            EXPECT_GE(nLine, 0) << AlgorithmName(algorithm);
-            EXPECT_LT(nLine, nLines) << AlgorithmName(algorithm);
+            ASSERT_GE(nLine, 0) << AlgorithmName(algorithm);
+            ASSERT_LT(nLine, int(lines.size())) << AlgorithmName(algorithm);
+            if (words != nullptr) {
+                EXPECT_NE(lines[size_t(nLine)].find(words), std::string::npos)
+                    << AlgorithmName(algorithm) << ": " << lines[size_t(nLine)];
+            }
         }
     }
 }

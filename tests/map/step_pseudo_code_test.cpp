@@ -10,6 +10,7 @@
 #include "map/run_study.h"
 #include "map/step_pseudo_code.h"
 #include "tests/map/map_test_util.h"
+#include "tests/search/route_scenarios.h"
 
 namespace {
 
@@ -82,3 +83,33 @@ INSTANTIATE_TEST_SUITE_P(
                     PhaseCase{"WaveLimit", [](CGridMap& map) { DrawCorridor(map, MAX_WAVE + 10); },
                               -1}),
     [](const testing::TestParamInfo<PhaseCase>& info) { return std::string(info.param.name); });
+
+// A run of every algorithm under every rule on the family's small maps: its steps, the one that
+// reached the start point or the last of a run that found no route, whatever that step labelled,
+// its back-trace and its end.
+class SearchStepPhaseTest : public testing::TestWithParam<RouteCase> {};
+
+TEST_P(SearchStepPhaseTest, EachStepPicksTheLineOfWhatItShows) {
+    const RouteCase& c = GetParam();
+    const TestMap text = ParseMap(c.scenario.rows);
+    CGridMap map;
+    DrawTestMap(map, text);
+    map.m_moveRule = c.rule;
+    map.m_algorithm = c.algorithm;
+    map.FindPath();
+    RunStudy study;
+    ASSERT_TRUE(study.Take(map));
+    const SearchResult expected = SearchApart(text, c.rule, c.algorithm);
+    ASSERT_EQ(study.WaveCount(), expected.StepCount());
+    for (int nStep = 0; nStep <= study.LastStep(); ++nStep) {
+        const PseudoCodePhase phase = ExpectedPhase(nStep, expected.StepCount(), expected.result);
+        EXPECT_EQ(StepPhase(study, nStep), phase) << "step " << nStep;
+        EXPECT_EQ(StepPseudoCodeLine(study, nStep), PseudoCodeLine(c.algorithm, phase))
+            << "step " << nStep;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallMaps, SearchStepPhaseTest, testing::ValuesIn(AllRouteCases()),
+                         [](const testing::TestParamInfo<RouteCase>& info) {
+                             return RouteCaseName(info.param);
+                         });
