@@ -55,6 +55,8 @@ const PAGE_TEXTS = {
   wave: {id: 'IDS_WAVE_CAPTION'},
   waveStep: {id: 'IDS_STEP_WAVE'},
   waveMet: {id: 'IDS_STEP_WAVE_MET'},
+  searchStep: {id: 'IDS_STEP_SEARCH'},
+  searchMet: {id: 'IDS_STEP_SEARCH_MET'},
   traceStep: {id: 'IDS_STEP_TRACE'},
   mazeMade: {id: 'IDS_MAZE_MADE'},
   wallsMade: {id: 'IDS_WALLS_MADE'},

@@ -57,22 +57,23 @@ export class RunPlayer {
     this.changed();
   }
 
-  // The caption names the wave, as the window writes it in its corner; the step pane tells
-  // the wave's cells (the one that reached the start point says so), or the step of the
-  // back-trace, whose last is the end.
+  // The caption names a wave of Lee's, as the window writes it in its corner; the step pane
+  // tells the wave's cells, or another algorithm's step's (the one that reached the start point
+  // says so), or the step of the back-trace, whose last is the end.
   tellStep(i) {
-    const kind = this.map.stepKind(i);
-    this.caption.textContent = kind === 'wave' && i > 0 ? text('wave', i) : '';
+    this.caption.textContent = this.map.showsWaveCaption(i) ? text('wave', i) : '';
     const trace = this.map.shownTrace(i);
     const wave = this.map.shownWave(i);
+    const waves = this.map.stepsAreWaves();
     if (trace > 0) {
       this.stepPane.textContent = text('traceStep', trace, this.map.traceLength());
     } else if (this.map.waveMetStart(wave)) {
-      this.stepPane.textContent =
-        counted('waveMet', this.map.cellsOfWave(wave), wave, this.map.waveCount());
+      this.stepPane.textContent = counted(waves ? 'waveMet' : 'searchMet', this.map.cellsOfWave(wave),
+                                          wave, this.map.waveCount());
     } else {
-      this.stepPane.textContent = counted('waveStep', this.map.cellsOfWave(wave), wave,
-                                          this.map.waveCount(), this.map.cellsUpToWave(wave));
+      this.stepPane.textContent = counted(waves ? 'waveStep' : 'searchStep',
+                                          this.map.cellsOfWave(wave), wave, this.map.waveCount(),
+                                          this.map.cellsUpToWave(wave));
     }
   }
 

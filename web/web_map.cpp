@@ -132,17 +132,6 @@ int WebMap::OutcomeNumber() const {
     return RunOutcomeOf(m_map.m_nPathLength, m_map.m_pWave->m_bStopped).nNumber;
 }
 
-std::string WebMap::StepKind(int i) const {
-    const int nLast = LastStep();
-    if (nLast < 0) {
-        return "";
-    }
-    if (i >= nLast) {
-        return "end";
-    }
-    return m_map.Study().ShownTrace(i) > 0 ? "trace" : "wave";
-}
-
 int WebMap::LastStep() const {
     if (!m_bRan || !m_map.Study().IsActive()) {
         return -1;

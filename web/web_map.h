@@ -66,10 +66,6 @@ public:
     // Where the part in sight (the view's pixels) is to be once step i is shown
     // (ScrollForStep, map/study_view.h): its new top-left corner.
     POINT ScrollForStep(int i, const RECT& sight) const;
-    // What step i shows, for the page's caption and step pane: "wave" for the map before the
-    // first wave and after each, "trace" for a step of the back-trace, "end" for the map as the
-    // run left it; "" when there is no run to study.
-    std::string StepKind(int i) const;
     // What the step shows, for the page's step pane: the waves and the trace step (the end of a
     // run that found its path is the trace's last), and whether a wave reached the start point.
     int WaveCount() const { return LastStep() < 0 ? 0 : m_map.Study().WaveCount(); }
@@ -79,6 +75,14 @@ public:
     int ShownWave(int i) const { return LastStep() < 0 ? 0 : m_map.Study().ShownWave(i); }
     int ShownTrace(int i) const { return LastStep() < 0 ? 0 : m_map.Study().ShownTrace(i); }
     bool WaveMetStart(int k) const { return LastStep() >= 0 && m_map.Study().WaveMetStart(k); }
+    // Whether step i has the caption "волна k": a wave of Lee's before the end; and whether the
+    // run's steps are Lee's waves, which the step pane names so, rather than steps of a search.
+    bool ShowsWaveCaption(int i) const {
+        return LastStep() >= 0 && m_map.Study().ShowsWaveCaption(i);
+    }
+    bool StepsAreWaves() const {
+        return LastStep() < 0 || m_map.Study().GetAlgorithm() == Algorithm::Lee;
+    }
     // The pseudo-code of the algorithm in force: the identifier of its text in the string table
     // (res/strings.cpp), a line a line break; and the line (0 first) that step i is at
     // (map/step_pseudo_code.h), -1 when there is no run to study.

@@ -17,6 +17,8 @@ export const STRINGS = {
   IDS_STEP_WAVE: 'Волна %1 из %2: %n клеток, всего %3',
   IDS_STEP_WAVE_MET: 'Волна %1 из %2: %n клеток, дошла до старта',
   IDS_STEP_TRACE: 'Обратный ход: %1 из %2',
+  IDS_STEP_SEARCH: 'Шаг поиска %1 из %2: %n клеток, всего %3',
+  IDS_STEP_SEARCH_MET: 'Шаг поиска %1 из %2: %n клеток, дошёл до старта',
   AFX_IDP_FAILED_MEMORY_ALLOC: 'Insufficient memory\nto perform operation.',
   IDS_PSEUDO_CODE_LEE: 'фронт ← {конец}\nпока фронт не пуст:\n    пометить соседей',
   IDS_PSEUDO_CODE_AKERS: 'коды 1, 1, 2, 2\nобратный ход',
@@ -32,6 +34,11 @@ export const TRANSLATIONS = {
         ['Wave %1 of %2: %n cell, %3 in all', 'Wave %1 of %2: %n cells, %3 in all'],
       'Волна %1 из %2: %n клеток, дошла до старта':
         ['Wave %1 of %2: %n cell, reached the start', 'Wave %1 of %2: %n cells, reached the start'],
+      'Шаг поиска %1 из %2: %n клеток, всего %3':
+        ['Search step %1 of %2: %n cell, %3 in all', 'Search step %1 of %2: %n cells, %3 in all'],
+      'Шаг поиска %1 из %2: %n клеток, дошёл до старта':
+        ['Search step %1 of %2: %n cell, reached the start',
+         'Search step %1 of %2: %n cells, reached the start'],
       'фронт ← {конец}\nпока фронт не пуст:\n    пометить соседей':
           'front ← {end}\nwhile the front is not empty:\n    label the neighbours',
     },
@@ -59,6 +66,8 @@ export const PAGE_TEXTS = {
   wave: {id: 'IDS_WAVE_CAPTION'},
   waveStep: {id: 'IDS_STEP_WAVE'},
   waveMet: {id: 'IDS_STEP_WAVE_MET'},
+  searchStep: {id: 'IDS_STEP_SEARCH'},
+  searchMet: {id: 'IDS_STEP_SEARCH_MET'},
   traceStep: {id: 'IDS_STEP_TRACE'},
   noMemory: {id: 'AFX_IDP_FAILED_MEMORY_ALLOC'},
 };

@@ -4,12 +4,14 @@
 // binding's, one for one, so that a change of the binding is a change here only.
 export class FakeWebMap {
   // result: what run() returns (the path's steps, 0 no route, -1 the wave limit); waves: each
-  // wave's cells; trace: the cells of the back-trace; limit: the waves a run may spread.
-  constructor({result, waves, trace, limit = 252}) {
+  // wave's cells; trace: the cells of the back-trace; limit: the waves a run may spread; lee:
+  // whether the run is Lee's, whose steps are waves, or another algorithm's.
+  constructor({result, waves, trace, limit = 252, lee = true}) {
     this.result = result;
     this.waves = waves;
     this.trace = trace;
     this.limit = limit;
+    this.lee = lee;
     this.runs = 0;
   }
 
@@ -37,6 +39,15 @@ export class FakeWebMap {
   // Whether wave k reached the start point: the last one of a run with a path.
   waveMetStart(k) {
     return this.trace > 0 && k === this.waves.length;
+  }
+
+  // Whether step i has the caption of its wave: a wave of Lee's before the end.
+  showsWaveCaption(i) {
+    return this.lee && i > 0 && i <= this.waves.length && i < this.lastStep();
+  }
+
+  stepsAreWaves() {
+    return this.lee;
   }
 
   // The jumps over the back-trace: back to the last wave from the back-trace, on to the end from
@@ -79,16 +90,6 @@ export class FakeWebMap {
 
   outcomeNumber() {
     return this.result > 0 ? this.result : this.result < 0 ? this.limit : 0;
-  }
-
-  // What step i shows: a wave (the map before the first one too), a step of the back-trace or
-  // the map as the run left it; '' without a study.
-  stepKind(i) {
-    const last = this.lastStep();
-    if (last < 0) {
-      return '';
-    }
-    return i >= last ? 'end' : i > this.waves.length ? 'trace' : 'wave';
   }
 
   // What the canvas would show: the map as it is, or a step of the study.

@@ -149,6 +149,23 @@ describe('a run', () => {
     ]);
   });
 
+  it('gives another algorithm\'s steps no caption and tells them as steps of the search', () => {
+    const page = new Page(new FakeWebMap({...FOUND, lee: false}));
+    const seen = [];
+    page.player.run(DELAY);
+    for (let i = 0; i <= 4; ++i) {
+      seen.push([page.caption.textContent, page.stepPane.textContent]);
+      clock.advance(DELAY);
+    }
+    assert.deepEqual(seen, [
+      ['', 'Search step 0 of 3: 0 cells, 0 in all'],
+      ['', 'Search step 1 of 3: 3 cells, 3 in all'],
+      ['', 'Search step 2 of 3: 5 cells, 8 in all'],
+      ['', 'Search step 3 of 3: 8 cells, reached the start'],
+      ['', 'Обратный ход: 1 из 4'],
+    ]);
+  });
+
   it('without a path ends on its last wave, which tells its cells as they are', () => {
     const page = new Page(new FakeWebMap({result: 0, waves: [2, 0], trace: 0}));
     page.player.run(0);
