@@ -5,7 +5,7 @@ import {LANGUAGE, LANGUAGES, message, prompt, text, useLanguage} from './languag
 import {MapCanvas} from './map_canvas.js';
 import {PseudoCodePanel} from './pseudo_code_panel.js';
 import {RunPlayer} from './run_player.js';
-import {linkTo, readLink} from './share_link.js';
+import {linkChoice, linkTo, readLink} from './share_link.js';
 
 const $ = (id) => document.getElementById(id);
 const statusLine = $('status');
@@ -128,6 +128,11 @@ function linkFields() {
   if (front) {
     fields.front = 1;
   }
+  for (const choice of RUN_CHOICES) {
+    if (choice.get() !== choice.names()[0]) {
+      fields[choice.id] = choice.get();
+    }
+  }
   if (player.studied) {
     fields.run = 1;
     if (delay() !== DEFAULT_DELAY) {
@@ -166,10 +171,14 @@ function showLinkView(fields) {
   changeView(Number.isFinite(zoom) ? core.zoomedScale(zoom, 0) : 1);
 }
 
-// The map just opened from a link, in the link's view; after a run the link's delay is taken
-// and the run made again, its end shown.
+// The map just opened from a link, in the link's view and with its moves and algorithm (the
+// defaults where it names none the page knows), which the page shows but does not remember as
+// its own; after a run the link's delay is taken and the run made again, its end shown.
 function showLinkedMap(fields) {
   showLinkView(fields);
+  for (const choice of RUN_CHOICES) {
+    showChoice(choice, linkChoice(fields, choice.id, choice.names()));
+  }
   const linkDelay = Math.round(Number(fields.delay));
   if (Number.isFinite(linkDelay) && linkDelay >= 0 && linkDelay <= 1000) {
     $('delay').value = String(linkDelay);
@@ -288,6 +297,56 @@ function exportGif() {
 
 // Where the language chosen with the page's switch is remembered.
 const LANGUAGE_KEY = 'korvel.language';
+
+// The choices a run follows, as the window's Путь → Ходы and Алгоритм: each a select whose
+// options are the core's names, worded by page_texts.js's 'moves:NAME' and 'algorithm:NAME',
+// the choice kept in the map (WebMap) and remembered in local storage as the language is.
+const RUN_CHOICES = [
+  {id: 'moves', names: () => core.moveRuleNames(), get: () => map.moves(),
+   set: (name) => map.setMoves(name)},
+  {id: 'algorithm', names: () => core.algorithmNames(), get: () => map.algorithm(),
+   set: (name) => map.setAlgorithm(name)},
+];
+
+const choiceKey = (choice) => 'korvel.' + choice.id;
+
+// The select's options, and the choice remembered (the map's default without one, or with one
+// this page does not know).
+function makeChoices() {
+  for (const choice of RUN_CHOICES) {
+    $(choice.id).replaceChildren(...choice.names().map((name) => {
+      const option = document.createElement('option');
+      option.value = name;
+      option.dataset.text = choice.id + ':' + name;
+      return option;
+    }));
+    let remembered = null;
+    try {
+      remembered = localStorage.getItem(choiceKey(choice));
+    } catch (e) {
+      // Not remembered: the default.
+    }
+    showChoice(choice, linkChoice({[choice.id]: remembered}, choice.id, choice.names()));
+  }
+}
+
+function showChoice(choice, name) {
+  choice.set(name);
+  $(choice.id).value = choice.get();
+}
+
+function bindChoices() {
+  for (const choice of RUN_CHOICES) {
+    $(choice.id).addEventListener('change', (event) => {
+      showChoice(choice, event.target.value);
+      try {
+        localStorage.setItem(choiceKey(choice), choice.get());
+      } catch (e) {
+        // Not remembered, but followed.
+      }
+    });
+  }
+}
 
 // The language the page shows: the one chosen with its switch before, else the first of the
 // browser's languages with a translation, else English, as the programs choose from the locale.
@@ -408,7 +467,9 @@ function bindFiles() {
 }
 
 function bind() {
+  makeChoices();
   showLanguage(startLanguage());
+  bindChoices();
   $('language').addEventListener('change', (event) => switchLanguage(event.target.value));
   bindFiles();
   $('undo').addEventListener('click', undo);

@@ -4,9 +4,10 @@
 // delay; a finished run is then stepped through and replayed. The wave's caption stands in an
 // element over the canvas's corner, the step in the step pane, and the outcome is said when the
 // last step is shown. The core tells what a step shows, where the part in sight is to go so that
-// the step's new cells are seen, and how the run ended, in the words of the string table. The
+// the step's new cells are seen, what the step pane says and how the run ended (or, for another
+// algorithm than Lee's, what the run cost), in the words of the string table. The
 // canvas keeps the step it shows in data-frame and the last in data-last.
-import {counted, entry, text} from './language.js';
+import {countedEntry, entry, text} from './language.js';
 
 export class RunPlayer {
   constructor(map, mapCanvas, caption, stepPane, say, changed) {
@@ -57,23 +58,12 @@ export class RunPlayer {
     this.changed();
   }
 
-  // The caption names the wave, as the window writes it in its corner; the step pane tells
-  // the wave's cells (the one that reached the start point says so), or the step of the
-  // back-trace, whose last is the end.
+  // The caption names a wave of Lee's, as the window writes it in its corner; the step pane
+  // tells the step as the window's does, in the text and numbers the core gives it.
   tellStep(i) {
-    const kind = this.map.stepKind(i);
-    this.caption.textContent = kind === 'wave' && i > 0 ? text('wave', i) : '';
-    const trace = this.map.shownTrace(i);
-    const wave = this.map.shownWave(i);
-    if (trace > 0) {
-      this.stepPane.textContent = text('traceStep', trace, this.map.traceLength());
-    } else if (this.map.waveMetStart(wave)) {
-      this.stepPane.textContent =
-        counted('waveMet', this.map.cellsOfWave(wave), wave, this.map.waveCount());
-    } else {
-      this.stepPane.textContent = counted('waveStep', this.map.cellsOfWave(wave), wave,
-                                          this.map.waveCount(), this.map.cellsUpToWave(wave));
-    }
+    this.caption.textContent = this.map.showsWaveCaption(i) ? text('wave', i) : '';
+    this.stepPane.textContent = countedEntry(this.map.stepText(i), this.map.stepTextCount(i),
+                                             ...this.map.stepTextNumbers(i));
   }
 
   // Tells the step shown again, in the language shown now.
@@ -128,13 +118,23 @@ export class RunPlayer {
     this.map.run();
     this.count = this.map.lastStep() + 1;
     this.say('');
-    this.outcome = entry(this.map.outcome(), this.map.outcomeNumber());
+    this.outcome = this.outcomeText();
     if (this.studied) {
       this.start(0, delayMs);
     } else {
       // A run that spread no wave has nothing to study: the map as the run left it.
       this.showMap();
     }
+  }
+
+  // How the run ended, as the window's message pane says it: what a run of another algorithm
+  // than Lee's cost, its %1 the algorithm's menu name, else the outcome.
+  outcomeText() {
+    const costs = this.map.costs();
+    if (costs) {
+      return entry(costs, text('algorithm:' + this.map.runAlgorithm()), ...this.map.costsNumbers());
+    }
+    return entry(this.map.outcome(), this.map.outcomeNumber());
   }
 
   // The step the choices start from: the one shown, the last when the map is shown.

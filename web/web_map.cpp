@@ -13,11 +13,14 @@
 #include "map/run_gif.h"
 #include "map/run_outcome.h"
 #include "map/run_study.h"
+#include "map/step_pane.h"
 #include "map/step_pseudo_code.h"
 #include "map/study_view.h"
 #include "picture/png_encoder.h"
 #include "platform/core/archive.h"
 #include "platform/core/memory_exception.h"
+#include "search/route_search.h"
+#include "wave/move_rule.h"
 
 namespace {
 
@@ -107,6 +110,30 @@ std::vector<BYTE> WebMap::Cells(const RECT& area) const {
     return ToRgba(ComposeView(LayoutOf(m_map), m_view, area, {}));
 }
 
+bool WebMap::SetMoves(const std::string& name) {
+    const std::optional<MoveRule> rule = ParseMoveRule(name);
+    if (rule) {
+        m_map.m_moveRule = *rule;
+    }
+    return rule.has_value();
+}
+
+std::string WebMap::Moves() const {
+    return std::string(MoveRuleName(m_map.m_moveRule));
+}
+
+bool WebMap::SetAlgorithm(const std::string& name) {
+    const std::optional<Algorithm> algorithm = ParseAlgorithm(name);
+    if (algorithm) {
+        m_map.m_algorithm = *algorithm;
+    }
+    return algorithm.has_value();
+}
+
+std::string WebMap::AlgorithmOf() const {
+    return std::string(AlgorithmName(m_map.m_algorithm));
+}
+
 int WebMap::Run() {
     m_bDragging = false;
     m_map.FindPath();
@@ -132,15 +159,60 @@ int WebMap::OutcomeNumber() const {
     return RunOutcomeOf(m_map.m_nPathLength, m_map.m_pWave->m_bStopped).nNumber;
 }
 
-std::string WebMap::StepKind(int i) const {
-    const int nLast = LastStep();
-    if (nLast < 0) {
+std::optional<CostsMessage> WebMap::StudiedCosts() const {
+    return LastStep() < 0 ? std::nullopt : CostsMessageOf(m_map.Study());
+}
+
+std::string WebMap::Costs() const {
+    const std::optional<CostsMessage> message = StudiedCosts();
+    if (!message) {
         return "";
     }
-    if (i >= nLast) {
-        return "end";
+    switch (message->kind) {
+        case CostsMessage::gaveUp:
+            return "IDS_RUN_GAVE_UP";
+        case CostsMessage::noRoute:
+            return "IDS_RUN_COSTS_NO_ROUTE";
+        case CostsMessage::costs:
+            break;
     }
-    return m_map.Study().ShownTrace(i) > 0 ? "trace" : "wave";
+    return "IDS_RUN_COSTS";
+}
+
+std::string WebMap::RunAlgorithm() const {
+    return std::string(AlgorithmName(m_map.Study().GetAlgorithm()));
+}
+
+std::vector<int> WebMap::CostsNumbers() const {
+    const std::optional<CostsMessage> message = StudiedCosts();
+    return message ? message->numbers : std::vector<int>();
+}
+
+std::string WebMap::StepText(int i) const {
+    if (LastStep() < 0) {
+        return "";
+    }
+    switch (StepPaneOf(m_map.Study(), i).kind) {
+        case StepPane::wave:
+            return "IDS_STEP_WAVE";
+        case StepPane::waveMet:
+            return "IDS_STEP_WAVE_MET";
+        case StepPane::search:
+            return "IDS_STEP_SEARCH";
+        case StepPane::searchMet:
+            return "IDS_STEP_SEARCH_MET";
+        case StepPane::trace:
+            break;
+    }
+    return "IDS_STEP_TRACE";
+}
+
+int WebMap::StepTextCount(int i) const {
+    return LastStep() < 0 ? 0 : StepPaneOf(m_map.Study(), i).nCount;
+}
+
+std::vector<int> WebMap::StepTextNumbers(int i) const {
+    return LastStep() < 0 ? std::vector<int>() : StepPaneOf(m_map.Study(), i).numbers;
 }
 
 int WebMap::LastStep() const {

@@ -7,11 +7,13 @@
 // turns its events into these calls and draws the pixels and marks it gets back.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "map/map_history.h"
 #include "map/map_view.h"
+#include "map/run_outcome.h"
 #include "map/run_recorder.h"
 #include "platform/core/types.h"
 
@@ -51,6 +53,15 @@ public:
     // The cells alone, no path: what the preview of a drag puts back on a cell.
     std::vector<BYTE> Cells(const RECT& area) const;
 
+    // The rule of moves and the algorithm of the runs, by their names on korvel-solve's command
+    // line and in links (wave/move_rule.h, search/route_search.h): "8", "8-strict", "4"; "lee",
+    // "bidirectional" ... Another name changes nothing and gives FALSE. A run follows them; the
+    // run studied keeps the ones it was made with.
+    bool SetMoves(const std::string& name);
+    std::string Moves() const;
+    bool SetAlgorithm(const std::string& name);
+    std::string AlgorithmOf() const;
+
     // Runs the search and returns its result (steps, 0 no route, -1 the wave limit).
     int Run();
     // How the last run ended, for the page to say: the identifier of its outcome text in the
@@ -58,6 +69,13 @@ public:
     // wave limit), as the window's status bar words it.
     std::string Outcome() const;
     int OutcomeNumber() const;
+    // For a run of another algorithm than Lee's, what it cost (CostsMessageOf, map/run_outcome.h)
+    // as the window's message pane says it instead of the outcome: the identifier of its text in
+    // the string table, "" for a run of Lee's or none studied; the name of the run's algorithm,
+    // whose menu name is the text's %1; and the numbers from %2 on.
+    std::string Costs() const;
+    std::string RunAlgorithm() const;
+    std::vector<int> CostsNumbers() const;
     // The steps of the last run's study (map/run_study.h), 0 to LastStep(); -1 when there is
     // no run to study (none since the last change, or one that spread no wave).
     int LastStep() const;
@@ -66,19 +84,17 @@ public:
     // Where the part in sight (the view's pixels) is to be once step i is shown
     // (ScrollForStep, map/study_view.h): its new top-left corner.
     POINT ScrollForStep(int i, const RECT& sight) const;
-    // What step i shows, for the page's caption and step pane: "wave" for the map before the
-    // first wave and after each, "trace" for a step of the back-trace, "end" for the map as the
-    // run left it; "" when there is no run to study.
-    std::string StepKind(int i) const;
-    // What the step shows, for the page's step pane: the waves and the trace step (the end of a
-    // run that found its path is the trace's last), and whether a wave reached the start point.
-    int WaveCount() const { return LastStep() < 0 ? 0 : m_map.Study().WaveCount(); }
-    int TraceLength() const { return LastStep() < 0 ? 0 : m_map.Study().TraceLength(); }
-    int CellsOfWave(int k) const { return LastStep() < 0 ? 0 : m_map.Study().CellsOfWave(k); }
-    int CellsUpToWave(int k) const { return LastStep() < 0 ? 0 : m_map.Study().CellsUpToWave(k); }
-    int ShownWave(int i) const { return LastStep() < 0 ? 0 : m_map.Study().ShownWave(i); }
-    int ShownTrace(int i) const { return LastStep() < 0 ? 0 : m_map.Study().ShownTrace(i); }
-    bool WaveMetStart(int k) const { return LastStep() >= 0 && m_map.Study().WaveMetStart(k); }
+    // Whether the page writes the wave's caption ("волна k", k = i) over step i: a wave of Lee's
+    // before the end (RunStudy::ShowsWaveCaption).
+    bool ShowsWaveCaption(int i) const {
+        return LastStep() >= 0 && m_map.Study().ShowsWaveCaption(i);
+    }
+    // The step pane of step i (map/step_pane.h): the identifier of its text in the string table,
+    // the count its plural form follows and the numbers it shows, %1 on; "" when there is no run
+    // to study.
+    std::string StepText(int i) const;
+    int StepTextCount(int i) const;
+    std::vector<int> StepTextNumbers(int i) const;
     // The pseudo-code of the algorithm in force: the identifier of its text in the string table
     // (res/strings.cpp), a line a line break; and the line (0 first) that step i is at
     // (map/step_pseudo_code.h), -1 when there is no run to study.
@@ -137,6 +153,8 @@ private:
     // The cell under the view's pixel; TRUE for an interior cell.
     bool CellAt(int x, int y, POINT& cell) const;
 
+    // What the run studied cost, when it was of another algorithm than Lee's.
+    std::optional<CostsMessage> StudiedCosts() const;
     // Ends the study of a run: the map changed.
     void Edited() { m_bRan = false; }
 

@@ -1,15 +1,20 @@
 // A stand-in for the core's WebMap (web/web_map.h) as the run player asks it about a run: the
 // run itself, the steps of its study and what each step shows. It holds a run made up by the
-// test, not a search: the waves' cell counts and the back-trace's length. Its methods are the
-// binding's, one for one, so that a change of the binding is a change here only.
+// test, not a search: its algorithm, the waves' (or search steps') cell counts, the back-trace's
+// length and, for another algorithm than Lee's, what it cost. Its methods are the binding's, one
+// for one, so that a change of the binding is a change here only.
 export class FakeWebMap {
   // result: what run() returns (the path's steps, 0 no route, -1 the wave limit); waves: each
-  // wave's cells; trace: the cells of the back-trace; limit: the waves a run may spread.
-  constructor({result, waves, trace, limit = 252}) {
+  // wave's cells; trace: the cells of the back-trace; limit: the waves a run may spread;
+  // algorithm: the run's, by its name in the core; costs: for another than 'lee', the identifier
+  // of the text of what it cost and the numbers after the algorithm's name.
+  constructor({result, waves, trace, limit = 252, algorithm = 'lee', costs = null}) {
     this.result = result;
     this.waves = waves;
     this.trace = trace;
     this.limit = limit;
+    this.algorithm = algorithm;
+    this.costsMessage = costs;
     this.runs = 0;
   }
 
@@ -25,18 +30,38 @@ export class FakeWebMap {
     return this.waves.length === 0 ? -1 : this.waves.length + this.trace;
   }
 
-  shownWave(i) {
-    return Math.min(Math.max(i, 0), this.waves.length);
+  // The step pane of step i as the core words it: the back-trace's step, or the wave (a step of
+  // the search for another algorithm than Lee's) with its cells, the one that reached the start
+  // point in words of its own.
+  stepText(i) {
+    const lee = this.algorithm === 'lee';
+    if (this.shownTrace(i) > 0) {
+      return 'IDS_STEP_TRACE';
+    }
+    if (this.waveMet(i)) {
+      return lee ? 'IDS_STEP_WAVE_MET' : 'IDS_STEP_SEARCH_MET';
+    }
+    return lee ? 'IDS_STEP_WAVE' : 'IDS_STEP_SEARCH';
   }
 
-  // The back-trace's step that step i shows, the end included; 0 on the waves.
-  shownTrace(i) {
-    return i > this.waves.length ? Math.min(i, this.lastStep()) - this.waves.length : 0;
+  stepTextCount(i) {
+    return this.shownTrace(i) > 0 ? 0 : this.cellsOfWave(this.shownWave(i));
   }
 
-  // Whether wave k reached the start point: the last one of a run with a path.
-  waveMetStart(k) {
-    return this.trace > 0 && k === this.waves.length;
+  stepTextNumbers(i) {
+    const wave = this.shownWave(i);
+    if (this.shownTrace(i) > 0) {
+      return [this.shownTrace(i), this.trace];
+    }
+    if (this.waveMet(i)) {
+      return [wave, this.waves.length];
+    }
+    return [wave, this.waves.length, this.waves.slice(0, wave).reduce((sum, n) => sum + n, 0)];
+  }
+
+  // The caption's wave: Lee's waves before the end.
+  showsWaveCaption(i) {
+    return this.algorithm === 'lee' && i > 0 && i <= this.waves.length && i < this.lastStep();
   }
 
   // The jumps over the back-trace: back to the last wave from the back-trace, on to the end from
@@ -54,22 +79,22 @@ export class FakeWebMap {
     return [left + i, top];
   }
 
-  waveCount() {
-    return this.waves.length;
+  shownWave(i) {
+    return Math.min(Math.max(i, 0), this.waves.length);
   }
 
-  // The cells wave i reached; 0 for a step that is no wave.
-  cellsOfWave(i) {
-    return i >= 1 && i <= this.waves.length ? this.waves[i - 1] : 0;
+  // The back-trace's step that step i shows, the end included; 0 on the waves.
+  shownTrace(i) {
+    return i > this.waves.length ? Math.min(i, this.lastStep()) - this.waves.length : 0;
   }
 
-  // The cells waves 1 to i reached together.
-  cellsUpToWave(i) {
-    return this.waves.slice(0, i).reduce((sum, cells) => sum + cells, 0);
+  // Whether step i shows the wave that reached the start point: the last one of a run with a path.
+  waveMet(i) {
+    return this.trace > 0 && this.shownTrace(i) === 0 && this.shownWave(i) === this.waves.length;
   }
 
-  traceLength() {
-    return this.trace;
+  cellsOfWave(k) {
+    return k >= 1 && k <= this.waves.length ? this.waves[k - 1] : 0;
   }
 
   // How the run ended: the identifier of its text and the number the text shows.
@@ -81,14 +106,17 @@ export class FakeWebMap {
     return this.result > 0 ? this.result : this.result < 0 ? this.limit : 0;
   }
 
-  // What step i shows: a wave (the map before the first one too), a step of the back-trace or
-  // the map as the run left it; '' without a study.
-  stepKind(i) {
-    const last = this.lastStep();
-    if (last < 0) {
-      return '';
-    }
-    return i >= last ? 'end' : i > this.waves.length ? 'trace' : 'wave';
+  // What the run cost, for another algorithm than Lee's.
+  costs() {
+    return this.costsMessage ? this.costsMessage.id : '';
+  }
+
+  runAlgorithm() {
+    return this.algorithm;
+  }
+
+  costsNumbers() {
+    return this.costsMessage ? this.costsMessage.numbers : [];
   }
 
   // What the canvas would show: the map as it is, or a step of the study.

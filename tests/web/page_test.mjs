@@ -50,7 +50,11 @@ async function openPage(fragment = '', language = 'en-US', viewport = null, cont
   page.on('pageerror', (e) => page.errors.push(String(e)));
   page.downloads = fs.mkdtempSync(path.join(work, 'downloads-'));
   const cdp = await page.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: page.downloads});
+  // A context of its own takes the downloads' folder by its identifier.
+  await cdp.send('Browser.setDownloadBehavior', {
+    behavior: 'allow', downloadPath: page.downloads,
+    ...(context.id ? {browserContextId: context.id} : {}),
+  });
   // The languages the page reads (navigator.languages) are the ones the browser asks pages in.
   await cdp.send('Emulation.setUserAgentOverride',
                  {userAgent: await browser.userAgent(), acceptLanguage: language});
@@ -1124,5 +1128,117 @@ describe('links and bad input', () => {
     assert.deepEqual(fs.readdirSync(page.downloads), []);
     assert.deepEqual(page.errors, []);
     await page.close();
+  });
+});
+
+describe('the rules of moves and the algorithms', () => {
+  const MAZE = path.join(EXAMPLES, 'maze.map');
+  const RULE = '4, только стороны';
+  const HADLOCK = 'Хэдлок';
+  const SOLVED = ['--moves 4', '--algorithm hadlock'];
+
+  // Chooses the option whose text is the name, as a person reads it in the select.
+  async function choose(page, id, name) {
+    const value = await page.$eval('#' + id, (select, name) =>
+      [...select.options].find((o) => o.textContent === name)?.value, name);
+    assert.ok(value, `no ${name} in #${id}`);
+    await page.select('#' + id, value);
+  }
+  const chosen = (page) => page.evaluate(() => ['moves', 'algorithm'].map((id) => {
+    const select = document.getElementById(id);
+    return select.options[select.selectedIndex].textContent;
+  }));
+  // The window's message pane after the run, its numbers korvel-solve's own.
+  function costsMessage() {
+    const [run] = JSON.parse(execFileSync(SOLVE, ['--lang=none', '--moves', '4', '--compare',
+                                                  'hadlock', '--json', MAZE]));
+    return `${HADLOCK}: путь ${run.result}, помечено ${run.labelled} клеток, шагов ${run.steps}, ` +
+           `поворотов ${run.bends}, бит на клетку ${run.bits}`;
+  }
+
+  it('"4, только стороны" and Hadlock on the maze: korvel-solve\'s frames, end, map and costs, ' +
+     'and the page keeps the choice', async () => {
+    const dir = solve(MAZE, ...SOLVED, '--frames DIR/f', '--png DIR/end.png', '-o DIR/ran.map');
+    // The frames: the map before the search, after each of its steps, and the end.
+    const count = fs.readdirSync(path.join(dir, 'f')).length;
+    const frame = (i) => path.join(dir, 'f', String(i).padStart(4, '0') + '.png');
+    const context = await browser.createBrowserContext();
+    const page = await openPage('', 'ru-RU', null, context);
+    assert.deepEqual(await chosen(page), ['8, угол можно срезать', 'Ли']);
+    await openMap(page, MAZE);
+    await choose(page, 'moves', RULE);
+    await choose(page, 'algorithm', HADLOCK);
+    await runToEnd(page);
+    assert.equal(await canvasAgainstPng(page, path.join(dir, 'end.png')), 0, 'the end');
+    assert.equal(await status(page), costsMessage());
+    await click(page, 'save');
+    assert.ok((await downloaded(page, 'maze.map')).equals(fs.readFileSync(path.join(dir, 'ran.map'))));
+
+    // Its steps are the search's, told as the window tells them, with no wave's caption.
+    await click(page, 'to-start');
+    for (const i of [1, 2, Math.floor(count / 2)]) {
+      while (await page.$eval('#map', (c) => Number(c.dataset.frame)) < i) {
+        await click(page, 'step-forward');
+      }
+      assert.equal(await canvasAgainstPng(page, frame(i)), 0, `step ${i}`);
+      assert.match(await page.$eval('#step', (e) => e.textContent),
+                   new RegExp(`^шаг поиска ${i} из ${count - 2}: \\d+ клет`));
+      assert.equal(await page.$eval('#caption', (e) => e.textContent), '');
+    }
+    await page.close();
+
+    // The next visit from the same browser runs by the same choice.
+    const again = await openPage('', 'ru-RU', null, context);
+    assert.deepEqual(await chosen(again), [RULE, HADLOCK]);
+    await openMap(again, MAZE);
+    await runToEnd(again);
+    assert.equal(await canvasAgainstPng(again, path.join(dir, 'end.png')), 0, 'the end again');
+    assert.deepEqual([...page.errors, ...again.errors], []);
+    await again.close();
+    await context.close();
+  });
+
+  it('a link carries the moves and the algorithm; one without them or with unknown ones is 8, Lee',
+     async () => {
+    const dir = solve(MAZE, ...SOLVED, '--png DIR/end.png');
+    const lee = solve(MAZE, '--png DIR/end.png');
+    const context = await browser.createBrowserContext();
+    const page = await openPage('', 'ru-RU', null, context);
+    await openMap(page, MAZE);
+    await choose(page, 'moves', RULE);
+    await choose(page, 'algorithm', HADLOCK);
+    await runToEnd(page);
+    await page.$eval('#link', (e) => { e.value = ''; });
+    await click(page, 'share');
+    await page.waitForFunction(() => document.getElementById('link').value !== '');
+    const link = await page.$eval('#link', (e) => e.value);
+    assert.match(link, /#map=[A-Za-z0-9_-]+&moves=4&algorithm=hadlock&run=1&delay=0$/);
+    const fragment = link.slice(link.indexOf('#'));
+    await page.close();
+    await context.close();
+
+    // Each in a browser of its own, which remembers no choice.
+    const cases = [
+      {name: 'the link', fragment, chosen: [RULE, HADLOCK], end: dir, said: costsMessage()},
+      {name: 'without the fields', fragment: fragment.replace(/&moves=4&algorithm=hadlock/, ''),
+       chosen: ['8, угол можно срезать', 'Ли'], end: lee},
+      {name: 'with unknown values',
+       fragment: fragment.replace(/moves=4&algorithm=hadlock/, 'moves=6&algorithm=dijkstra'),
+       chosen: ['8, угол можно срезать', 'Ли'], end: lee},
+    ];
+    for (const c of cases) {
+      const own = await browser.createBrowserContext();
+      const other = await openPage(c.fragment, 'ru-RU', null, own);
+      assert.deepEqual(await chosen(other), c.chosen, c.name);
+      assert.equal(await canvasAgainstPng(other, path.join(c.end, 'end.png')), 0, c.name);
+      if (c.said) {
+        assert.equal(await status(other), c.said, c.name);
+      } else {
+        assert.match(await status(other), /^Путь найден, шагов: \d+$/, c.name);
+      }
+      assert.deepEqual(other.errors, [], c.name);
+      await other.close();
+      await own.close();
+    }
   });
 });

@@ -149,6 +149,29 @@ describe('a run', () => {
     ]);
   });
 
+  it('of another algorithm than Lee\'s tells its search steps, names no wave and says what it cost',
+     () => {
+    const page = new Page(new FakeWebMap({
+      ...FOUND, algorithm: 'hadlock', costs: {id: 'IDS_RUN_COSTS', numbers: [4, 16, 3, 1, 2]},
+    }));
+    const seen = [];
+    page.player.run(DELAY);
+    for (let i = 0; i <= 4; ++i) {
+      seen.push([page.caption.textContent, page.stepPane.textContent]);
+      clock.advance(DELAY);
+    }
+    assert.deepEqual(seen, [
+      ['', 'Search step 0 of 3: 0 cells, 0 in all'],
+      ['', 'Search step 1 of 3: 3 cells, 3 in all'],
+      ['', 'Search step 2 of 3: 5 cells, 8 in all'],
+      ['', 'Шаг поиска 3 из 3: 8 клеток, дошёл до старта'],  // no translation in the fake
+      ['', 'Обратный ход: 1 из 4'],
+    ]);
+    clock.advance(DELAY * LAST);
+    assert.deepEqual(page.said,
+                     ['', 'Hadlock: path 4, 16 cells labelled, 3 steps, 1 bends, 2 bits a cell']);
+  });
+
   it('without a path ends on its last wave, which tells its cells as they are', () => {
     const page = new Page(new FakeWebMap({result: 0, waves: [2, 0], trace: 0}));
     page.player.run(0);
