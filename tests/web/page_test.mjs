@@ -657,6 +657,7 @@ describe('controls a person and a test can find', () => {
   // for the program's own commands and English for the framework's.
   const NAMES = {
     'en-US': [['button', 'Open'], ['button', 'Save'], ['button', 'Undo'], ['button', 'Run'],
+              ['combobox', 'Moves'], ['combobox', 'Algorithm'],
               ['spinbutton', 'Delay'], ['button', 'Step back'], ['button', 'Step forward'],
               ['button', 'To the Start'], ['button', 'To the End'], ['button', 'Replay'],
               ['button', 'To the Last Wave'], ['button', 'To the Path\'s End'], ['button', 'Zoom In'], ['checkbox', 'Wave Numbers'],
@@ -664,7 +665,8 @@ describe('controls a person and a test can find', () => {
               ['button', 'Export PNG'], ['button', 'Export GIF'],
               ['button', 'Share'], ['textbox', 'Link'], ['image', 'Map']],
     'ru-RU': [['button', 'Открыть'], ['button', 'Сохранить'], ['button', 'Отменить'],
-              ['button', 'Запуск'], ['spinbutton', 'Задержка'], ['button', 'Шаг назад'],
+              ['button', 'Запуск'], ['combobox', 'Ходы'], ['combobox', 'Алгоритм'],
+              ['spinbutton', 'Задержка'], ['button', 'Шаг назад'],
               ['button', 'Шаг вперёд'], ['button', 'К началу'], ['button', 'К концу'],
               ['button', 'Повтор'], ['button', 'К последней волне'],
               ['button', 'К концу пути'], ['button', 'Лабиринт'],
