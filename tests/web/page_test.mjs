@@ -1158,9 +1158,10 @@ describe('the rules of moves and the algorithms', () => {
            `поворотов ${run.bends}, бит на клетку ${run.bits}`;
   }
 
-  it('"4, только стороны" and Hadlock on the maze: korvel-solve\'s frames, end, map and costs, ' +
-     'and the page keeps the choice', async () => {
-    const dir = solve(MAZE, ...SOLVED, '--frames DIR/f', '--png DIR/end.png', '-o DIR/ran.map');
+  it('"4, только стороны" and Hadlock on the maze: korvel-solve\'s frames, end, map, exports ' +
+     'and costs, and the page keeps the choice', async () => {
+    const dir = solve(MAZE, ...SOLVED, '--frames DIR/f', '--png DIR/end.png', '-o DIR/ran.map',
+                      '--gif DIR/run.gif', '--delay 0');
     // The frames: the map before the search, after each of its steps, and the end.
     const count = fs.readdirSync(path.join(dir, 'f')).length;
     const frame = (i) => path.join(dir, 'f', String(i).padStart(4, '0') + '.png');
@@ -1175,6 +1176,11 @@ describe('the rules of moves and the algorithms', () => {
     assert.equal(await status(page), costsMessage());
     await click(page, 'save');
     assert.ok((await downloaded(page, 'maze.map')).equals(fs.readFileSync(path.join(dir, 'ran.map'))));
+    for (const [id, file, made] of [['export-gif', 'maze.gif', 'run.gif'],
+                                    ['export-png', 'maze.png', 'end.png']]) {
+      await click(page, id);
+      assert.ok((await downloaded(page, file)).equals(fs.readFileSync(path.join(dir, made))), id);
+    }
 
     // Its steps are the search's, told as the window tells them, with no wave's caption.
     await click(page, 'to-start');
