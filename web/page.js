@@ -13,6 +13,7 @@ const statusLine = $('status');
 let core = null;
 let map = null;
 let mapCanvas = null;
+let secondCanvas = null;  // a comparison's second map, right of the first or below it
 let player = null;
 let pseudoCode = null;
 let fileName = 'map.map';
@@ -53,12 +54,14 @@ function stepChanged() {
 
 // The view at the scale, with the check boxes' colours, numbers and front.
 function changeView(scale) {
-  mapCanvas.setView({
+  const view = {
     scale,
     readable: $('readable-colours').checked,
     numbers: $('wave-numbers').checked,
     front: $('front').checked,
-  });
+  };
+  mapCanvas.setView(view);
+  secondCanvas.setView(view);
   updateControls();
 }
 
@@ -335,6 +338,32 @@ function showChoice(choice, name) {
   $(choice.id).value = choice.get();
 }
 
+// The comparison's choice: none, or the second algorithm, whose map then stands beside the
+// first (the right one follows every edit of the left); a run then runs both.
+function makeComparison() {
+  $('compare').replaceChildren(...['', ...core.algorithmNames()].map((name) => {
+    const option = document.createElement('option');
+    option.value = name;
+    option.dataset.text = name ? 'algorithm:' + name : 'noComparison';
+    return option;
+  }));
+  $('compare').addEventListener('change', (event) => {
+    map.setSecond(event.target.value);
+    $('view-second').hidden = map.second() === '';
+  });
+}
+
+// The two maps share their scrolling, as the window's two copies do.
+function bindScrolling() {
+  const stages = [$('stage'), $('stage-second')];
+  for (const [stage, other] of [stages, [...stages].reverse()]) {
+    stage.addEventListener('scroll', () => {
+      other.scrollLeft = stage.scrollLeft;
+      other.scrollTop = stage.scrollTop;
+    }, {passive: true});
+  }
+}
+
 function bindChoices() {
   for (const choice of RUN_CHOICES) {
     $(choice.id).addEventListener('change', (event) => {
@@ -393,8 +422,9 @@ function nameControls() {
     }
   }
   document.documentElement.lang = LANGUAGE === 'ru' ? 'ru' : 'en';
-  for (const [id, key] of [['map', 'map'], ['open-file', 'open'], ['delay', 'delay'],
-                           ['seed', 'seed'], ['density', 'density'], ['link', 'link'],
+  for (const [id, key] of [['map', 'map'], ['map-second', 'map'], ['open-file', 'open'],
+                           ['delay', 'delay'], ['seed', 'seed'], ['density', 'density'],
+                           ['link', 'link'],
                            ['language', 'language'], ['pseudo-code', 'pseudoCode']]) {
     $(id).setAttribute('aria-label', text(key));
   }
@@ -468,6 +498,8 @@ function bindFiles() {
 
 function bind() {
   makeChoices();
+  makeComparison();
+  bindScrolling();
   showLanguage(startLanguage());
   bindChoices();
   $('language').addEventListener('change', (event) => switchLanguage(event.target.value));
@@ -508,8 +540,11 @@ KorvelModule().then(async (module) => {
   core = module;
   map = new core.WebMap();
   mapCanvas = new MapCanvas(map, core.MARK_CELLS, $('stage'), $('sheet'), $('map'));
+  secondCanvas = new MapCanvas(map, core.MARK_CELLS, $('stage-second'), $('sheet-second'),
+                               $('map-second'));
   pseudoCode = new PseudoCodePanel($('pseudo-code'), $('pseudo-code-lines'));
-  player = new RunPlayer(map, mapCanvas, $('caption'), $('step'), say, stepChanged);
+  player = new RunPlayer(map, mapCanvas, $('caption'), $('step'), say, stepChanged,
+                         {mapCanvas: secondCanvas, caption: $('caption-second')});
   bind();
   player.showMap();
   await openLink();

@@ -35,6 +35,12 @@ const PAGE_TEXTS = {
   'algorithm:soukup': {id: 'AlgorithmCommand(Algorithm::Soukup)'},
   'algorithm:mikami': {id: 'AlgorithmCommand(Algorithm::Mikami)'},
   'algorithm:akers': {id: 'AlgorithmCommand(Algorithm::Akers)'},
+  // The comparison: the second algorithm, or none; a side's text after its algorithm's name,
+  // and the two sides in one line, as the step pane and the status line give them.
+  compare: {page: AFX_TEXT('Page', 'Сравнить с')},
+  noComparison: {page: AFX_TEXT('Page', 'нет')},
+  side: {page: AFX_TEXT('Page', '%1: %2')},
+  compared: {page: AFX_TEXT('Page', '%1 | %2')},
   delay: {id: 'ID_PATH_DELAY'},
   // The window's "Волна назад" and "Волна вперёд" step through the waves and then the path; the
   // page names the buttons after the step they take.

@@ -41,8 +41,8 @@ val Picture(const WebMap& map, int left, int top, int right, int bottom) {
 val Cells(const WebMap& map, int left, int top, int right, int bottom) {
     return CopyOut(map.Cells(Area(left, top, right, bottom)));
 }
-val Step(const WebMap& map, int i, int left, int top, int right, int bottom) {
-    return CopyOut(map.Step(i, Area(left, top, right, bottom)));
+val Step(const WebMap& map, int side, int i, int left, int top, int right, int bottom) {
+    return CopyOut(map.Step(side, i, Area(left, top, right, bottom)));
 }
 // The new top-left corner as two integers, x then y.
 val ScrollForStep(const WebMap& map, int i, int left, int top, int right, int bottom) {
@@ -94,11 +94,11 @@ val AlgorithmNames() {
     }
     return names;
 }
-val CostsNumbers(const WebMap& map) {
-    return CopyOut(map.CostsNumbers());
+val CostsNumbers(const WebMap& map, int side) {
+    return CopyOut(map.CostsNumbers(side));
 }
-val StepTextNumbers(const WebMap& map, int i) {
-    return CopyOut(map.StepTextNumbers(i));
+val StepTextNumbers(const WebMap& map, int side, int i) {
+    return CopyOut(map.StepTextNumbers(side, i));
 }
 
 // The page's texts choose their language and plural forms by the rules the programs use: the
@@ -139,7 +139,10 @@ EMSCRIPTEN_BINDINGS(korvel) {
         .function("moves", &WebMap::Moves)
         .function("setAlgorithm", &WebMap::SetAlgorithm)
         .function("algorithm", &WebMap::AlgorithmOf)
+        .function("setSecond", &WebMap::SetSecond)
+        .function("second", &WebMap::Second)
         .function("run", &WebMap::Run)
+        .function("compared", &WebMap::Compared)
         .function("outcome", &WebMap::Outcome)
         .function("outcomeNumber", &WebMap::OutcomeNumber)
         .function("costs", &WebMap::Costs)
@@ -148,6 +151,7 @@ EMSCRIPTEN_BINDINGS(korvel) {
         .function("lastStep", &WebMap::LastStep)
         .function("step", &Step)
         .function("showsWaveCaption", &WebMap::ShowsWaveCaption)
+        .function("captionWave", &WebMap::CaptionWave)
         .function("stepText", &WebMap::StepText)
         .function("stepTextCount", &WebMap::StepTextCount)
         .function("stepTextNumbers", &StepTextNumbers)

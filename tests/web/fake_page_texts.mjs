@@ -21,6 +21,7 @@ export const STRINGS = {
   IDS_STEP_SEARCH_MET: 'Шаг поиска %1 из %2: %n клеток, дошёл до старта',
   IDS_RUN_COSTS: '%1: путь %2, помечено %3 клеток, шагов %4, поворотов %5, бит на клетку %6',
   'AlgorithmCommand(Algorithm::Hadlock)': 'Клетки по уклонению от прямой\nХэдлок',
+  'AlgorithmCommand(Algorithm::Lee)': 'Волна за волной\nЛи',
   AFX_IDP_FAILED_MEMORY_ALLOC: 'Insufficient memory\nto perform operation.',
   IDS_PSEUDO_CODE_LEE: 'фронт ← {конец}\nпока фронт не пуст:\n    пометить соседей',
   IDS_PSEUDO_CODE_AKERS: 'коды 1, 1, 2, 2\nобратный ход',
@@ -33,6 +34,7 @@ export const TRANSLATIONS = {
       'Путь найден: %d шагов': 'Path found: %d steps',
       'волна %d': 'wave %d',
       'Клетки по уклонению от прямой\nХэдлок': 'Cells by their detour\nHadlock',
+      'Волна за волной\nЛи': 'Wave after wave\nLee',
       'Шаг поиска %1 из %2: %n клеток, всего %3':
         ['Search step %1 of %2: %n cell, %3 in all', 'Search step %1 of %2: %n cells, %3 in all'],
       '%1: путь %2, помечено %3 клеток, шагов %4, поворотов %5, бит на клетку %6':
@@ -67,6 +69,9 @@ export const PAGE_TEXTS = {
   sized: {page: 'Too large (%1 KB, at most %2 KB)'},
   wave: {id: 'IDS_WAVE_CAPTION'},
   'algorithm:hadlock': {id: 'AlgorithmCommand(Algorithm::Hadlock)'},
+  'algorithm:lee': {id: 'AlgorithmCommand(Algorithm::Lee)'},
+  side: {page: '%1: %2'},
+  compared: {page: '%1 | %2'},
   noMemory: {id: 'AFX_IDP_FAILED_MEMORY_ALLOC'},
 };
 

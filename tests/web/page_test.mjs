@@ -1250,3 +1250,82 @@ describe('the rules of moves and the algorithms', () => {
     }
   });
 });
+
+describe('a comparison', () => {
+  const MAZE = path.join(EXAMPLES, 'maze.map');
+  const frameIn = (dir) => (i) => path.join(dir, 'f', String(i).padStart(4, '0') + '.png');
+
+  // The number of pixels of the canvas that differ from the PNG's, the two of one size.
+  function canvasOf(page, id, pngFile) {
+    const b64 = fs.readFileSync(pngFile).toString('base64');
+    return page.evaluate(async (id, data) => {
+      const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+      const image = await createImageBitmap(new Blob([bytes], {type: 'image/png'}),
+                                            {colorSpaceConversion: 'none'});
+      const canvas = document.getElementById(id);
+      if (image.width !== canvas.width || image.height !== canvas.height) {
+        return `${canvas.width}x${canvas.height} against ${image.width}x${image.height}`;
+      }
+      const other = new OffscreenCanvas(image.width, image.height).getContext('2d');
+      other.drawImage(image, 0, 0);
+      const want = other.getImageData(0, 0, image.width, image.height).data;
+      const got = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      let differing = 0;
+      for (let i = 0; i < want.length; i += 4) {
+        differing += want[i] !== got[i] || want[i + 1] !== got[i + 1] || want[i + 2] !== got[i + 2];
+      }
+      return differing;
+    }, id, b64);
+  }
+
+  it('Ли beside Хэдлок: both played together as korvel-solve runs each, the step line both sides',
+     async () => {
+    const lee = solve(MAZE, '--frames DIR/f', '--png DIR/end.png');
+    const hadlock = solve(MAZE, '--algorithm hadlock', '--frames DIR/f', '--png DIR/end.png');
+    const waves = Math.min(fs.readdirSync(path.join(lee, 'f')).length,
+                           fs.readdirSync(path.join(hadlock, 'f')).length) - 2;
+    const page = await openPage('', 'ru-RU', {width: 1200, height: 700});
+    await openMap(page, MAZE);
+    assert.ok(await page.$eval('#view-second', (e) => e.hidden));
+    const value = await page.$eval('#compare', (select) =>
+      [...select.options].find((o) => o.textContent === 'Хэдлок').value);
+    await page.select('#compare', value);
+    assert.ok(!await page.$eval('#view-second', (e) => e.hidden));
+    await runToEnd(page);
+    await painted(page);
+    assert.equal(await canvasOf(page, 'map', path.join(lee, 'end.png')), 0, 'Lee\'s end');
+    assert.equal(await canvasOf(page, 'map-second', path.join(hadlock, 'end.png')), 0,
+                 'Hadlock\'s end');
+    assert.match(await status(page), /^Ли: Путь найден, шагов: \d+ \| Хэдлок: путь \d+, помечено /);
+
+    await click(page, 'to-start');
+    for (let i = 1; i <= Math.min(waves, 4); ++i) {
+      await click(page, 'step-forward');
+      await painted(page);
+      assert.equal(await canvasOf(page, 'map', frameIn(lee)(i)), 0, `Lee's step ${i}`);
+      assert.equal(await canvasOf(page, 'map-second', frameIn(hadlock)(i)), 0, `Hadlock's step ${i}`);
+      assert.match(await page.$eval('#step', (e) => e.textContent),
+                   new RegExp(`^Ли: волна ${i} из \\d+: .* \\| Хэдлок: шаг поиска ${i} из \\d+: `));
+      assert.equal(await page.$eval('#caption', (e) => e.textContent), `Ли: волна ${i}`);
+      assert.equal(await page.$eval('#caption-second', (e) => e.textContent), 'Хэдлок');
+    }
+    await click(page, 'step-back');
+    await painted(page);
+    assert.equal(await canvasOf(page, 'map-second', frameIn(hadlock)(Math.min(waves, 4) - 1)), 0,
+                 'back');
+
+    // The second map stands right of the first on a wide screen, below it on a tall one.
+    const boxes = async () => Promise.all(['stage', 'stage-second'].map(
+      async (id) => (await page.$('#' + id)).boundingBox()));
+    let [first, second] = await boxes();
+    assert.ok(second.x >= first.x + first.width && Math.abs(second.y - first.y) < 1,
+              JSON.stringify([first, second]));
+    await page.setViewport({width: 600, height: 1000});
+    await painted(page);
+    [first, second] = await boxes();
+    assert.ok(second.y >= first.y + first.height && Math.abs(second.x - first.x) < 1,
+              JSON.stringify([first, second]));
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
