@@ -1297,6 +1297,35 @@ describe('a comparison', () => {
     assert.equal(await canvasOf(page, 'map-second', path.join(hadlock, 'end.png')), 0,
                  'Hadlock\'s end');
     assert.match(await status(page), /^Ли: Путь найден, шагов: \d+ \| Хэдлок: путь \d+, помечено /);
+    // Export PNG: korvel-solve's two ends side by side, the gap between them white.
+    await click(page, 'export-png');
+    const pair = (await downloaded(page, 'maze.png')).toString('base64');
+    const [width] = pngSize(path.join(lee, 'end.png'));
+    const differing = await page.evaluate(async (pair, parts) => {
+      const decoded = async (data) => {
+        const image = await createImageBitmap(
+          new Blob([Uint8Array.from(atob(data), (c) => c.charCodeAt(0))], {type: 'image/png'}),
+          {colorSpaceConversion: 'none'});
+        const context = new OffscreenCanvas(image.width, image.height).getContext('2d');
+        context.drawImage(image, 0, 0);
+        return context.getImageData(0, 0, image.width, image.height);
+      };
+      const whole = await decoded(pair);
+      let count = 0;
+      for (const [data, left] of parts) {
+        const part = await decoded(data);
+        for (let y = 0; y < part.height; ++y) {
+          for (let x = 0; x < part.width; ++x) {
+            const a = (y * part.width + x) * 4;
+            const b = (y * whole.width + left + x) * 4;
+            count += [0, 1, 2].some((c) => part.data[a + c] !== whole.data[b + c]);
+          }
+        }
+      }
+      return [whole.width, count];
+    }, pair, [[fs.readFileSync(path.join(lee, 'end.png')).toString('base64'), 0],
+              [fs.readFileSync(path.join(hadlock, 'end.png')).toString('base64'), width + 8]]);
+    assert.deepEqual(differing, [2 * width + 8, 0]);
 
     await click(page, 'to-start');
     for (let i = 1; i <= Math.min(waves, 4); ++i) {
