@@ -184,8 +184,8 @@ void CKorvelView::OnPathRun() {
 }
 
 std::string CKorvelView::OutcomeMessage() const {
-    if (m_grid.m_study.IsActive() && m_grid.m_study.GetAlgorithm() != Algorithm::Lee) {
-        return SearchCostsText(m_grid.m_study);
+    if (std::string costs = SearchCostsText(m_grid.m_study); !costs.empty()) {
+        return costs;
     }
     return RunOutcomeText(m_grid.m_nPathLength, m_grid.m_pWave->m_bStopped);
 }

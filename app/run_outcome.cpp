@@ -5,7 +5,6 @@
 #include "map/run_study.h"
 #include "platform/ui/string_table.h"
 #include "res/resource.h"
-#include "search/mikami_tabuchi_search.h"
 
 std::string RunOutcomeText(int nPathLength, BOOL bStopped) {
     const RunOutcome outcome = RunOutcomeOf(nPathLength, bStopped);
@@ -23,21 +22,22 @@ std::string RunOutcomeText(int nPathLength, BOOL bStopped) {
 }
 
 std::string SearchCostsText(const RunStudy& study) {
+    const std::optional<CostsMessage> message = CostsMessageOf(study);
+    if (!message) {
+        return std::string();
+    }
     std::string name;
     AfxExtractSubString(name, AfxLoadString(AlgorithmCommand(study.GetAlgorithm())).c_str(), 1);
-    const SearchCosts costs = study.Costs();
-    const auto number = [](auto n) { return std::to_string(n); };
-    if (study.GaveUp()) {
-        return AfxFormatStrings(
-            IDS_RUN_GAVE_UP,
-            {name, number(MAX_LINE_CELLS), number(costs.cellsLabelled), number(costs.steps)});
-    }
-    if (costs.pathLength <= 0) {
-        return AfxFormatStrings(
-            IDS_RUN_COSTS_NO_ROUTE,
-            {name, number(costs.cellsLabelled), number(costs.steps), number(costs.bitsPerCell)});
+    const auto number = [&](size_t i) { return std::to_string(message->numbers[i]); };
+    switch (message->kind) {
+        case CostsMessage::gaveUp:
+            return AfxFormatStrings(IDS_RUN_GAVE_UP, {name, number(0), number(1), number(2)});
+        case CostsMessage::noRoute:
+            return AfxFormatStrings(IDS_RUN_COSTS_NO_ROUTE,
+                                    {name, number(0), number(1), number(2)});
+        case CostsMessage::costs:
+            break;
     }
     return AfxFormatStrings(IDS_RUN_COSTS,
-                            {name, number(costs.pathLength), number(costs.cellsLabelled),
-                             number(costs.steps), number(costs.bends), number(costs.bitsPerCell)});
+                            {name, number(0), number(1), number(2), number(3), number(4)});
 }

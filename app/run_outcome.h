@@ -13,6 +13,6 @@ class RunStudy;
 // run that Esc stopped from one that spread every wave up to the limit.
 std::string RunOutcomeText(int nPathLength, BOOL bStopped);
 // "Хэдлок: путь 12, помечено 40 клеток, шагов 5, поворотов 3, бит на клетку 3" for the run the
-// study holds, with the algorithm's name as its menu item's tooltip gives it; without a route
-// or given up at the algorithm's limit in words of their own.
+// study holds (CostsMessageOf, map/run_outcome.h), with the algorithm's name as its menu item's
+// tooltip gives it; empty for a run of Lee's or when nothing is studied.
 std::string SearchCostsText(const RunStudy& study);

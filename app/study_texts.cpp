@@ -1,6 +1,7 @@
 #include "app/study_texts.h"
 
 #include "map/run_study.h"
+#include "map/step_pane.h"
 #include "platform/ui/string_table.h"
 #include "res/resource.h"
 
@@ -16,19 +17,22 @@ std::string StepPaneText(const RunStudy& study) {
     if (!study.IsActive()) {
         return std::string();
     }
-    const int nStep = study.Step();
-    if (const int nTrace = study.ShownTrace(nStep)) {
-        return AfxFormatStrings(IDS_STEP_TRACE, {Number(nTrace), Number(study.TraceLength())});
+    const StepPane pane = StepPaneOf(study, study.Step());
+    const auto number = [&](size_t i) { return Number(pane.numbers[i]); };
+    switch (pane.kind) {
+        case StepPane::trace:
+            return AfxFormatStrings(IDS_STEP_TRACE, {number(0), number(1)});
+        case StepPane::waveMet:
+        case StepPane::searchMet:
+            return AfxFormatCount(
+                pane.kind == StepPane::waveMet ? IDS_STEP_WAVE_MET : IDS_STEP_SEARCH_MET,
+                pane.nCount, {number(0), number(1)});
+        case StepPane::wave:
+        case StepPane::search:
+            break;
     }
-    const int nWave = study.ShownWave(nStep);
-    const bool bLee = study.GetAlgorithm() == Algorithm::Lee;
-    if (study.WaveMetStart(nWave)) {
-        return AfxFormatCount(bLee ? IDS_STEP_WAVE_MET : IDS_STEP_SEARCH_MET,
-                              study.CellsOfWave(nWave), {Number(nWave), Number(study.WaveCount())});
-    }
-    return AfxFormatCount(
-        bLee ? IDS_STEP_WAVE : IDS_STEP_SEARCH, study.CellsOfWave(nWave),
-        {Number(nWave), Number(study.WaveCount()), Number(study.CellsUpToWave(nWave))});
+    return AfxFormatCount(pane.kind == StepPane::wave ? IDS_STEP_WAVE : IDS_STEP_SEARCH,
+                          pane.nCount, {number(0), number(1), number(2)});
 }
 
 std::string TraceStepText(const RunStudy& study) {

@@ -4,6 +4,10 @@
 #include "platform/core/file.h"
 
 void RunRecorder::RunCopyOf(CGridMap& map) {
+    RunCopyOf(map, map.m_algorithm);
+}
+
+void RunRecorder::RunCopyOf(CGridMap& map, Algorithm algorithm) {
     CMemFile stored;
     {
         CArchive ar(&stored, CArchive::store);
@@ -13,7 +17,7 @@ void RunRecorder::RunCopyOf(CGridMap& map) {
     CArchive ar(&file, CArchive::load);
     Serialize(ar);
     m_moveRule = map.m_moveRule;
-    m_algorithm = map.m_algorithm;
+    m_algorithm = algorithm;
     FindPath();
 }
 

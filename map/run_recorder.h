@@ -13,6 +13,8 @@ public:
     // map) and runs the search on it with the map's algorithm and moves. Throws CMemoryException
     // when the copy does not fit, std::bad_alloc when the search does not.
     void RunCopyOf(CGridMap& map);
+    // The same with another algorithm than the map's.
+    void RunCopyOf(CGridMap& map, Algorithm algorithm);
 
     // The cells each wave (each step of another algorithm than Lee's) of the last run labelled,
     // in order (the last one partial when the start was met, 0 when the waves ran out), as the

@@ -5,7 +5,7 @@ import {LANGUAGE, LANGUAGES, message, prompt, text, useLanguage} from './languag
 import {MapCanvas} from './map_canvas.js';
 import {PseudoCodePanel} from './pseudo_code_panel.js';
 import {RunPlayer} from './run_player.js';
-import {linkTo, readLink} from './share_link.js';
+import {linkChoice, linkTo, readLink} from './share_link.js';
 
 const $ = (id) => document.getElementById(id);
 const statusLine = $('status');
@@ -13,6 +13,7 @@ const statusLine = $('status');
 let core = null;
 let map = null;
 let mapCanvas = null;
+let secondCanvas = null;  // a comparison's second map, right of the first or below it
 let player = null;
 let pseudoCode = null;
 let fileName = 'map.map';
@@ -53,12 +54,14 @@ function stepChanged() {
 
 // The view at the scale, with the check boxes' colours, numbers and front.
 function changeView(scale) {
-  mapCanvas.setView({
+  const view = {
     scale,
     readable: $('readable-colours').checked,
     numbers: $('wave-numbers').checked,
     front: $('front').checked,
-  });
+  };
+  mapCanvas.setView(view);
+  secondCanvas.setView(view);
   updateControls();
 }
 
@@ -128,6 +131,11 @@ function linkFields() {
   if (front) {
     fields.front = 1;
   }
+  for (const choice of RUN_CHOICES) {
+    if (choice.get() !== choice.names()[0]) {
+      fields[choice.id] = choice.get();
+    }
+  }
   if (player.studied) {
     fields.run = 1;
     if (delay() !== DEFAULT_DELAY) {
@@ -166,10 +174,14 @@ function showLinkView(fields) {
   changeView(Number.isFinite(zoom) ? core.zoomedScale(zoom, 0) : 1);
 }
 
-// The map just opened from a link, in the link's view; after a run the link's delay is taken
-// and the run made again, its end shown.
+// The map just opened from a link, in the link's view and with its moves and algorithm (the
+// defaults where it names none the page knows), which the page shows but does not remember as
+// its own; after a run the link's delay is taken and the run made again, its end shown.
 function showLinkedMap(fields) {
   showLinkView(fields);
+  for (const choice of RUN_CHOICES) {
+    showChoice(choice, linkChoice(fields, choice.id, choice.names()));
+  }
   const linkDelay = Math.round(Number(fields.delay));
   if (Number.isFinite(linkDelay) && linkDelay >= 0 && linkDelay <= 1000) {
     $('delay').value = String(linkDelay);
@@ -289,6 +301,82 @@ function exportGif() {
 // Where the language chosen with the page's switch is remembered.
 const LANGUAGE_KEY = 'korvel.language';
 
+// The choices a run follows, as the window's Путь → Ходы and Алгоритм: each a select whose
+// options are the core's names, worded by page_texts.js's 'moves:NAME' and 'algorithm:NAME',
+// the choice kept in the map (WebMap) and remembered in local storage as the language is.
+const RUN_CHOICES = [
+  {id: 'moves', names: () => core.moveRuleNames(), get: () => map.moves(),
+   set: (name) => map.setMoves(name)},
+  {id: 'algorithm', names: () => core.algorithmNames(), get: () => map.algorithm(),
+   set: (name) => map.setAlgorithm(name)},
+];
+
+const choiceKey = (choice) => 'korvel.' + choice.id;
+
+// The select's options, and the choice remembered (the map's default without one, or with one
+// this page does not know).
+function makeChoices() {
+  for (const choice of RUN_CHOICES) {
+    $(choice.id).replaceChildren(...choice.names().map((name) => {
+      const option = document.createElement('option');
+      option.value = name;
+      option.dataset.text = choice.id + ':' + name;
+      return option;
+    }));
+    let remembered = null;
+    try {
+      remembered = localStorage.getItem(choiceKey(choice));
+    } catch (e) {
+      // Not remembered: the default.
+    }
+    showChoice(choice, linkChoice({[choice.id]: remembered}, choice.id, choice.names()));
+  }
+}
+
+function showChoice(choice, name) {
+  choice.set(name);
+  $(choice.id).value = choice.get();
+}
+
+// The comparison's choice: none, or the second algorithm, whose map then stands beside the
+// first (the right one follows every edit of the left); a run then runs both.
+function makeComparison() {
+  $('compare').replaceChildren(...['', ...core.algorithmNames()].map((name) => {
+    const option = document.createElement('option');
+    option.value = name;
+    option.dataset.text = name ? 'algorithm:' + name : 'noComparison';
+    return option;
+  }));
+  $('compare').addEventListener('change', (event) => {
+    map.setSecond(event.target.value);
+    $('view-second').hidden = map.second() === '';
+  });
+}
+
+// The two maps share their scrolling, as the window's two copies do.
+function bindScrolling() {
+  const stages = [$('stage'), $('stage-second')];
+  for (const [stage, other] of [stages, [...stages].reverse()]) {
+    stage.addEventListener('scroll', () => {
+      other.scrollLeft = stage.scrollLeft;
+      other.scrollTop = stage.scrollTop;
+    }, {passive: true});
+  }
+}
+
+function bindChoices() {
+  for (const choice of RUN_CHOICES) {
+    $(choice.id).addEventListener('change', (event) => {
+      showChoice(choice, event.target.value);
+      try {
+        localStorage.setItem(choiceKey(choice), choice.get());
+      } catch (e) {
+        // Not remembered, but followed.
+      }
+    });
+  }
+}
+
 // The language the page shows: the one chosen with its switch before, else the first of the
 // browser's languages with a translation, else English, as the programs choose from the locale.
 function startLanguage() {
@@ -334,8 +422,9 @@ function nameControls() {
     }
   }
   document.documentElement.lang = LANGUAGE === 'ru' ? 'ru' : 'en';
-  for (const [id, key] of [['map', 'map'], ['open-file', 'open'], ['delay', 'delay'],
-                           ['seed', 'seed'], ['density', 'density'], ['link', 'link'],
+  for (const [id, key] of [['map', 'map'], ['map-second', 'map'], ['open-file', 'open'],
+                           ['delay', 'delay'], ['seed', 'seed'], ['density', 'density'],
+                           ['link', 'link'],
                            ['language', 'language'], ['pseudo-code', 'pseudoCode']]) {
     $(id).setAttribute('aria-label', text(key));
   }
@@ -408,7 +497,11 @@ function bindFiles() {
 }
 
 function bind() {
+  makeChoices();
+  makeComparison();
+  bindScrolling();
   showLanguage(startLanguage());
+  bindChoices();
   $('language').addEventListener('change', (event) => switchLanguage(event.target.value));
   bindFiles();
   $('undo').addEventListener('click', undo);
@@ -447,8 +540,11 @@ KorvelModule().then(async (module) => {
   core = module;
   map = new core.WebMap();
   mapCanvas = new MapCanvas(map, core.MARK_CELLS, $('stage'), $('sheet'), $('map'));
+  secondCanvas = new MapCanvas(map, core.MARK_CELLS, $('stage-second'), $('sheet-second'),
+                               $('map-second'));
   pseudoCode = new PseudoCodePanel($('pseudo-code'), $('pseudo-code-lines'));
-  player = new RunPlayer(map, mapCanvas, $('caption'), $('step'), say, stepChanged);
+  player = new RunPlayer(map, mapCanvas, $('caption'), $('step'), say, stepChanged,
+                         {mapCanvas: secondCanvas, caption: $('caption-second')});
   bind();
   player.showMap();
   await openLink();

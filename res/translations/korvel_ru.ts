@@ -854,6 +854,22 @@ cannot be read or written.
         <source>Русский</source>
         <translation>Русский</translation>
     </message>
+    <message>
+        <source>Сравнить с</source>
+        <translation>Сравнить с</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 | %2</source>
+        <translation>%1 | %2</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanes</name>

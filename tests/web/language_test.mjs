@@ -49,8 +49,8 @@ describe('a text with a count', () => {
   ];
   for (const c of cases) {
     it(`takes the form of ${c.count} in "${c.language}"`, async () => {
-      const {counted} = await loadLanguage(c.language);
-      assert.equal(counted('waveStep', c.count, 2, 9, 40), c.shown);
+      const {countedEntry} = await loadLanguage(c.language);
+      assert.equal(countedEntry('IDS_STEP_WAVE', c.count, 2, 9, 40), c.shown);
     });
   }
 });
