@@ -35,8 +35,6 @@ export const TRANSLATIONS = {
       'волна %d': 'wave %d',
       'Клетки по уклонению от прямой\nХэдлок': 'Cells by their detour\nHadlock',
       'Волна за волной\nЛи': 'Wave after wave\nLee',
-      'Шаг поиска %1 из %2: %n клеток, всего %3':
-        ['Search step %1 of %2: %n cell, %3 in all', 'Search step %1 of %2: %n cells, %3 in all'],
       '%1: путь %2, помечено %3 клеток, шагов %4, поворотов %5, бит на клетку %6':
         '%1: path %2, %3 cells labelled, %4 steps, %5 bends, %6 bits a cell',
       'Волна %1 из %2: %n клеток, всего %3':

@@ -174,7 +174,7 @@ describe('a run', () => {
       ['', 'Search step 0 of 3: 0 cells, 0 in all'],
       ['', 'Search step 1 of 3: 3 cells, 3 in all'],
       ['', 'Search step 2 of 3: 5 cells, 8 in all'],
-      ['', 'Шаг поиска 3 из 3: 8 клеток, дошёл до старта'],  // no translation in the fake
+      ['', 'Search step 3 of 3: 8 cells, reached the start'],
       ['', 'Обратный ход: 1 из 4'],
     ]);
     clock.advance(DELAY * LAST);
