@@ -486,6 +486,18 @@ cannot be read or written.
         <source>--compare prints what each run cost: %1 does not go with it</source>
         <translation>--compare prints what each run cost: %1 does not go with it</translation>
     </message>
+    <message>
+        <source>draw each wave&apos;s front and the arrows of the trace back</source>
+        <translation>draw each wave&apos;s front and the arrows of the trace back</translation>
+    </message>
+    <message>
+        <source>--front needs %1</source>
+        <translation>--front needs %1</translation>
+    </message>
+    <message>
+        <source>larger than the file size limit allows</source>
+        <translation>larger than the file size limit allows</translation>
+    </message>
 </context>
 <context>
     <name>MapTexts</name>

@@ -486,6 +486,18 @@ cannot be read or written.
         <source>--compare prints what each run cost: %1 does not go with it</source>
         <translation>--compare печатает, чего стоил каждый поиск: %1 с ним не сочетается</translation>
     </message>
+    <message>
+        <source>draw each wave&apos;s front and the arrows of the trace back</source>
+        <translation>рисовать фронт каждой волны и стрелки обратного хода</translation>
+    </message>
+    <message>
+        <source>--front needs %1</source>
+        <translation>--front требует %1</translation>
+    </message>
+    <message>
+        <source>larger than the file size limit allows</source>
+        <translation>больше, чем позволяет предел размера файла</translation>
+    </message>
 </context>
 <context>
     <name>MapTexts</name>
