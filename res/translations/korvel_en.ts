@@ -486,6 +486,38 @@ cannot be read or written.
         <source>--compare prints what each run cost: %1 does not go with it</source>
         <translation>--compare prints what each run cost: %1 does not go with it</translation>
     </message>
+    <message>
+        <source>a comparison draws the map twice side by side, a picture of %1 x %2 pixels, more than a picture may have (%3 a side, %4 in all)</source>
+        <translation>a comparison draws the map twice side by side, a picture of %1 x %2 pixels, more than a picture may have (%3 a side, %4 in all)</translation>
+    </message>
+    <message>
+        <source>; the largest scale that fits it is %1</source>
+        <translation>; the largest scale that fits it is %1</translation>
+    </message>
+    <message>
+        <source>draw each wave&apos;s front and the arrows of the trace back</source>
+        <translation>draw each wave&apos;s front and the arrows of the trace back</translation>
+    </message>
+    <message>
+        <source>--front needs %1</source>
+        <translation>--front needs %1</translation>
+    </message>
+    <message>
+        <source>%1 of a comparison draws two runs side by side: --compare takes one algorithm with it, not %2</source>
+        <translation>%1 of a comparison draws two runs side by side: --compare takes one algorithm with it, not %2</translation>
+    </message>
+    <message>
+        <source>With --png, --gif or --frames, --compare takes one algorithm and draws its run
+right of the map&apos;s own (--algorithm, default lee), the two stepping together.
+</source>
+        <translation>With --png, --gif or --frames, --compare takes one algorithm and draws its run
+right of the map&apos;s own (--algorithm, default lee), the two stepping together.
+</translation>
+    </message>
+    <message>
+        <source>larger than the file size limit allows</source>
+        <translation>larger than the file size limit allows</translation>
+    </message>
 </context>
 <context>
     <name>MapTexts</name>

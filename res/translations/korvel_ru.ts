@@ -486,6 +486,38 @@ cannot be read or written.
         <source>--compare prints what each run cost: %1 does not go with it</source>
         <translation>--compare печатает, чего стоил каждый поиск: %1 с ним не сочетается</translation>
     </message>
+    <message>
+        <source>a comparison draws the map twice side by side, a picture of %1 x %2 pixels, more than a picture may have (%3 a side, %4 in all)</source>
+        <translation>сравнение рисует карту дважды рядом, рисунок %1 x %2 пикселей, больше, чем может быть у рисунка (%3 по стороне, %4 всего)</translation>
+    </message>
+    <message>
+        <source>; the largest scale that fits it is %1</source>
+        <translation>; наибольший масштаб, при котором он помещается, — %1</translation>
+    </message>
+    <message>
+        <source>draw each wave&apos;s front and the arrows of the trace back</source>
+        <translation>рисовать фронт каждой волны и стрелки обратного хода</translation>
+    </message>
+    <message>
+        <source>--front needs %1</source>
+        <translation>--front требует %1</translation>
+    </message>
+    <message>
+        <source>%1 of a comparison draws two runs side by side: --compare takes one algorithm with it, not %2</source>
+        <translation>%1 сравнения рисует два поиска рядом: --compare принимает с ним один алгоритм, а не %2</translation>
+    </message>
+    <message>
+        <source>With --png, --gif or --frames, --compare takes one algorithm and draws its run
+right of the map&apos;s own (--algorithm, default lee), the two stepping together.
+</source>
+        <translation>С --png, --gif или --frames --compare принимает один алгоритм и рисует его поиск
+справа от поиска самой карты (--algorithm, по умолчанию lee), оба идут шаг в шаг.
+</translation>
+    </message>
+    <message>
+        <source>larger than the file size limit allows</source>
+        <translation>больше, чем позволяет предел размера файла</translation>
+    </message>
 </context>
 <context>
     <name>MapTexts</name>
