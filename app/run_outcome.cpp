@@ -1,5 +1,7 @@
 #include "app/run_outcome.h"
 
+#include "app/study_texts.h"
+
 #include "app/commands.h"
 #include "map/run_outcome.h"
 #include "map/run_study.h"
@@ -23,8 +25,7 @@ std::string RunOutcomeText(int nPathLength, BOOL bStopped) {
 }
 
 std::string SearchCostsText(const RunStudy& study) {
-    std::string name;
-    AfxExtractSubString(name, AfxLoadString(AlgorithmCommand(study.GetAlgorithm())).c_str(), 1);
+    const std::string name = AlgorithmShownName(study.GetAlgorithm());
     const SearchCosts costs = study.Costs();
     const auto number = [](auto n) { return std::to_string(n); };
     if (study.GaveUp()) {

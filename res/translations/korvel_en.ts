@@ -122,6 +122,14 @@
         <source>&amp;Конечная точка в случайной клетке</source>
         <translation>&amp;End point in a random cell</translation>
     </message>
+    <message>
+        <source>&amp;Рядом с алгоритмом карты:</source>
+        <translation>&amp;Beside the map&apos;s algorithm:</translation>
+    </message>
+    <message>
+        <source>Сравнить</source>
+        <translation>Compare</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -812,6 +820,10 @@ right of the map&apos;s own (--algorithm, default lee), the two stepping togethe
     <message>
         <source>&amp;Pseudo-code</source>
         <translation>&amp;Pseudo-code</translation>
+    </message>
+    <message>
+        <source>Сравнить...</source>
+        <translation>Compare S&amp;ide by Side...</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1789,28 @@ Front</translation>
 Pseudo-code</source>
         <translation>Show or hide the pseudo-code of the algorithm, the line of the step shown picked out
 Pseudo-code</translation>
+    </message>
+    <message>
+        <source>Показать рядом поиск второго алгоритма на копии карты, шаг в шаг
+Сравнить</source>
+        <translation>Show a second algorithm&apos;s search on a copy of the map beside it, step by step
+Compare</translation>
+    </message>
+    <message>
+        <source>нет (без сравнения)</source>
+        <translation>none (no comparison)</translation>
+    </message>
+    <message>
+        <source>%1: %2 | %3: %4</source>
+        <translation>%1: %2 | %3: %4</translation>
+    </message>
+    <message>
+        <source>волна %1 из %2</source>
+        <translation>wave %1 of %2</translation>
+    </message>
+    <message>
+        <source>путь %1 из %2</source>
+        <translation>path %1 of %2</translation>
     </message>
 </context>
 </TS>

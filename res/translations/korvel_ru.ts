@@ -122,6 +122,14 @@
         <source>&amp;Конечная точка в случайной клетке</source>
         <translation>&amp;Конечная точка в случайной клетке</translation>
     </message>
+    <message>
+        <source>&amp;Рядом с алгоритмом карты:</source>
+        <translation>&amp;Рядом с алгоритмом карты:</translation>
+    </message>
+    <message>
+        <source>Сравнить</source>
+        <translation>Сравнить</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -814,6 +822,10 @@ right of the map&apos;s own (--algorithm, default lee), the two stepping togethe
     <message>
         <source>&amp;Pseudo-code</source>
         <translation>Псев&amp;докод</translation>
+    </message>
+    <message>
+        <source>Сравнить...</source>
+        <translation>Сравнит&amp;ь...</translation>
     </message>
 </context>
 <context>
@@ -1783,6 +1795,28 @@ Front</source>
 Pseudo-code</source>
         <translation>Показать или скрыть псевдокод алгоритма с выделенной строкой показанного шага
 Псевдокод</translation>
+    </message>
+    <message>
+        <source>Показать рядом поиск второго алгоритма на копии карты, шаг в шаг
+Сравнить</source>
+        <translation>Показать рядом поиск второго алгоритма на копии карты, шаг в шаг
+Сравнить</translation>
+    </message>
+    <message>
+        <source>нет (без сравнения)</source>
+        <translation>нет (без сравнения)</translation>
+    </message>
+    <message>
+        <source>%1: %2 | %3: %4</source>
+        <translation>%1: %2 | %3: %4</translation>
+    </message>
+    <message>
+        <source>волна %1 из %2</source>
+        <translation>волна %1 из %2</translation>
+    </message>
+    <message>
+        <source>путь %1 из %2</source>
+        <translation>путь %1 из %2</translation>
     </message>
 </context>
 </TS>
