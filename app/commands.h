@@ -42,6 +42,7 @@ constexpr UINT ID_FILE_EXPORT_ANIMATION = 32836;
 // in their enumerations' order.
 constexpr UINT ID_PATH_MOVES_FIRST = 32850;
 constexpr UINT ID_PATH_ALGORITHM_FIRST = 32860;
+constexpr UINT ID_PATH_COMPARE = 32880;
 constexpr UINT MovesCommand(MoveRule rule) {
     return ID_PATH_MOVES_FIRST + UINT(rule);
 }
@@ -387,6 +388,13 @@ inline constexpr CommandRow COMMANDS[] = {
      .pfnCommand = &CKorvelView::OnPathAlgorithm<Algorithm::Akers>,
      .pfnUpdate = &CKorvelView::OnUpdatePathAlgorithm<Algorithm::Akers>},
     MenuPopupEnd(),
+    {.nID = ID_PATH_COMPARE,
+     .lpszMenu = AFX_TEXT("Menu", "Сравнить..."),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Показать рядом поиск второго алгоритма на копии карты, шаг в "
+                            "шаг\nСравнить"),
+     .pfnCommand = &CKorvelView::OnPathCompare,
+     .pfnUpdate = &CKorvelView::OnUpdatePathCompare},
     MenuPopupEnd(),
 
     MenuPopup(AFX_TEXT("Menu", "&Help")),

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/commands.h"
+#include "app/compare_dlg.h"
 #include "app/delay_dlg.h"
 #include "app/export_scale_dlg.h"
 #include "app/generator_dlg.h"
@@ -17,10 +18,12 @@
 #include "app/status_panes.h"
 #include "app/study_texts.h"
 #include "grid/grid_notify.h"
+#include "map/run_comparison.h"
 #include "map/run_gif.h"
 #include "map/run_recorder.h"
 #include "picture/png_encoder.h"
 #include "platform/core/file.h"
+#include "platform/ui/client_dc.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cmd_ui.h"
 #include "platform/ui/dc.h"
@@ -77,6 +80,11 @@ void CKorvelView::OnInitialUpdate() {
         m_grid.Init(32, 32, 8, 8, 1, 1);
     }
     m_grid.CreateGrid(this, rc);
+    m_second.Init(32, 32, 8, 8, 1, 1);
+    const RECT none{0, 0, 0, 0};
+    RECT second = none;
+    m_second.CreateGrid(this, second, COMPARED_GRID_ID);
+    m_second.ShowWindow(SW_HIDE);
     m_bars.CreateBars(this, RECT{0, 0, 0, 0});
     m_code.CreatePanel(this, RECT{0, 0, 0, 0});
     m_code.ShowStudy(m_grid.m_study);
@@ -104,6 +112,16 @@ void CKorvelView::OnInitialUpdate() {
 
 void CKorvelView::OnDraw(CDC* pDC) {
     if (!pDC->IsPrinting()) {
+        // The captions of a comparison, over its two map windows.
+        const CGrid* grids[] = {&m_grid, &m_second};
+        for (int i = 0; i < 2 && m_compare; ++i) {
+            CBrush brush(RGB(255, 255, 255));
+            pDC->FillRect(&m_captions[i], &brush);
+            brush.DeleteObject();
+            const std::string caption = CaptionOf(*grids[i]);
+            pDC->TextOut(m_captions[i].left + 2, m_captions[i].top + 2, caption.c_str(),
+                         int(caption.size()));
+        }
         return;
     }
     const RgbImage& picture = m_printPicture;
@@ -152,11 +170,84 @@ void CKorvelView::LayOut() {
     // The pseudo-code as wide as its longest line, but never more than half the view.
     const int nCode = m_bShowPseudoCode ? std::min(m_code.GetIdealWidth(), rc.Width() / 2) : 0;
     const int nLeft = rc.Width() - nCode;
-    m_grid.MoveWindow(rc.left, rc.top, nLeft, rc.Height() - nBars, TRUE);
+    if (m_compare) {
+        LayOutComparison(RECT{rc.left, rc.top, rc.left + nLeft, rc.bottom - nBars});
+    } else {
+        m_grid.MoveWindow(rc.left, rc.top, nLeft, rc.Height() - nBars, TRUE);
+    }
     m_bars.MoveWindow(rc.left, rc.bottom - nBars, nLeft, nBars, TRUE);
     m_bars.ShowWindow(m_bShowWaves ? SW_SHOW : SW_HIDE);
     m_code.MoveWindow(rc.left + nLeft, rc.top, nCode, rc.Height(), TRUE);
     m_code.ShowWindow(m_bShowPseudoCode ? SW_SHOW : SW_HIDE);
+}
+
+void CKorvelView::LayOutComparison(const RECT& area) {
+    // A caption's strip is a line of the window's text high.
+    CClientDC dc(this);
+    const int nCaption = int(dc.GetTextExtent("Ag", 2).cy) + 4;
+    const int nWidth = int(area.right - area.left);
+    const int nHeight = int(area.bottom - area.top);
+    const bool bStacked = nHeight > nWidth;
+    const int nGap = PAIR_GAP;
+    CGrid* grids[] = {&m_grid, &m_second};
+    for (int i = 0; i < 2; ++i) {
+        RECT side = area;
+        if (bStacked) {
+            const int nSide = (nHeight - nGap) / 2;
+            side.top = area.top + i * (nSide + nGap);
+            side.bottom = side.top + nSide;
+        } else {
+            const int nSide = (nWidth - nGap) / 2;
+            side.left = area.left + i * (nSide + nGap);
+            side.right = side.left + nSide;
+        }
+        m_captions[i] =
+            RECT{side.left, side.top, side.right, std::min<LONG>(side.top + nCaption, side.bottom)};
+        grids[i]->MoveWindow(side.left, m_captions[i].bottom, side.right - side.left,
+                             side.bottom - m_captions[i].bottom, TRUE);
+    }
+    Invalidate(TRUE);
+}
+
+std::string CKorvelView::CaptionOf(const CGrid& grid) const {
+    if (!m_compare) {
+        return std::string();
+    }
+    return AlgorithmShownName(&grid == &m_second ? *m_compare : m_grid.m_algorithm);
+}
+
+void CKorvelView::OnPathCompare() {
+    CCompareDlg dlg;
+    dlg.m_second = m_compare;
+    if (dlg.DoModal() == IDOK) {
+        Compare(dlg.m_second);
+    }
+}
+
+void CKorvelView::OnUpdatePathCompare(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_compare ? 1 : 0);
+}
+
+void CKorvelView::Compare(std::optional<Algorithm> second) {
+    EndStudy();
+    if (!second) {
+        m_compare.reset();
+        m_grid.Unpair();
+        m_second.ShowWindow(SW_HIDE);
+        LayOut();
+        Invalidate(TRUE);
+        return;
+    }
+    m_grid.Pair(&m_second);
+    if (!RunMemoryStep([this] { m_grid.FollowMap(); })) {
+        m_grid.Unpair();
+        return;
+    }
+    m_compare = second;
+    m_second.m_algorithm = *second;
+    m_second.SetView(m_grid.GetView(), POINT{0, 0});
+    m_second.ShowWindow(SW_SHOW);
+    LayOut();
 }
 
 BOOL CKorvelView::OnEraseBkgnd(CDC* pDC) {
@@ -168,12 +259,21 @@ BOOL CKorvelView::OnEraseBkgnd(CDC* pDC) {
 // its first step, which Esc stops as it stops any replay.
 void CKorvelView::OnPathRun() {
     EndStudy();
-    if (!RunMemoryStep([this] { m_grid.FindPath(); })) {
+    // A comparison runs the map and its copy at once, the copy by the second algorithm, and
+    // replays both together.
+    if (!RunMemoryStep([this] {
+            if (m_compare) {
+                m_grid.FollowMap();
+                m_second.m_algorithm = *m_compare;
+                m_second.FindPath();
+            }
+            m_grid.FindPath();
+        })) {
         return;
     }
     if (m_grid.BeginStudy()) {
         m_bars.SetStudy(&m_grid.m_study);
-        if (m_grid.m_study.GetAlgorithm() != Algorithm::Lee) {
+        if (m_compare || m_grid.m_study.GetAlgorithm() != Algorithm::Lee) {
             m_grid.StartReplay();
         }
     }
@@ -184,10 +284,16 @@ void CKorvelView::OnPathRun() {
 }
 
 std::string CKorvelView::OutcomeMessage() const {
-    if (std::string costs = SearchCostsText(m_grid.m_study); !costs.empty()) {
-        return costs;
+    const auto said = [](const CGrid& grid) {
+        std::string costs = SearchCostsText(grid.m_study);
+        return costs.empty() ? RunOutcomeText(grid.m_nPathLength, grid.m_pWave->m_bStopped)
+                             : costs;
+    };
+    std::string message = said(m_grid);
+    if (m_compare && m_second.m_study.IsActive()) {
+        message += " | " + said(m_second);
     }
-    return RunOutcomeText(m_grid.m_nPathLength, m_grid.m_pWave->m_bStopped);
+    return message;
 }
 
 void CKorvelView::OnPathSizes() {
@@ -448,6 +554,9 @@ BOOL CKorvelView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
 }
 
 void CKorvelView::ApplyView(const MapView& view, POINT anchor) {
+    if (m_compare) {
+        m_second.SetView(view, anchor);
+    }
     m_grid.SetView(view, anchor);
     if (CWinApp* pApp = AfxGetApp()) {
         const MapView& shown = m_grid.GetView();
@@ -516,6 +625,12 @@ void CKorvelView::OnFileExportPicture() {
 void CKorvelView::OnFileExportAnimation() {
     Export(IDS_EXPORT_ANIMATION, IDS_GIF_FILTER, "gif",
            [this](const MapView& view, std::vector<BYTE>& gif) {
+               if (m_compare) {
+                   RunComparison comparison;
+                   comparison.RunCopiesOf(m_grid, *m_compare);
+                   return EncodeComparisonGif(comparison, m_grid.m_nDelay, view,
+                                              PairLayout::sideBySide, gif);
+               }
                RunRecorder run;
                run.RunCopyOf(m_grid);
                return EncodeRunGif(run, m_grid.m_nDelay, view, gif);
@@ -548,6 +663,9 @@ void CKorvelView::Export(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt,
 void CKorvelView::OnDrawingChanged(NMHDR* pNMHDR, LRESULT*) {
     const DrawingChange& change = *reinterpret_cast<const NMDRAWINGCHANGE*>(pNMHDR)->pChange;
     EndStudy();
+    if (m_compare) {
+        RunMemoryStep([this] { m_grid.FollowMap(); });
+    }
     BOOL bChanged = TRUE;
     RunMemoryStep([this, &change, &bChanged] { bChanged = m_history.Follow(change, m_grid); });
     if (bChanged && change.kind != DrawingChangeKind::read && GetDocument() != nullptr) {
@@ -586,11 +704,11 @@ void CKorvelView::StepShown() {
 }
 
 void CKorvelView::OnPathWaveBack() {
-    StepTo(m_grid.m_study.Step() - 1);
+    StepTo(m_grid.ShownStep() - 1);
 }
 
 void CKorvelView::OnPathWaveForward() {
-    StepTo(m_grid.m_study.Step() + 1);
+    StepTo(m_grid.ShownStep() + 1);
 }
 
 void CKorvelView::OnPathStudyStart() {
@@ -598,7 +716,7 @@ void CKorvelView::OnPathStudyStart() {
 }
 
 void CKorvelView::OnPathStudyEnd() {
-    StepTo(m_grid.m_study.LastStep());
+    StepTo(m_grid.LastShownStep());
 }
 
 void CKorvelView::OnPathReplay() {
@@ -698,8 +816,10 @@ BOOL CKorvelView::UpdatePane(UINT nID, int nCode, CCmdUI* pCmdUI) const {
     }
     const BOOL bHover = m_bHover && m_grid.m_pCells != nullptr && m_ptHover.x < m_grid.m_nCols &&
                         m_ptHover.y < m_grid.m_nRows;
+    const RunStudy* pSecond =
+        m_compare && m_second.m_study.IsActive() ? &m_second.m_study : nullptr;
     const std::string text =
-        pPane->pfnText(PaneFacts{m_grid, m_grid.m_study, bHover ? &m_ptHover : nullptr});
+        pPane->pfnText(PaneFacts{m_grid, m_grid.m_study, bHover ? &m_ptHover : nullptr, pSecond});
     pCmdUI->Enable(!text.empty());
     pCmdUI->SetText(text.c_str());
     return TRUE;

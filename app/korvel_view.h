@@ -16,6 +16,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,8 +156,18 @@ public:
     void OnWaveBarPicked(NMHDR* pNMHDR, LRESULT* pResult);
     // Ends the study of the run, if any: the map is shown as it is.
     void EndStudy();
+    // The Compare dialog: a second algorithm's run shown beside the map's own in a second map
+    // window (m_second), or none; checked while comparing.
+    void OnPathCompare();
+    void OnUpdatePathCompare(CCmdUI* pCmdUI);
+    // The algorithm compared with the map's own; none when there is no comparison.
+    const std::optional<Algorithm>& ComparedAlgorithm() const { return m_compare; }
+    // The caption over each map window of a comparison: the name of its algorithm; empty
+    // without a comparison.
+    std::string CaptionOf(const CGrid& grid) const;
 
     CGrid m_grid;
+    CGrid m_second;  // the copy of a comparison, run by m_compare
     CMapHistory m_history;
     int m_nWallDensity =
         DEFAULT_WALL_DENSITY;   // the density the Random Walls dialog offers: the last one taken
@@ -216,6 +227,15 @@ private:
     // The update of a pane of STATUS_PANES (app/status_panes.h) that the view tells: its text,
     // shown while there is one.
     BOOL UpdatePane(UINT nID, int nCode, CCmdUI* pCmdUI) const;
+
+    // Starts or ends the comparison.
+    void Compare(std::optional<Algorithm> second);
+    // The map window and its caption's strip above it, each side of a comparison; stacked
+    // when the area is taller than wide.
+    void LayOutComparison(const RECT& area);
+
+    std::optional<Algorithm> m_compare;
+    RECT m_captions[2]{};
 
     // The part of a wheel notch turned so far with Ctrl.
     int m_nZoomWheel = 0;

@@ -1,6 +1,6 @@
 #include "app/run_outcome.h"
 
-#include "app/commands.h"
+#include "app/study_texts.h"
 #include "map/run_outcome.h"
 #include "map/run_study.h"
 #include "platform/ui/string_table.h"
@@ -26,8 +26,7 @@ std::string SearchCostsText(const RunStudy& study) {
     if (!message) {
         return std::string();
     }
-    std::string name;
-    AfxExtractSubString(name, AfxLoadString(AlgorithmCommand(study.GetAlgorithm())).c_str(), 1);
+    const std::string name = AlgorithmShownName(study.GetAlgorithm());
     const auto number = [&](size_t i) { return std::to_string(message->numbers[i]); };
     switch (message->kind) {
         case CostsMessage::gaveUp:

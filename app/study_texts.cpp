@@ -1,5 +1,6 @@
 #include "app/study_texts.h"
 
+#include "app/commands.h"
 #include "map/run_study.h"
 #include "map/step_pane.h"
 #include "platform/ui/string_table.h"
@@ -11,7 +12,34 @@ std::string Number(int n) {
     return std::to_string(n);
 }
 
+// The step of one side of a comparison, short.
+std::string ShortStepText(const RunStudy& study) {
+    const int nStep = study.Step();
+    if (const int nTrace = study.ShownTrace(nStep)) {
+        return AfxFormatStrings(IDS_STEP_SHORT_TRACE,
+                                {Number(nTrace), Number(study.TraceLength())});
+    }
+    return AfxFormatStrings(
+        study.GetAlgorithm() == Algorithm::Lee ? IDS_STEP_SHORT_WAVE : IDS_STEP_SHORT_SEARCH,
+        {Number(study.ShownWave(nStep)), Number(study.WaveCount())});
+}
+
 }  // namespace
+
+std::string AlgorithmShownName(Algorithm algorithm) {
+    std::string name;
+    AfxExtractSubString(name, AfxLoadString(AlgorithmCommand(algorithm)).c_str(), 1);
+    return name;
+}
+
+std::string PairedStepPaneText(const RunStudy& first, const RunStudy& second) {
+    if (!first.IsActive() || !second.IsActive()) {
+        return std::string();
+    }
+    return AfxFormatStrings(IDS_STEP_PAIR,
+                            {AlgorithmShownName(first.GetAlgorithm()), ShortStepText(first),
+                             AlgorithmShownName(second.GetAlgorithm()), ShortStepText(second)});
+}
 
 std::string StepPaneText(const RunStudy& study) {
     if (!study.IsActive()) {

@@ -62,10 +62,10 @@ void WriteWaveCaption(CDC& dc, int nWave) {
 
 }  // namespace
 
-BOOL CGrid::CreateGrid(CWnd* pParent, RECT& rect) {
+BOOL CGrid::CreateGrid(CWnd* pParent, RECT& rect, UINT nID) {
     const LPCTSTR className = AfxRegisterWndClass(CS_OWNDC | CS_HREDRAW | CS_VREDRAW);
     if (!Create(className, nullptr, WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, rect, pParent,
-                GRID_WINDOW_ID)) {
+                nID)) {
         return FALSE;
     }
     Describe();

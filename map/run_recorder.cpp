@@ -7,7 +7,7 @@ void RunRecorder::RunCopyOf(CGridMap& map) {
     RunCopyOf(map, map.m_algorithm);
 }
 
-void RunRecorder::RunCopyOf(CGridMap& map, Algorithm algorithm) {
+void CopyMapAsStored(CGridMap& map, CGridMap& into) {
     CMemFile stored;
     {
         CArchive ar(&stored, CArchive::store);
@@ -15,7 +15,11 @@ void RunRecorder::RunCopyOf(CGridMap& map, Algorithm algorithm) {
     }
     CMemFile file(stored.Data());
     CArchive ar(&file, CArchive::load);
-    Serialize(ar);
+    into.Serialize(ar);
+}
+
+void RunRecorder::RunCopyOf(CGridMap& map, Algorithm algorithm) {
+    CopyMapAsStored(map, *this);
     m_moveRule = map.m_moveRule;
     m_algorithm = algorithm;
     FindPath();

@@ -7,6 +7,10 @@
 #include "map/map.h"
 #include "map/run_study.h"
 
+// Makes into a copy of the map as its file holds it: cells, points, geometry and the waves the
+// cells hold. Throws CMemoryException when the copy does not fit.
+void CopyMapAsStored(CGridMap& map, CGridMap& into);
+
 class RunRecorder : public CGridMap {
 public:
     // Reads the map as its file holds it (so the copy is what korvel-solve reads from a stored

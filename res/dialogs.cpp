@@ -144,6 +144,13 @@ constexpr DialogControl EXPORT_SCALE[] = {
     {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
 };
 
+constexpr DialogControl COMPARE[] = {
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Рядом с алгоритмом карты:"), 10, 10, 110, 8},
+    {C::ComboBox, IDC_COMPARE_ALGORITHM, nullptr, 10, 20, 110, 111, LIST},
+    {C::PushButton, IDOK, AFX_TEXT("Dialog", "OK"), 129, 7, 50, 14, DEF_BUTTON},
+    {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
+};
+
 }  // namespace
 
 const DialogTemplate g_dlgAboutBox{
@@ -158,6 +165,9 @@ const DialogTemplate g_dlgRandomWalls{
     IDD_RANDOM_WALLS, AFX_TEXT("Dialog", "Случайные стены"), 186, 118, FONT, POINTS, RANDOM_WALLS};
 const DialogTemplate g_dlgExportScale{
     IDD_EXPORT_SCALE, AFX_TEXT("Dialog", "Масштаб"), 186, 50, FONT, POINTS, EXPORT_SCALE};
+const DialogTemplate g_dlgCompare{
+    IDD_COMPARE, AFX_TEXT("Dialog", "Сравнить"), 186, 50, FONT, POINTS, COMPARE};
 
 const std::initializer_list<const DialogTemplate*> g_dialogs = {
-    &g_dlgAboutBox, &g_dlgSizes, &g_dlgDelay, &g_dlgMaze, &g_dlgRandomWalls, &g_dlgExportScale};
+    &g_dlgAboutBox,    &g_dlgSizes,       &g_dlgDelay,  &g_dlgMaze,
+    &g_dlgRandomWalls, &g_dlgExportScale, &g_dlgCompare};

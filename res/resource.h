@@ -12,6 +12,7 @@ constexpr UINT IDD_DELAY = 135;
 constexpr UINT IDD_MAZE = 140;
 constexpr UINT IDD_RANDOM_WALLS = 141;
 constexpr UINT IDD_EXPORT_SCALE = 142;
+constexpr UINT IDD_COMPARE = 143;
 
 constexpr int IDC_MAP_WIDTH = 1000;
 constexpr int IDC_MAP_HEIGHT = 1001;
@@ -24,6 +25,7 @@ constexpr int IDC_DENSITY = 1011;
 constexpr int IDC_SCALE = 1012;
 constexpr int IDC_RANDOM_END = 1013;
 constexpr int IDC_MAZE_ROUTES = 1014;
+constexpr int IDC_COMPARE_ALGORITHM = 1015;
 
 // How a search run ended, for the status bar.
 constexpr UINT IDS_RUN_FOUND = 200;
@@ -88,6 +90,13 @@ constexpr UINT IDS_STEP_WAVE_MET = 235;
 // A step of a run of another algorithm than Lee's, and the one that reached the start point.
 constexpr UINT IDS_STEP_SEARCH = 236;
 constexpr UINT IDS_STEP_SEARCH_MET = 237;
+// The steps of the two runs of a comparison, each told short.
+constexpr UINT IDS_STEP_PAIR = 238;
+constexpr UINT IDS_STEP_SHORT_WAVE = 239;
+constexpr UINT IDS_STEP_SHORT_SEARCH = 245;
+constexpr UINT IDS_STEP_SHORT_TRACE = 246;
+// The Compare dialog's first item: no second algorithm.
+constexpr UINT IDS_COMPARE_NONE = 247;
 
 // The pseudo-code of each search, a line a step of its run can point at.
 constexpr UINT IDS_PSEUDO_CODE_LEE = 290;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "map/run_comparison.h"
 #include "map/run_recorder.h"
 #include "platform/core/control_bytes.h"
 #include "search/mikami_tabuchi_search.h"
@@ -68,6 +69,24 @@ std::string ShownName(const std::string& path, const SolveOptions& options) {
     return path == STANDARD_STREAM ? SolveText(AFX_TEXT("KorvelSolve", "standard input")) : path;
 }
 
+// The map run by its own algorithm and by the one --compare names, their pictures side by side
+// and then what both cost, unless an output takes standard output.
+void SolveComparison(RunRecorder& map, const SolveOptions& options) {
+    RunComparison comparison;
+    comparison.RunCopiesOf(map, options.compare.front());
+    for (const SolveOutput& output : SolveOutputs()) {
+        const std::string& path = options.*output.path;
+        if (!path.empty()) {
+            output.writeComparison(comparison, options, path);
+        }
+    }
+    if (!options.WritesStandardOutput()) {
+        const std::string costs =
+            options.json ? CompareJson(comparison) + "\n" : CompareLines(comparison);
+        std::fputs(costs.c_str(), stdout);
+    }
+}
+
 // Reads (or with --new makes), solves and prints one map and writes what was asked; throws on
 // any failure.
 void Solve(const std::string& file, const SolveOptions& options) {
@@ -82,6 +101,10 @@ void Solve(const std::string& file, const SolveOptions& options) {
     run.m_moveRule = options.Moves();
     run.m_algorithm = options.RunAlgorithm();
     CheckPictureBudget(run, options);
+    if (!options.compare.empty() && options.DrawsView()) {
+        SolveComparison(run, options);
+        return;
+    }
     if (!options.compare.empty()) {
         const std::string costs = options.json ? CompareJson(run, options.compare) + "\n"
                                                : CompareLines(run, options.compare);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "map/map.h"
+#include "map/run_comparison.h"
 #include "map/run_study.h"
 #include "search/search_costs.h"
 
@@ -28,6 +29,39 @@ std::vector<ComparedRun> RunAll(CGridMap& map, const std::vector<Algorithm>& alg
         runs.push_back({algorithm, study.Costs()});
     }
     return runs;
+}
+
+std::vector<ComparedRun> RunsOf(const RunComparison& comparison) {
+    const RunStudy& first = comparison.First().Study();
+    const RunStudy& second = comparison.Second().Study();
+    return {{first.GetAlgorithm(), first.Costs()}, {second.GetAlgorithm(), second.Costs()}};
+}
+
+std::string Lines(const std::vector<ComparedRun>& runs) {
+    std::string lines;
+    for (const ComparedRun& run : runs) {
+        const SearchCosts& c = run.costs;
+        lines += std::string(AlgorithmName(run.algorithm)) + ": result " +
+                 std::to_string(c.pathLength) + ", labelled " + std::to_string(c.cellsLabelled) +
+                 ", steps " + std::to_string(c.steps) + ", bends " + std::to_string(c.bends) +
+                 ", bits " + std::to_string(c.bitsPerCell) + "\n";
+    }
+    return lines;
+}
+
+std::string Json(const std::vector<ComparedRun>& runs) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const ComparedRun& run : runs) {
+        nlohmann::ordered_json object;
+        object["algorithm"] = AlgorithmName(run.algorithm);
+        object["result"] = run.costs.pathLength;
+        object["labelled"] = run.costs.cellsLabelled;
+        object["steps"] = run.costs.steps;
+        object["bends"] = run.costs.bends;
+        object["bits"] = run.costs.bitsPerCell;
+        array.push_back(std::move(object));
+    }
+    return array.dump();
 }
 
 }  // namespace
@@ -54,28 +88,17 @@ bool ParseAlgorithmList(const std::string& list, std::vector<Algorithm>& algorit
 }
 
 std::string CompareLines(CGridMap& map, const std::vector<Algorithm>& algorithms) {
-    std::string lines;
-    for (const ComparedRun& run : RunAll(map, algorithms)) {
-        const SearchCosts& c = run.costs;
-        lines += std::string(AlgorithmName(run.algorithm)) + ": result " +
-                 std::to_string(c.pathLength) + ", labelled " + std::to_string(c.cellsLabelled) +
-                 ", steps " + std::to_string(c.steps) + ", bends " + std::to_string(c.bends) +
-                 ", bits " + std::to_string(c.bitsPerCell) + "\n";
-    }
-    return lines;
+    return Lines(RunAll(map, algorithms));
 }
 
 std::string CompareJson(CGridMap& map, const std::vector<Algorithm>& algorithms) {
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const ComparedRun& run : RunAll(map, algorithms)) {
-        nlohmann::ordered_json object;
-        object["algorithm"] = AlgorithmName(run.algorithm);
-        object["result"] = run.costs.pathLength;
-        object["labelled"] = run.costs.cellsLabelled;
-        object["steps"] = run.costs.steps;
-        object["bends"] = run.costs.bends;
-        object["bits"] = run.costs.bitsPerCell;
-        array.push_back(std::move(object));
-    }
-    return array.dump();
+    return Json(RunAll(map, algorithms));
+}
+
+std::string CompareLines(const RunComparison& comparison) {
+    return Lines(RunsOf(comparison));
+}
+
+std::string CompareJson(const RunComparison& comparison) {
+    return Json(RunsOf(comparison));
 }

@@ -8,6 +8,7 @@
 #include "search/route_search.h"
 
 class CGridMap;
+class RunComparison;
 
 // The names an algorithm is given by, as a sentence lists them.
 inline constexpr const char* ALGORITHM_NAMES =
@@ -24,3 +25,8 @@ std::string CompareLines(CGridMap& map, const std::vector<Algorithm>& algorithms
 // The same runs as a JSON array of objects with the fields algorithm, result, labelled, steps,
 // bends and bits.
 std::string CompareJson(CGridMap& map, const std::vector<Algorithm>& algorithms);
+
+// What the two runs of a comparison cost, the map's own algorithm first, as CompareLines and
+// CompareJson tell them.
+std::string CompareLines(const RunComparison& comparison);
+std::string CompareJson(const RunComparison& comparison);

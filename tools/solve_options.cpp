@@ -450,20 +450,33 @@ bool CheckOutputs(const SolveOptions& options, std::string& error) {
     return true;
 }
 
-// --compare runs several algorithms and prints their costs, nothing else.
+// --compare runs several algorithms and prints their costs; with one algorithm and a picture of
+// it asked for, it draws the map's own run beside that one's.
 bool CheckCompare(const SolveOptions& options, std::string& error) {
     if (options.compare.empty()) {
         return true;
     }
-    if (options.algorithm) {
-        error = SolveText(AFX_TEXT(
-            "KorvelSolve", "--compare names its algorithms: --algorithm does not go with it"));
-        return false;
-    }
-    if (Asks(options, [](const SolveOutput&) { return true; })) {
+    const auto undrawn = [](const SolveOutput& output) {
+        return output.writeComparison == nullptr;
+    };
+    if (Asks(options, undrawn)) {
         error = SolveText(
             AFX_TEXT("KorvelSolve", "--compare prints what each run cost: %1 does not go with it"),
-            {OptionsOf([](const SolveOutput&) { return true; })});
+            {OptionsOf(undrawn)});
+        return false;
+    }
+    const auto drawn = [](const SolveOutput& output) { return output.writeComparison != nullptr; };
+    const bool drawing = Asks(options, drawn);
+    if (drawing && options.compare.size() > 1) {
+        error = SolveText(AFX_TEXT("KorvelSolve",
+                                   "%1 of a comparison draws two runs side by side: --compare "
+                                   "takes one algorithm with it, not %2"),
+                          {OptionsOf(drawn), std::to_string(options.compare.size())});
+        return false;
+    }
+    if (options.algorithm && !drawing) {
+        error = SolveText(AFX_TEXT(
+            "KorvelSolve", "--compare names its algorithms: --algorithm does not go with it"));
         return false;
     }
     return true;
@@ -560,6 +573,13 @@ void PrintUsage(std::FILE* out) {
     }
     PrintOption(out, "-h, --help", nullptr, AFX_TEXT("KorvelSolve", "print this help"));
     PrintOption(out, "--version", nullptr, AFX_TEXT("KorvelSolve", "print the version"));
+    std::fputs(SolveText(AFX_TEXT("KorvelSolve",
+                                  "With --png, --gif or --frames, --compare takes one algorithm "
+                                  "and draws its run\n"
+                                  "right of the map's own (--algorithm, default lee), the two "
+                                  "stepping together.\n"))
+                   .c_str(),
+               out);
     std::fputs(SolveText(AFX_TEXT("KorvelSolve",
                                   "Rules: 8 is the eight neighbours, a diagonal open unless both "
                                   "side cells of its\n"

@@ -9,6 +9,7 @@
 #include <string>
 
 class CGridMap;
+class RunComparison;
 class RunRecorder;
 
 // A file that could not be read or written, with the reason as the user reads it.
@@ -53,3 +54,12 @@ void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const st
 // frames it held; the directory is made when it does not exist, and refused when it holds
 // anything else. A failure leaves the directory as it was.
 void StoreFrames(const RunRecorder& run, const MapView& view, const std::string& directory);
+
+// The same three of a comparison (map/run_comparison.h): its two runs side by side, the map's
+// own algorithm on the left.
+void StoreComparisonPicture(const RunComparison& comparison, const MapView& view,
+                            const std::string& path);
+void StoreComparisonGif(const RunComparison& comparison, int delayMs, const MapView& view,
+                        const std::string& path);
+void StoreComparisonFrames(const RunComparison& comparison, const MapView& view,
+                           const std::string& directory);

@@ -122,6 +122,14 @@
         <source>&amp;Конечная точка в случайной клетке</source>
         <translation>&amp;End point in a random cell</translation>
     </message>
+    <message>
+        <source>&amp;Рядом с алгоритмом карты:</source>
+        <translation>&amp;Beside the map&apos;s algorithm:</translation>
+    </message>
+    <message>
+        <source>Сравнить</source>
+        <translation>Compare</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -498,6 +506,26 @@ cannot be read or written.
         <source>larger than the file size limit allows</source>
         <translation>larger than the file size limit allows</translation>
     </message>
+    <message>
+        <source>a comparison draws the map twice side by side, a picture of %1 x %2 pixels, more than a picture may have (%3 a side, %4 in all)</source>
+        <translation>a comparison draws the map twice side by side, a picture of %1 x %2 pixels, more than a picture may have (%3 a side, %4 in all)</translation>
+    </message>
+    <message>
+        <source>; the largest scale that fits it is %1</source>
+        <translation>; the largest scale that fits it is %1</translation>
+    </message>
+    <message>
+        <source>%1 of a comparison draws two runs side by side: --compare takes one algorithm with it, not %2</source>
+        <translation>%1 of a comparison draws two runs side by side: --compare takes one algorithm with it, not %2</translation>
+    </message>
+    <message>
+        <source>With --png, --gif or --frames, --compare takes one algorithm and draws its run
+right of the map&apos;s own (--algorithm, default lee), the two stepping together.
+</source>
+        <translation>With --png, --gif or --frames, --compare takes one algorithm and draws its run
+right of the map&apos;s own (--algorithm, default lee), the two stepping together.
+</translation>
+    </message>
 </context>
 <context>
     <name>MapTexts</name>
@@ -792,6 +820,10 @@ cannot be read or written.
     <message>
         <source>&amp;Pseudo-code</source>
         <translation>&amp;Pseudo-code</translation>
+    </message>
+    <message>
+        <source>Сравнить...</source>
+        <translation>Compare S&amp;ide by Side...</translation>
     </message>
 </context>
 <context>
@@ -1773,6 +1805,28 @@ Front</translation>
 Pseudo-code</source>
         <translation>Show or hide the pseudo-code of the algorithm, the line of the step shown picked out
 Pseudo-code</translation>
+    </message>
+    <message>
+        <source>Показать рядом поиск второго алгоритма на копии карты, шаг в шаг
+Сравнить</source>
+        <translation>Show a second algorithm&apos;s search on a copy of the map beside it, step by step
+Compare</translation>
+    </message>
+    <message>
+        <source>нет (без сравнения)</source>
+        <translation>none (no comparison)</translation>
+    </message>
+    <message>
+        <source>%1: %2 | %3: %4</source>
+        <translation>%1: %2 | %3: %4</translation>
+    </message>
+    <message>
+        <source>волна %1 из %2</source>
+        <translation>wave %1 of %2</translation>
+    </message>
+    <message>
+        <source>путь %1 из %2</source>
+        <translation>path %1 of %2</translation>
     </message>
 </context>
 </TS>

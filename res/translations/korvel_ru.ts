@@ -122,6 +122,14 @@
         <source>&amp;Конечная точка в случайной клетке</source>
         <translation>&amp;Конечная точка в случайной клетке</translation>
     </message>
+    <message>
+        <source>&amp;Рядом с алгоритмом карты:</source>
+        <translation>&amp;Рядом с алгоритмом карты:</translation>
+    </message>
+    <message>
+        <source>Сравнить</source>
+        <translation>Сравнить</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -498,6 +506,26 @@ cannot be read or written.
         <source>larger than the file size limit allows</source>
         <translation>больше, чем позволяет предел размера файла</translation>
     </message>
+    <message>
+        <source>a comparison draws the map twice side by side, a picture of %1 x %2 pixels, more than a picture may have (%3 a side, %4 in all)</source>
+        <translation>сравнение рисует карту дважды рядом, рисунок %1 x %2 пикселей, больше, чем может быть у рисунка (%3 по стороне, %4 всего)</translation>
+    </message>
+    <message>
+        <source>; the largest scale that fits it is %1</source>
+        <translation>; наибольший масштаб, при котором он помещается, — %1</translation>
+    </message>
+    <message>
+        <source>%1 of a comparison draws two runs side by side: --compare takes one algorithm with it, not %2</source>
+        <translation>%1 сравнения рисует два поиска рядом: --compare принимает с ним один алгоритм, а не %2</translation>
+    </message>
+    <message>
+        <source>With --png, --gif or --frames, --compare takes one algorithm and draws its run
+right of the map&apos;s own (--algorithm, default lee), the two stepping together.
+</source>
+        <translation>С --png, --gif или --frames --compare принимает один алгоритм и рисует его поиск
+справа от поиска самой карты (--algorithm, по умолчанию lee), оба идут шаг в шаг.
+</translation>
+    </message>
 </context>
 <context>
     <name>MapTexts</name>
@@ -794,6 +822,10 @@ cannot be read or written.
     <message>
         <source>&amp;Pseudo-code</source>
         <translation>Псев&amp;докод</translation>
+    </message>
+    <message>
+        <source>Сравнить...</source>
+        <translation>Сравнит&amp;ь...</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1811,28 @@ Front</source>
 Pseudo-code</source>
         <translation>Показать или скрыть псевдокод алгоритма с выделенной строкой показанного шага
 Псевдокод</translation>
+    </message>
+    <message>
+        <source>Показать рядом поиск второго алгоритма на копии карты, шаг в шаг
+Сравнить</source>
+        <translation>Показать рядом поиск второго алгоритма на копии карты, шаг в шаг
+Сравнить</translation>
+    </message>
+    <message>
+        <source>нет (без сравнения)</source>
+        <translation>нет (без сравнения)</translation>
+    </message>
+    <message>
+        <source>%1: %2 | %3: %4</source>
+        <translation>%1: %2 | %3: %4</translation>
+    </message>
+    <message>
+        <source>волна %1 из %2</source>
+        <translation>волна %1 из %2</translation>
+    </message>
+    <message>
+        <source>путь %1 из %2</source>
+        <translation>путь %1 из %2</translation>
     </message>
 </context>
 </TS>

@@ -269,8 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--compare", "lee", "-o", "DIR/a.map", "MAZE"},
                  1,
                  Holds::nothing,
-                 "--compare prints what each run cost: -o, --png, --gif or --frames does not go "
-                 "with it"},
+                 "--compare prints what each run cost: -o does not go with it"},
         FormCase{"CompareWithAnAlgorithm",
                  {"--compare=lee", "--algorithm", "astar", "MAZE"},
                  1,
