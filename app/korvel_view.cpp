@@ -286,8 +286,7 @@ void CKorvelView::OnPathRun() {
 std::string CKorvelView::OutcomeMessage() const {
     const auto said = [](const CGrid& grid) {
         std::string costs = SearchCostsText(grid.m_study);
-        return costs.empty() ? RunOutcomeText(grid.m_nPathLength, grid.m_pWave->m_bStopped)
-                             : costs;
+        return costs.empty() ? RunOutcomeText(grid.m_nPathLength, grid.m_pWave->m_bStopped) : costs;
     };
     std::string message = said(m_grid);
     if (m_compare && m_second.m_study.IsActive()) {
