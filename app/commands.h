@@ -7,6 +7,8 @@
 #include "app/command_row.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/translation.h"
+#include "search/route_search.h"
+#include "wave/move_rule.h"
 
 constexpr UINT ID_PATH_SHOWHIDE = 32771;
 constexpr UINT ID_PATH_RUN = 32772;
@@ -36,6 +38,19 @@ constexpr UINT ID_VIEW_WAVE_NUMBERS = 32833;
 constexpr UINT ID_VIEW_READABLE_COLORS = 32834;
 constexpr UINT ID_FILE_EXPORT_PICTURE = 32835;
 constexpr UINT ID_FILE_EXPORT_ANIMATION = 32836;
+// The radio items of the rules of moves and of the algorithms, one a rule and one an algorithm,
+// in their enumerations' order.
+constexpr UINT ID_PATH_MOVES_FIRST = 32850;
+constexpr UINT ID_PATH_ALGORITHM_FIRST = 32860;
+constexpr UINT ID_PATH_COMPARE = 32880;
+constexpr UINT MovesCommand(MoveRule rule) {
+    return ID_PATH_MOVES_FIRST + UINT(rule);
+}
+constexpr UINT AlgorithmCommand(Algorithm algorithm) {
+    return ID_PATH_ALGORITHM_FIRST + UINT(algorithm);
+}
+constexpr UINT ID_VIEW_FRONT = 32870;
+constexpr UINT ID_VIEW_PSEUDO_CODE = 32871;
 
 inline constexpr CommandRow COMMANDS[] = {
     MenuPopup(AFX_TEXT("Menu", "&File")),
@@ -161,6 +176,21 @@ inline constexpr CommandRow COMMANDS[] = {
      .lpszPrompt = AFX_TEXT("StringTable", "Show or hide the chart of the waves\nToggle Waves"),
      .pfnCommand = &CKorvelView::OnViewWaves,
      .pfnUpdate = &CKorvelView::OnUpdateViewWaves},
+    MenuSeparator(),
+    {.nID = ID_VIEW_FRONT,
+     .lpszMenu = AFX_TEXT("Menu", "&Front"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Outline the front of the step shown and mark each reached cell with "
+                            "an arrow along the trace back\nFront"),
+     .pfnCommand = &CKorvelView::OnViewFront,
+     .pfnUpdate = &CKorvelView::OnUpdateViewFront},
+    {.nID = ID_VIEW_PSEUDO_CODE,
+     .lpszMenu = AFX_TEXT("Menu", "&Pseudo-code"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Show or hide the pseudo-code of the algorithm, the line of the step "
+                            "shown picked out\nPseudo-code"),
+     .pfnCommand = &CKorvelView::OnViewPseudoCode,
+     .pfnUpdate = &CKorvelView::OnUpdateViewPseudoCode},
     MenuPopupEnd(),
 
     MenuPopup(AFX_TEXT("Menu", "Путь")),
@@ -284,6 +314,87 @@ inline constexpr CommandRow COMMANDS[] = {
      .lpszMenu = AFX_TEXT("Menu", "Случайные стены..."),
      .lpszPrompt = AFX_TEXT("StringTable", "Расставить стены в случайных клетках\nСлучайные стены"),
      .pfnCommand = &CKorvelView::OnPathRandomWalls},
+    MenuSeparator(),
+    MenuPopup(AFX_TEXT("Menu", "Ходы")),
+    {.nID = MovesCommand(MoveRule::Eight),
+     .lpszMenu = AFX_TEXT("Menu", "8, угол можно срезать"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Шагать в восемь соседних клеток; по диагонали можно срезать угол "
+                            "стены\n8, угол можно срезать"),
+     .pfnCommand = &CKorvelView::OnPathMoves<MoveRule::Eight>,
+     .pfnUpdate = &CKorvelView::OnUpdatePathMoves<MoveRule::Eight>},
+    {.nID = MovesCommand(MoveRule::EightStrict),
+     .lpszMenu = AFX_TEXT("Menu", "8, не срезая углов"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Шагать в восемь соседних клеток; по диагонали — только когда обе "
+                            "клетки у угла не стены\n8, не срезая углов"),
+     .pfnCommand = &CKorvelView::OnPathMoves<MoveRule::EightStrict>,
+     .pfnUpdate = &CKorvelView::OnUpdatePathMoves<MoveRule::EightStrict>},
+    {.nID = MovesCommand(MoveRule::Four),
+     .lpszMenu = AFX_TEXT("Menu", "4, только стороны"),
+     .lpszPrompt =
+         AFX_TEXT("StringTable", "Шагать только вверх, вниз, влево и вправо\n4, только стороны"),
+     .pfnCommand = &CKorvelView::OnPathMoves<MoveRule::Four>,
+     .pfnUpdate = &CKorvelView::OnUpdatePathMoves<MoveRule::Four>},
+    MenuPopupEnd(),
+    MenuPopup(AFX_TEXT("Menu", "Алгоритм")),
+    {.nID = AlgorithmCommand(Algorithm::Lee),
+     .lpszMenu = AFX_TEXT("Menu", "Ли"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Волна за волной от конечной точки: кратчайший путь, не больше 252 "
+                            "волн\nЛи"),
+     .pfnCommand = &CKorvelView::OnPathAlgorithm<Algorithm::Lee>,
+     .pfnUpdate = &CKorvelView::OnUpdatePathAlgorithm<Algorithm::Lee>},
+    {.nID = AlgorithmCommand(Algorithm::Bidirectional),
+     .lpszMenu = AFX_TEXT("Menu", "Ли с двух сторон"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Волны от обеих точек по очереди, пока не встретятся: кратчайший "
+                            "путь\nЛи с двух сторон"),
+     .pfnCommand = &CKorvelView::OnPathAlgorithm<Algorithm::Bidirectional>,
+     .pfnUpdate = &CKorvelView::OnUpdatePathAlgorithm<Algorithm::Bidirectional>},
+    {.nID = AlgorithmCommand(Algorithm::Hadlock),
+     .lpszMenu = AFX_TEXT("Menu", "Хэдлок"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Клетки по порядку обхода, на сколько путь через клетку уклоняется "
+                            "от прямой: кратчайший путь\nХэдлок"),
+     .pfnCommand = &CKorvelView::OnPathAlgorithm<Algorithm::Hadlock>,
+     .pfnUpdate = &CKorvelView::OnUpdatePathAlgorithm<Algorithm::Hadlock>},
+    {.nID = AlgorithmCommand(Algorithm::AStar),
+     .lpszMenu = AFX_TEXT("Menu", "A*"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Клетки по порядку f = g + h, шаги от конечной точки и расстояние до "
+                            "начальной: кратчайший путь\nA*"),
+     .pfnCommand = &CKorvelView::OnPathAlgorithm<Algorithm::AStar>,
+     .pfnUpdate = &CKorvelView::OnUpdatePathAlgorithm<Algorithm::AStar>},
+    {.nID = AlgorithmCommand(Algorithm::Soukup),
+     .lpszMenu = AFX_TEXT("Menu", "Соукуп"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Сначала прямые линии к цели, волна там, где линия упёрлась: путь не "
+                            "всегда кратчайший\nСоукуп"),
+     .pfnCommand = &CKorvelView::OnPathAlgorithm<Algorithm::Soukup>,
+     .pfnUpdate = &CKorvelView::OnUpdatePathAlgorithm<Algorithm::Soukup>},
+    {.nID = AlgorithmCommand(Algorithm::Mikami),
+     .lpszMenu = AFX_TEXT("Menu", "Миками–Табучи"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Линии из обеих точек и линии поперёк них, пока две не пересекутся: "
+                            "путь не всегда кратчайший\nМиками–Табучи"),
+     .pfnCommand = &CKorvelView::OnPathAlgorithm<Algorithm::Mikami>,
+     .pfnUpdate = &CKorvelView::OnUpdatePathAlgorithm<Algorithm::Mikami>},
+    {.nID = AlgorithmCommand(Algorithm::Akers),
+     .lpszMenu = AFX_TEXT("Menu", "Акерс"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Волна Ли с метками в два бита и без предела волн: кратчайший "
+                            "путь\nАкерс"),
+     .pfnCommand = &CKorvelView::OnPathAlgorithm<Algorithm::Akers>,
+     .pfnUpdate = &CKorvelView::OnUpdatePathAlgorithm<Algorithm::Akers>},
+    MenuPopupEnd(),
+    {.nID = ID_PATH_COMPARE,
+     .lpszMenu = AFX_TEXT("Menu", "Сравнить..."),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Показать рядом поиск второго алгоритма на копии карты, шаг в "
+                            "шаг\nСравнить"),
+     .pfnCommand = &CKorvelView::OnPathCompare,
+     .pfnUpdate = &CKorvelView::OnUpdatePathCompare},
     MenuPopupEnd(),
 
     MenuPopup(AFX_TEXT("Menu", "&Help")),

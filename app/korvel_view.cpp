@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "app/commands.h"
+#include "app/compare_dlg.h"
 #include "app/delay_dlg.h"
 #include "app/export_scale_dlg.h"
 #include "app/generator_dlg.h"
+#include "app/maze_dlg.h"
 #include "app/memory_step.h"
 #include "app/random_walls_dlg.h"
 #include "app/run_outcome.h"
@@ -16,10 +18,12 @@
 #include "app/status_panes.h"
 #include "app/study_texts.h"
 #include "grid/grid_notify.h"
+#include "map/run_comparison.h"
 #include "map/run_gif.h"
 #include "map/run_recorder.h"
 #include "picture/png_encoder.h"
 #include "platform/core/file.h"
+#include "platform/ui/client_dc.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cmd_ui.h"
 #include "platform/ui/dc.h"
@@ -41,6 +45,12 @@ constexpr LPCTSTR ZOOM_ENTRY = "Zoom";
 constexpr LPCTSTR NUMBERS_ENTRY = "WaveNumbers";
 constexpr LPCTSTR READABLE_ENTRY = "ReadableColours";
 constexpr LPCTSTR WAVES_ENTRY = "WavesPanel";
+// Where they keep the runs' rule of moves and algorithm, by the names korvel-solve takes.
+constexpr LPCTSTR SEARCH_SECTION = "Search";
+constexpr LPCTSTR MOVES_ENTRY = "Moves";
+constexpr LPCTSTR ALGORITHM_ENTRY = "Algorithm";
+constexpr LPCTSTR FRONT_ENTRY = "Front";
+constexpr LPCTSTR PSEUDO_CODE_ENTRY = "PseudoCodePanel";
 
 }  // namespace
 
@@ -70,23 +80,48 @@ void CKorvelView::OnInitialUpdate() {
         m_grid.Init(32, 32, 8, 8, 1, 1);
     }
     m_grid.CreateGrid(this, rc);
+    m_second.Init(32, 32, 8, 8, 1, 1);
+    const RECT none{0, 0, 0, 0};
+    RECT second = none;
+    m_second.CreateGrid(this, second, COMPARED_GRID_ID);
+    m_second.ShowWindow(SW_HIDE);
     m_bars.CreateBars(this, RECT{0, 0, 0, 0});
+    m_code.CreatePanel(this, RECT{0, 0, 0, 0});
+    m_code.ShowStudy(m_grid.m_study);
     m_history.Reset(TakeDrawing(m_grid));
     if (CWinApp* pApp = AfxGetApp()) {
         m_bShowWaves = pApp->GetProfileInt(VIEW_SECTION, WAVES_ENTRY, 0) != 0;
+        m_bShowPseudoCode = pApp->GetProfileInt(VIEW_SECTION, PSEUDO_CODE_ENTRY, 0) != 0;
         MapView view;
         view.scale = int(pApp->GetProfileInt(VIEW_SECTION, ZOOM_ENTRY, 1));
         view.numbers = pApp->GetProfileInt(VIEW_SECTION, NUMBERS_ENTRY, 0) != 0;
         view.readable = pApp->GetProfileInt(VIEW_SECTION, READABLE_ENTRY, 0) != 0;
+        view.front = pApp->GetProfileInt(VIEW_SECTION, FRONT_ENTRY, 0) != 0;
         // A zoom that is none of the list's, from a damaged file, goes to the one below it.
         view.scale = ZoomedScale(view.scale, 0);
         m_grid.SetView(view, POINT{0, 0});
+        // A name that is none of theirs, from a damaged file, leaves the default.
+        m_grid.m_moveRule = ParseMoveRule(pApp->GetProfileString(SEARCH_SECTION, MOVES_ENTRY, ""))
+                                .value_or(MoveRule::Eight);
+        m_grid.m_algorithm =
+            ParseAlgorithm(pApp->GetProfileString(SEARCH_SECTION, ALGORITHM_ENTRY, ""))
+                .value_or(Algorithm::Lee);
     }
     LayOut();
 }
 
 void CKorvelView::OnDraw(CDC* pDC) {
     if (!pDC->IsPrinting()) {
+        // The captions of a comparison, over its two map windows.
+        const CGrid* grids[] = {&m_grid, &m_second};
+        for (int i = 0; i < 2 && m_compare; ++i) {
+            CBrush brush(RGB(255, 255, 255));
+            pDC->FillRect(&m_captions[i], &brush);
+            brush.DeleteObject();
+            const std::string caption = CaptionOf(*grids[i]);
+            pDC->TextOut(m_captions[i].left + 2, m_captions[i].top + 2, caption.c_str(),
+                         int(caption.size()));
+        }
         return;
     }
     const RgbImage& picture = m_printPicture;
@@ -132,25 +167,132 @@ void CKorvelView::LayOut() {
     CRect rc;
     GetClientRect(&rc);
     const int nBars = m_bShowWaves ? std::min(WAVE_BARS_HEIGHT, rc.Height()) : 0;
-    m_grid.MoveWindow(rc.left, rc.top, rc.Width(), rc.Height() - nBars, TRUE);
-    m_bars.MoveWindow(rc.left, rc.bottom - nBars, rc.Width(), nBars, TRUE);
+    // The pseudo-code as wide as its longest line, but never more than half the view.
+    const int nCode = m_bShowPseudoCode ? std::min(m_code.GetIdealWidth(), rc.Width() / 2) : 0;
+    const int nLeft = rc.Width() - nCode;
+    if (m_compare) {
+        LayOutComparison(RECT{rc.left, rc.top, rc.left + nLeft, rc.bottom - nBars});
+    } else {
+        m_grid.MoveWindow(rc.left, rc.top, nLeft, rc.Height() - nBars, TRUE);
+    }
+    m_bars.MoveWindow(rc.left, rc.bottom - nBars, nLeft, nBars, TRUE);
     m_bars.ShowWindow(m_bShowWaves ? SW_SHOW : SW_HIDE);
+    m_code.MoveWindow(rc.left + nLeft, rc.top, nCode, rc.Height(), TRUE);
+    m_code.ShowWindow(m_bShowPseudoCode ? SW_SHOW : SW_HIDE);
+}
+
+void CKorvelView::LayOutComparison(const RECT& area) {
+    // A caption's strip is a line of the window's text high.
+    CClientDC dc(this);
+    const int nCaption = int(dc.GetTextExtent("Ag", 2).cy) + 4;
+    const int nWidth = int(area.right - area.left);
+    const int nHeight = int(area.bottom - area.top);
+    const bool bStacked = nHeight > nWidth;
+    const int nGap = PAIR_GAP;
+    CGrid* grids[] = {&m_grid, &m_second};
+    for (int i = 0; i < 2; ++i) {
+        RECT side = area;
+        if (bStacked) {
+            const int nSide = (nHeight - nGap) / 2;
+            side.top = area.top + i * (nSide + nGap);
+            side.bottom = side.top + nSide;
+        } else {
+            const int nSide = (nWidth - nGap) / 2;
+            side.left = area.left + i * (nSide + nGap);
+            side.right = side.left + nSide;
+        }
+        m_captions[i] =
+            RECT{side.left, side.top, side.right, std::min<LONG>(side.top + nCaption, side.bottom)};
+        grids[i]->MoveWindow(side.left, m_captions[i].bottom, side.right - side.left,
+                             side.bottom - m_captions[i].bottom, TRUE);
+    }
+    Invalidate(TRUE);
+}
+
+std::string CKorvelView::CaptionOf(const CGrid& grid) const {
+    if (!m_compare) {
+        return std::string();
+    }
+    return AlgorithmShownName(&grid == &m_second ? *m_compare : m_grid.m_algorithm);
+}
+
+void CKorvelView::OnPathCompare() {
+    CCompareDlg dlg;
+    dlg.m_second = m_compare;
+    if (dlg.DoModal() == IDOK) {
+        Compare(dlg.m_second);
+    }
+}
+
+void CKorvelView::OnUpdatePathCompare(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_compare ? 1 : 0);
+}
+
+void CKorvelView::Compare(std::optional<Algorithm> second) {
+    EndStudy();
+    if (!second) {
+        m_compare.reset();
+        m_grid.Unpair();
+        m_second.ShowWindow(SW_HIDE);
+        LayOut();
+        Invalidate(TRUE);
+        return;
+    }
+    m_grid.Pair(&m_second);
+    if (!RunMemoryStep([this] { m_grid.FollowMap(); })) {
+        m_grid.Unpair();
+        return;
+    }
+    m_compare = second;
+    m_second.m_algorithm = *second;
+    m_second.SetView(m_grid.GetView(), POINT{0, 0});
+    m_second.ShowWindow(SW_SHOW);
+    LayOut();
 }
 
 BOOL CKorvelView::OnEraseBkgnd(CDC* pDC) {
     return CView::OnEraseBkgnd(pDC);
 }
 
+// A run of Lee's paints its waves as the engine spreads them; any other is searched at once,
+// before the map changes (memory running out leaves the map as it was), and then replayed from
+// its first step, which Esc stops as it stops any replay.
 void CKorvelView::OnPathRun() {
     EndStudy();
-    m_grid.FindPath();
+    // A comparison runs the map and its copy at once, the copy by the second algorithm, and
+    // replays both together.
+    if (!RunMemoryStep([this] {
+            if (m_compare) {
+                m_grid.FollowMap();
+                m_second.m_algorithm = *m_compare;
+                m_second.FindPath();
+            }
+            m_grid.FindPath();
+        })) {
+        return;
+    }
     if (m_grid.BeginStudy()) {
         m_bars.SetStudy(&m_grid.m_study);
+        if (m_compare || m_grid.m_study.GetAlgorithm() != Algorithm::Lee) {
+            m_grid.StartReplay();
+        }
     }
+    m_code.ShowStudy(m_grid.m_study);
     if (CFrameWnd* pFrame = GetParentFrame()) {
-        pFrame->SetMessageText(
-            RunOutcomeText(m_grid.m_nPathLength, m_grid.m_pWave->m_bStopped).c_str());
+        pFrame->SetMessageText(OutcomeMessage().c_str());
     }
+}
+
+std::string CKorvelView::OutcomeMessage() const {
+    const auto said = [](const CGrid& grid) {
+        std::string costs = SearchCostsText(grid.m_study);
+        return costs.empty() ? RunOutcomeText(grid.m_nPathLength, grid.m_pWave->m_bStopped) : costs;
+    };
+    std::string message = said(m_grid);
+    if (m_compare && m_second.m_study.IsActive()) {
+        message += " | " + said(m_second);
+    }
+    return message;
 }
 
 void CKorvelView::OnPathSizes() {
@@ -235,13 +377,13 @@ void CKorvelView::OnUpdatePointWall(CCmdUI* pCmdUI) {
 }
 
 void CKorvelView::OnPathMaze() {
-    CGeneratorDlg dlg;
+    CMazeDlg dlg(m_grid.m_moveRule);
     OfferGenerated(dlg);
     if (dlg.DoModal() == IDOK) {
         m_bRandomEnd = dlg.m_bRandomEnd;
         PutGenerated(
-            [&dlg](EndPlacement end) {
-                return GenerateMaze(dlg.m_nCols, dlg.m_nRows, dlg.m_nSeed, end);
+            [&dlg, rule = m_grid.m_moveRule](EndPlacement end) {
+                return GenerateMaze(dlg.m_nCols, dlg.m_nRows, dlg.m_nSeed, end, rule);
             },
             IDS_MAZE_MADE);
     }
@@ -255,9 +397,9 @@ void CKorvelView::OnPathRandomWalls() {
         m_bRandomEnd = dlg.m_bRandomEnd;
         m_nWallDensity = dlg.m_nDensity;
         PutGenerated(
-            [&dlg](EndPlacement end) {
+            [&dlg, rule = m_grid.m_moveRule](EndPlacement end) {
                 return GenerateRandomWalls(dlg.m_nCols, dlg.m_nRows, dlg.m_nDensity, dlg.m_nSeed,
-                                           end);
+                                           end, rule);
             },
             IDS_WALLS_MADE);
     }
@@ -268,6 +410,26 @@ void CKorvelView::OfferGenerated(CGeneratorDlg& dlg) const {
     dlg.m_nRows = std::clamp(m_grid.m_nRows, GENERATED_MIN_SIDE, GENERATED_MAX_SIDE);
     dlg.m_nSeed = int(NewSeed());
     dlg.m_bRandomEnd = m_bRandomEnd;
+}
+
+void CKorvelView::SetMoveRule(MoveRule rule) {
+    m_grid.m_moveRule = rule;
+    if (CWinApp* pApp = AfxGetApp()) {
+        pApp->WriteProfileString(SEARCH_SECTION, MOVES_ENTRY,
+                                 std::string(MoveRuleName(rule)).c_str());
+    }
+}
+
+void CKorvelView::SetAlgorithm(Algorithm algorithm) {
+    m_grid.m_algorithm = algorithm;
+    if (CWinApp* pApp = AfxGetApp()) {
+        pApp->WriteProfileString(SEARCH_SECTION, ALGORITHM_ENTRY,
+                                 std::string(AlgorithmName(algorithm)).c_str());
+    }
+}
+
+void CKorvelView::SetRadio(CCmdUI* pCmdUI, bool bOn) {
+    pCmdUI->SetRadio(bOn ? TRUE : FALSE);
 }
 
 template <typename Generate>
@@ -391,12 +553,16 @@ BOOL CKorvelView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
 }
 
 void CKorvelView::ApplyView(const MapView& view, POINT anchor) {
+    if (m_compare) {
+        m_second.SetView(view, anchor);
+    }
     m_grid.SetView(view, anchor);
     if (CWinApp* pApp = AfxGetApp()) {
         const MapView& shown = m_grid.GetView();
         pApp->WriteProfileInt(VIEW_SECTION, ZOOM_ENTRY, shown.scale);
         pApp->WriteProfileInt(VIEW_SECTION, NUMBERS_ENTRY, shown.numbers ? 1 : 0);
         pApp->WriteProfileInt(VIEW_SECTION, READABLE_ENTRY, shown.readable ? 1 : 0);
+        pApp->WriteProfileInt(VIEW_SECTION, FRONT_ENTRY, shown.front ? 1 : 0);
     }
 }
 
@@ -458,6 +624,12 @@ void CKorvelView::OnFileExportPicture() {
 void CKorvelView::OnFileExportAnimation() {
     Export(IDS_EXPORT_ANIMATION, IDS_GIF_FILTER, "gif",
            [this](const MapView& view, std::vector<BYTE>& gif) {
+               if (m_compare) {
+                   RunComparison comparison;
+                   comparison.RunCopiesOf(m_grid, *m_compare);
+                   return EncodeComparisonGif(comparison, m_grid.m_nDelay, view,
+                                              PairLayout::sideBySide, gif);
+               }
                RunRecorder run;
                run.RunCopyOf(m_grid);
                return EncodeRunGif(run, m_grid.m_nDelay, view, gif);
@@ -490,6 +662,9 @@ void CKorvelView::Export(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt,
 void CKorvelView::OnDrawingChanged(NMHDR* pNMHDR, LRESULT*) {
     const DrawingChange& change = *reinterpret_cast<const NMDRAWINGCHANGE*>(pNMHDR)->pChange;
     EndStudy();
+    if (m_compare) {
+        RunMemoryStep([this] { m_grid.FollowMap(); });
+    }
     BOOL bChanged = TRUE;
     RunMemoryStep([this, &change, &bChanged] { bChanged = m_history.Follow(change, m_grid); });
     if (bChanged && change.kind != DrawingChangeKind::read && GetDocument() != nullptr) {
@@ -506,6 +681,7 @@ void CKorvelView::ShowIdleMessage() {
 void CKorvelView::EndStudy() {
     m_grid.EndStudy();
     m_bars.SetStudy(nullptr);
+    m_code.ShowStudy(m_grid.m_study);
 }
 
 void CKorvelView::StepTo(int nStep) {
@@ -516,9 +692,10 @@ void CKorvelView::StepTo(int nStep) {
 
 void CKorvelView::StepShown() {
     m_bars.Invalidate(FALSE);
+    m_code.ShowStudy(m_grid.m_study);
     std::string message = TraceStepText(m_grid.m_study);
     if (message.empty()) {
-        message = RunOutcomeText(m_grid.m_nPathLength, m_grid.m_pWave->m_bStopped);
+        message = OutcomeMessage();
     }
     if (CFrameWnd* pFrame = GetParentFrame()) {
         pFrame->SetMessageText(message.c_str());
@@ -526,11 +703,11 @@ void CKorvelView::StepShown() {
 }
 
 void CKorvelView::OnPathWaveBack() {
-    StepTo(m_grid.m_study.Step() - 1);
+    StepTo(m_grid.ShownStep() - 1);
 }
 
 void CKorvelView::OnPathWaveForward() {
-    StepTo(m_grid.m_study.Step() + 1);
+    StepTo(m_grid.ShownStep() + 1);
 }
 
 void CKorvelView::OnPathStudyStart() {
@@ -538,7 +715,7 @@ void CKorvelView::OnPathStudyStart() {
 }
 
 void CKorvelView::OnPathStudyEnd() {
-    StepTo(m_grid.m_study.LastStep());
+    StepTo(m_grid.LastShownStep());
 }
 
 void CKorvelView::OnPathReplay() {
@@ -595,6 +772,28 @@ void CKorvelView::OnUpdateViewWaves(CCmdUI* pCmdUI) {
     pCmdUI->SetCheck(m_bShowWaves ? 1 : 0);
 }
 
+void CKorvelView::OnViewFront() {
+    MapView view = m_grid.GetView();
+    view.front = !view.front;
+    ApplyView(view, GridMiddle());
+}
+
+void CKorvelView::OnUpdateViewFront(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_grid.GetView().front ? 1 : 0);
+}
+
+void CKorvelView::OnViewPseudoCode() {
+    m_bShowPseudoCode = !m_bShowPseudoCode;
+    if (CWinApp* pApp = AfxGetApp()) {
+        pApp->WriteProfileInt(VIEW_SECTION, PSEUDO_CODE_ENTRY, m_bShowPseudoCode ? 1 : 0);
+    }
+    LayOut();
+}
+
+void CKorvelView::OnUpdateViewPseudoCode(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_bShowPseudoCode ? 1 : 0);
+}
+
 void CKorvelView::OnGridHover(NMHDR* pNMHDR, LRESULT*) {
     const auto* pCell = reinterpret_cast<const NMGRIDCELL*>(pNMHDR);
     m_bHover = pCell->bInside;
@@ -616,8 +815,10 @@ BOOL CKorvelView::UpdatePane(UINT nID, int nCode, CCmdUI* pCmdUI) const {
     }
     const BOOL bHover = m_bHover && m_grid.m_pCells != nullptr && m_ptHover.x < m_grid.m_nCols &&
                         m_ptHover.y < m_grid.m_nRows;
+    const RunStudy* pSecond =
+        m_compare && m_second.m_study.IsActive() ? &m_second.m_study : nullptr;
     const std::string text =
-        pPane->pfnText(PaneFacts{m_grid, m_grid.m_study, bHover ? &m_ptHover : nullptr});
+        pPane->pfnText(PaneFacts{m_grid, m_grid.m_study, bHover ? &m_ptHover : nullptr, pSecond});
     pCmdUI->Enable(!text.empty());
     pCmdUI->SetText(text.c_str());
     return TRUE;

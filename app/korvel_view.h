@@ -7,16 +7,20 @@
 // the document modified, in one handler; runs and erasing the waves are not edits. Copy puts the
 // map's picture on the clipboard, and a printed page shows it. After a run it lets the run be
 // studied: stepped through wave by wave and along the path, replayed, charted in the waves panel
-// (View > Waves) and told of in two status-bar panes; any edit, a new run, Open or New ends the
-// study. It keeps the map window's view (zoom, wave numbers, readable colours) in the settings, and
-// exports the map's picture and a run of it, in that view at a scale asked for, as PNG and GIF
-// files.
+// (View > Waves), followed in the pseudo-code of its algorithm (View > Pseudo-code), shown with its
+// front and the back-trace's arrows (View > Front) and told of in two status-bar panes; any edit, a
+// new run, Open or New ends the study. It keeps the map window's view (zoom, wave numbers,
+// readable colours, the front), the two panels and the runs' rule of moves and algorithm in the
+// settings, and exports the map's picture and a run of it, in that view at a scale asked for, as
+// PNG and GIF files.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/pseudo_code_panel.h"
 #include "app/wave_bars.h"
 #include "grid/grid.h"
 #include "map/map_generator.h"
@@ -45,7 +49,8 @@ public:
     void OnSize(UINT nType, int cx, int cy) override;
     BOOL OnEraseBkgnd(CDC* pDC) override;
 
-    // The run, then how it ended in the status bar's message pane.
+    // The run, then how it ended in the status bar's message pane. A run of another algorithm
+    // than Lee's, made at once, is then played step by step at the delay.
     void OnPathRun();
     void OnPathSizes();
     void OnPathShowHide();
@@ -65,6 +70,23 @@ public:
     // end point's place; the map keeps its pitch while the picture fits (GeneratedGeometry).
     void OnPathMaze();
     void OnPathRandomWalls();
+    // The rule of moves and the algorithm of the runs, radio items kept in the settings.
+    template <MoveRule R>
+    void OnPathMoves() {
+        SetMoveRule(R);
+    }
+    template <MoveRule R>
+    void OnUpdatePathMoves(CCmdUI* pCmdUI) {
+        SetRadio(pCmdUI, m_grid.m_moveRule == R);
+    }
+    template <Algorithm A>
+    void OnPathAlgorithm() {
+        SetAlgorithm(A);
+    }
+    template <Algorithm A>
+    void OnUpdatePathAlgorithm(CCmdUI* pCmdUI) {
+        SetRadio(pCmdUI, m_grid.m_algorithm == A);
+    }
     // Undo and redo: the drawing before the last edit, or after the edit taken back last, with
     // no waves and no path; each marks the document modified.
     void OnEditUndo();
@@ -120,6 +142,12 @@ public:
     // The waves panel under the map window, shown or hidden.
     void OnViewWaves();
     void OnUpdateViewWaves(CCmdUI* pCmdUI);
+    // The front view of a studied step, on or off: a part of the map window's view.
+    void OnViewFront();
+    void OnUpdateViewFront(CCmdUI* pCmdUI);
+    // The pseudo-code panel beside the map window shown or hidden.
+    void OnViewPseudoCode();
+    void OnUpdateViewPseudoCode(CCmdUI* pCmdUI);
     // The map window says which cell the mouse is over, or that there is none.
     void OnGridHover(NMHDR* pNMHDR, LRESULT* pResult);
     // The replay showed its next step.
@@ -128,14 +156,26 @@ public:
     void OnWaveBarPicked(NMHDR* pNMHDR, LRESULT* pResult);
     // Ends the study of the run, if any: the map is shown as it is.
     void EndStudy();
+    // The Compare dialog: a second algorithm's run shown beside the map's own in a second map
+    // window (m_second), or none; checked while comparing.
+    void OnPathCompare();
+    void OnUpdatePathCompare(CCmdUI* pCmdUI);
+    // The algorithm compared with the map's own; none when there is no comparison.
+    const std::optional<Algorithm>& ComparedAlgorithm() const { return m_compare; }
+    // The caption over each map window of a comparison: the name of its algorithm; empty
+    // without a comparison.
+    std::string CaptionOf(const CGrid& grid) const;
 
     CGrid m_grid;
+    CGrid m_second;  // the copy of a comparison, run by m_compare
     CMapHistory m_history;
     int m_nWallDensity =
         DEFAULT_WALL_DENSITY;   // the density the Random Walls dialog offers: the last one taken
     BOOL m_bRandomEnd = FALSE;  // the generators place the end point at random: the last choice
     CWaveBars m_bars;
     BOOL m_bShowWaves = FALSE;
+    CPseudoCodePanel m_code;
+    BOOL m_bShowPseudoCode = FALSE;
     BOOL m_bHover = FALSE;
     POINT m_ptHover{0, 0};
 
@@ -147,6 +187,13 @@ private:
 
     // What a generator's dialog offers: the map's sides, a fresh seed, the end point's place.
     void OfferGenerated(CGeneratorDlg& dlg) const;
+    // The map's runs from now on, and the settings.
+    void SetMoveRule(MoveRule rule);
+    void SetAlgorithm(Algorithm algorithm);
+    static void SetRadio(CCmdUI* pCmdUI, bool bOn);
+    // The message pane's text for the run studied: how it ended, and for a run of another
+    // algorithm than Lee's what it cost.
+    std::string OutcomeMessage() const;
     // Makes the map that generate(end placement) gives the drawing, at the geometry it takes, as
     // one edit, and names its seed in the status bar with the string nIDMade, and the new pitch
     // when it had to change; when memory runs out on the way the map stays as it was and the
@@ -159,7 +206,8 @@ private:
     // The panel and the message pane follow the step shown: on a step of the back-trace why it
     // took its cell, on any other the run's outcome.
     void StepShown();
-    // The map window over the client area, the waves panel below it when shown.
+    // The map window over the client area, the waves panel below it and the pseudo-code panel at
+    // its right when shown.
     void LayOut();
     // Shows the map in the view, keeping the map point under the anchor (map window client
     // coordinates) in place, and keeps the view in the settings.
@@ -179,6 +227,15 @@ private:
     // The update of a pane of STATUS_PANES (app/status_panes.h) that the view tells: its text,
     // shown while there is one.
     BOOL UpdatePane(UINT nID, int nCode, CCmdUI* pCmdUI) const;
+
+    // Starts or ends the comparison.
+    void Compare(std::optional<Algorithm> second);
+    // The map window and its caption's strip above it, each side of a comparison; stacked
+    // when the area is taller than wide.
+    void LayOutComparison(const RECT& area);
+
+    std::optional<Algorithm> m_compare;
+    RECT m_captions[2]{};
 
     // The part of a wheel notch turned so far with Ctrl.
     int m_nZoomWheel = 0;

@@ -17,6 +17,10 @@ std::string CellPaneText(const CGridMap& map, const RunStudy& study, POINT cell)
                                        : map.m_pCells[size_t(cell.y) * map.m_nCols + cell.x];
     const std::string x = std::to_string(cell.x);
     const std::string y = std::to_string(cell.y);
+    if (int label = 0; study.IsActive() && study.ShownLabel(study.Step(), cell.x, cell.y, label)) {
+        return AfxFormatText(CONTEXT, AFX_TEXT("MapTexts", "%1, %2: метка %3"),
+                             {x, y, std::to_string(label)});
+    }
     if (IsWaveCode(code)) {
         return AfxFormatText(CONTEXT, AFX_TEXT("MapTexts", "%1, %2: волна %3"),
                              {x, y, std::to_string(code)});

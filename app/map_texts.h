@@ -9,6 +9,7 @@
 class CGridMap;
 class RunStudy;
 
-// "x, y" and what the cell shows: its wave number (as far as a studied run shows its waves),
-// a wall, a free cell, the start or the end point.
+// "x, y" and what the cell shows: its wave number (as far as a studied run shows its waves) or
+// the label a studied run of another algorithm gave it, a wall, a free cell, the start or the
+// end point.
 std::string CellPaneText(const CGridMap& map, const RunStudy& study, POINT cell);

@@ -4,11 +4,22 @@
 
 #include <string>
 
+#include "search/route_search.h"
+
 class RunStudy;
 
+// The algorithm's name as its menu item shows it, translated: "Ли", "Хэдлок" ...
+std::string AlgorithmShownName(Algorithm algorithm);
+
 // "волна k из N: c клеток, всего s" on the waves ("волна k из N: c клеток, дошла до начальной
-// точки" on the one that reached the start point), "шаг i из L" on the back-trace, whose last
-// step is the end of a run that found its path; empty when nothing is studied.
+// точки" on the one that reached the start point), "шаг поиска k из N: ..." on the steps of
+// another algorithm than Lee's, "шаг i из L" on the back-trace, whose last step is the end of a
+// run that found its path; empty when nothing is studied.
 std::string StepPaneText(const RunStudy& study);
-// On a back-trace step before the end: which cell it took and why; empty on any other step.
+// The step of both runs of a comparison, each named by its algorithm and told short:
+// "Ли: волна 12 из 65 | Хэдлок: шаг 5 из 32", "путь i из L" on the back-trace; empty when nothing
+// is studied.
+std::string PairedStepPaneText(const RunStudy& first, const RunStudy& second);
+// On a back-trace step of Lee's before the end: which cell it took and why; empty on any other
+// step.
 std::string TraceStepText(const RunStudy& study);

@@ -72,7 +72,7 @@ void CGrid::OnMapChanged() {
 }
 
 void CGrid::OnDrawingChanged(const DrawingChange& change) {
-    if (CWnd* pParent = GetParent()) {
+    if (CWnd* pParent = GetParent(); pParent != nullptr && !m_bFollower) {
         NMDRAWINGCHANGE record{{GetSafeHwnd(), UINT_PTR(GetDlgCtrlID()), UINT(GN_DRAWING_CHANGED)},
                                &change};
         LRESULT result = 0;

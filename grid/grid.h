@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "grid/grid_notify.h"
 #include "map/map.h"
 #include "map/map_view.h"
 #include "map/run_study.h"
@@ -32,8 +33,9 @@ public:
     BYTE GetBrush() const { return m_nBrush; }
 
     // Painting (grid_paint.cpp).
-    // Creates the window as a child of the parent, at the rectangle in its client coordinates.
-    BOOL CreateGrid(CWnd* pParent, RECT& rect);
+    // Creates the window as a child of the parent, at the rectangle in its client coordinates,
+    // with the identifier its notices carry.
+    BOOL CreateGrid(CWnd* pParent, RECT& rect, UINT nID = GRID_WINDOW_ID);
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnPaint() override;
     // Fills the cell's visible block on the screen with the brush, or with the palette colour
@@ -89,6 +91,22 @@ public:
     // The mouse is gone: the parent hears that no cell is under it.
     void OnMouseLeave() override;
 
+    // A comparison (grid_compare.cpp): this window shows its map's run beside the run of a
+    // copy of its map in the follower, another map window, which shows what this one shows but
+    // with the second algorithm: the same zoom (set on both), the same scroll position, the same
+    // step, a run that ends first held at its end. The follower takes no mouse edit and tells
+    // its parent nothing; it follows the map through FollowMap. A run of either watches no wave:
+    // both are played afterwards as a replay.
+    void Pair(CGrid* pFollower);
+    void Unpair();
+    BOOL IsPaired() const { return m_pPartner != nullptr && !m_bFollower ? TRUE : FALSE; }
+    // The follower's map becomes a copy of this window's map, its waves erased, at this
+    // window's scroll position. Throws CMemoryException when the copy does not fit.
+    void FollowMap();
+    // The step shown: of the pair in a comparison, else of the study; and the last one.
+    int ShownStep() const;
+    int LastShownStep() const;
+
     // File: the map reads and writes itself.
     void Serialize(CArchive& ar) override;
 
@@ -116,6 +134,8 @@ protected:
     void OnBitmapStale() override;
     // Paints the new wave's cells, writes its number and pauses (grid_paint.cpp).
     int OnWave() override;
+    // A paired window's run is replayed afterwards, not painted wave by wave.
+    BOOL WatchesWaves() const override { return m_pPartner == nullptr ? TRUE : FALSE; }
 
 private:
     // Names the window for screen readers and describes its map's size and pitch.
@@ -134,11 +154,28 @@ private:
     void WheelScroll(int nBar, int nDelta);
     // Scrolls to the position (in zoomed pixels), as far as the bars' ranges allow.
     void ScrollTo(POINT position);
+    // Moves the bars and the scroll position there, painting nothing; whether it moved.
+    bool MoveScroll(POINT position);
+
+    // The partner takes this window's scroll position.
+    void TellScroll();
+    // Takes the position (a partner's) as this window's own, telling nobody.
+    void TakeScroll(POINT position);
+    // ComposeShown of this window's map alone.
+    RgbImage ComposeShownAlone(const MapView& view) const;
+    // Shows the pair's step in both windows.
+    void ShowPairedStep(int nStep);
 
     // Tells the parent which cell is under the mouse (GN_HOVER).
     void NotifyHover(CPoint point, BOOL bInside);
     // The bits the study's step shows, composed when the step is first painted.
     const BYTE* StudyBits();
+
+    // The other window of a comparison, and whether this one is the follower.
+    CGrid* m_pPartner = nullptr;
+    BOOL m_bFollower = FALSE;
+    // The leader's step of the pair.
+    int m_nPairStep = 0;
 
     BOOL m_bReplaying = FALSE;
     std::vector<BYTE> m_studyBits;

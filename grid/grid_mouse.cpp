@@ -16,7 +16,8 @@ BOOL CGrid::CellFromPoint(int x, int y, POINT& cell) const {
 // in view.
 void CGrid::OnLButtonDown(UINT, CPoint point) {
     POINT cell;
-    if (!CellFromPoint(point.x, point.y, cell)) {
+    // The follower of a comparison shows the leader's edits and makes none.
+    if (m_bFollower || !CellFromPoint(point.x, point.y, cell)) {
         return;
     }
     // An edit begins: the map is shown as it is.

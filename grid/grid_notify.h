@@ -7,6 +7,8 @@
 #include "platform/ui/cmd_target.h"
 
 constexpr UINT GRID_WINDOW_ID = 4096;
+// The second map window of a comparison, which tells its parent nothing.
+constexpr UINT COMPARED_GRID_ID = 4099;
 // Sent to the parent, with an NMDRAWINGCHANGE, once the map's drawing changed: a mouse stroke,
 // Clear, a new size or pitch, a drawing put in (a generated map, an undo, a redo), a map read.
 constexpr int GN_DRAWING_CHANGED = 1;

@@ -62,10 +62,10 @@ void WriteWaveCaption(CDC& dc, int nWave) {
 
 }  // namespace
 
-BOOL CGrid::CreateGrid(CWnd* pParent, RECT& rect) {
+BOOL CGrid::CreateGrid(CWnd* pParent, RECT& rect, UINT nID) {
     const LPCTSTR className = AfxRegisterWndClass(CS_OWNDC | CS_HREDRAW | CS_VREDRAW);
     if (!Create(className, nullptr, WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, rect, pParent,
-                GRID_WINDOW_ID)) {
+                nID)) {
         return FALSE;
     }
     Describe();
@@ -76,15 +76,16 @@ BOOL CGrid::PreCreateWindow(CREATESTRUCT& cs) {
     return CWnd::PreCreateWindow(cs);
 }
 
-// While a run is studied, the map at the study's step: before the end the bits it composes,
-// and on a wave's step the wave's caption in the corner, as the run left it after that wave.
+// While a run is studied, the map at the study's step: the bits it composes (but at the end of a
+// run of Lee's, whose waves the map's cells hold), and on a wave of Lee's the wave's caption in
+// the corner, as the run left it after that wave.
 // A step that picks out a cell is composed with its marker in any view.
 void CGrid::OnPaint() {
     CPaintDC dc(this);
     if (m_hBitmap == nullptr) {
         return;
     }
-    const bool bStudyStep = m_study.IsActive() && m_study.Step() < m_study.LastStep();
+    const bool bStudyStep = m_study.IsActive() && !m_study.ShowsTheMap(m_study.Step());
     const CellLayout layout = LayoutOf(*this);
     POINT marked;
     if (!IsBitmapView(m_view, layout) || m_study.MarkedCell(m_study.Step(), marked)) {
@@ -105,7 +106,7 @@ void CGrid::OnPaint() {
                             picture.rgb.data());
         }
         PaintBackground(&dc);
-        if (bStudyStep && m_study.ShownTrace(m_study.Step()) == 0 && m_study.Step() > 0) {
+        if (m_study.ShowsWaveCaption(m_study.Step())) {
             WriteWaveCaption(dc, m_study.ShownWave(m_study.Step()));
         }
         return;
@@ -129,7 +130,7 @@ void CGrid::OnPaint() {
         }
         brush.DeleteObject();
     }
-    if (bStudyStep && m_study.ShownTrace(m_study.Step()) == 0 && m_study.Step() > 0) {
+    if (m_study.ShowsWaveCaption(m_study.Step())) {
         WriteWaveCaption(dc, m_study.ShownWave(m_study.Step()));
     }
 }
@@ -170,7 +171,8 @@ void CGrid::PaintCell(CDC* pDC, int x, int y, BYTE code) {
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
     RgbImage block{width, height, std::vector<BYTE>(size_t(width) * height * 3)};
-    PaintBlock(block, 0, 0, width, height, code, color, true);
+    PaintBlock(block, 0, 0, width, height, color,
+               BlockLabelOf(LayoutOf(*this), m_view, x, y, code));
     StretchRgbImage(pDC->GetSafeHdc(), rc.left, rc.top, width, height, width, height,
                     block.rgb.data());
 }

@@ -49,6 +49,7 @@ void CGrid::OnSize(UINT nType, int cx, int cy) {
     }
     SetBar(this, SB_HORZ, ViewWidth(), cw, m_nScrollX);
     SetBar(this, SB_VERT, ViewHeight(), ch, m_nScrollY);
+    TellScroll();
 }
 
 void CGrid::OnHScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar) {
@@ -146,9 +147,17 @@ void CGrid::Scroll(int nBar, UINT nSBCode, int nLine, int& nScroll) {
     GetScrollInfo(nBar, &si, SIF_ALL);
     nScroll = si.nPos;
     Invalidate(TRUE);
+    TellScroll();
 }
 
 void CGrid::ScrollTo(POINT position) {
+    if (MoveScroll(position)) {
+        Invalidate(TRUE);
+        TellScroll();
+    }
+}
+
+bool CGrid::MoveScroll(POINT position) {
     const POINT old{m_nScrollX, m_nScrollY};
     for (const int nBar : {SB_HORZ, SB_VERT}) {
         SCROLLINFO si{};
@@ -159,7 +168,5 @@ void CGrid::ScrollTo(POINT position) {
         GetScrollInfo(nBar, &si, SIF_POS);
         (nBar == SB_HORZ ? m_nScrollX : m_nScrollY) = si.nPos;
     }
-    if (m_nScrollX != old.x || m_nScrollY != old.y) {
-        Invalidate(TRUE);
-    }
+    return m_nScrollX != old.x || m_nScrollY != old.y;
 }

@@ -1,6 +1,7 @@
 #include "grid/grid.h"
 #include "grid/grid_notify.h"
 #include "map/map_picture.h"
+#include "map/run_pair.h"
 #include "map/study_view.h"
 
 namespace {
@@ -14,11 +15,17 @@ BOOL CGrid::BeginStudy() {
     if (!m_study.Take(*this)) {
         return FALSE;
     }
+    if (IsPaired() && m_pPartner->BeginStudy()) {
+        m_nPairStep = LastShownStep();
+    }
     Invalidate(FALSE);
     return TRUE;
 }
 
 void CGrid::EndStudy() {
+    if (IsPaired()) {
+        m_pPartner->EndStudy();
+    }
     PauseReplay();
     if (!m_study.IsActive()) {
         return;
@@ -31,6 +38,10 @@ void CGrid::EndStudy() {
 
 void CGrid::ShowStep(int nStep) {
     if (!m_study.IsActive()) {
+        return;
+    }
+    if (IsPaired() && m_pPartner->m_study.IsActive()) {
+        ShowPairedStep(nStep);
         return;
     }
     const int nOld = m_study.Step();
@@ -52,7 +63,7 @@ void CGrid::StartReplay() {
     if (!m_study.IsActive()) {
         return;
     }
-    if (m_study.Step() == m_study.LastStep()) {
+    if (ShownStep() == LastShownStep()) {
         ShowStep(0);
     }
     m_bReplaying = SetTimer(REPLAY_TIMER, UINT(m_nDelay)) != 0 ? TRUE : FALSE;
@@ -69,8 +80,8 @@ void CGrid::OnTimer(UINT_PTR nIDEvent) {
     if (nIDEvent != REPLAY_TIMER) {
         return;
     }
-    ShowStep(m_study.Step() + 1);
-    if (m_study.Step() >= m_study.LastStep()) {
+    ShowStep(ShownStep() + 1);
+    if (ShownStep() >= LastShownStep()) {
         PauseReplay();
     }
     if (CWnd* pParent = GetParent()) {
@@ -79,6 +90,14 @@ void CGrid::OnTimer(UINT_PTR nIDEvent) {
 }
 
 RgbImage CGrid::ComposeShown(const MapView& view) const {
+    if (IsPaired()) {
+        return ComposePair(ComposeShownAlone(view), m_pPartner->ComposeShownAlone(view),
+                           PairLayout::sideBySide);
+    }
+    return ComposeShownAlone(view);
+}
+
+RgbImage CGrid::ComposeShownAlone(const MapView& view) const {
     if (!m_study.IsActive()) {
         return ComposePicture(*this, view);
     }
@@ -96,7 +115,7 @@ const BYTE* CGrid::StudyBits() {
 
 void CGrid::NotifyHover(CPoint point, BOOL bInside) {
     CWnd* pParent = GetParent();
-    if (pParent == nullptr) {
+    if (pParent == nullptr || m_bFollower) {
         return;
     }
     NMGRIDCELL record{{GetSafeHwnd(), UINT_PTR(GetDlgCtrlID()), UINT(GN_HOVER)}, {0, 0}, FALSE};

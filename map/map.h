@@ -8,9 +8,11 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "map/drawing_change.h"
+#include "map/search_record.h"
 #include "platform/core/owned_bytes.h"
 #include "platform/core/types.h"
 #include "wave/cell_codes.h"
@@ -55,7 +57,16 @@ public:
     void GetGeometry(SIZE& sizeMap, SIZE& sizeCell, SIZE& sizeBorder) const;
 
     // Search (map_search.cpp).
+    // Runs the search of m_algorithm with the moves of m_moveRule. Lee's is the engine's run,
+    // which writes its waves into the cells and its path into m_path, the window painting each
+    // wave as it is spread. Any other erases the old waves, stamps the points and leaves no
+    // label in the cells: the labels go to m_searchRecord and the path, which may be longer than
+    // m_path holds, to m_searchPath; it runs before any of the map changes, so that memory
+    // running out (std::bad_alloc) leaves the map as it was.
     void FindPath();
+    // The cells of the last run's path from the start point (the end point last); none when
+    // it found none.
+    std::span<const POINT> PathCells() const;
     // Shows or hides the path overlay; returns the previous setting.
     BOOL ShowPath(BOOL bShow);
     // The engine's per-wave callback; the context is the map as a CGridMap* (for a window,
@@ -92,6 +103,12 @@ public:
     void GetCellBlock(int x, int y, RECT* rect) const;
 
     BOOL m_bShowPath;
+    MoveRule m_moveRule;    // the moves of a run: a setting of the map's, kept by a new map
+    Algorithm m_algorithm;  // the search of a run: the same
+    // The last run's record and path when another algorithm than Lee made it; a new map, a map
+    // read, an erase of the waves and a run of Lee's forget the record, as they do the engine's.
+    SearchRecord m_searchRecord;
+    std::vector<POINT> m_searchPath;
     int m_nPathLength;
     POINT m_path[MAX_PATH_POINTS];
     POINT m_ptEnd;
@@ -145,6 +162,10 @@ private:
     void EraseRunWaves();
     // The cells hold no wave number: the record of the last run is emptied with them.
     void CellsHoldNoWaves();
+    // Forgets the record of the last run, the engine's and the other algorithms'.
+    void ForgetRun();
+    // FindPath by an algorithm other than Lee.
+    void FindPathBySearch();
     // UpdateBitmap's work. Writes only the pixels, which picture the cells.
     void RebuildBitmap() const;
     // Reads the text map that follows the tag and makes it the map (map_file.cpp).

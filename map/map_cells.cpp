@@ -12,6 +12,8 @@
 
 CGridMap::CGridMap()
     : m_bShowPath(FALSE),
+      m_moveRule(MoveRule::Eight),
+      m_algorithm(Algorithm::Lee),
       m_nPathLength(0),
       m_path{},
       m_ptEnd{},
@@ -114,7 +116,7 @@ void CGridMap::Rebuild(OwnedBytes cells, int nCols, int nRows, int nCellWidth, i
         m_pWave = wave.release();
     }
     // The new cells hold no recorded run, and whatever waves they hold came from elsewhere.
-    m_pWave->m_record.Clear();
+    ForgetRun();
     m_bUnrecordedWaves = TRUE;
     if (!keepBitmap) {
         FreeBitmap();
@@ -227,6 +229,7 @@ void CGridMap::Clear(BOOL bAll) {
     } else {
         EraseWaves();
     }
+    ForgetRun();
     MarkBitmapStale();
     OnMapChanged();
     if (bAll) {
@@ -264,6 +267,11 @@ void CGridMap::EraseRunWaves() {
 void CGridMap::CellsHoldNoWaves() {
     m_pWave->m_record.Clear();
     m_bUnrecordedWaves = FALSE;
+}
+
+void CGridMap::ForgetRun() {
+    m_pWave->m_record.Clear();
+    m_searchRecord.Clear();
 }
 
 void CGridMap::MarkBitmapStale() {

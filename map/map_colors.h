@@ -11,6 +11,9 @@
 
 // The path's colour in the bitmap's table.
 constexpr COLORREF PATH_COLOR = RGB(255, 0, 255);
+// The outline of a studied step's front in either table (map/step_front.h): a pure red, apart
+// from every grey of the waves and from the points, the passable cells and the walls of both.
+constexpr COLORREF FRONT_COLOR = RGB(255, 0, 0);
 
 struct MapColors {
     std::array<COLORREF, 256> code;  // the colour of each cell code

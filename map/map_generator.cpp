@@ -38,11 +38,12 @@ POINT EndCell(const GeneratedMap& map, EndPlacement placement, CSeededRandom& ra
 
 // Puts the end point on its cell, which is free, and the start point on the free cell that the
 // waves from it reach last within MAX_WAVE waves, first in row order among equals. The waves
-// are the engine's own, diagonal moves included: the engine runs with its start on the end's
+// are the engine's own, with the moves of the rule: the engine runs with its start on the end's
 // own cell, which no wave can meet, so the waves spread until they run out or reach the limit.
 // False, placing nothing, when no wave reaches any cell.
-bool PlacePointsInReach(GeneratedMap& map, POINT end) {
+bool PlacePointsInReach(GeneratedMap& map, POINT end, MoveRule rule) {
     CWave wave(map.cols, map.rows);
+    wave.m_moveRule = rule;
     std::copy(map.cells.begin(), map.cells.end(), wave.m_pMap);
     POINT steps[MAX_WAVE];
     wave.Run(steps, MAX_WAVE, end.x, end.y, end.x, end.y, nullptr, nullptr);
@@ -146,16 +147,16 @@ void PlaceWalls(GeneratedMap& map, size_t nWalls, CSeededRandom& random) {
 
 }  // namespace
 
-GeneratedMap GenerateMaze(int cols, int rows, std::uint32_t seed, EndPlacement end) {
+GeneratedMap GenerateMaze(int cols, int rows, std::uint32_t seed, EndPlacement end, MoveRule rule) {
     GeneratedMap map = WallMap(cols, rows, seed);
     CSeededRandom random(seed);
     CarveMaze(map, random);
-    PlacePointsInReach(map, EndCell(map, end, random));
+    PlacePointsInReach(map, EndCell(map, end, random), rule);
     return map;
 }
 
 GeneratedMap GenerateRandomWalls(int cols, int rows, int density, std::uint32_t seed,
-                                 EndPlacement end) {
+                                 EndPlacement end, MoveRule rule) {
     const size_t interior = size_t(cols - 2) * size_t(rows - 2);
     // Rounded to the nearest cell; the cell (1, 1) and one more stay free.
     const size_t nWalls = std::min((interior * size_t(density) + 50) / 100, interior - 2);
@@ -163,7 +164,7 @@ GeneratedMap GenerateRandomWalls(int cols, int rows, int density, std::uint32_t 
         GeneratedMap map = WallMap(cols, rows, seed);
         CSeededRandom random(seed);
         PlaceWalls(map, nWalls, random);
-        if (PlacePointsInReach(map, EndCell(map, end, random))) {
+        if (PlacePointsInReach(map, EndCell(map, end, random), rule)) {
             return map;
         }
         seed = (seed + 1) % SEED_COUNT;

@@ -3,7 +3,8 @@
 // and with every standard library (seeded_random.h). Every map made is solved within the wave
 // limit: the end point lies at (1, 1), or on a free cell drawn from the seed, and the start
 // point on the free cell that the waves from it reach last within MAX_WAVE waves (the first
-// such cell in row order).
+// such cell in row order), the waves moving by the rule asked for (the engine's own eight moves
+// unless told otherwise).
 //
 // A plain interface without the map window: the window, korvel-solve and the browser page call
 // the same two functions.
@@ -14,6 +15,7 @@
 
 #include "map/map_drawing.h"
 #include "platform/core/types.h"
+#include "wave/move_rule.h"
 
 // The sides of a generated map, ring included.
 constexpr int GENERATED_MIN_SIDE = 5;
@@ -40,13 +42,14 @@ struct GeneratedMap {
 
 // A perfect maze: a spanning tree carved by a depth-first walk on a lattice of rooms, one cell
 // each, joined by passages, so that every free cell reaches every other by exactly one route of
-// side moves. The rooms stand in the odd columns and rows; at an even width (height) the last
-// column (row) of rooms stands one cell further, at the map's last interior column (row), and
-// the passages to it are two cells long, so that the interior is filled with the same tree as
-// at the odd size below. No 2 x 2 block is free anywhere, so that no diagonal move passes
+// side moves, and so by any rule but the eight moves that cut a wall's corner, whose diagonals
+// cut every turn. The rooms stand in the odd columns and rows; at an even width (height) the
+// last column (row) of rooms stands one cell further, at the map's last interior column (row),
+// and the passages to it are two cells long, so that the interior is filled with the same tree
+// as at the odd size below. No 2 x 2 block is free anywhere, so that no diagonal move passes
 // without cutting a corner. The sides are GENERATED_MIN_SIDE to GENERATED_MAX_SIDE.
 GeneratedMap GenerateMaze(int cols, int rows, std::uint32_t seed,
-                          EndPlacement end = EndPlacement::Corner);
+                          EndPlacement end = EndPlacement::Corner, MoveRule rule = MoveRule::Eight);
 
 // Walls on density percent (0 to MAX_WALL_DENSITY) of the interior, rounded to a whole cell:
 // the cells are chosen by selection sampling, so the count is exact. The cell (1, 1) is always
@@ -54,7 +57,8 @@ GeneratedMap GenerateMaze(int cols, int rows, std::uint32_t seed,
 // next seed is taken, until one does; the map's seed is the one that did. The sides are
 // GENERATED_MIN_SIDE to GENERATED_MAX_SIDE.
 GeneratedMap GenerateRandomWalls(int cols, int rows, int density, std::uint32_t seed,
-                                 EndPlacement end = EndPlacement::Corner);
+                                 EndPlacement end = EndPlacement::Corner,
+                                 MoveRule rule = MoveRule::Eight);
 
 // A seed from the system's source of randomness, for a map that no seed was asked for.
 std::uint32_t NewSeed();

@@ -9,9 +9,11 @@ std::vector<RECT> PathOverlay(const CGridMap& map) {
     if (!map.m_bShowPath) {
         return overlay;
     }
-    for (int i = 0; i < map.m_nPathLength - 1; ++i) {
+    // The end point, the last cell, keeps its own colour.
+    const std::span<const POINT> path = map.PathCells();
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
         RECT rc;
-        map.GetCellBlock(map.m_path[i].x, map.m_path[i].y, &rc);
+        map.GetCellBlock(path[i].x, path[i].y, &rc);
         // A gap as large as its pitch or larger leaves the block empty: nothing is drawn.
         if (!IsRectEmpty(&rc)) {
             overlay.push_back(rc);

@@ -5,6 +5,7 @@
 #include "map/map_picture.h"
 #include "map/run_recorder.h"
 #include "map/run_study.h"
+#include "map/step_front.h"
 #include "map/study_view.h"
 #include "platform/core/dib.h"
 #include "platform/core/rect.h"
@@ -28,17 +29,16 @@ RECT Scaled(const RECT& rc, int scale) {
 }
 
 // Paints a cell's block (in bitmap pixels) on the screen of the view in its code's colour, or as
-// a block of the path, labelled with the code when the view shows labels, and adds it to the
-// frame's changes.
-void Repaint(RgbImage& screen, const MapView& view, bool label, const RECT& block, BYTE code,
-             bool onPath, std::vector<RECT>& parts, RECT& changed) {
+// a block of the path, with its label, and adds it to the frame's changes.
+void Repaint(RgbImage& screen, const MapView& view, const RECT& block, BYTE code,
+             const BlockLabel& label, bool onPath, std::vector<RECT>& parts, RECT& changed) {
     const RECT rc = Scaled(block, view.scale);
     const MapColors& colors = ColorsOf(view);
     if (onPath) {
         PaintPathBlock(screen, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, view.scale,
-                       code, colors, label);
+                       colors, label);
     } else {
-        PaintBlock(screen, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, code,
+        PaintBlock(screen, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
                    colors.code[code], label);
     }
     parts.push_back(rc);
@@ -62,11 +62,11 @@ void PlayRun(const RunRecorder& run, const std::function<void(const RunFrame&)>&
     for (int y = 0; y < run.m_nBitmapHeight; ++y) {
         std::copy_n(bits.data() + size_t(y) * stride, width, picture.data() + size_t(y) * width);
     }
-    show(RunFrame{RunFrame::first, picture.data(), RECT{0, 0, width, run.m_nBitmapHeight}, 0,
-                  nullptr});
+    show(RunFrame{
+        RunFrame::first, picture.data(), RECT{0, 0, width, run.m_nBitmapHeight}, {}, nullptr});
 
     for (int k = 1; k <= study.WaveCount(); ++k) {
-        const BYTE code = BYTE(k);
+        std::bitset<256> codes;
         RECT changed{};
         for (const int cell : study.WaveCells(k)) {
             RECT rc;
@@ -74,13 +74,15 @@ void PlayRun(const RunRecorder& run, const std::function<void(const RunFrame&)>&
             if (IsRectEmpty(&rc)) {
                 continue;
             }
+            const BYTE code = study.WaveCellCode(cell);
+            codes.set(code);
             for (LONG y = rc.top; y < rc.bottom; ++y) {
                 BYTE* row = picture.data() + size_t(y) * width;
                 std::fill(row + rc.left, row + rc.right, code);
             }
             AddToBounds(changed, rc);
         }
-        show(RunFrame{RunFrame::wave, picture.data(), changed, code, nullptr});
+        show(RunFrame{RunFrame::wave, picture.data(), changed, codes, nullptr});
     }
 
     const std::vector<RECT> path = study.Overlay(study.LastStep());
@@ -88,7 +90,7 @@ void PlayRun(const RunRecorder& run, const std::function<void(const RunFrame&)>&
     for (const RECT& rc : path) {
         AddToBounds(changed, rc);
     }
-    show(RunFrame{RunFrame::last, picture.data(), changed, 0, &path});
+    show(RunFrame{RunFrame::last, picture.data(), changed, {}, &path});
 }
 
 void PlayRunView(const RunRecorder& run, const MapView& view,
@@ -97,39 +99,68 @@ void PlayRunView(const RunRecorder& run, const MapView& view,
     const RunStudy& study = run.Study();
     // The cells before the first wave, to which each wave then adds its own.
     std::vector<BYTE> cells = StepCells(run, study, 0);
-    CellLayout layout = LayoutOf(run);
-    layout.cells = cells.data();
+    const CellLayout layout = StepLayout(run, study, cells);
     const SIZE size = ViewSize(view, layout);
     const RECT whole{0, 0, size.cx, size.cy};
     RgbImage screen = ComposeView(layout, view, whole, NO_PATH);
+    if (view.front) {
+        PaintStepFront(screen, POINT{0, 0}, layout, view, StepFront(run, study, 0),
+                       CellsMeeting(layout, view, whole), NO_PATH);
+    }
     std::vector<RECT> parts{whole};
     show(ViewFrame{RunFrame::first, &screen, whole, &parts});
 
     // Each wave repaints its own cells, and the last frame the path's blocks, over the frame
-    // before: the cells of a wave hold its code from then on, and the path's cells keep theirs
-    // under the path.
+    // before: the cells of a wave hold its code (or their labels') from then on, and the path's
+    // cells keep theirs under the path. With the front view's marks a wave also repaints the front
+    // before it (the end point before wave 1, or both points for a search from both), which loses
+    // its outline, and the start point when it meets it, which takes its arrow; each repainted
+    // cell takes its marks of the step. No other cell's marks change: a cell's arrow is the one
+    // the run ends with from the step that reaches it on.
     const bool label = ShowsNumbers(view, layout);
+    const auto repaintCell = [&](int cell, bool onPath, const StepFront* pFront,
+                                 std::vector<RECT>& parts, RECT& changed) {
+        const POINT pt{cell % run.m_nCols, cell / run.m_nCols};
+        RECT rc;
+        run.GetCellBlock(pt.x, pt.y, &rc);
+        if (IsRectEmpty(&rc)) {
+            return;
+        }
+        const BYTE code = cells[size_t(cell)];
+        Repaint(screen, view, rc, code,
+                label ? BlockLabelOf(layout, view, int(pt.x), int(pt.y), code) : BlockLabel{},
+                onPath, parts, changed);
+        if (pFront != nullptr) {
+            PaintCellFront(screen, POINT{0, 0}, layout, view, *pFront, pt, code, onPath);
+        }
+    };
+    const auto indexOf = [&](POINT pt) { return int(pt.y) * run.m_nCols + int(pt.x); };
     for (int k = 1; k <= study.WaveCount(); ++k) {
-        const BYTE code = BYTE(k);
+        const StepFront front(run, study, k);
+        const StepFront* pFront = view.front ? &front : nullptr;
         RECT changed{};
         parts.clear();
         for (const int cell : study.WaveCells(k)) {
-            cells[size_t(cell)] = code;
-            RECT rc;
-            run.GetCellBlock(cell % run.m_nCols, cell / run.m_nCols, &rc);
-            if (!IsRectEmpty(&rc)) {
-                Repaint(screen, view, label, rc, code, false, parts, changed);
+            cells[size_t(cell)] = study.WaveCellCode(cell);
+            repaintCell(cell, false, pFront, parts, changed);
+        }
+        if (view.front) {
+            for (const int cell : StepFront(run, study, k - 1).FrontCells()) {
+                repaintCell(cell, false, pFront, parts, changed);
+            }
+            if (study.WaveMetStart(k)) {
+                repaintCell(indexOf(run.m_ptStart), false, pFront, parts, changed);
             }
         }
         show(ViewFrame{RunFrame::wave, &screen, changed, &parts});
     }
 
+    const StepFront front(run, study, study.LastStep());
     RECT changed{};
     parts.clear();
     for (const RECT& rc : study.Overlay(study.LastStep())) {
-        const BYTE code =
-            cells[size_t(rc.top / run.m_nCellHeight) * run.m_nCols + rc.left / run.m_nCellWidth];
-        Repaint(screen, view, label, rc, code, true, parts, changed);
+        repaintCell(int(rc.top / run.m_nCellHeight) * run.m_nCols + rc.left / run.m_nCellWidth,
+                    true, view.front ? &front : nullptr, parts, changed);
     }
     show(ViewFrame{RunFrame::last, &screen, changed, &parts});
 }

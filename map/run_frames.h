@@ -1,8 +1,10 @@
 // The frames of a recorded run as the map window shows them: the map as the run begins with
-// its old waves erased, one frame for each wave that adds its cells in the wave's grey, and the
-// map after the run with its path drawn.
+// its old waves erased, one frame for each wave that adds its cells in the wave's grey (each
+// step of another algorithm than Lee's its cells in their labels' greys), and the map after
+// the run with its path drawn.
 #pragma once
 
+#include <bitset>
 #include <functional>
 #include <vector>
 
@@ -20,8 +22,9 @@ struct RunFrame {
     // The smallest rectangle around every pixel that changed since the frame before (the first
     // frame: the whole picture); empty when nothing changed.
     RECT changed;
-    // A wave frame: the wave's code, which every pixel that changed now holds.
-    BYTE code;
+    // A wave frame: the codes its cells now hold (a wave of Lee's, its own number), which every
+    // pixel that changed holds.
+    std::bitset<256> codes;
     // The last frame: the path overlay, drawn over the pixels in PATH_COLOR; changed surrounds it.
     const std::vector<RECT>* path;
 };

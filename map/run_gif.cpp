@@ -1,9 +1,11 @@
 #include "map/run_gif.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "map/map_picture.h"
+#include "map/run_comparison.h"
 #include "map/run_frames.h"
 #include "map/run_recorder.h"
 #include "picture/gif_encoder.h"
@@ -53,8 +55,8 @@ std::vector<BYTE> ChangedPixels(const RunFrame& frame, int width, BYTE pathIndex
         const BYTE* in = frame.pixels + size_t(y) * width + rc.left;
         BYTE* out = pixels.data() + size_t(y - rc.top) * stride;
         for (size_t x = 0; x < stride; ++x) {
-            if (in[x] == frame.code) {
-                out[x] = frame.code;
+            if (frame.codes[in[x]]) {
+                out[x] = in[x];
             }
         }
     }
@@ -109,14 +111,16 @@ private:
     int m_nLast = -1;
 };
 
+// Shows frames of a view in order, as PlayRunView does.
+using ViewPlayer = std::function<void(const std::function<void(const ViewFrame&)>&)>;
+
 // The GIF of the frames of a view: each frame after the first holds only its changed rectangle,
 // the pixels that are as they were transparent.
-BOOL EncodeViewGif(const RunRecorder& run, int delayMs, const MapView& view,
-                   std::vector<BYTE>& gif) {
+BOOL EncodeViewGif(const ViewPlayer& play, int delayMs, std::vector<BYTE>& gif) {
     std::unique_ptr<GifEncoder> encoder;
     RgbImage previous;
     bool encoded = true;
-    PlayRunView(run, view, [&](const ViewFrame& frame) {
+    play([&](const ViewFrame& frame) {
         if (!encoded) {
             return;
         }
@@ -172,7 +176,7 @@ BOOL EncodeViewGif(const RunRecorder& run, int delayMs, const MapView& view,
 BOOL EncodeRunGif(const RunRecorder& run, int delayMs, const MapView& view,
                   std::vector<BYTE>& gif) {
     if (!IsBitmapView(view, LayoutOf(run))) {
-        return EncodeViewGif(run, delayMs, view, gif);
+        return EncodeViewGif([&](const auto& show) { PlayRunView(run, view, show); }, delayMs, gif);
     }
     const int width = run.m_nBitmapWidth;
     const GifPalette palette = PaletteOf(run.m_pPalette);
@@ -215,4 +219,10 @@ BOOL EncodeRunGif(const RunRecorder& run, int delayMs, const MapView& view,
         encoded = encoder.AddFrame(out);
     });
     return encoded && encoder.Finish(gif);
+}
+
+BOOL EncodeComparisonGif(const RunComparison& comparison, int delayMs, const MapView& view,
+                         PairLayout layout, std::vector<BYTE>& gif) {
+    return EncodeViewGif([&](const auto& show) { PlayComparison(comparison, view, layout, show); },
+                         delayMs, gif);
 }

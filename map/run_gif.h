@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "map/map_view.h"
+#include "map/run_pair.h"
 #include "platform/core/types.h"
 
+class RunComparison;
 class RunRecorder;
 
 // The GIF of the run recorded with frames: every frame but the last shows for delayMs (rounded up
@@ -18,3 +20,8 @@ class RunRecorder;
 // global colour table of its colours, each later one the rectangle that changed with a colour
 // table of its own holding its new colours; FALSE also when a frame has more than 255 colours.
 BOOL EncodeRunGif(const RunRecorder& run, int delayMs, const MapView& view, std::vector<BYTE>& gif);
+
+// The GIF of a comparison's frames (PlayComparison, map/run_comparison.h), encoded as the frames
+// of a view are, in any view: the bitmap's own too, since the pair's gap is no colour of its table.
+BOOL EncodeComparisonGif(const RunComparison& comparison, int delayMs, const MapView& view,
+                         PairLayout layout, std::vector<BYTE>& gif);

@@ -4,6 +4,10 @@
 #include "platform/core/file.h"
 
 void RunRecorder::RunCopyOf(CGridMap& map) {
+    RunCopyOf(map, map.m_algorithm);
+}
+
+void CopyMapAsStored(CGridMap& map, CGridMap& into) {
     CMemFile stored;
     {
         CArchive ar(&stored, CArchive::store);
@@ -11,7 +15,13 @@ void RunRecorder::RunCopyOf(CGridMap& map) {
     }
     CMemFile file(stored.Data());
     CArchive ar(&file, CArchive::load);
-    Serialize(ar);
+    into.Serialize(ar);
+}
+
+void RunRecorder::RunCopyOf(CGridMap& map, Algorithm algorithm) {
+    CopyMapAsStored(map, *this);
+    m_moveRule = map.m_moveRule;
+    m_algorithm = algorithm;
     FindPath();
 }
 

@@ -7,15 +7,23 @@
 #include "map/map.h"
 #include "map/run_study.h"
 
+// Makes into a copy of the map as its file holds it: cells, points, geometry and the waves the
+// cells hold. Throws CMemoryException when the copy does not fit.
+void CopyMapAsStored(CGridMap& map, CGridMap& into);
+
 class RunRecorder : public CGridMap {
 public:
     // Reads the map as its file holds it (so the copy is what korvel-solve reads from a stored
-    // map) and runs the search on it. Throws CMemoryException when the copy does not fit.
+    // map) and runs the search on it with the map's algorithm and moves. Throws CMemoryException
+    // when the copy does not fit, std::bad_alloc when the search does not.
     void RunCopyOf(CGridMap& map);
+    // The same with another algorithm than the map's.
+    void RunCopyOf(CGridMap& map, Algorithm algorithm);
 
-    // The cells each wave of the last run labelled, in order (the last one partial when the
-    // start was met, 0 when the waves ran out), as the engine recorded them.
-    const std::vector<int>& WaveCounts() const { return m_pWave->m_record.Counts(); }
+    // The cells each wave (each step of another algorithm than Lee's) of the last run labelled,
+    // in order (the last one partial when the start was met, 0 when the waves ran out), as the
+    // run recorded them.
+    const std::vector<int>& WaveCounts() const { return Study().WaveCounts(); }
     // The last run taken apart, step by step; the map must not change after the run.
     const RunStudy& Study() const;
 

@@ -7,23 +7,54 @@
 #include "map/map_picture.h"
 #include "platform/core/dib.h"
 #include "platform/core/rect.h"
+#include "search/lee_search.h"
 #include "wave/cell_codes.h"
 
 bool RunStudy::Take(const CGridMap& map) {
     Clear();
-    if (map.m_pCells == nullptr || map.m_pWave->m_record.WaveCount() == 0) {
+    if (map.m_pCells == nullptr) {
         return false;
     }
-    m_nTrace = std::max(map.m_nPathLength, 0);
+    const SearchRecord* pSearch = map.m_searchRecord.IsActive() ? &map.m_searchRecord : nullptr;
+    if (pSearch == nullptr && map.m_pWave->m_record.WaveCount() == 0) {
+        return false;
+    }
+    m_nTrace = int(map.PathCells().size());
     m_pMap = &map;
+    m_pSearch = pSearch;
     m_nStep = LastStep();
     return true;
 }
 
 void RunStudy::Clear() {
     m_pMap = nullptr;
+    m_pSearch = nullptr;
     m_nTrace = 0;
     m_nStep = 0;
+}
+
+Algorithm RunStudy::GetAlgorithm() const {
+    return m_pSearch != nullptr ? m_pSearch->GetAlgorithm() : Algorithm::Lee;
+}
+
+SearchCosts RunStudy::Costs() const {
+    if (!IsActive()) {
+        return SearchCosts{};
+    }
+    return SearchCosts{m_pMap->m_nPathLength, CellsUpToWave(WaveCount()), WaveCount(),
+                       PathBends(m_pMap->m_ptStart, m_pMap->PathCells()),
+                       m_pSearch != nullptr ? m_pSearch->BitsPerCell() : LEE_BITS_PER_CELL};
+}
+
+bool RunStudy::GaveUp() const {
+    return m_pSearch != nullptr && m_pSearch->GaveUp();
+}
+
+int RunStudy::WaveCount() const {
+    if (!IsActive()) {
+        return 0;
+    }
+    return m_pSearch != nullptr ? m_pSearch->StepCount() : Record().WaveCount();
 }
 
 int RunStudy::CellsOfWave(int k) const {
@@ -32,15 +63,24 @@ int RunStudy::CellsOfWave(int k) const {
 
 const std::vector<int>& RunStudy::WaveCounts() const {
     static const std::vector<int> NONE;
-    return IsActive() ? Record().Counts() : NONE;
+    if (!IsActive()) {
+        return NONE;
+    }
+    return m_pSearch != nullptr ? m_pSearch->Counts() : Record().Counts();
 }
 
 int RunStudy::CellsUpToWave(int k) const {
-    return IsActive() ? Record().CellsUpToWave(k) : 0;
+    if (!IsActive()) {
+        return 0;
+    }
+    return m_pSearch != nullptr ? m_pSearch->CellsUpToStep(k) : Record().CellsUpToWave(k);
 }
 
 std::span<const int> RunStudy::WaveCells(int k) const {
-    return IsActive() ? Record().WaveCells(k) : std::span<const int>();
+    if (!IsActive()) {
+        return {};
+    }
+    return m_pSearch != nullptr ? m_pSearch->StepCells(k) : Record().WaveCells(k);
 }
 
 const RunRecord& RunStudy::Record() const {
@@ -48,7 +88,7 @@ const RunRecord& RunStudy::Record() const {
 }
 
 POINT RunStudy::TraceCell(int i) const {
-    return m_pMap->m_path[std::clamp(i, 1, std::max(m_nTrace, 1)) - 1];
+    return m_pMap->PathCells()[size_t(std::clamp(i, 1, std::max(m_nTrace, 1)) - 1)];
 }
 
 void RunStudy::SetStep(int nStep) {
@@ -122,8 +162,52 @@ int RunStudy::TraceEndJump(int nStep) const {
 }
 
 BYTE RunStudy::ShownCode(int nStep, int x, int y) const {
-    const BYTE code = m_pMap->m_pCells[size_t(y) * m_pMap->m_nCols + x];
+    const int cell = y * m_pMap->m_nCols + x;
+    const BYTE code = m_pMap->m_pCells[size_t(cell)];
+    if (m_pSearch != nullptr) {
+        // The cells hold no label: a labelled cell shows its label's code from its step on.
+        const int k = m_pSearch->StepOf(cell);
+        return k > 0 && k <= ShownWave(nStep) ? m_pSearch->CodeOf(cell) : code;
+    }
     return IsWaveCode(code) && code > ShownWave(nStep) ? CELL_FREE : code;
+}
+
+BYTE RunStudy::WaveCellCode(int cell) const {
+    return m_pSearch != nullptr ? m_pSearch->CodeOf(cell) : m_pMap->m_pCells[size_t(cell)];
+}
+
+bool RunStudy::ShownLabel(int nStep, int x, int y, int& label) const {
+    if (m_pSearch == nullptr) {
+        return false;
+    }
+    const int cell = y * m_pMap->m_nCols + x;
+    const int k = m_pSearch->StepOf(cell);
+    if (k == 0 || k > ShownWave(nStep)) {
+        return false;
+    }
+    label = m_pSearch->LabelOf(cell);
+    return true;
+}
+
+bool RunStudy::ShowsTheMap(int nStep) const {
+    return m_pSearch == nullptr && nStep >= LastStep();
+}
+
+bool RunStudy::ShowsWaveCaption(int nStep) const {
+    return m_pSearch == nullptr && nStep > 0 && nStep <= WaveCount() && nStep < LastStep();
+}
+
+void RunStudy::FillBlock(std::vector<BYTE>& bits, int cell, BYTE code) const {
+    const CGridMap& map = *m_pMap;
+    const size_t stride = size_t(DibStride(map.m_nBitmapWidth, 8));
+    const int nBlockWidth = map.m_nCellWidth - map.m_nBorderX;
+    const int nBlockHeight = map.m_nCellHeight - map.m_nBorderY;
+    RECT rc;
+    map.GetCellBlock(cell % map.m_nCols, cell / map.m_nCols, &rc);
+    BYTE* row = bits.data() + size_t(rc.top) * stride + size_t(rc.left);
+    for (int y = 0; y < nBlockHeight; ++y, row += stride) {
+        std::memset(row, code, size_t(nBlockWidth));
+    }
 }
 
 void RunStudy::ComposeBits(int nStep, std::vector<BYTE>& bits) const {
@@ -131,20 +215,22 @@ void RunStudy::ComposeBits(int nStep, std::vector<BYTE>& bits) const {
     map.EnsureBitmap();
     const size_t stride = size_t(DibStride(map.m_nBitmapWidth, 8));
     bits.assign(map.m_pBits, map.m_pBits + stride * size_t(map.m_nBitmapHeight));
-    const int nBlockWidth = map.m_nCellWidth - map.m_nBorderX;
-    const int nBlockHeight = map.m_nCellHeight - map.m_nBorderY;
-    if (nBlockWidth <= 0 || nBlockHeight <= 0) {
+    if (map.m_nCellWidth - map.m_nBorderX <= 0 || map.m_nCellHeight - map.m_nBorderY <= 0) {
+        return;
+    }
+    if (m_pSearch != nullptr) {
+        // The map's bitmap shows no label: the cells of the waves shown get theirs.
+        for (int k = 1; k <= ShownWave(nStep); ++k) {
+            for (const int cell : WaveCells(k)) {
+                FillBlock(bits, cell, m_pSearch->CodeOf(cell));
+            }
+        }
         return;
     }
     // The cells of the waves not yet shown go back to free.
     for (int k = ShownWave(nStep) + 1; k <= WaveCount(); ++k) {
         for (const int cell : WaveCells(k)) {
-            RECT rc;
-            map.GetCellBlock(cell % map.m_nCols, cell / map.m_nCols, &rc);
-            BYTE* row = bits.data() + size_t(rc.top) * stride + size_t(rc.left);
-            for (int y = 0; y < nBlockHeight; ++y, row += stride) {
-                std::memset(row, CELL_FREE, size_t(nBlockWidth));
-            }
+            FillBlock(bits, cell, CELL_FREE);
         }
     }
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "map/map.h"
+#include "map/map_picture.h"
 #include "map/run_study.h"
+#include "map/step_front.h"
 #include "map/step_marker.h"
 #include "platform/core/rect.h"
 
@@ -44,14 +46,35 @@ std::vector<BYTE> StepCells(const CGridMap& map, const RunStudy& study, int nSte
     return StepCells(map, study, nStep, RECT{0, 0, map.m_nCols, map.m_nRows});
 }
 
+CellLayout StepLayout(const CGridMap& map, const RunStudy& study, const std::vector<BYTE>& cells) {
+    CellLayout layout = LayoutOf(map);
+    layout.cells = cells.data();
+    layout.search = study.SearchRun();
+    return layout;
+}
+
 // Only the cells the area meets are worked out: a large map's step, seen in part, costs what the
 // part shows.
 RgbImage ComposeStepView(const CGridMap& map, const RunStudy& study, int nStep, const MapView& view,
                          const RECT& area) {
-    CellLayout layout = LayoutOf(map);
-    const std::vector<BYTE> cells = StepCells(map, study, nStep, CellsMeeting(layout, view, area));
-    layout.cells = cells.data();
-    return ComposeView(layout, view, area, study.Overlay(nStep));
+    const RECT range = CellsMeeting(LayoutOf(map), view, area);
+    const std::vector<BYTE> cells = StepCells(map, study, nStep, range);
+    const CellLayout layout = StepLayout(map, study, cells);
+    const std::vector<RECT> overlay = study.Overlay(nStep);
+    RgbImage image = ComposeView(layout, view, area, overlay);
+    if (view.front) {
+        PaintStepFront(image, POINT{area.left, area.top}, layout, view,
+                       StepFront(map, study, nStep), range, overlay);
+    }
+    return image;
+}
+
+RgbImage ComposeRunEnd(const CGridMap& map, const RunStudy& study, const MapView& view) {
+    if (!study.IsActive() || (!view.front && study.ShowsTheMap(study.LastStep()))) {
+        return ComposePicture(map, view);
+    }
+    const SIZE size = ViewSize(view, LayoutOf(map));
+    return ComposeStepView(map, study, study.LastStep(), view, RECT{0, 0, size.cx, size.cy});
 }
 
 RgbImage ComposeStudiedStep(const CGridMap& map, const RunStudy& study, int nStep,

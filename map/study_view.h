@@ -19,13 +19,21 @@ std::vector<BYTE> StepCells(const CGridMap& map, const RunStudy& study, int nSte
 std::vector<BYTE> StepCells(const CGridMap& map, const RunStudy& study, int nStep,
                             const RECT& range);
 
+// The layout of the map with the cells of a step (StepCells), which it points at: for a run of
+// another algorithm than Lee's with its record, so that the labelled cells show its numbers.
+CellLayout StepLayout(const CGridMap& map, const RunStudy& study, const std::vector<BYTE>& cells);
+
 // The part area (picture pixels of the view) of the picture of the step, with the step's
-// overlay: at the last step the view's picture of the map as the run left it. What frames and
-// exports of a step show.
+// overlay and, when the view asks for them, the front view's marks (map/step_front.h): at the last
+// step the view's picture of the map as the run left it. What frames and exports of a step show.
 RgbImage ComposeStepView(const CGridMap& map, const RunStudy& study, int nStep, const MapView& view,
                          const RECT& area);
-// The same with the marker (map/step_marker.h) on the cell the step picks out: what the window
-// and the page show while a run is studied.
+// The whole picture of the map as its run left it, as korvel-solve --png writes it: the study's
+// last step where the view asks for the front view's marks or the run's labels are not in the
+// map's cells (another algorithm than Lee's), else ComposePicture (map/map_picture.h).
+RgbImage ComposeRunEnd(const CGridMap& map, const RunStudy& study, const MapView& view);
+// ComposeStepView with the marker (map/step_marker.h) on the cell the step picks out: what the
+// window and the page show while a run is studied.
 RgbImage ComposeStudiedStep(const CGridMap& map, const RunStudy& study, int nStep,
                             const MapView& view, const RECT& area);
 

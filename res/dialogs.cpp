@@ -122,7 +122,12 @@ constexpr std::array<DialogControl, 3> RandomEndAndButtons(int y) {
     }};
 }
 
-constexpr auto MAZE = Join(GENERATED_MAP, RandomEndAndButtons(70));
+constexpr auto MAZE =
+    Join(GENERATED_MAP, RandomEndAndButtons(70),
+         std::array<DialogControl, 1>{{
+             // What the maze promises under the rule of moves in force, told by the dialog.
+             {C::Label, IDC_MAZE_ROUTES, nullptr, 10, 86, 169, 32, SS_NOPREFIX},
+         }});
 
 constexpr auto RANDOM_WALLS =
     Join(GENERATED_MAP,
@@ -139,6 +144,13 @@ constexpr DialogControl EXPORT_SCALE[] = {
     {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
 };
 
+constexpr DialogControl COMPARE[] = {
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Рядом с алгоритмом карты:"), 10, 10, 110, 8},
+    {C::ComboBox, IDC_COMPARE_ALGORITHM, nullptr, 10, 20, 110, 111, LIST},
+    {C::PushButton, IDOK, AFX_TEXT("Dialog", "OK"), 129, 7, 50, 14, DEF_BUTTON},
+    {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
+};
+
 }  // namespace
 
 const DialogTemplate g_dlgAboutBox{
@@ -147,12 +159,15 @@ const DialogTemplate g_dlgSizes{IDD_SIZES, AFX_TEXT("Dialog", "Размеры"),
                                 SIZES};
 const DialogTemplate g_dlgDelay{
     IDD_DELAY, AFX_TEXT("Dialog", "Введите задержку:"), 186, 95, FONT, POINTS, DELAY};
-const DialogTemplate g_dlgMaze{IDD_MAZE, AFX_TEXT("Dialog", "Лабиринт"), 186, 88, FONT, POINTS,
+const DialogTemplate g_dlgMaze{IDD_MAZE, AFX_TEXT("Dialog", "Лабиринт"), 186, 124, FONT, POINTS,
                                MAZE};
 const DialogTemplate g_dlgRandomWalls{
     IDD_RANDOM_WALLS, AFX_TEXT("Dialog", "Случайные стены"), 186, 118, FONT, POINTS, RANDOM_WALLS};
 const DialogTemplate g_dlgExportScale{
     IDD_EXPORT_SCALE, AFX_TEXT("Dialog", "Масштаб"), 186, 50, FONT, POINTS, EXPORT_SCALE};
+const DialogTemplate g_dlgCompare{
+    IDD_COMPARE, AFX_TEXT("Dialog", "Сравнить"), 186, 50, FONT, POINTS, COMPARE};
 
 const std::initializer_list<const DialogTemplate*> g_dialogs = {
-    &g_dlgAboutBox, &g_dlgSizes, &g_dlgDelay, &g_dlgMaze, &g_dlgRandomWalls, &g_dlgExportScale};
+    &g_dlgAboutBox,    &g_dlgSizes,       &g_dlgDelay,  &g_dlgMaze,
+    &g_dlgRandomWalls, &g_dlgExportScale, &g_dlgCompare};

@@ -12,6 +12,7 @@ constexpr UINT IDD_DELAY = 135;
 constexpr UINT IDD_MAZE = 140;
 constexpr UINT IDD_RANDOM_WALLS = 141;
 constexpr UINT IDD_EXPORT_SCALE = 142;
+constexpr UINT IDD_COMPARE = 143;
 
 constexpr int IDC_MAP_WIDTH = 1000;
 constexpr int IDC_MAP_HEIGHT = 1001;
@@ -23,12 +24,19 @@ constexpr int IDC_SEED = 1010;
 constexpr int IDC_DENSITY = 1011;
 constexpr int IDC_SCALE = 1012;
 constexpr int IDC_RANDOM_END = 1013;
+constexpr int IDC_MAZE_ROUTES = 1014;
+constexpr int IDC_COMPARE_ALGORITHM = 1015;
 
 // How a search run ended, for the status bar.
 constexpr UINT IDS_RUN_FOUND = 200;
 constexpr UINT IDS_RUN_NO_ROUTE = 201;
 constexpr UINT IDS_RUN_LIMIT = 202;
 constexpr UINT IDS_RUN_STOPPED = 203;
+// What a run of another algorithm than Lee's cost: its name and the path's length, the cells
+// labelled, the steps, the bends and the bits a cell; without a route; given up at its limit.
+constexpr UINT IDS_RUN_COSTS = 205;
+constexpr UINT IDS_RUN_COSTS_NO_ROUTE = 206;
+constexpr UINT IDS_RUN_GAVE_UP = 207;
 // The caption the map window writes over its top-left corner after each wave; %d: the wave.
 constexpr UINT IDS_WAVE_CAPTION = 204;
 // korvel's usage on the command line, and the line after a usage error that points to it.
@@ -39,6 +47,10 @@ constexpr UINT IDS_MAZE_MADE = 213;
 constexpr UINT IDS_WALLS_MADE = 214;
 // A generated map's message when its pitch had to change; %1 the message, %2 x %3 the pitch.
 constexpr UINT IDS_PITCH_FITTED = 215;
+// What the Maze dialog says a maze holds under the rule of moves: one route between any two
+// cells, or one route of side moves that the diagonals cut at every turn.
+constexpr UINT IDS_MAZE_ONE_ROUTE = 216;
+constexpr UINT IDS_MAZE_CUTS_TURNS = 217;
 // The export dialogs: their titles and file types.
 constexpr UINT IDS_EXPORT_PICTURE = 250;
 constexpr UINT IDS_EXPORT_ANIMATION = 251;
@@ -63,6 +75,11 @@ constexpr UINT IDS_HELP_COLOUR_FREE = 276;
 constexpr UINT IDS_HELP_COLOUR_WALL = 277;
 constexpr UINT IDS_HELP_COLOUR_PATH = 278;
 constexpr UINT IDS_HELP_COLOUR_GAP = 279;
+// The help's pages of the move rules and of the Lee family.
+constexpr UINT IDS_HELP_RULES_TITLE = 281;
+constexpr UINT IDS_HELP_RULES = 282;
+constexpr UINT IDS_HELP_FAMILY_TITLE = 283;
+constexpr UINT IDS_HELP_FAMILY = 284;
 
 // The study of a finished run: the step shown (the wave that reached the start point in words
 // of its own) and why the back-trace took its cell.
@@ -70,6 +87,25 @@ constexpr UINT IDS_STEP_WAVE = 232;
 constexpr UINT IDS_STEP_TRACE = 233;
 constexpr UINT IDS_TRACE_WHY = 234;
 constexpr UINT IDS_STEP_WAVE_MET = 235;
+// A step of a run of another algorithm than Lee's, and the one that reached the start point.
+constexpr UINT IDS_STEP_SEARCH = 236;
+constexpr UINT IDS_STEP_SEARCH_MET = 237;
+// The steps of the two runs of a comparison, each told short.
+constexpr UINT IDS_STEP_PAIR = 238;
+constexpr UINT IDS_STEP_SHORT_WAVE = 239;
+constexpr UINT IDS_STEP_SHORT_SEARCH = 245;
+constexpr UINT IDS_STEP_SHORT_TRACE = 246;
+// The Compare dialog's first item: no second algorithm.
+constexpr UINT IDS_COMPARE_NONE = 247;
+
+// The pseudo-code of each search, a line a step of its run can point at.
+constexpr UINT IDS_PSEUDO_CODE_LEE = 290;
+constexpr UINT IDS_PSEUDO_CODE_BIDIRECTIONAL = 291;
+constexpr UINT IDS_PSEUDO_CODE_HADLOCK = 292;
+constexpr UINT IDS_PSEUDO_CODE_ASTAR = 293;
+constexpr UINT IDS_PSEUDO_CODE_SOUKUP = 294;
+constexpr UINT IDS_PSEUDO_CODE_MIKAMI = 295;
+constexpr UINT IDS_PSEUDO_CODE_AKERS = 296;
 
 // 300 and on: the status bar's panes, whose identifiers stand with their table
 // (app/status_panes.h).

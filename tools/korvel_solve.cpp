@@ -1,6 +1,7 @@
 // korvel-solve: reads map files, runs the search on each with no window and no pause, and
-// prints the result and the path, as two lines or as JSON. Optionally places the points first
-// and writes the map after the run, its picture, and the run as an animation or its frames.
+// prints the result and the path, as two lines or as JSON, or what each of several algorithms'
+// runs cost. Optionally places the points first and writes the map after the run, its
+// picture, and the run as an animation or its frames.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,11 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "map/run_comparison.h"
 #include "map/run_recorder.h"
 #include "platform/core/control_bytes.h"
+#include "search/mikami_tabuchi_search.h"
 #include "tools/new_map.h"
 #include "tools/picture_budget.h"
 #include "tools/place_points.h"
+#include "tools/solve_compare.h"
 #include "tools/solve_json.h"
 #include "tools/solve_options.h"
 #include "tools/solve_output_table.h"
@@ -41,8 +45,8 @@ std::string StandardOutput() {
 
 void PrintLines(const CGridMap& map) {
     std::printf("result: %d\npath:", map.m_nPathLength);
-    for (int i = 0; i < map.m_nPathLength; ++i) {
-        std::printf(" %d,%d", int(map.m_path[i].x), int(map.m_path[i].y));
+    for (const POINT& cell : map.PathCells()) {
+        std::printf(" %d,%d", int(cell.x), int(cell.y));
     }
     std::printf("\n");
 }
@@ -65,6 +69,24 @@ std::string ShownName(const std::string& path, const SolveOptions& options) {
     return path == STANDARD_STREAM ? SolveText(AFX_TEXT("KorvelSolve", "standard input")) : path;
 }
 
+// The map run by its own algorithm and by the one --compare names, their pictures side by side
+// and then what both cost, unless an output takes standard output.
+void SolveComparison(RunRecorder& map, const SolveOptions& options) {
+    RunComparison comparison;
+    comparison.RunCopiesOf(map, options.compare.front());
+    for (const SolveOutput& output : SolveOutputs()) {
+        const std::string& path = options.*output.path;
+        if (!path.empty()) {
+            output.writeComparison(comparison, options, path);
+        }
+    }
+    if (!options.WritesStandardOutput()) {
+        const std::string costs =
+            options.json ? CompareJson(comparison) + "\n" : CompareLines(comparison);
+        std::fputs(costs.c_str(), stdout);
+    }
+}
+
 // Reads (or with --new makes), solves and prints one map and writes what was asked; throws on
 // any failure.
 void Solve(const std::string& file, const SolveOptions& options) {
@@ -76,12 +98,31 @@ void Solve(const std::string& file, const SolveOptions& options) {
         seed = MakeNewMap(run, options);
     }
     PlacePoints(run, options.start, options.end);
+    run.m_moveRule = options.Moves();
+    run.m_algorithm = options.RunAlgorithm();
     CheckPictureBudget(run, options);
+    if (!options.compare.empty() && options.DrawsView()) {
+        SolveComparison(run, options);
+        return;
+    }
+    if (!options.compare.empty()) {
+        const std::string costs = options.json ? CompareJson(run, options.compare) + "\n"
+                                               : CompareLines(run, options.compare);
+        std::fputs(costs.c_str(), stdout);
+        return;
+    }
     run.FindPath();
+    if (run.Study().GaveUp()) {
+        const std::string said = SolveText(
+            AFX_TEXT("KorvelSolve", "%1 gave up: a level of its lines has more than %2 cells"),
+            {std::string(AlgorithmName(run.m_algorithm)), std::to_string(MAX_LINE_CELLS)});
+        std::fprintf(stderr, "korvel-solve: %s: %s\n", ShownName(file, options).c_str(),
+                     said.c_str());
+    }
     // An output sent to standard output has it to itself. The JSON line comes once the outputs
     // are written, so that a map whose output fails gets its error line alone.
     if (options.json && !options.WritesStandardOutput()) {
-        const std::string line = RunJson(file, run, seed);
+        const std::string line = RunJson(file, run, seed, options.moves, options.algorithm);
         WriteOutputs(run, options);
         std::printf("%s\n", line.c_str());
         return;

@@ -12,8 +12,9 @@ std::uint32_t MakeNewMap(CGridMap& map, const SolveOptions& options) {
     const std::uint32_t seed = options.seed.value_or(NewSeed());
     const GeneratedMap made =
         options.newKind == "maze"
-            ? GenerateMaze(cols, rows, seed)
-            : GenerateRandomWalls(cols, rows, options.density.value_or(DEFAULT_WALL_DENSITY), seed);
+            ? GenerateMaze(cols, rows, seed, EndPlacement::Corner, options.Moves())
+            : GenerateRandomWalls(cols, rows, options.density.value_or(DEFAULT_WALL_DENSITY), seed,
+                                  EndPlacement::Corner, options.Moves());
     const int pitch = options.pitch.value_or(TextMapPitch(cols, rows));
     const int gap = TextMapGap(pitch);
     map.PutDrawing(GeneratedDrawing(made, pitch, pitch, gap, gap));

@@ -4,12 +4,58 @@
 
 #include "map/map.h"
 #include "map/map_view.h"
+#include "map/run_pair.h"
 #include "tools/solve_options.h"
 #include "tools/solve_texts.h"
 
+namespace {
+
+bool Fits(SIZE size) {
+    return size.cx <= MAX_PICTURE_SIDE && size.cy <= MAX_PICTURE_SIDE &&
+           (long long)size.cx * size.cy <= MAX_PICTURE_PIXELS;
+}
+
+// The picture of a comparison: the map's twice, side by side.
+SIZE PairedSize(const CellLayout& layout, int scale) {
+    MapView view;
+    view.scale = scale;
+    const SIZE size = ViewSize(view, layout);
+    return PairSize(size, size, PairLayout::sideBySide);
+}
+
+void CheckComparisonBudget(const CellLayout& layout, const SolveOptions& options) {
+    const SIZE size = PairedSize(layout, options.view.scale);
+    if (Fits(size)) {
+        return;
+    }
+    int scale = options.view.scale;
+    while (scale > MIN_VIEW_SCALE && !Fits(PairedSize(layout, scale))) {
+        --scale;
+    }
+    const std::string said = SolveText(
+        AFX_TEXT("KorvelSolve",
+                 "a comparison draws the map twice side by side, a picture of %1 x %2 pixels, "
+                 "more than a picture may have (%3 a side, %4 in all)"),
+        {std::to_string(size.cx), std::to_string(size.cy), std::to_string(MAX_PICTURE_SIDE),
+         std::to_string(MAX_PICTURE_PIXELS)});
+    throw ScaleError(
+        Fits(PairedSize(layout, scale))
+            ? said + SolveText(AFX_TEXT("KorvelSolve", "; the largest scale that fits it is %1"),
+                               {std::to_string(scale)})
+            : said);
+}
+
+}  // namespace
+
 void CheckPictureBudget(const CGridMap& map, const SolveOptions& options) {
     const CellLayout layout = LayoutOf(map);
-    if (!options.DrawsView() || ViewFits(options.view, layout)) {
+    if (!options.DrawsView()) {
+        return;
+    }
+    if (ViewFits(options.view, layout)) {
+        if (!options.compare.empty()) {
+            CheckComparisonBudget(layout, options);
+        }
         return;
     }
     const SIZE size = ViewSize(options.view, layout);

@@ -16,5 +16,6 @@ public:
 };
 
 // Throws ScaleError when an output drawn in the view is asked for and the view's picture of the
-// map is larger than MAX_PICTURE_SIDE a side or MAX_PICTURE_PIXELS in all.
+// map is larger than MAX_PICTURE_SIDE a side or MAX_PICTURE_PIXELS in all; with --compare, when
+// the two maps side by side are.
 void CheckPictureBudget(const CGridMap& map, const SolveOptions& options);

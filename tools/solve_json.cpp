@@ -19,10 +19,11 @@ std::string Dump(const nlohmann::ordered_json& object) {
 }  // namespace
 
 std::string RunJson(const std::string& file, const RunRecorder& run,
-                    std::optional<std::uint32_t> seed) {
+                    std::optional<std::uint32_t> seed, std::optional<MoveRule> moves,
+                    std::optional<Algorithm> algorithm) {
     nlohmann::ordered_json path = nlohmann::ordered_json::array();
-    for (int i = 0; i < run.m_nPathLength; ++i) {
-        path.push_back(Cell(run.m_path[i]));
+    for (const POINT& cell : run.PathCells()) {
+        path.push_back(Cell(cell));
     }
     nlohmann::ordered_json object;
     if (seed) {
@@ -35,6 +36,12 @@ std::string RunJson(const std::string& file, const RunRecorder& run,
     object["rows"] = run.m_nRows;
     object["start"] = Cell(run.m_ptStart);
     object["end"] = Cell(run.m_ptEnd);
+    if (moves) {
+        object["moves"] = MoveRuleName(*moves);
+    }
+    if (algorithm) {
+        object["algorithm"] = AlgorithmName(*algorithm);
+    }
     object["result"] = run.m_nPathLength;
     object["path"] = std::move(path);
     object["waves"] = run.WaveCounts();

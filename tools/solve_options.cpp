@@ -11,6 +11,7 @@
 #include "map/map.h"
 #include "map/map_generator.h"
 #include "map/text_map.h"
+#include "tools/solve_compare.h"
 #include "tools/solve_output_table.h"
 #include "tools/solve_texts.h"
 
@@ -122,7 +123,7 @@ struct SolveSetting {
     const char* usage;
 };
 
-const std::array<SolveSetting, 13> SOLVE_SETTINGS{{
+const std::array<SolveSetting, 17> SOLVE_SETTINGS{{
     {"--start", "X,Y",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseCell("--start", value, options.start, error);
@@ -196,6 +197,34 @@ const std::array<SolveSetting, 13> SOLVE_SETTINGS{{
      },
      AFX_TEXT("KorvelSolve",
               "show the texts in English (en), Russian (ru), or as they stand (none)")},
+    {"--moves", "RULE",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         options.moves = ParseMoveRule(value);
+         if (!options.moves) {
+             error = SolveText(AFX_TEXT("KorvelSolve", "--moves takes 8, 8-strict or 4, not '%1'"),
+                               {value});
+         }
+         return options.moves.has_value();
+     },
+     AFX_TEXT("KorvelSolve", "move by RULE: 8 (default), 8-strict or 4 (see below)")},
+    {"--algorithm", "NAME",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         options.algorithm = ParseAlgorithm(value);
+         if (!options.algorithm) {
+             error = SolveText(AFX_TEXT("KorvelSolve", "--algorithm takes %1, not '%2'"),
+                               {std::string(ALGORITHM_NAMES), value});
+         }
+         return options.algorithm.has_value();
+     },
+     AFX_TEXT("KorvelSolve", "search with the algorithm NAME (default lee, see below)")},
+    {"--compare", "LIST",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         return ParseAlgorithmList(value, options.compare, error);
+     },
+     AFX_TEXT("KorvelSolve", "run each algorithm of LIST (a,b,...), print what each cost")},
+    {"--front", nullptr,
+     [](const char*, SolveOptions& options, std::string&) { return options.view.front = true; },
+     AFX_TEXT("KorvelSolve", "draw each wave's front and the arrows of the trace back")},
 }};
 
 std::string NeedsAValue(const char* option) {
@@ -405,6 +434,10 @@ bool CheckOutputs(const SolveOptions& options, std::string& error) {
                           {OptionsOf(drawn)});
         return false;
     }
+    if (!options.DrawsView() && options.view.front) {
+        error = SolveText(AFX_TEXT("KorvelSolve", "--front needs %1"), {OptionsOf(drawn)});
+        return false;
+    }
     if (options.maps.size() > 1) {
         for (const SolveOutput& output : outputs) {
             if (output.oneMapOnly && !(options.*output.path).empty()) {
@@ -417,8 +450,40 @@ bool CheckOutputs(const SolveOptions& options, std::string& error) {
     return true;
 }
 
+// --compare runs several algorithms and prints their costs; with one algorithm and a picture of
+// it asked for, it draws the map's own run beside that one's.
+bool CheckCompare(const SolveOptions& options, std::string& error) {
+    if (options.compare.empty()) {
+        return true;
+    }
+    const auto undrawn = [](const SolveOutput& output) {
+        return output.writeComparison == nullptr;
+    };
+    if (Asks(options, undrawn)) {
+        error = SolveText(
+            AFX_TEXT("KorvelSolve", "--compare prints what each run cost: %1 does not go with it"),
+            {OptionsOf(undrawn)});
+        return false;
+    }
+    const auto drawn = [](const SolveOutput& output) { return output.writeComparison != nullptr; };
+    const bool drawing = Asks(options, drawn);
+    if (drawing && options.compare.size() > 1) {
+        error = SolveText(AFX_TEXT("KorvelSolve",
+                                   "%1 of a comparison draws two runs side by side: --compare "
+                                   "takes one algorithm with it, not %2"),
+                          {OptionsOf(drawn), std::to_string(options.compare.size())});
+        return false;
+    }
+    if (options.algorithm && !drawing) {
+        error = SolveText(AFX_TEXT(
+            "KorvelSolve", "--compare names its algorithms: --algorithm does not go with it"));
+        return false;
+    }
+    return true;
+}
+
 bool CheckCombination(const SolveOptions& options, std::string& error) {
-    if (!CheckNewMap(options, error)) {
+    if (!CheckNewMap(options, error) || !CheckCompare(options, error)) {
         return false;
     }
     if (options.maps.empty() && options.newKind.empty()) {
@@ -509,6 +574,19 @@ void PrintUsage(std::FILE* out) {
     PrintOption(out, "-h, --help", nullptr, AFX_TEXT("KorvelSolve", "print this help"));
     PrintOption(out, "--version", nullptr, AFX_TEXT("KorvelSolve", "print the version"));
     std::fputs(SolveText(AFX_TEXT("KorvelSolve",
+                                  "With --png, --gif or --frames, --compare takes one algorithm "
+                                  "and draws its run\n"
+                                  "right of the map's own (--algorithm, default lee), the two "
+                                  "stepping together.\n"))
+                   .c_str(),
+               out);
+    std::fputs(SolveText(AFX_TEXT("KorvelSolve",
+                                  "Rules: 8 is the eight neighbours, a diagonal open unless both "
+                                  "side cells of its\n"
+                                  "corner are walls; 8-strict opens it only when neither is; 4 is "
+                                  "the four sides.\n"
+                                  "Algorithms: lee, bidirectional, hadlock, astar, soukup, mikami "
+                                  "and akers.\n"
                                   "Options take their value as --opt VALUE or --opt=VALUE.\n"
                                   "Exit status: 0 after a run, 1 on a usage error, 2 when a map is "
                                   "refused or a file\n"

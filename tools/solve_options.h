@@ -10,6 +10,8 @@
 
 #include "map/map_view.h"
 #include "platform/core/types.h"
+#include "search/route_search.h"
+#include "wave/move_rule.h"
 
 // "-" as a map is standard input, as an output standard output.
 inline constexpr const char* STANDARD_STREAM = "-";
@@ -31,6 +33,11 @@ struct SolveOptions {
     std::optional<int> density;
     std::optional<int> pitch;
     MapView view;  // --scale, --readable, --numbers: how the pictures show the map
+    // --moves and --algorithm: the run's rule and search, the engine's own when not given
+    std::optional<MoveRule> moves;
+    std::optional<Algorithm> algorithm;
+    // --compare: the algorithms run one after another on each map instead of the one run
+    std::vector<Algorithm> compare;
     bool json = false;
     bool help = false;
     bool version = false;
@@ -40,6 +47,8 @@ struct SolveOptions {
     // Whether an output drawn in the view (--scale, --readable, --numbers) is asked for.
     bool DrawsView() const;
     int DelayMs() const;
+    MoveRule Moves() const { return moves.value_or(MoveRule::Eight); }
+    Algorithm RunAlgorithm() const { return algorithm.value_or(Algorithm::Lee); }
 };
 
 // Reads the arguments, in the GNU forms (--opt value, --opt=value, options after the maps,

@@ -1,5 +1,6 @@
 #include "tools/solve_output_table.h"
 
+#include "map/run_comparison.h"
 #include "map/run_recorder.h"
 #include "platform/core/text.h"
 #include "tools/solve_outputs.h"
@@ -11,6 +12,7 @@ const SolveOutput SOLVE_OUTPUTS[] = {
      .path = &SolveOptions::outPath,
      .write = [](RunRecorder& run, const SolveOptions&,
                  const std::string& path) { StoreMap(run, path); },
+     .writeComparison = nullptr,
      .oneMapOnly = true,
      .drawsView = false,
      .timed = false,
@@ -21,6 +23,10 @@ const SolveOutput SOLVE_OUTPUTS[] = {
      .path = &SolveOptions::pngPath,
      .write = [](RunRecorder& run, const SolveOptions& options,
                  const std::string& path) { StorePicture(run, options.view, path); },
+     .writeComparison =
+         [](const RunComparison& comparison, const SolveOptions& options, const std::string& path) {
+             StoreComparisonPicture(comparison, options.view, path);
+         },
      .oneMapOnly = true,
      .drawsView = true,
      .timed = false,
@@ -31,6 +37,10 @@ const SolveOutput SOLVE_OUTPUTS[] = {
      .path = &SolveOptions::gifPath,
      .write = [](RunRecorder& run, const SolveOptions& options,
                  const std::string& path) { StoreGif(run, options.DelayMs(), options.view, path); },
+     .writeComparison =
+         [](const RunComparison& comparison, const SolveOptions& options, const std::string& path) {
+             StoreComparisonGif(comparison, options.DelayMs(), options.view, path);
+         },
      .oneMapOnly = true,
      .drawsView = true,
      .timed = true,
@@ -41,6 +51,10 @@ const SolveOutput SOLVE_OUTPUTS[] = {
      .path = &SolveOptions::framesDir,
      .write = [](RunRecorder& run, const SolveOptions& options,
                  const std::string& path) { StoreFrames(run, options.view, path); },
+     .writeComparison =
+         [](const RunComparison& comparison, const SolveOptions& options, const std::string& path) {
+             StoreComparisonFrames(comparison, options.view, path);
+         },
      .oneMapOnly = true,
      .drawsView = true,
      .timed = false,

@@ -9,12 +9,17 @@
 
 #include "tools/solve_options.h"
 
+class RunComparison;
 class RunRecorder;
 
 struct SolveOutput {
     const char* option;               // "--png", or "-o" for an output with a letter only
     std::string SolveOptions::*path;  // where its value goes; empty when not asked for
     void (*write)(RunRecorder& run, const SolveOptions& options, const std::string& path);
+    // What writes it of a comparison (--compare with one algorithm): the two runs side by side;
+    // null for an output that has no picture of one.
+    void (*writeComparison)(const RunComparison& comparison, const SolveOptions& options,
+                            const std::string& path);
     bool oneMapOnly;       // a usage error with several maps
     bool drawsView;        // drawn in the view that --scale, --readable and --numbers set
     bool timed;            // its frames show for the time --delay gives

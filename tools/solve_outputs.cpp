@@ -6,15 +6,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 #include <vector>
 
 #include "map/map.h"
-#include "map/map_picture.h"
+#include "map/run_comparison.h"
 #include "map/run_frames.h"
 #include "map/run_gif.h"
 #include "map/run_recorder.h"
+#include "map/study_view.h"
 #include "picture/png_encoder.h"
 #include "picture/png_frame_encoder.h"
 #include "platform/core/archive.h"
@@ -178,8 +180,8 @@ void StoreMap(CGridMap& map, const std::string& path) {
     Write(path, file.Data());
 }
 
-void StorePicture(const CGridMap& map, const MapView& view, const std::string& path) {
-    StorePng(ComposePicture(map, view), path);
+void StorePicture(const RunRecorder& run, const MapView& view, const std::string& path) {
+    StorePng(ComposeRunEnd(run, run.Study(), view), path);
 }
 
 void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const std::string& path) {
@@ -190,16 +192,47 @@ void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const st
     Write(path, gif);
 }
 
-void StoreFrames(const RunRecorder& run, const MapView& view, const std::string& directory) {
+namespace {
+
+// The frames a player shows, as directory/0000.png, 0001.png, ...
+void StoreViewFrames(const std::function<void(const std::function<void(const ViewFrame&)>&)>& play,
+                     const std::string& directory) {
     FramesFolder folder(directory);
     PngFrameEncoder encoder;
     std::vector<BYTE> png;
     int number = 0;
-    PlayRunView(run, view, [&](const ViewFrame& frame) {
+    play([&](const ViewFrame& frame) {
         if (!encoder.Encode(*frame.screen, *frame.parts, png)) {
             throw std::bad_alloc();
         }
         folder.Store(number++, png);
     });
     folder.Commit();
+}
+
+}  // namespace
+
+void StoreFrames(const RunRecorder& run, const MapView& view, const std::string& directory) {
+    StoreViewFrames([&](const auto& show) { PlayRunView(run, view, show); }, directory);
+}
+
+void StoreComparisonPicture(const RunComparison& comparison, const MapView& view,
+                            const std::string& path) {
+    StorePng(ComposeComparisonEnd(comparison, view, PairLayout::sideBySide), path);
+}
+
+void StoreComparisonGif(const RunComparison& comparison, int delayMs, const MapView& view,
+                        const std::string& path) {
+    std::vector<BYTE> gif;
+    if (!EncodeComparisonGif(comparison, delayMs, view, PairLayout::sideBySide, gif)) {
+        throw std::bad_alloc();
+    }
+    Write(path, gif);
+}
+
+void StoreComparisonFrames(const RunComparison& comparison, const MapView& view,
+                           const std::string& directory) {
+    StoreViewFrames(
+        [&](const auto& show) { PlayComparison(comparison, view, PairLayout::sideBySide, show); },
+        directory);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 class CGridMap;
+class RunComparison;
 class RunRecorder;
 
 // A file that could not be read or written, with the reason as the user reads it.
@@ -43,11 +44,22 @@ void LoadMap(CGridMap& map, const std::string& path);
 
 // The map after the run, as Save writes it.
 void StoreMap(CGridMap& map, const std::string& path);
-// The picture the map window shows at scroll (0, 0) in the view.
-void StorePicture(const CGridMap& map, const MapView& view, const std::string& path);
+// The picture the map window shows at scroll (0, 0) in the view after the recorded run
+// (ComposeRunEnd, map/study_view.h): the run's last step, with the labels of another algorithm
+// than Lee's, which the cells do not hold.
+void StorePicture(const RunRecorder& run, const MapView& view, const std::string& path);
 // The recorded run as an animated GIF in the view, each frame but the last shown for delayMs.
 void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const std::string& path);
 // The recorded run's frames in the view as directory/0000.png, 0001.png, ..., in place of the
 // frames it held; the directory is made when it does not exist, and refused when it holds
 // anything else. A failure leaves the directory as it was.
 void StoreFrames(const RunRecorder& run, const MapView& view, const std::string& directory);
+
+// The same three of a comparison (map/run_comparison.h): its two runs side by side, the map's
+// own algorithm on the left.
+void StoreComparisonPicture(const RunComparison& comparison, const MapView& view,
+                            const std::string& path);
+void StoreComparisonGif(const RunComparison& comparison, int delayMs, const MapView& view,
+                        const std::string& path);
+void StoreComparisonFrames(const RunComparison& comparison, const MapView& view,
+                           const std::string& directory);

@@ -10,6 +10,7 @@ CWave::CWave(int nCols, int nRows)
       m_nCount(0),
       m_pFront(nullptr),
       m_bStopped(FALSE),
+      m_moveRule(MoveRule::Eight),
       m_dir{{0, -1}, {-1, 0}, {1, 0}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
       m_offset{-nCols, -1, 1, nCols, -nCols - 1, -nCols + 1, nCols - 1, nCols + 1},
       m_pMap(nullptr),
@@ -58,16 +59,32 @@ inline bool ReachSide(BYTE* n, BYTE wave, const BYTE* base, int*& write, int& op
     return true;
 }
 
-// A diagonal neighbour, reached only through an open side of its corner. Returns false when it
+// Whether the rule opens a diagonal whose corner's sides are the bits of mask, given the open
+// sides: one of them is enough under Eight, EightStrict needs both, Four opens none. Called with
+// a constant rule in the waves' loop, where it folds to one test.
+inline bool CornerOpen(MoveRule rule, int open, int mask) {
+    switch (rule) {
+        case MoveRule::Eight:
+            return (open & mask) != 0;
+        case MoveRule::EightStrict:
+            return (open & mask) == mask;
+        case MoveRule::Four:
+            break;
+    }
+    return false;
+}
+
+// A diagonal neighbour, reached only through the open sides of its corner. Returns false when it
 // is the start cell.
+template <MoveRule R>
 inline bool ReachCorner(BYTE* n, BYTE wave, const BYTE* base, int*& write, int open, int mask) {
     const BYTE code = *n;
     if (code == CELL_FREE) {
-        if (open & mask) {
+        if (CornerOpen(R, open, mask)) {
             *n = wave;
             *write++ = int(n - base);
         }
-    } else if (code == CELL_START && (open & mask)) {
+    } else if (code == CELL_START && CornerOpen(R, open, mask)) {
         return false;
     }
     return true;
@@ -76,7 +93,9 @@ inline bool ReachCorner(BYTE* n, BYTE wave, const BYTE* base, int*& write, int o
 }  // namespace
 
 // Inlined into Run: a wave is often only a cell or two, so a call per wave would cost as much
-// as the wave itself.
+// as the wave itself. The rule is a template argument, so that each rule's loop tests only its
+// own moves.
+template <MoveRule R>
 [[gnu::always_inline]] inline BYTE CWave::Expand(const int* front, int& count, int* next,
                                                  BYTE wave) const {
     const int cols = m_nCols;
@@ -90,13 +109,18 @@ inline bool ReachCorner(BYTE* n, BYTE wave, const BYTE* base, int*& write, int o
         if (!ReachSide(p - cols, wave, base, write, open, 1) ||
             !ReachSide(p - 1, wave, base, write, open, 2) ||
             !ReachSide(p + 1, wave, base, write, open, 4) ||
-            !ReachSide(p + cols, wave, base, write, open, 8) ||
-            !ReachCorner(p - cols - 1, wave, base, write, open, 3) ||
-            !ReachCorner(p - cols + 1, wave, base, write, open, 5) ||
-            !ReachCorner(p + cols - 1, wave, base, write, open, 10) ||
-            !ReachCorner(p + cols + 1, wave, base, write, open, 12)) {
+            !ReachSide(p + cols, wave, base, write, open, 8)) {
             met = 1;
             break;
+        }
+        if constexpr (R != MoveRule::Four) {
+            if (!ReachCorner<R>(p - cols - 1, wave, base, write, open, 3) ||
+                !ReachCorner<R>(p - cols + 1, wave, base, write, open, 5) ||
+                !ReachCorner<R>(p + cols - 1, wave, base, write, open, 10) ||
+                !ReachCorner<R>(p + cols + 1, wave, base, write, open, 12)) {
+                met = 1;
+                break;
+            }
         }
     }
 
@@ -118,7 +142,20 @@ int CWave::Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int e
     BYTE* end = m_pMap + endY * m_nCols + endX;
     *start = CELL_START;
     *end = CELL_END;
+    switch (m_moveRule) {
+        case MoveRule::EightStrict:
+            return RunWaves<MoveRule::EightStrict>(start, end, steps, limit, callback, context);
+        case MoveRule::Four:
+            return RunWaves<MoveRule::Four>(start, end, steps, limit, callback, context);
+        case MoveRule::Eight:
+            break;
+    }
+    return RunWaves<MoveRule::Eight>(start, end, steps, limit, callback, context);
+}
 
+template <MoveRule R>
+int CWave::RunWaves(BYTE* start, BYTE* end, POINT* steps, BYTE limit, WAVEPROC callback,
+                    void* context) {
     // Each wave is spread from the one before it in the record and written straight after it,
     // so the record holds the fronts; the first front is the end cell alone. The run keeps its
     // state in locals, which the cells it writes cannot alias, and shows the front in the
@@ -133,7 +170,7 @@ int CWave::Run(POINT* steps, BYTE limit, int startX, int startY, int endX, int e
     bool stop = false;
     for (; wave <= limit; ++wave) {
         int* next = m_record.NextWave();
-        met = Expand(front, count, next, wave);
+        met = Expand<R>(front, count, next, wave);
         m_record.EndWave(count);
         front = next;
         if (callback != nullptr) {
@@ -200,7 +237,7 @@ bool CWave::TraceBack(BYTE* start, const BYTE* end, POINT* steps) const {
     constexpr unsigned SHUT = 256;  // above every code
     for (int i = 0; i < m_nWave; ++i) {
         // Each step goes to the neighbour of least code below the current cell's, the first in
-        // neighbour order among equals; a corner counts only when a side of it is not a wall.
+        // neighbour order among equals; a corner counts only when the rule opens it.
         // The least is first taken as if every corner were open, so that a step waits for the
         // one before only through the cell it moves to, and again with the shut corners put
         // above every code when it fell on one. A wall never lies below the current code
@@ -210,10 +247,11 @@ bool CWave::TraceBack(BYTE* start, const BYTE* end, POINT* steps) const {
         const int open = (current[-cols] != CELL_WALL ? 1 : 0) |
                          (current[-1] != CELL_WALL ? 2 : 0) | (current[1] != CELL_WALL ? 4 : 0) |
                          (current[cols] != CELL_WALL ? 8 : 0);
-        if ((open & s_dirMask[best.move & 7]) == 0) {
+        const int direction = best.move & 7;
+        if (direction >= 4 && !CornerOpen(m_moveRule, open, s_dirMask[direction])) {
             unsigned raise[4];
             for (int j = 0; j < 4; ++j) {
-                raise[j] = (open & s_dirMask[4 + j]) != 0 ? 0 : SHUT;
+                raise[j] = CornerOpen(m_moveRule, open, s_dirMask[4 + j]) ? 0 : SHUT;
             }
             best = LeastNeighbour(current, cols, raise);
         }

@@ -1,6 +1,6 @@
-// CWave: the wave-propagation (Lee) search on a map of one-byte cells with eight-neighbour
-// moves. It spreads numbered waves from the end cell until one meets the start cell, calls back
-// after every wave, and traces the path back as unit steps.
+// CWave: the wave-propagation (Lee) search on a map of one-byte cells, with the moves of its rule
+// (eight neighbours unless told otherwise). It spreads numbered waves from the end cell until one
+// meets the start cell, calls back after every wave, and traces the path back as unit steps.
 //
 // Neighbour order, used both when spreading and when tracing:
 //
@@ -8,11 +8,13 @@
 //     1 . 2       4 up-left, 5 up-right, 6 down-left, 7 down-right
 //     6 3 7
 //
-// A diagonal move is open when at least one of the two orthogonal sides sharing its corner is.
+// Under the eight-neighbour rule a diagonal move is open when at least one of the two orthogonal
+// sides sharing its corner is; the other rules are in wave/move_rule.h.
 #pragma once
 
 #include "platform/core/types.h"
 #include "wave/cell_codes.h"
+#include "wave/move_rule.h"
 #include "wave/run_record.h"
 
 // The per-wave callback; a nonzero result stops the run after the wave just spread.
@@ -40,14 +42,20 @@ public:
     // The current front as addresses in m_pMap, written for the callback and at the end of a
     // run; the run itself spreads each wave from the record.
     BYTE** m_pFront;
-    BOOL m_bStopped;  // the last run ended because the callback asked it to
+    BOOL m_bStopped;      // the last run ended because the callback asked it to
+    MoveRule m_moveRule;  // the moves of the next run, its waves and its trace alike
     // The waves of the last run, each front as it was spread; it has room for every cell a run
     // can reach, so recording never allocates.
     RunRecord m_record;
 
 private:
+    // The waves of Run under the rule, from the end cell to the start cell.
+    template <MoveRule R>
+    int RunWaves(BYTE* start, BYTE* end, POINT* steps, BYTE limit, WAVEPROC callback,
+                 void* context);
     // Spreads wave number wave from the count cells of front (map indices) and writes the cells
     // it reaches at next, leaving their number in count; nonzero when it met the start cell.
+    template <MoveRule R>
     BYTE Expand(const int* front, int& count, int* next, BYTE wave) const;
     // Puts the wave's cells into m_pFront and the wave into m_nWave and m_nCount.
     void ShowFront(const int* cells, int count, BYTE wave);

@@ -41,6 +41,9 @@ function shown(key, count) {
   if (where.id) {
     return entryLines(where.id, count).at(-1);
   }
+  if (where.menu) {
+    return translated('Menu', where.menu, count).replace(/&(.)/g, '$1');
+  }
   if (where.dialog) {
     return translated('Dialog', where.dialog, count).replace(/&(.)/g, '$1');
   }
@@ -58,15 +61,22 @@ export function text(key, ...args) {
   return filled(shown(key), args);
 }
 
-// The same for a text with a count: in the plural form of the count, its "%n" the count.
-export function counted(key, count, ...args) {
-  return filled(shown(key, count).replaceAll('%n', String(count)), args);
-}
-
 // A string table entry by the identifier the core names it by, shown as the page shows the
 // entries of its own table, its placeholders filled in.
 export function entry(id, ...args) {
   return filled(entryLines(id).at(-1), args);
+}
+
+// The same for an entry with a count (a step of a run: the cells of its wave): in the plural
+// form of the count (the source string has one form for all), its "%n" the count.
+export function countedEntry(id, count, ...args) {
+  return filled(entryLines(id, count).at(-1).replaceAll('%n', String(count)), args);
+}
+
+// The lines of a string table entry by its identifier, as the core names one: a text of several
+// lines, such as an algorithm's pseudo-code.
+export function lines(id) {
+  return entryLines(id);
 }
 
 // A framework message of the string table by its identifier, as the core names one.

@@ -16,8 +16,10 @@ import xml.etree.ElementTree as ElementTree
 # {ID, "text"} or {ID, AFX_TEXT("Context", "text")}, the text perhaps in several literals.
 ENTRY = re.compile(r'\{\s*(\w+)\s*,\s*(?:AFX_TEXT(?:_N)?\(\s*"[^"]*"\s*,\s*)?'
                    r'((?:"(?:[^"\\]|\\.)*"\s*)+)\)?\s*\}')
-# A command's row: {.nID = ID, ... .lpszPrompt = AFX_TEXT("StringTable", "text")...}.
-ROW = re.compile(r'\.nID\s*=\s*(\w+)\s*,[^{}]*?\.lpszPrompt\s*=\s*'
+# A command's row: {.nID = ID, ... .lpszPrompt = AFX_TEXT("StringTable", "text")...}; the ID of
+# a radio item of the rules of moves or of the algorithms is made from its enumerator,
+# MovesCommand(MoveRule::Four), and keyed so, written without spaces.
+ROW = re.compile(r'\.nID\s*=\s*(\w+(?:\(\s*\w+::\w+\s*\))?)\s*,[^{}]*?\.lpszPrompt\s*=\s*'
                  r'AFX_TEXT\(\s*"StringTable"\s*,\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)')
 PART = re.compile(r'"((?:[^"\\]|\\.)*)"')
 
@@ -38,7 +40,7 @@ def string_table(top):
     table = {}
     for pattern, path in ((ENTRY, ('res', 'strings.cpp')), (ROW, ('app', 'commands.h'))):
         for name, parts in pattern.findall(read(top, *path)):
-            table[name] = ''.join(unescape(p) for p in PART.findall(parts))
+            table[re.sub(r'\s', '', name)] = ''.join(unescape(p) for p in PART.findall(parts))
     return table
 
 

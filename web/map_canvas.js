@@ -1,5 +1,5 @@
 // The map on the page, as the map window shows it: the view's whole picture (map/map_view.h:
-// scale, colours, wave numbers) is a sheet the stage scrolls over, and the canvas, held over the
+// scale, colours, wave numbers, the front view) is a sheet the stage scrolls over, and the canvas, held over the
 // part of the sheet in sight, shows that part as the core composes it. At scale 1 each canvas
 // pixel is a pixel of the bitmap, the same as korvel-solve's picture. The canvas keeps the area
 // it shows in data-left and data-top, the view's scale in data-scale.
@@ -12,7 +12,7 @@ export class MapCanvas {
     this.canvas = canvas;
     // Kept in memory: the page puts pixels into it far more than it has them drawn.
     this.context = canvas.getContext('2d', {willReadFrequently: true});
-    this.view = {scale: 1, readable: false, numbers: false};
+    this.view = {scale: 1, readable: false, numbers: false, front: false};
     this.area = {left: 0, top: 0, right: 0, bottom: 0};
     this.source = (left, top, right, bottom) => map.picture(left, top, right, bottom);
     this.frameRequested = false;
@@ -31,7 +31,7 @@ export class MapCanvas {
   // when none is given) stays where it is on the screen, as far as the scroll range allows.
   setView(view, anchor) {
     const old = this.view.scale;
-    this.map.setView(view.scale, view.readable, view.numbers);
+    this.map.setView(view.scale, view.readable, view.numbers, view.front);
     this.view = {...view, scale: this.map.scale()};
     const x = anchor ? anchor.x : this.stage.clientWidth / 2;
     const y = anchor ? anchor.y : this.stage.clientHeight / 2;

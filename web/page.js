@@ -3,8 +3,9 @@
 // composes, the run player (run_player.js) the steps of a run.
 import {LANGUAGE, LANGUAGES, message, prompt, text, useLanguage} from './language.js';
 import {MapCanvas} from './map_canvas.js';
+import {PseudoCodePanel} from './pseudo_code_panel.js';
 import {RunPlayer} from './run_player.js';
-import {linkTo, readLink} from './share_link.js';
+import {linkChoice, linkTo, readLink} from './share_link.js';
 
 const $ = (id) => document.getElementById(id);
 const statusLine = $('status');
@@ -12,7 +13,9 @@ const statusLine = $('status');
 let core = null;
 let map = null;
 let mapCanvas = null;
+let secondCanvas = null;  // a comparison's second map, right of the first or below it
 let player = null;
+let pseudoCode = null;
 let fileName = 'map.map';
 
 function say(words) {
@@ -43,13 +46,22 @@ function updateControls() {
   $('zoom-out').disabled = core.zoomedScale(scale, -1) === scale;
 }
 
-// The view at the scale, with the two check boxes' colours and numbers.
+// What the page shows of the step changed: the controls and the pseudo-code's line follow it.
+function stepChanged() {
+  updateControls();
+  pseudoCode.show(map.pseudoCodeText(), player.shown >= 0 ? map.pseudoCodeLine(player.shown) : -1);
+}
+
+// The view at the scale, with the check boxes' colours, numbers and front.
 function changeView(scale) {
-  mapCanvas.setView({
+  const view = {
     scale,
     readable: $('readable-colours').checked,
     numbers: $('wave-numbers').checked,
-  });
+    front: $('front').checked,
+  };
+  mapCanvas.setView(view);
+  secondCanvas.setView(view);
   updateControls();
 }
 
@@ -106,7 +118,7 @@ async function openFile(file) {
 // actual size's, and after a run its delay and that the page is to run it again.
 function linkFields() {
   const fields = {};
-  const {scale, numbers, readable} = mapCanvas.view;
+  const {scale, numbers, readable, front} = mapCanvas.view;
   if (scale !== 1) {
     fields.zoom = scale;
   }
@@ -115,6 +127,14 @@ function linkFields() {
   }
   if (readable) {
     fields.readable = 1;
+  }
+  if (front) {
+    fields.front = 1;
+  }
+  for (const choice of RUN_CHOICES) {
+    if (choice.get() !== choice.names()[0]) {
+      fields[choice.id] = choice.get();
+    }
   }
   if (player.studied) {
     fields.run = 1;
@@ -149,14 +169,19 @@ async function share() {
 function showLinkView(fields) {
   $('wave-numbers').checked = fields.numbers === '1';
   $('readable-colours').checked = fields.readable === '1';
+  $('front').checked = fields.front === '1';
   const zoom = Math.round(Number(fields.zoom));
   changeView(Number.isFinite(zoom) ? core.zoomedScale(zoom, 0) : 1);
 }
 
-// The map just opened from a link, in the link's view; after a run the link's delay is taken
-// and the run made again, its end shown.
+// The map just opened from a link, in the link's view and with its moves and algorithm (the
+// defaults where it names none the page knows), which the page shows but does not remember as
+// its own; after a run the link's delay is taken and the run made again, its end shown.
 function showLinkedMap(fields) {
   showLinkView(fields);
+  for (const choice of RUN_CHOICES) {
+    showChoice(choice, linkChoice(fields, choice.id, choice.names()));
+  }
   const linkDelay = Math.round(Number(fields.delay));
   if (Number.isFinite(linkDelay) && linkDelay >= 0 && linkDelay <= 1000) {
     $('delay').value = String(linkDelay);
@@ -276,6 +301,82 @@ function exportGif() {
 // Where the language chosen with the page's switch is remembered.
 const LANGUAGE_KEY = 'korvel.language';
 
+// The choices a run follows, as the window's Путь → Ходы and Алгоритм: each a select whose
+// options are the core's names, worded by page_texts.js's 'moves:NAME' and 'algorithm:NAME',
+// the choice kept in the map (WebMap) and remembered in local storage as the language is.
+const RUN_CHOICES = [
+  {id: 'moves', names: () => core.moveRuleNames(), get: () => map.moves(),
+   set: (name) => map.setMoves(name)},
+  {id: 'algorithm', names: () => core.algorithmNames(), get: () => map.algorithm(),
+   set: (name) => map.setAlgorithm(name)},
+];
+
+const choiceKey = (choice) => 'korvel.' + choice.id;
+
+// The select's options, and the choice remembered (the map's default without one, or with one
+// this page does not know).
+function makeChoices() {
+  for (const choice of RUN_CHOICES) {
+    $(choice.id).replaceChildren(...choice.names().map((name) => {
+      const option = document.createElement('option');
+      option.value = name;
+      option.dataset.text = choice.id + ':' + name;
+      return option;
+    }));
+    let remembered = null;
+    try {
+      remembered = localStorage.getItem(choiceKey(choice));
+    } catch (e) {
+      // Not remembered: the default.
+    }
+    showChoice(choice, linkChoice({[choice.id]: remembered}, choice.id, choice.names()));
+  }
+}
+
+function showChoice(choice, name) {
+  choice.set(name);
+  $(choice.id).value = choice.get();
+}
+
+// The comparison's choice: none, or the second algorithm, whose map then stands beside the
+// first (the right one follows every edit of the left); a run then runs both.
+function makeComparison() {
+  $('compare').replaceChildren(...['', ...core.algorithmNames()].map((name) => {
+    const option = document.createElement('option');
+    option.value = name;
+    option.dataset.text = name ? 'algorithm:' + name : 'noComparison';
+    return option;
+  }));
+  $('compare').addEventListener('change', (event) => {
+    map.setSecond(event.target.value);
+    $('view-second').hidden = map.second() === '';
+  });
+}
+
+// The two maps share their scrolling, as the window's two copies do.
+function bindScrolling() {
+  const stages = [$('stage'), $('stage-second')];
+  for (const [stage, other] of [stages, [...stages].reverse()]) {
+    stage.addEventListener('scroll', () => {
+      other.scrollLeft = stage.scrollLeft;
+      other.scrollTop = stage.scrollTop;
+    }, {passive: true});
+  }
+}
+
+function bindChoices() {
+  for (const choice of RUN_CHOICES) {
+    $(choice.id).addEventListener('change', (event) => {
+      showChoice(choice, event.target.value);
+      try {
+        localStorage.setItem(choiceKey(choice), choice.get());
+      } catch (e) {
+        // Not remembered, but followed.
+      }
+    });
+  }
+}
+
 // The language the page shows: the one chosen with its switch before, else the first of the
 // browser's languages with a translation, else English, as the programs choose from the locale.
 function startLanguage() {
@@ -321,9 +422,10 @@ function nameControls() {
     }
   }
   document.documentElement.lang = LANGUAGE === 'ru' ? 'ru' : 'en';
-  for (const [id, key] of [['map', 'map'], ['open-file', 'open'], ['delay', 'delay'],
-                           ['seed', 'seed'], ['density', 'density'], ['link', 'link'],
-                           ['language', 'language']]) {
+  for (const [id, key] of [['map', 'map'], ['map-second', 'map'], ['open-file', 'open'],
+                           ['delay', 'delay'], ['seed', 'seed'], ['density', 'density'],
+                           ['link', 'link'],
+                           ['language', 'language'], ['pseudo-code', 'pseudoCode']]) {
     $(id).setAttribute('aria-label', text(key));
   }
 }
@@ -395,7 +497,11 @@ function bindFiles() {
 }
 
 function bind() {
+  makeChoices();
+  makeComparison();
+  bindScrolling();
   showLanguage(startLanguage());
+  bindChoices();
   $('language').addEventListener('change', (event) => switchLanguage(event.target.value));
   bindFiles();
   $('undo').addEventListener('click', undo);
@@ -418,9 +524,12 @@ function bind() {
   $('zoom-in').addEventListener('click', () => zoom(1));
   $('zoom-out').addEventListener('click', () => zoom(-1));
   $('actual-size').addEventListener('click', () => changeView(1));
-  for (const box of ['wave-numbers', 'readable-colours']) {
+  for (const box of ['wave-numbers', 'readable-colours', 'front']) {
     $(box).addEventListener('change', () => changeView(mapCanvas.view.scale));
   }
+  $('pseudo-code-shown').addEventListener('change', (event) => {
+    pseudoCode.shown = event.target.checked;
+  });
   $('share').addEventListener('click', share);
   bindPointer($('map'));
   bindKeys($('map'));
@@ -431,7 +540,11 @@ KorvelModule().then(async (module) => {
   core = module;
   map = new core.WebMap();
   mapCanvas = new MapCanvas(map, core.MARK_CELLS, $('stage'), $('sheet'), $('map'));
-  player = new RunPlayer(map, mapCanvas, $('caption'), $('step'), say, updateControls);
+  secondCanvas = new MapCanvas(map, core.MARK_CELLS, $('stage-second'), $('sheet-second'),
+                               $('map-second'));
+  pseudoCode = new PseudoCodePanel($('pseudo-code'), $('pseudo-code-lines'));
+  player = new RunPlayer(map, mapCanvas, $('caption'), $('step'), say, stepChanged,
+                         {mapCanvas: secondCanvas, caption: $('caption-second')});
   bind();
   player.showMap();
   await openLink();

@@ -1,7 +1,9 @@
 // The page's texts, each named by where its source string stands: {id} an entry of the
 // program's string table (res/strings.cpp), shown in its short form after the line break, its
-// first line the control's tooltip; {dialog} a text of the program's dialogs (res/dialogs.cpp),
-// without its mnemonic; {page} a text of the page's own, marked here as the program marks its
+// first line the control's tooltip (a radio item of Ходы and Алгоритм by the identifier its row
+// makes from its enumerator); {menu} the name of one of the program's menus, without its
+// mnemonic; {dialog} a text of the program's dialogs (res/dialogs.cpp), without its mnemonic;
+// {page} a text of the page's own, marked here as the program marks its
 // tables' texts, so that `make translations` (lupdate) brings it into res/translations in the
 // context "Page". A plain script, not a module: lupdate reads no module syntax.
 'use strict';
@@ -19,6 +21,26 @@ const PAGE_TEXTS = {
   pointFree: {id: 'ID_POINT_PASSABLE'},
   pointWall: {id: 'ID_POINT_WALL'},
   run: {id: 'ID_PATH_RUN'},
+  // The rules of moves and the algorithms of Путь → Ходы and Алгоритм, keyed by their names in
+  // the core and in links.
+  moves: {menu: 'Ходы'},
+  'moves:8': {id: 'MovesCommand(MoveRule::Eight)'},
+  'moves:8-strict': {id: 'MovesCommand(MoveRule::EightStrict)'},
+  'moves:4': {id: 'MovesCommand(MoveRule::Four)'},
+  algorithm: {menu: 'Алгоритм'},
+  'algorithm:lee': {id: 'AlgorithmCommand(Algorithm::Lee)'},
+  'algorithm:bidirectional': {id: 'AlgorithmCommand(Algorithm::Bidirectional)'},
+  'algorithm:hadlock': {id: 'AlgorithmCommand(Algorithm::Hadlock)'},
+  'algorithm:astar': {id: 'AlgorithmCommand(Algorithm::AStar)'},
+  'algorithm:soukup': {id: 'AlgorithmCommand(Algorithm::Soukup)'},
+  'algorithm:mikami': {id: 'AlgorithmCommand(Algorithm::Mikami)'},
+  'algorithm:akers': {id: 'AlgorithmCommand(Algorithm::Akers)'},
+  // The comparison: the second algorithm, or none; a side's text after its algorithm's name,
+  // and the two sides in one line, as the step pane and the status line give them.
+  compare: {page: AFX_TEXT('Page', 'Сравнить с')},
+  noComparison: {page: AFX_TEXT('Page', 'нет')},
+  side: {page: AFX_TEXT('Page', '%1: %2')},
+  compared: {page: AFX_TEXT('Page', '%1 | %2')},
   delay: {id: 'ID_PATH_DELAY'},
   // The window's "Волна назад" and "Волна вперёд" step through the waves and then the path; the
   // page names the buttons after the step they take.
@@ -38,6 +60,8 @@ const PAGE_TEXTS = {
   actualSize: {id: 'ID_VIEW_ACTUAL_SIZE'},
   waveNumbers: {id: 'ID_VIEW_WAVE_NUMBERS'},
   readableColours: {id: 'ID_VIEW_READABLE_COLORS'},
+  front: {id: 'ID_VIEW_FRONT'},
+  pseudoCode: {id: 'ID_VIEW_PSEUDO_CODE'},
   // Where the window's File menu has Export Picture and Export Animation, the page downloads
   // the files; like the framework's menus, their texts are English at the source.
   exportPng: {page: AFX_TEXT('Page', 'Export PNG'), prompt: 'ID_FILE_EXPORT_PICTURE'},
@@ -51,9 +75,6 @@ const PAGE_TEXTS = {
   russian: {page: AFX_TEXT('Page', 'Русский')},
 
   wave: {id: 'IDS_WAVE_CAPTION'},
-  waveStep: {id: 'IDS_STEP_WAVE'},
-  waveMet: {id: 'IDS_STEP_WAVE_MET'},
-  traceStep: {id: 'IDS_STEP_TRACE'},
   mazeMade: {id: 'IDS_MAZE_MADE'},
   wallsMade: {id: 'IDS_WALLS_MADE'},
   noMemory: {id: 'AFX_IDP_FAILED_MEMORY_ALLOC'},

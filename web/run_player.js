@@ -1,16 +1,21 @@
 // A run on the page. A page cannot pause between waves, so the core runs the search at once and
 // the page shows the steps of its study (map/run_study.h: the map before the first wave, after
 // each wave, the back-trace cell by cell, the map as the run left it) one after the other at the
-// delay; a finished run is then stepped through and replayed. The wave's caption stands in an
-// element over the canvas's corner, the step in the step pane, and the outcome is said when the
-// last step is shown. The core tells what a step shows, where the part in sight is to go so that
-// the step's new cells are seen, and how the run ended, in the words of the string table. The
-// canvas keeps the step it shows in data-frame and the last in data-last.
-import {counted, entry, text} from './language.js';
+// delay; a finished run is then stepped through and replayed, a comparison's two runs together
+// on two canvases. The wave's caption stands in an element over each canvas's corner, the step
+// in the step pane, and the outcome is said when the last step is shown. The core tells what a
+// step shows, where the part in sight is to go so that the step's new cells are seen, what the
+// step pane says and how the run ended (or, for another algorithm than Lee's, what the run
+// cost), in the words of the string table. Each canvas keeps the step it shows in data-frame
+// and the last in data-last.
+import {countedEntry, entry, text} from './language.js';
 
 export class RunPlayer {
-  constructor(map, mapCanvas, caption, stepPane, say, changed) {
+  // second, when given, is the other canvas and caption of a comparison ({mapCanvas, caption}),
+  // which shows the map as the first does and the second side's steps of a comparison's run.
+  constructor(map, mapCanvas, caption, stepPane, say, changed, second = null) {
     this.map = map;
+    this.sides = [{mapCanvas, caption}, ...(second ? [second] : [])];
     this.mapCanvas = mapCanvas;
     this.caption = caption;
     this.stepPane = stepPane;
@@ -35,21 +40,25 @@ export class RunPlayer {
     this.stop();
     this.shown = -1;
     this.count = 0;
-    delete this.mapCanvas.canvas.dataset.frame;
-    this.caption.textContent = '';
     this.stepPane.textContent = '';
-    this.mapCanvas.show((left, top, right, bottom) => this.map.picture(left, top, right, bottom));
+    for (const {mapCanvas, caption} of this.sides) {
+      delete mapCanvas.canvas.dataset.frame;
+      caption.textContent = '';
+      mapCanvas.show((left, top, right, bottom) => this.map.picture(left, top, right, bottom));
+    }
     this.changed();
   }
 
+  // Both canvases scroll as the core says the first is to; each shows its side's step.
   showStep(i) {
     this.shown = i;
-    this.mapCanvas.follow((left, top, right, bottom) =>
-      this.map.scrollForStep(i, left, top, right, bottom));
-    this.mapCanvas.show((left, top, right, bottom) => this.map.step(i, left, top, right, bottom));
-    const canvas = this.mapCanvas.canvas;
-    canvas.dataset.frame = String(i);
-    canvas.dataset.last = String(this.last);
+    this.sides.forEach(({mapCanvas}, side) => {
+      mapCanvas.follow((left, top, right, bottom) =>
+        this.map.scrollForStep(i, left, top, right, bottom));
+      mapCanvas.show((left, top, right, bottom) => this.map.step(side, i, left, top, right, bottom));
+      mapCanvas.canvas.dataset.frame = String(i);
+      mapCanvas.canvas.dataset.last = String(this.last);
+    });
     this.tellStep(i);
     if (i === this.last) {
       this.sayOutcome();
@@ -57,23 +66,28 @@ export class RunPlayer {
     this.changed();
   }
 
-  // The caption names the wave, as the window writes it in its corner; the step pane tells
-  // the wave's cells (the one that reached the start point says so), or the step of the
-  // back-trace, whose last is the end.
+  // Each caption names a wave of Lee's, as the window writes it in its corner, and of a
+  // comparison first its side's algorithm; the step pane tells the step as the window's does, in
+  // the text and numbers the core gives it, and of a comparison both sides, each after its
+  // algorithm's name.
   tellStep(i) {
-    const kind = this.map.stepKind(i);
-    this.caption.textContent = kind === 'wave' && i > 0 ? text('wave', i) : '';
-    const trace = this.map.shownTrace(i);
-    const wave = this.map.shownWave(i);
-    if (trace > 0) {
-      this.stepPane.textContent = text('traceStep', trace, this.map.traceLength());
-    } else if (this.map.waveMetStart(wave)) {
-      this.stepPane.textContent =
-        counted('waveMet', this.map.cellsOfWave(wave), wave, this.map.waveCount());
-    } else {
-      this.stepPane.textContent = counted('waveStep', this.map.cellsOfWave(wave), wave,
-                                          this.map.waveCount(), this.map.cellsUpToWave(wave));
-    }
+    const compared = this.map.compared();
+    this.sides.forEach(({caption}, side) => {
+      const wave =
+        this.map.showsWaveCaption(side, i) ? text('wave', this.map.captionWave(side, i)) : '';
+      const name = compared ? this.algorithmName(side) : '';
+      caption.textContent = name && wave ? text('side', name, wave) : name || wave;
+    });
+    const pane = (side) => countedEntry(this.map.stepText(side, i), this.map.stepTextCount(side, i),
+                                        ...this.map.stepTextNumbers(side, i));
+    this.stepPane.textContent = compared
+      ? text('compared', text('side', this.algorithmName(0), pane(0)),
+             text('side', this.algorithmName(1), pane(1)))
+      : pane(0);
+  }
+
+  algorithmName(side) {
+    return text('algorithm:' + this.map.runAlgorithm(side));
   }
 
   // Tells the step shown again, in the language shown now.
@@ -128,13 +142,30 @@ export class RunPlayer {
     this.map.run();
     this.count = this.map.lastStep() + 1;
     this.say('');
-    this.outcome = entry(this.map.outcome(), this.map.outcomeNumber());
+    this.outcome = this.outcomeText();
     if (this.studied) {
       this.start(0, delayMs);
     } else {
       // A run that spread no wave has nothing to study: the map as the run left it.
       this.showMap();
     }
+  }
+
+  // How the run ended, as the window's message pane says it: what a run of another algorithm
+  // than Lee's cost, its %1 the algorithm's menu name, else the outcome; of a comparison both
+  // sides, the outcome after the algorithm's name.
+  outcomeText() {
+    const told = (side) => {
+      const costs = this.map.costs(side);
+      return costs ? entry(costs, this.algorithmName(side), ...this.map.costsNumbers(side))
+                   : entry(this.map.outcome(side), this.map.outcomeNumber(side));
+    };
+    if (!this.map.compared()) {
+      return told(0);
+    }
+    const named = (side) => (this.map.costs(side) ? told(side)
+                                                  : text('side', this.algorithmName(side), told(side)));
+    return text('compared', named(0), named(1));
   }
 
   // The step the choices start from: the one shown, the last when the map is shown.

@@ -6,11 +6,17 @@
 // MAP is the binary map file, deflated (raw) and in base64url, at most MAX_LINK_BYTES deflated,
 // when the link is made and when it is opened. The fields after it are each optional and may
 // come in any order; a page ignores a field it does not know, so that a link made by a later
-// page still opens, and a link of the map alone opens it as it is, at actual size:
+// page still opens, and a link of the map alone opens it as it is, at actual size, with the
+// default moves and algorithm (8, Lee):
 //
+//   moves=NAME      the rule of moves of the runs, by its name on korvel-solve's command line:
+//                   8-strict or 4 (8 without it)
+//   algorithm=NAME  the algorithm of the runs, by the same: bidirectional, hadlock, astar,
+//                   soukup, mikami or akers (lee without it)
 //   zoom=N       the view's zoom, one of the page's (1 without it)
 //   numbers=1    the view shows the wave numbers
 //   readable=1   the view shows the readable colours
+//   front=1      the view shows the front of a studied run's steps and the back-trace's arrows
 //   run=1        the link was made after a run, whose waves MAP holds: the page runs the map
 //                again on opening and shows the run's end, ready to be stepped through
 //   delay=N      the delay of that run's steps, in milliseconds
@@ -133,4 +139,11 @@ export async function readLink(fragment, bound) {
   }
   const fields = end < 0 ? {} : Object.fromEntries(new URLSearchParams(fragment.slice(end + 1)));
   return {mapFile, fields};
+}
+
+// The value of a field that names one of the choices, whose first is the default: the field's
+// value when it is one of them, else the default (a link without the field, or with a value
+// that this page does not know).
+export function linkChoice(fields, name, choices) {
+  return choices.includes(fields[name]) ? fields[name] : choices[0];
 }

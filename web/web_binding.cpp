@@ -8,6 +8,8 @@
 #include "map/map_view.h"
 #include "platform/core/language.h"
 #include "platform/core/plural_forms.h"
+#include "search/route_search.h"
+#include "wave/move_rule.h"
 #include "web/web_map.h"
 
 namespace {
@@ -39,8 +41,8 @@ val Picture(const WebMap& map, int left, int top, int right, int bottom) {
 val Cells(const WebMap& map, int left, int top, int right, int bottom) {
     return CopyOut(map.Cells(Area(left, top, right, bottom)));
 }
-val Step(const WebMap& map, int i, int left, int top, int right, int bottom) {
-    return CopyOut(map.Step(i, Area(left, top, right, bottom)));
+val Step(const WebMap& map, int side, int i, int left, int top, int right, int bottom) {
+    return CopyOut(map.Step(side, i, Area(left, top, right, bottom)));
 }
 // The new top-left corner as two integers, x then y.
 val ScrollForStep(const WebMap& map, int i, int left, int top, int right, int bottom) {
@@ -76,6 +78,29 @@ double MapFileBound(const val& head) {
     return double(CGridMap::FileBound(bytes.data(), bytes.size()));
 }
 
+// The names of the rules of moves and of the algorithms, in their menus' order, the default
+// first.
+val MoveRuleNames() {
+    val names = val::array();
+    for (const MoveRule rule : MOVE_RULES) {
+        names.call<void>("push", std::string(MoveRuleName(rule)));
+    }
+    return names;
+}
+val AlgorithmNames() {
+    val names = val::array();
+    for (const Algorithm algorithm : ALGORITHMS) {
+        names.call<void>("push", std::string(AlgorithmName(algorithm)));
+    }
+    return names;
+}
+val CostsNumbers(const WebMap& map, int side) {
+    return CopyOut(map.CostsNumbers(side));
+}
+val StepTextNumbers(const WebMap& map, int side, int i) {
+    return CopyOut(map.StepTextNumbers(side, i));
+}
+
 // The page's texts choose their language and plural forms by the rules the programs use: the
 // browser's languages in order (navigator.languages) against the page's translations.
 std::string ChooseLanguageOf(const val& preferred, const val& available) {
@@ -92,6 +117,8 @@ EMSCRIPTEN_BINDINGS(korvel) {
     emscripten::function("zoomedScale", &ZoomedScale);
     emscripten::function("chooseLanguage", &ChooseLanguageOf);
     emscripten::function("pluralForm", &PluralFormOf);
+    emscripten::function("moveRuleNames", &MoveRuleNames);
+    emscripten::function("algorithmNames", &AlgorithmNames);
     emscripten::constant("MARK_CELLS", WebMap::MARK_CELLS);
     emscripten::function("mapFileBound", &MapFileBound);
     emscripten::constant("MAP_FILE_BOUND_HEAD", int(CGridMap::FILE_BOUND_HEAD));
@@ -108,21 +135,30 @@ EMSCRIPTEN_BINDINGS(korvel) {
         .function("viewHeight", &WebMap::ViewHeight)
         .function("picture", &Picture)
         .function("cells", &Cells)
+        .function("setMoves", &WebMap::SetMoves)
+        .function("moves", &WebMap::Moves)
+        .function("setAlgorithm", &WebMap::SetAlgorithm)
+        .function("algorithm", &WebMap::AlgorithmOf)
+        .function("setSecond", &WebMap::SetSecond)
+        .function("second", &WebMap::Second)
         .function("run", &WebMap::Run)
+        .function("compared", &WebMap::Compared)
         .function("outcome", &WebMap::Outcome)
         .function("outcomeNumber", &WebMap::OutcomeNumber)
+        .function("costs", &WebMap::Costs)
+        .function("runAlgorithm", &WebMap::RunAlgorithm)
+        .function("costsNumbers", &CostsNumbers)
         .function("lastStep", &WebMap::LastStep)
-        .function("stepKind", &WebMap::StepKind)
         .function("step", &Step)
-        .function("waveCount", &WebMap::WaveCount)
-        .function("traceLength", &WebMap::TraceLength)
-        .function("cellsOfWave", &WebMap::CellsOfWave)
-        .function("cellsUpToWave", &WebMap::CellsUpToWave)
-        .function("shownWave", &WebMap::ShownWave)
-        .function("shownTrace", &WebMap::ShownTrace)
-        .function("waveMetStart", &WebMap::WaveMetStart)
+        .function("showsWaveCaption", &WebMap::ShowsWaveCaption)
+        .function("captionWave", &WebMap::CaptionWave)
+        .function("stepText", &WebMap::StepText)
+        .function("stepTextCount", &WebMap::StepTextCount)
+        .function("stepTextNumbers", &StepTextNumbers)
         .function("lastWaveJump", &WebMap::LastWaveJump)
         .function("traceEndJump", &WebMap::TraceEndJump)
+        .function("pseudoCodeText", &WebMap::PseudoCodeText)
+        .function("pseudoCodeLine", &WebMap::PseudoCodeLine)
         .function("scrollForStep", &ScrollForStep)
         .function("generate", &Generate)
         .function("gif", &Gif)

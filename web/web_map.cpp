@@ -12,11 +12,16 @@
 #include "map/map_picture.h"
 #include "map/run_gif.h"
 #include "map/run_outcome.h"
+#include "map/run_pair.h"
 #include "map/run_study.h"
+#include "map/step_pane.h"
+#include "map/step_pseudo_code.h"
 #include "map/study_view.h"
 #include "picture/png_encoder.h"
 #include "platform/core/archive.h"
 #include "platform/core/memory_exception.h"
+#include "search/route_search.h"
+#include "wave/move_rule.h"
 
 namespace {
 
@@ -84,8 +89,8 @@ std::vector<BYTE> WebMap::Save() {
     return file.Data();
 }
 
-void WebMap::SetView(int scale, bool readable, bool numbers) {
-    m_view = MapView{std::clamp(scale, MIN_VIEW_SCALE, MAX_VIEW_SCALE), readable, numbers};
+void WebMap::SetView(int scale, bool readable, bool numbers, bool front) {
+    m_view = MapView{std::clamp(scale, MIN_VIEW_SCALE, MAX_VIEW_SCALE), readable, numbers, front};
 }
 
 int WebMap::ViewWidth() const {
@@ -106,15 +111,69 @@ std::vector<BYTE> WebMap::Cells(const RECT& area) const {
     return ToRgba(ComposeView(LayoutOf(m_map), m_view, area, {}));
 }
 
+bool WebMap::SetMoves(const std::string& name) {
+    const std::optional<MoveRule> rule = ParseMoveRule(name);
+    if (rule) {
+        m_map.m_moveRule = *rule;
+    }
+    return rule.has_value();
+}
+
+std::string WebMap::Moves() const {
+    return std::string(MoveRuleName(m_map.m_moveRule));
+}
+
+bool WebMap::SetAlgorithm(const std::string& name) {
+    const std::optional<Algorithm> algorithm = ParseAlgorithm(name);
+    if (algorithm) {
+        m_map.m_algorithm = *algorithm;
+    }
+    return algorithm.has_value();
+}
+
+std::string WebMap::AlgorithmOf() const {
+    return std::string(AlgorithmName(m_map.m_algorithm));
+}
+
+bool WebMap::SetSecond(const std::string& name) {
+    if (name.empty()) {
+        m_second.reset();
+        return true;
+    }
+    const std::optional<Algorithm> algorithm = ParseAlgorithm(name);
+    if (algorithm) {
+        m_second = algorithm;
+    }
+    return algorithm.has_value();
+}
+
+std::string WebMap::Second() const {
+    return m_second ? std::string(AlgorithmName(*m_second)) : std::string();
+}
+
+// A comparison's copies are run first, from the map as it is before its own run.
 int WebMap::Run() {
     m_bDragging = false;
+    m_bCompared = m_second.has_value();
+    if (m_bCompared) {
+        m_comparison.RunCopiesOf(m_map, *m_second);
+    }
     m_map.FindPath();
     m_bRan = true;
     return m_map.m_nPathLength;
 }
 
-std::string WebMap::Outcome() const {
-    switch (RunOutcomeOf(m_map.m_nPathLength, m_map.m_pWave->m_bStopped).kind) {
+const RunRecorder& WebMap::Side(int side) const {
+    return side == 1 && m_bCompared ? m_comparison.Second() : m_map;
+}
+
+int WebMap::SideStepOf(int side, int i) const {
+    return m_bCompared ? SideStep(Side(side).Study(), i) : i;
+}
+
+std::string WebMap::Outcome(int side) const {
+    const RunRecorder& run = Side(side);
+    switch (RunOutcomeOf(run.m_nPathLength, run.m_pWave->m_bStopped).kind) {
         case RunOutcome::found:
             return "IDS_RUN_FOUND";
         case RunOutcome::noRoute:
@@ -127,37 +186,129 @@ std::string WebMap::Outcome() const {
     return "IDS_RUN_STOPPED";
 }
 
-int WebMap::OutcomeNumber() const {
-    return RunOutcomeOf(m_map.m_nPathLength, m_map.m_pWave->m_bStopped).nNumber;
+int WebMap::OutcomeNumber(int side) const {
+    const RunRecorder& run = Side(side);
+    return RunOutcomeOf(run.m_nPathLength, run.m_pWave->m_bStopped).nNumber;
 }
 
-std::string WebMap::StepKind(int i) const {
-    const int nLast = LastStep();
-    if (nLast < 0) {
+std::optional<CostsMessage> WebMap::StudiedCosts(int side) const {
+    return LastStep() < 0 ? std::nullopt : CostsMessageOf(Side(side).Study());
+}
+
+std::string WebMap::Costs(int side) const {
+    const std::optional<CostsMessage> message = StudiedCosts(side);
+    if (!message) {
         return "";
     }
-    if (i >= nLast) {
-        return "end";
+    switch (message->kind) {
+        case CostsMessage::gaveUp:
+            return "IDS_RUN_GAVE_UP";
+        case CostsMessage::noRoute:
+            return "IDS_RUN_COSTS_NO_ROUTE";
+        case CostsMessage::costs:
+            break;
     }
-    return m_map.Study().ShownTrace(i) > 0 ? "trace" : "wave";
+    return "IDS_RUN_COSTS";
+}
+
+std::string WebMap::RunAlgorithm(int side) const {
+    return std::string(AlgorithmName(Side(side).Study().GetAlgorithm()));
+}
+
+std::vector<int> WebMap::CostsNumbers(int side) const {
+    const std::optional<CostsMessage> message = StudiedCosts(side);
+    return message ? message->numbers : std::vector<int>();
+}
+
+bool WebMap::ShowsWaveCaption(int side, int i) const {
+    return LastStep() >= 0 && Side(side).Study().ShowsWaveCaption(SideStepOf(side, i));
+}
+
+int WebMap::CaptionWave(int side, int i) const {
+    return SideStepOf(side, i);
+}
+
+std::string WebMap::StepText(int side, int i) const {
+    if (LastStep() < 0) {
+        return "";
+    }
+    switch (StepPaneOf(Side(side).Study(), SideStepOf(side, i)).kind) {
+        case StepPane::wave:
+            return "IDS_STEP_WAVE";
+        case StepPane::waveMet:
+            return "IDS_STEP_WAVE_MET";
+        case StepPane::search:
+            return "IDS_STEP_SEARCH";
+        case StepPane::searchMet:
+            return "IDS_STEP_SEARCH_MET";
+        case StepPane::trace:
+            break;
+    }
+    return "IDS_STEP_TRACE";
+}
+
+int WebMap::StepTextCount(int side, int i) const {
+    return LastStep() < 0 ? 0 : StepPaneOf(Side(side).Study(), SideStepOf(side, i)).nCount;
+}
+
+std::vector<int> WebMap::StepTextNumbers(int side, int i) const {
+    return LastStep() < 0 ? std::vector<int>()
+                          : StepPaneOf(Side(side).Study(), SideStepOf(side, i)).numbers;
 }
 
 int WebMap::LastStep() const {
     if (!m_bRan || !m_map.Study().IsActive()) {
         return -1;
     }
+    if (m_bCompared) {
+        const RunStudy& second = m_comparison.Second().Study();
+        return second.IsActive() ? PairLastStep(m_map.Study(), second) : -1;
+    }
     return m_map.Study().LastStep();
 }
 
-std::vector<BYTE> WebMap::Step(int i, const RECT& area) const {
-    return ToRgba(ComposeStudiedStep(m_map, m_map.Study(), i, m_view, area));
+int WebMap::LastWaveJump(int i) const {
+    return LastStep() < 0 ? -1 : m_map.Study().LastWaveJump(SideStepOf(0, i));
+}
+
+int WebMap::TraceEndJump(int i) const {
+    return LastStep() < 0 ? -1 : m_map.Study().TraceEndJump(SideStepOf(0, i));
+}
+
+std::string WebMap::PseudoCodeText() const {
+    switch (m_map.Study().GetAlgorithm()) {
+        case Algorithm::Lee:
+            return "IDS_PSEUDO_CODE_LEE";
+        case Algorithm::Bidirectional:
+            return "IDS_PSEUDO_CODE_BIDIRECTIONAL";
+        case Algorithm::Hadlock:
+            return "IDS_PSEUDO_CODE_HADLOCK";
+        case Algorithm::AStar:
+            return "IDS_PSEUDO_CODE_ASTAR";
+        case Algorithm::Soukup:
+            return "IDS_PSEUDO_CODE_SOUKUP";
+        case Algorithm::Mikami:
+            return "IDS_PSEUDO_CODE_MIKAMI";
+        case Algorithm::Akers:
+            break;
+    }
+    return "IDS_PSEUDO_CODE_AKERS";
+}
+
+int WebMap::PseudoCodeLine(int i) const {
+    return LastStep() < 0 ? -1 : StepPseudoCodeLine(m_map.Study(), SideStepOf(0, i));
+}
+
+std::vector<BYTE> WebMap::Step(int side, int i, const RECT& area) const {
+    const RunRecorder& run = Side(side);
+    return ToRgba(ComposeStudiedStep(run, run.Study(), SideStepOf(side, i), m_view, area));
 }
 
 POINT WebMap::ScrollForStep(int i, const RECT& sight) const {
     if (LastStep() < 0) {
         return POINT{sight.left, sight.top};
     }
-    return ::ScrollForStep(m_map, m_map.Study(), i, m_view, sight);
+    return ::ScrollForStep(m_map, m_map.Study(), SideStepOf(0, i), m_view, sight);
 }
 
 long long WebMap::Generate(bool bMaze, int density, long long seed) {
@@ -201,13 +352,21 @@ std::vector<BYTE> EncodedOrEmpty(Encode encode) {
 
 std::vector<BYTE> WebMap::Gif(int delayMs) const {
     return EncodedOrEmpty([&](std::vector<BYTE>& gif) {
+        if (Compared()) {
+            return EncodeComparisonGif(m_comparison, delayMs, m_view, PairLayout::sideBySide,
+                                       gif) != FALSE;
+        }
         return m_bRan && EncodeRunGif(m_map, delayMs, m_view, gif);
     });
 }
 
 std::vector<BYTE> WebMap::Png() const {
     return EncodedOrEmpty([&](std::vector<BYTE>& png) {
-        return EncodePng(ComposePicture(m_map, m_view), png) != FALSE;
+        const RgbImage picture =
+            Compared()        ? ComposeComparisonEnd(m_comparison, m_view, PairLayout::sideBySide)
+            : LastStep() >= 0 ? ComposeRunEnd(m_map, m_map.Study(), m_view)
+                              : ComposePicture(m_map, m_view);
+        return EncodePng(picture, png) != FALSE;
     });
 }
 

@@ -7,11 +7,14 @@
 // turns its events into these calls and draws the pixels and marks it gets back.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "map/map_history.h"
 #include "map/map_view.h"
+#include "map/run_comparison.h"
+#include "map/run_outcome.h"
 #include "map/run_recorder.h"
 #include "platform/core/types.h"
 
@@ -36,8 +39,9 @@ public:
     void MarkKept() { m_map.bModified = false; }
 
     // How the page shows the map (map/map_view.h): every picture, mark and export below is in
-    // this view, and pointer positions are taken in its pixels. The scale is kept in range.
-    void SetView(int scale, bool readable, bool numbers);
+    // this view, and pointer positions are taken in its pixels. The scale is kept in range; the
+    // front view marks the steps of a run and the picture of its end (map/step_front.h).
+    void SetView(int scale, bool readable, bool numbers, bool front);
     int Scale() const { return m_view.scale; }
     // The size of the whole picture in the view.
     int ViewWidth() const;
@@ -50,46 +54,81 @@ public:
     // The cells alone, no path: what the preview of a drag puts back on a cell.
     std::vector<BYTE> Cells(const RECT& area) const;
 
-    // Runs the search and returns its result (steps, 0 no route, -1 the wave limit).
+    // The rule of moves and the algorithm of the runs, by their names on korvel-solve's command
+    // line and in links (wave/move_rule.h, search/route_search.h): "8", "8-strict", "4"; "lee",
+    // "bidirectional" ... Another name changes nothing and gives FALSE. A run follows them; the
+    // run studied keeps the ones it was made with.
+    bool SetMoves(const std::string& name);
+    std::string Moves() const;
+    bool SetAlgorithm(const std::string& name);
+    std::string AlgorithmOf() const;
+
+    // The second algorithm of a comparison by its name, "" for none: a run then also runs a
+    // copy of the map by it, with the same moves, and the two runs are studied together
+    // (map/run_pair.h): step i of the pair is step i of each side, the side that ends first held
+    // at its last. Another name changes nothing and gives FALSE.
+    bool SetSecond(const std::string& name);
+    std::string Second() const;
+
+    // Runs the search (and the second of a comparison) and returns its result (steps, 0 no
+    // route, -1 the wave limit).
     int Run();
-    // How the last run ended, for the page to say: the identifier of its outcome text in the
+    // Whether the run studied is a comparison. The functions below that take a side tell of the
+    // run by the map's own algorithm (side 0) or of the comparison's second (side 1); a step i
+    // is the pair's, which each side shows at its own step.
+    bool Compared() const { return LastStep() >= 0 && m_bCompared; }
+    // How the side's run ended, for the page to say: the identifier of its outcome text in the
     // string table (res/strings.cpp), and the number that text shows (the path's steps, or the
     // wave limit), as the window's status bar words it.
-    std::string Outcome() const;
-    int OutcomeNumber() const;
-    // The steps of the last run's study (map/run_study.h), 0 to LastStep(); -1 when there is
-    // no run to study (none since the last change, or one that spread no wave).
+    std::string Outcome(int side) const;
+    int OutcomeNumber(int side) const;
+    // For a run of another algorithm than Lee's, what it cost (CostsMessageOf, map/run_outcome.h)
+    // as the window's message pane says it instead of the outcome: the identifier of its text in
+    // the string table, "" for a run of Lee's or none studied; the name of the run's algorithm,
+    // whose menu name is the text's %1; and the numbers from %2 on.
+    std::string Costs(int side) const;
+    std::string RunAlgorithm(int side) const;
+    std::vector<int> CostsNumbers(int side) const;
+    // The steps of the last run's study (map/run_study.h; of a comparison, the later side's), 0
+    // to LastStep(); -1 when there is no run to study (none since the last change, or one that
+    // spread no wave).
     int LastStep() const;
-    // Step i (0 to LastStep()), with the marker of the cell it picks out, as the window shows it.
-    std::vector<BYTE> Step(int i, const RECT& area) const;
+    // Step i (0 to LastStep()) of the side, with the marker of the cell it picks out, as the
+    // window shows it.
+    std::vector<BYTE> Step(int side, int i, const RECT& area) const;
     // Where the part in sight (the view's pixels) is to be once step i is shown
-    // (ScrollForStep, map/study_view.h): its new top-left corner.
+    // (ScrollForStep, map/study_view.h): its new top-left corner. Both sides scroll alike, as
+    // the first has it.
     POINT ScrollForStep(int i, const RECT& sight) const;
-    // What step i shows, for the page's caption and step pane: "wave" for the map before the
-    // first wave and after each, "trace" for a step of the back-trace, "end" for the map as the
-    // run left it; "" when there is no run to study.
-    std::string StepKind(int i) const;
-    // What the step shows, for the page's step pane: the waves and the trace step (the end of a
-    // run that found its path is the trace's last), and whether a wave reached the start point.
-    int WaveCount() const { return LastStep() < 0 ? 0 : m_map.Study().WaveCount(); }
-    int TraceLength() const { return LastStep() < 0 ? 0 : m_map.Study().TraceLength(); }
-    int CellsOfWave(int k) const { return LastStep() < 0 ? 0 : m_map.Study().CellsOfWave(k); }
-    int CellsUpToWave(int k) const { return LastStep() < 0 ? 0 : m_map.Study().CellsUpToWave(k); }
-    int ShownWave(int i) const { return LastStep() < 0 ? 0 : m_map.Study().ShownWave(i); }
-    int ShownTrace(int i) const { return LastStep() < 0 ? 0 : m_map.Study().ShownTrace(i); }
-    bool WaveMetStart(int k) const { return LastStep() >= 0 && m_map.Study().WaveMetStart(k); }
+    // Whether the page writes the wave's caption ("волна k") over the side's step i: a wave of
+    // Lee's before the end (RunStudy::ShowsWaveCaption); its wave, the side's own step.
+    bool ShowsWaveCaption(int side, int i) const;
+    int CaptionWave(int side, int i) const;
+    // The step pane of the side's step i (map/step_pane.h): the identifier of its text in the
+    // string table, the count its plural form follows and the numbers it shows, %1 on; "" when
+    // there is no run to study.
+    std::string StepText(int side, int i) const;
+    int StepTextCount(int side, int i) const;
+    std::vector<int> StepTextNumbers(int side, int i) const;
+    // The pseudo-code of the algorithm in force: the identifier of its text in the string table
+    // (res/strings.cpp), a line a line break; and the line (0 first) that step i is at
+    // (map/step_pseudo_code.h), -1 when there is no run to study.
+    std::string PseudoCodeText() const;
+    int PseudoCodeLine(int i) const;
     // The jumps over the back-trace from step i: the step each shows, -1 where it does not apply.
-    int LastWaveJump(int i) const { return LastStep() < 0 ? -1 : m_map.Study().LastWaveJump(i); }
-    int TraceEndJump(int i) const { return LastStep() < 0 ? -1 : m_map.Study().TraceEndJump(i); }
+    int LastWaveJump(int i) const;
+    int TraceEndJump(int i) const;
 
     // A perfect maze or random walls at the map's size and pitch from the seed (a new one when
     // negative), as one undoable edit; returns the seed used, or -1 when the map is too small
     // for one or memory runs out.
     long long Generate(bool bMaze, int density, long long seed);
-    // The run as korvel-solve --gif writes it in the view, at the delay in milliseconds; empty
-    // when there is none or the pictures do not fit the module's memory (a large map zoomed).
+    // The run as korvel-solve --gif writes it in the view, at the delay in milliseconds (a
+    // comparison's two runs side by side); empty when there is none or the pictures do not fit
+    // the module's memory (a large map zoomed).
     std::vector<BYTE> Gif(int delayMs) const;
-    // The map's picture as korvel-solve --png writes it in the view; empty when it does not fit.
+    // The map's picture as korvel-solve --png writes it in the view (after a run, its end; after
+    // a comparison, both ends side by side); empty when it does not fit.
     std::vector<BYTE> Png() const;
 
     // Drags, in pixels of the view's picture, which fall in the bitmap pixel of their block as
@@ -130,6 +169,12 @@ private:
     // The cell under the view's pixel; TRUE for an interior cell.
     bool CellAt(int x, int y, POINT& cell) const;
 
+    // The side's run: the map's own, or the comparison's second.
+    const RunRecorder& Side(int side) const;
+    // The side's own step at step i of the run studied.
+    int SideStepOf(int side, int i) const;
+    // What the side's run cost, when it was of another algorithm than Lee's.
+    std::optional<CostsMessage> StudiedCosts(int side) const;
     // Ends the study of a run: the map changed.
     void Edited() { m_bRan = false; }
 
@@ -137,6 +182,12 @@ private:
     MapView m_view;
     std::string m_strReason;
     bool m_bRan = false;
+    // The second algorithm of a comparison; the runs of the last comparison, whose second is
+    // the second side (its first, the same run as the map's, gives the exports), and whether the
+    // last run was one.
+    std::optional<Algorithm> m_second;
+    RunComparison m_comparison;
+    bool m_bCompared = false;
     BYTE m_nBrush = CELL_WALL;
     bool m_bDragging = false;
     POINT m_ptAnchor{};

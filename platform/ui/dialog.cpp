@@ -1,6 +1,8 @@
 #include "platform/ui/dialog.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/internal/dialog_window.h"
@@ -47,6 +49,16 @@ BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
 void CDialog::EndDialog(int nResult) {
     if (m_pWindow) {
         m_pWindow->End(nResult);
+    }
+}
+
+void CDialog::SetDlgItemText(int nIDDlgItem, LPCTSTR lpszString) {
+    QWidget* pControl = m_pWindow ? m_pWindow->Control(nIDDlgItem) : nullptr;
+    const QString text = QString::fromUtf8(lpszString ? lpszString : "");
+    if (auto* pLabel = qobject_cast<QLabel*>(pControl)) {
+        pLabel->setText(text);
+    } else if (auto* pEdit = qobject_cast<QLineEdit*>(pControl)) {
+        pEdit->setText(text);
     }
 }
 

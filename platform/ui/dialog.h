@@ -28,6 +28,9 @@ public:
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
     // Closes the open dialog; DoModal returns nResult.
     void EndDialog(int nResult);
+    // Shows the text in the open dialog's label or edit box nIDDlgItem; nothing when the dialog
+    // is not open or has no such control.
+    void SetDlgItemText(int nIDDlgItem, LPCTSTR lpszString);
 
 protected:
     // Called once the controls are made, before the dialog shows: loads the controls from the

@@ -122,6 +122,14 @@
         <source>&amp;Конечная точка в случайной клетке</source>
         <translation>&amp;End point in a random cell</translation>
     </message>
+    <message>
+        <source>&amp;Рядом с алгоритмом карты:</source>
+        <translation>&amp;Beside the map&apos;s algorithm:</translation>
+    </message>
+    <message>
+        <source>Сравнить</source>
+        <translation>Compare</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -375,11 +383,17 @@ carries no result.
         <translation>print the version</translation>
     </message>
     <message>
-        <source>Options take their value as --opt VALUE or --opt=VALUE.
+        <source>Rules: 8 is the eight neighbours, a diagonal open unless both side cells of its
+corner are walls; 8-strict opens it only when neither is; 4 is the four sides.
+Algorithms: lee, bidirectional, hadlock, astar, soukup, mikami and akers.
+Options take their value as --opt VALUE or --opt=VALUE.
 Exit status: 0 after a run, 1 on a usage error, 2 when a map is refused or a file
 cannot be read or written.
 </source>
-        <translation>Options take their value as --opt VALUE or --opt=VALUE.
+        <translation>Rules: 8 is the eight neighbours, a diagonal open unless both side cells of its
+corner are walls; 8-strict opens it only when neither is; 4 is the four sides.
+Algorithms: lee, bidirectional, hadlock, astar, soukup, mikami and akers.
+Options take their value as --opt VALUE or --opt=VALUE.
 Exit status: 0 after a run, 1 on a usage error, 2 when a map is refused or a file
 cannot be read or written.
 </translation>
@@ -440,6 +454,78 @@ cannot be read or written.
         <source>not a map file, or a damaged one</source>
         <translation>not a map file, or a damaged one</translation>
     </message>
+    <message>
+        <source>%1 gave up: a level of its lines has more than %2 cells</source>
+        <translation>%1 gave up: a level of its lines has more than %2 cells</translation>
+    </message>
+    <message>
+        <source>--moves takes 8, 8-strict or 4, not &apos;%1&apos;</source>
+        <translation>--moves takes 8, 8-strict or 4, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>move by RULE: 8 (default), 8-strict or 4 (see below)</source>
+        <translation>move by RULE: 8 (default), 8-strict or 4 (see below)</translation>
+    </message>
+    <message>
+        <source>--algorithm takes %1, not &apos;%2&apos;</source>
+        <translation>--algorithm takes %1, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>search with the algorithm NAME (default lee, see below)</source>
+        <translation>search with the algorithm NAME (default lee, see below)</translation>
+    </message>
+    <message>
+        <source>run each algorithm of LIST (a,b,...), print what each cost</source>
+        <translation>run each algorithm of LIST (a,b,...), print what each cost</translation>
+    </message>
+    <message>
+        <source>--compare takes %1, not &apos;%2&apos;</source>
+        <translation>--compare takes %1, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--compare needs at least one algorithm</source>
+        <translation>--compare needs at least one algorithm</translation>
+    </message>
+    <message>
+        <source>--compare names its algorithms: --algorithm does not go with it</source>
+        <translation>--compare names its algorithms: --algorithm does not go with it</translation>
+    </message>
+    <message>
+        <source>--compare prints what each run cost: %1 does not go with it</source>
+        <translation>--compare prints what each run cost: %1 does not go with it</translation>
+    </message>
+    <message>
+        <source>draw each wave&apos;s front and the arrows of the trace back</source>
+        <translation>draw each wave&apos;s front and the arrows of the trace back</translation>
+    </message>
+    <message>
+        <source>--front needs %1</source>
+        <translation>--front needs %1</translation>
+    </message>
+    <message>
+        <source>larger than the file size limit allows</source>
+        <translation>larger than the file size limit allows</translation>
+    </message>
+    <message>
+        <source>a comparison draws the map twice side by side, a picture of %1 x %2 pixels, more than a picture may have (%3 a side, %4 in all)</source>
+        <translation>a comparison draws the map twice side by side, a picture of %1 x %2 pixels, more than a picture may have (%3 a side, %4 in all)</translation>
+    </message>
+    <message>
+        <source>; the largest scale that fits it is %1</source>
+        <translation>; the largest scale that fits it is %1</translation>
+    </message>
+    <message>
+        <source>%1 of a comparison draws two runs side by side: --compare takes one algorithm with it, not %2</source>
+        <translation>%1 of a comparison draws two runs side by side: --compare takes one algorithm with it, not %2</translation>
+    </message>
+    <message>
+        <source>With --png, --gif or --frames, --compare takes one algorithm and draws its run
+right of the map&apos;s own (--algorithm, default lee), the two stepping together.
+</source>
+        <translation>With --png, --gif or --frames, --compare takes one algorithm and draws its run
+right of the map&apos;s own (--algorithm, default lee), the two stepping together.
+</translation>
+    </message>
 </context>
 <context>
     <name>MapTexts</name>
@@ -462,6 +548,10 @@ cannot be read or written.
     <message>
         <source>%1, %2: проходимая</source>
         <translation>%1, %2: free</translation>
+    </message>
+    <message>
+        <source>%1, %2: метка %3</source>
+        <translation>%1, %2: label %3</translation>
     </message>
 </context>
 <context>
@@ -675,6 +765,66 @@ cannot be read or written.
         <source>Повтор	Space</source>
         <translation>Re&amp;play	Space</translation>
     </message>
+    <message>
+        <source>Ходы</source>
+        <translation>Mo&amp;ves</translation>
+    </message>
+    <message>
+        <source>8, угол можно срезать</source>
+        <translation>&amp;8, corners may be cut</translation>
+    </message>
+    <message>
+        <source>8, не срезая углов</source>
+        <translation>8, &amp;no corner cutting</translation>
+    </message>
+    <message>
+        <source>4, только стороны</source>
+        <translation>&amp;4, sides only</translation>
+    </message>
+    <message>
+        <source>Алгоритм</source>
+        <translation>Al&amp;gorithm</translation>
+    </message>
+    <message>
+        <source>Ли</source>
+        <translation>&amp;Lee</translation>
+    </message>
+    <message>
+        <source>Ли с двух сторон</source>
+        <translation>&amp;Bidirectional Lee</translation>
+    </message>
+    <message>
+        <source>Хэдлок</source>
+        <translation>&amp;Hadlock</translation>
+    </message>
+    <message>
+        <source>A*</source>
+        <translation>&amp;A*</translation>
+    </message>
+    <message>
+        <source>Соукуп</source>
+        <translation>&amp;Soukup</translation>
+    </message>
+    <message>
+        <source>Миками–Табучи</source>
+        <translation>&amp;Mikami–Tabuchi</translation>
+    </message>
+    <message>
+        <source>Акерс</source>
+        <translation>A&amp;kers</translation>
+    </message>
+    <message>
+        <source>&amp;Front</source>
+        <translation>&amp;Front</translation>
+    </message>
+    <message>
+        <source>&amp;Pseudo-code</source>
+        <translation>&amp;Pseudo-code</translation>
+    </message>
+    <message>
+        <source>Сравнить...</source>
+        <translation>Compare S&amp;ide by Side...</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -745,6 +895,22 @@ cannot be read or written.
     <message>
         <source>Русский</source>
         <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Сравнить с</source>
+        <translation>Compare with</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 | %2</source>
+        <translation>%1 | %2</translation>
     </message>
 </context>
 <context>
@@ -1033,14 +1199,12 @@ A map file dropped on the window from a file manager opens as with Open.</transl
         <translation>How the wave search works</translation>
     </message>
     <message>
-        <source>Волновой алгоритм Ли ищет путь с наименьшим числом шагов между двумя клетками карты. Шаг ведёт в одну из восьми соседних клеток, по прямой или по диагонали; стена непроходима.
-Поиск идёт от конечной точки. Волна 1 — это все проходимые клетки рядом с ней; волна N+1 — все ещё не помеченные проходимые клетки рядом с волной N. Каждая клетка получает номер волны, которая первой до неё дошла, и этот номер равен числу шагов от неё до конечной точки. На карте волны показаны оттенками серого, волна за волной, с задержкой из «Задержка».
-Как только волна касается начальной точки, путь найден: от начальной точки он идёт на каждом шаге в соседнюю клетку с номером на единицу меньше, пока не дойдёт до конечной. Путь показан пурпурным цветом. Если волна не находит новых клеток, пути нет; после 252 волн поиск прекращается.
-Итог поиска появляется в строке состояния: число шагов, «нет прохода», предел волн или остановка клавишей Esc.</source>
-        <translation>Lee&apos;s wave algorithm searches for a path of fewest steps between two cells of the map. A step goes to one of the eight neighbouring cells, straight or diagonally; a wall cannot be passed.
-The search starts at the end point. Wave 1 is every passable cell next to it; wave N+1 is every passable cell not yet labelled next to wave N. Each cell gets the number of the wave that reached it first, and that number is its count of steps to the end point. The map shows the waves in shades of grey, wave after wave, with the pause set in Delay.
-As soon as a wave touches the start point the path is found: from the start point it goes at each step to a neighbouring cell whose number is one less, until it reaches the end point. The path is shown in magenta. When a wave finds no new cells there is no path; after 252 waves the search ends.
-The outcome of the search appears in the status bar: the number of steps, no way through, the limit of waves, or stopped with Esc.</translation>
+        <source>Правила ходов</source>
+        <translation>Move rules</translation>
+    </message>
+    <message>
+        <source>Алгоритмы семейства Ли</source>
+        <translation>The Lee family of algorithms</translation>
     </message>
     <message>
         <source>Start a new document; the map stays as it is
@@ -1143,6 +1307,154 @@ Toggle Waves</translation>
     <message>
         <source>Шаг %1: клетка %2, %3 — соседка предыдущей, её волна на 1 меньше (%4)</source>
         <translation>Step %1: cell %2, %3, the neighbour of the one before whose wave is 1 lower (%4)</translation>
+    </message>
+    <message>
+        <source>пометить конечную точку: волна 0
+фронт ← {конечная точка}; k ← 1
+пока k ≤ 252:
+    для каждой клетки фронта и каждого её соседа по правилу ходов:
+        свободного соседа пометить числом k и внести в новый фронт
+    если новый фронт дошёл до начальной точки: к обратному ходу
+    если новый фронт пуст: пути нет
+    фронт ← новый фронт; k ← k + 1
+обратный ход: от начальной точки к соседу с числом на 1 меньше
+так до конечной точки: путь найден</source>
+        <translation>mark the end point: wave 0
+front ← {end point}; k ← 1
+while k ≤ 252:
+    for each cell of the front and each neighbour by the move rule:
+        mark a free neighbour with k and add it to the new front
+    if the new front reached the start point: trace back
+    if the new front is empty: no path
+    front ← new front; k ← k + 1
+trace back: from the start point to a neighbour numbered one less
+until the end point: the path is found</translation>
+    </message>
+    <message>
+        <source>фронт A ← {конечная точка}; фронт B ← {начальная точка}
+k ← 1
+пока оба фронта не пусты:
+    для стороны A, затем стороны B:
+        волна k её фронта: свободных соседей пометить числом k и её стороной
+        если волна встретила клетку другой стороны: к обратному ходу
+    k ← k + 1
+пути нет
+обратный ход: от встречи по убывающим числам к обеим точкам</source>
+        <translation>front A ← {end point}; front B ← {start point}
+k ← 1
+while neither front is empty:
+    for side A, then side B:
+        wave k of its front: mark free neighbours with k and its side
+        if the wave met a cell of the other side: trace back
+    k ← k + 1
+no path
+trace back: from the meeting down the numbers to both points</translation>
+    </message>
+    <message>
+        <source>h(c) — расстояние от c до начальной точки по правилу ходов
+обход(c) = g(c) + h(c) − h(конечной точки)
+очередь ← {конечная точка: g = 0, обход 0}
+пока очередь не пуста:
+    взять клетку c с наименьшим обходом (из равных — пришедшую первой)
+    если c — начальная точка: к обратному ходу
+    соседу n без метки: g(n) ← g(c) + 1, родитель(n) ← c, в очередь
+пути нет
+обратный ход: от начальной точки по родителям
+до конечной точки: путь найден, шагов меньше нельзя</source>
+        <translation>h(c) — distance from c to the start point by the move rule
+detour(c) = g(c) + h(c) − h(end point)
+queue ← {end point: g = 0, detour 0}
+while the queue is not empty:
+    take the cell c of the least detour (of equal ones, the first come)
+    if c is the start point: trace back
+    to a neighbour n without a mark: g(n) ← g(c) + 1, parent(n) ← c, enqueue
+no path
+trace back: from the start point along the parents
+to the end point: the path is found, none has fewer steps</translation>
+    </message>
+    <message>
+        <source>h(c) — расстояние от c до начальной точки по правилу ходов
+f(c) = g(c) + h(c)
+открытые ← {конечная точка: g = 0}
+пока есть открытые клетки:
+    взять клетку c с наименьшим f (из равных — с меньшим h)
+    если c — начальная точка: к обратному ходу
+    соседу n, если g(c) + 1 &lt; g(n): g(n) ← g(c) + 1, родитель(n) ← c, в открытые
+пути нет
+обратный ход: от начальной точки по родителям
+до конечной точки: путь найден, шагов меньше нельзя</source>
+        <translation>h(c) — distance from c to the start point by the move rule
+f(c) = g(c) + h(c)
+open ← {end point: g = 0}
+while there are open cells:
+    take the cell c of the least f (of equal ones, the smaller h)
+    if c is the start point: trace back
+    to a neighbour n, if g(c) + 1 &lt; g(n): g(n) ← g(c) + 1, parent(n) ← c, open it
+no path
+trace back: from the start point along the parents
+to the end point: the path is found, none has fewer steps</translation>
+    </message>
+    <message>
+        <source>уровень ← 0; фронт ← {конечная точка}
+пока фронт не пуст:
+    из каждой клетки фронта — линия к начальной точке:
+        повторять первый ход, что приближает к ней, пока клетка свободна
+        если линия дошла до начальной точки: к обратному ходу
+    клетки упёршихся линий заблокированы
+    их свободные соседи — фронт уровня + 1
+пути нет
+обратный ход: от начальной точки по родителям
+путь найден, но не всегда кратчайший</source>
+        <translation>level ← 0; front ← {end point}
+while the front is not empty:
+    from each cell of the front, a line toward the start point:
+        repeat the first move that brings it nearer while the cell is free
+        if the line reached the start point: trace back
+    the cells of blocked lines are blocked
+    their free neighbours are the front of level + 1
+no path
+trace back: from the start point along the parents
+the path is found, but not always the shortest</translation>
+    </message>
+    <message>
+        <source>i ← 0; новые клетки ← {конечная точка, начальная точка}
+пока есть новые клетки:
+    из каждой новой клетки — линии уровня i до стены:
+        на уровне 0 в четыре стороны, дальше поперёк линии клетки
+    если линия одной точки пересекла линию другой: к обратному ходу
+    новые клетки ← клетки, впервые покрытые линиями уровня i; i ← i + 1
+пути нет
+обратный ход: от пересечения по цепочкам линий к обеим точкам
+путь из ходов по сторонам, не всегда кратчайший</source>
+        <translation>i ← 0; new cells ← {end point, start point}
+while there are new cells:
+    from each new cell, lines of level i up to a wall:
+        at level 0 in the four directions, then across the cell's line
+    if a line of one point crossed a line of the other: trace back
+    new cells ← the cells the lines of level i covered first; i ← i + 1
+no path
+trace back: from the crossing along the chains of lines to both points
+a path of side moves, not always the shortest</translation>
+    </message>
+    <message>
+        <source>коды волн: 1, 1, 2, 2, … (4 хода) или 1, 2, 3, 1, 2, 3, … (8 ходов)
+фронт ← {конечная точка}; k ← 1
+пока фронт не пуст:
+    свободных соседей фронта пометить кодом волны k
+    если волна дошла до начальной точки: к обратному ходу
+    фронт ← новая волна; k ← k + 1
+пути нет
+обратный ход: к соседу с кодом волны k − 1, k ← k − 1
+так до конечной точки: путь найден, без предела волн</source>
+        <translation>wave codes: 1, 1, 2, 2, … (4 moves) or 1, 2, 3, 1, 2, 3, … (8 moves)
+front ← {end point}; k ← 1
+while the front is not empty:
+    mark the free neighbours of the front with the code of wave k
+    if the wave reached the start point: trace back
+    front ← new wave; k ← k + 1
+no path
+trace back: to a neighbour with the code of wave k − 1, k ← k − 1
+until the end point: the path is found, with no wave limit</translation>
     </message>
     <message>
         <source>Случайные стены расставлены, зерно %1</source>
@@ -1347,6 +1659,174 @@ Qt&apos;s own options (-platform NAME, -display DISPLAY ...) are taken as well.
     <message>
         <source>Try &apos;korvel --help&apos; for more information.</source>
         <translation>Try &apos;korvel --help&apos; for more information.</translation>
+    </message>
+    <message>
+        <source>Шагать в восемь соседних клеток; по диагонали можно срезать угол стены
+8, угол можно срезать</source>
+        <translation>Step to the eight neighbouring cells; a diagonal step may cut a wall&apos;s corner
+8, corners may be cut</translation>
+    </message>
+    <message>
+        <source>Шагать в восемь соседних клеток; по диагонали — только когда обе клетки у угла не стены
+8, не срезая углов</source>
+        <translation>Step to the eight neighbouring cells; a diagonal step only when neither cell at its corner is a wall
+8, no corner cutting</translation>
+    </message>
+    <message>
+        <source>Шагать только вверх, вниз, влево и вправо
+4, только стороны</source>
+        <translation>Step only up, down, left and right
+4, sides only</translation>
+    </message>
+    <message>
+        <source>Волна за волной от конечной точки: кратчайший путь, не больше 252 волн
+Ли</source>
+        <translation>Wave after wave from the end point: the shortest path, at most 252 waves
+Lee</translation>
+    </message>
+    <message>
+        <source>Волны от обеих точек по очереди, пока не встретятся: кратчайший путь
+Ли с двух сторон</source>
+        <translation>Waves from both points in turn until they meet: the shortest path
+Bidirectional Lee</translation>
+    </message>
+    <message>
+        <source>Клетки по порядку обхода, на сколько путь через клетку уклоняется от прямой: кратчайший путь
+Хэдлок</source>
+        <translation>Cells in order of their detour, how far a path through the cell strays from the straight way: the shortest path
+Hadlock</translation>
+    </message>
+    <message>
+        <source>Клетки по порядку f = g + h, шаги от конечной точки и расстояние до начальной: кратчайший путь
+A*</source>
+        <translation>Cells in order of f = g + h, the steps from the end point and the distance to the start point: the shortest path
+A*</translation>
+    </message>
+    <message>
+        <source>Сначала прямые линии к цели, волна там, где линия упёрлась: путь не всегда кратчайший
+Соукуп</source>
+        <translation>Straight lines toward the target first, a wave where a line is blocked: the path is not always the shortest
+Soukup</translation>
+    </message>
+    <message>
+        <source>Линии из обеих точек и линии поперёк них, пока две не пересекутся: путь не всегда кратчайший
+Миками–Табучи</source>
+        <translation>Lines from both points and lines across them until two cross: the path is not always the shortest
+Mikami–Tabuchi</translation>
+    </message>
+    <message>
+        <source>Волна Ли с метками в два бита и без предела волн: кратчайший путь
+Акерс</source>
+        <translation>Lee&apos;s wave with labels of two bits and no wave limit: the shortest path
+Akers</translation>
+    </message>
+    <message>
+        <source>%1: путь %2, помечено %3 клеток, шагов %4, поворотов %5, бит на клетку %6</source>
+        <translation>%1: path %2, %3 cells labelled, %4 steps, %5 bends, %6 bits a cell</translation>
+    </message>
+    <message>
+        <source>%1: пути нет, помечено %2 клеток, шагов %3, бит на клетку %4</source>
+        <translation>%1: no route, %2 cells labelled, %3 steps, %4 bits a cell</translation>
+    </message>
+    <message>
+        <source>%1: поиск оставлен, на уровне больше %2 клеток линий; помечено %3 клеток, шагов %4</source>
+        <translation>%1: the search gave up, a level has more than %2 cells of lines; %3 cells labelled, %4 steps</translation>
+    </message>
+    <message>
+        <source>Между любыми двумя клетками лабиринта будет один путь.</source>
+        <translation>Any two cells of the maze will be joined by one route.</translation>
+    </message>
+    <message>
+        <source>Ходами по сторонам между любыми двумя клетками будет один путь, но при ходах «8, угол можно срезать» диагональ срезает каждый поворот.</source>
+        <translation>By side moves any two cells will be joined by one route, but under “8, corners may be cut” a diagonal cuts every turn.</translation>
+    </message>
+    <message numerus="yes">
+        <source>шаг поиска %1 из %2: %n клеток, всего %3</source>
+        <translation>
+            <numerusform>search step %1 of %2: %n cell, %3 in all</numerusform>
+            <numerusform>search step %1 of %2: %n cells, %3 in all</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>шаг поиска %1 из %2: %n клеток, дошёл до начальной точки</source>
+        <translation>
+            <numerusform>search step %1 of %2: %n cell, reached the start point</numerusform>
+            <numerusform>search step %1 of %2: %n cells, reached the start point</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>«Путь › Ходы» выбирает, куда шаг может вести из клетки; выбор запоминается до следующего запуска. Правило действует на всё у любого алгоритма: на номера волн, на путь, на предел в 252 волны и на обратный ход; «Лабиринт...» и «Случайные стены...» ставят начальную точку туда, куда волны этого правила доходят последними.
+«8, угол можно срезать» — правило программы по умолчанию: шаг в любую из восьми соседних клеток; шаг по диагонали закрыт, только когда обе клетки у его угла — стены, так что путь может срезать угол стены. В лабиринте диагональ срезает каждый поворот, и путь между двумя клетками уже не один.
+«8, не срезая углов» — восемь соседей, но шаг по диагонали открыт, только когда ни одна из двух клеток у его угла не стена; так ходят по текстовым картам octile.
+«4, только стороны» — шаг только вверх, вниз, влево или вправо, как у Ли в 1961 году и в школьном учебнике. Две соседние клетки коридора получают разные номера, а путь обычно длиннее, чем с диагоналями.</source>
+        <translation>Path › Moves chooses where a step may lead from a cell; the choice is kept for the next start. The rule holds for everything, whatever the algorithm: the wave numbers, the path, the limit of 252 waves and the trace back; Maze... and Random Walls... put the start point where the waves of the rule reach last.
+“8, corners may be cut” is the program&apos;s default: a step to any of the eight neighbouring cells; a diagonal step is closed only when both cells at its corner are walls, so a path may cut a wall&apos;s corner. In a maze a diagonal cuts every turn, and two cells are no longer joined by one route only.
+“8, no corner cutting”: eight neighbours, but a diagonal step is open only when neither of the two cells at its corner is a wall; this is how octile text maps are walked.
+“4, sides only”: a step only up, down, left or right, as in Lee&apos;s grid of 1961 and in the school textbook. Two neighbouring cells of a corridor get different numbers, and the path is usually longer than with diagonals.</translation>
+    </message>
+    <message>
+        <source>«Путь › Алгоритм» выбирает, чем искать путь; выбор запоминается. Все ищут от конечной точки к начальной по одному правилу ходов.
+Только Ли пишет номера волн в клетки карты и рисует волны, пока ищет. Любой другой алгоритм оставляет клетки без меток (старые волны стёрты, и «Сохранить» записывает карту без меток), а окно показывает его поиск после, шаг за шагом с задержкой, как просмотр: Esc останавливает показ, шаги можно пройти назад и вперёд. Метки видны в оттенках волн, а строка состояния называет метку клетки под мышью; у Хэдлока, Соукупа и Миками–Табучи, которые считают от 0, оттенок на единицу больше обхода или уровня, а метки больше 252 — в оттенке 252. «Вид › Номера волн» пишет в клетке саму метку, как бы велика она ни была, если её цифры умещаются; у A* — g, а под ним мельче h, где клетка от 24 пикселей. После поиска любым алгоритмом, кроме Ли, строка сообщений говорит, чего он стоил: длину пути, сколько клеток помечено, сколько шагов, сколько поворотов у пути и сколько бит нужно клетке; korvel-solve --compare говорит то же о любых алгоритмах.
+Ли: волна за волной, каждая клетка получает номер своей волны (8 бит). Путь всегда кратчайший, но волн не больше 252.
+Ли с двух сторон: волны идут от обеих точек по очереди, пока не встретятся (8 бит и 1 бит стороны). Путь кратчайший, а помеченных клеток обычно меньше: два маленьких круга вместо одного большого.
+Хэдлок: клетки берутся по порядку обхода — на сколько шагов путь через клетку уклоняется от прямой к цели. Путь кратчайший; клетке нужно столько бит, сколько занимает наибольший обход.
+A*: клетки берутся по порядку f = g + h, где g — шаги от конечной точки, h — расстояние до начальной. Путь кратчайший, помечает мало клеток, но хранит g и родителя (32 + 32 бита).
+Соукуп: сначала прямые линии к цели, волна — только там, где линия упёрлась. Очень быстр на открытой карте (8 + 1 бит), но путь не всегда кратчайший.
+Миками–Табучи: линии из обеих точек до стен, затем линии поперёк них, пока линии двух точек не пересекутся (2 + 2 бита). Путь только из ходов по сторонам, с немногими поворотами, но не всегда кратчайший. Если на одном уровне больше 4096 × 4096 клеток линий, поиск оставлен и путь не найден.
+Акерс: та же волна Ли, но клетка помечена лишь двумя битами: 1, 1, 2, 2, … при четырёх ходах и 1, 2, 3, … при восьми. Обратный ход идёт по этой последовательности; путь кратчайший, и предела волн нет.</source>
+        <translation>Path › Algorithm chooses how to search; the choice is kept. Every algorithm searches from the end point to the start point under one move rule.
+Only Lee writes wave numbers into the map&apos;s cells and draws its waves as it searches. Any other algorithm leaves the cells without labels (the old waves erased, and Save writes the map without labels), and the window shows its search afterwards, step by step at the delay, as a replay: Esc stops the show, and the steps can be walked back and forth. The labels show in the greys of the waves, and the status bar names the label of the cell under the mouse; Hadlock, Soukup and Mikami–Tabuchi count from 0, so their grey is one more than the detour or the level, and labels above 252 show in the grey of 252. View › Wave Numbers writes the label itself in a cell, however large, where its digits fit; A*&apos;s cells write g, and under it h, smaller, in cells of 24 pixels or more. After a run of any algorithm but Lee the message pane tells what it cost: the length of the path, how many cells were labelled, how many steps, how many bends the path has and how many bits a cell needs; korvel-solve --compare tells the same of any algorithms.
+Lee: wave after wave, each cell gets the number of its wave (8 bits). The path is always the shortest, but there are at most 252 waves.
+Bidirectional Lee: waves spread from both points in turn until they meet (8 bits and 1 bit for the side). The path is the shortest, and fewer cells are usually labelled: two small circles instead of one large one.
+Hadlock: cells are taken in order of their detour, how many steps a path through the cell strays from the straight way to the target. The path is the shortest; a cell needs as many bits as the largest detour takes.
+A*: cells are taken in order of f = g + h, where g is the steps from the end point and h the distance to the start point. The path is the shortest and few cells are labelled, but it keeps g and the parent (32 + 32 bits).
+Soukup: straight lines toward the target first, a wave only where a line is blocked. Very fast on an open map (8 + 1 bits), but the path is not always the shortest.
+Mikami–Tabuchi: lines from both points up to the walls, then lines across them, until lines of the two points cross (2 + 2 bits). The path is made of side moves only, with few bends, but it is not always the shortest. When one level holds more than 4096 × 4096 cells of lines, the search gives up and no path is found.
+Akers: Lee&apos;s wave again, but a cell is labelled with two bits only: 1, 1, 2, 2, … under four moves and 1, 2, 3, … under eight. The trace back follows that sequence; the path is the shortest, and there is no wave limit.</translation>
+    </message>
+    <message>
+        <source>Волновой алгоритм Ли ищет путь с наименьшим числом шагов между двумя клетками карты. Шаг ведёт в одну из восьми соседних клеток, по прямой или по диагонали (так по умолчанию; другие правила — в «Правилах ходов»); стена непроходима.
+Поиск идёт от конечной точки. Волна 1 — это все проходимые клетки рядом с ней; волна N+1 — все ещё не помеченные проходимые клетки рядом с волной N. Каждая клетка получает номер волны, которая первой до неё дошла, и этот номер равен числу шагов от неё до конечной точки. На карте волны показаны оттенками серого, волна за волной, с задержкой из «Задержка».
+Как только волна касается начальной точки, путь найден: от начальной точки он идёт на каждом шаге в соседнюю клетку с номером на единицу меньше, пока не дойдёт до конечной. «Вид › Фронт» обводит красным фронт показанного шага, а на каждой достигнутой клетке рисует стрелку к соседке, в которую из неё идёт обратный ход: вместе стрелки — дерево кратчайших путей к конечной точке, которое вырастил поиск. Путь показан пурпурным цветом. Если волна не находит новых клеток, пути нет; после 252 волн поиск прекращается.
+Итог поиска появляется в строке состояния: число шагов, «нет прохода», предел волн или остановка клавишей Esc.</source>
+        <translation>Lee&apos;s wave algorithm searches for a path of fewest steps between two cells of the map. A step goes to one of the eight neighbouring cells, straight or diagonally (so by default; the other rules are under Move rules); a wall cannot be passed.
+The search starts at the end point. Wave 1 is every passable cell next to it; wave N+1 is every passable cell not yet labelled next to wave N. Each cell gets the number of the wave that reached it first, and that number is its count of steps to the end point. The map shows the waves in shades of grey, wave after wave, with the pause set in Delay.
+As soon as a wave touches the start point the path is found: from the start point it goes at each step to a neighbouring cell whose number is one less, until it reaches the end point. View › Front outlines in red the front of the step shown and draws on each cell reached an arrow toward the neighbour the trace back takes from it: together the arrows are the tree of shortest paths to the end point that the search grew. The path is shown in magenta. When a wave finds no new cells there is no path; after 252 waves the search ends.
+The outcome of the search appears in the status bar: the number of steps, no way through, the limit of waves, or stopped with Esc.</translation>
+    </message>
+    <message>
+        <source>Outline the front of the step shown and mark each reached cell with an arrow along the trace back
+Front</source>
+        <translation>Outline the front of the step shown and mark each reached cell with an arrow along the trace back
+Front</translation>
+    </message>
+    <message>
+        <source>Show or hide the pseudo-code of the algorithm, the line of the step shown picked out
+Pseudo-code</source>
+        <translation>Show or hide the pseudo-code of the algorithm, the line of the step shown picked out
+Pseudo-code</translation>
+    </message>
+    <message>
+        <source>Показать рядом поиск второго алгоритма на копии карты, шаг в шаг
+Сравнить</source>
+        <translation>Show a second algorithm&apos;s search on a copy of the map beside it, step by step
+Compare</translation>
+    </message>
+    <message>
+        <source>нет (без сравнения)</source>
+        <translation>none (no comparison)</translation>
+    </message>
+    <message>
+        <source>%1: %2 | %3: %4</source>
+        <translation>%1: %2 | %3: %4</translation>
+    </message>
+    <message>
+        <source>волна %1 из %2</source>
+        <translation>wave %1 of %2</translation>
+    </message>
+    <message>
+        <source>путь %1 из %2</source>
+        <translation>path %1 of %2</translation>
     </message>
 </context>
 </TS>

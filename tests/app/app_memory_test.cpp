@@ -1,7 +1,8 @@
 // Memory running out in a step that makes a picture or a copy of the map: every large
 // allocation fails through the test allocator while the user copies, prints, answers the save
-// question with Yes, drops a file, undoes or redoes. The framework's out-of-memory
-// message, the map and the document as they were, and the same step works once memory is back.
+// question with Yes, drops a file, runs another algorithm than Lee's, undoes or redoes. The
+// framework's out-of-memory message, the map and the document as they were, and the same step
+// works once memory is back.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -112,6 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                    [](AppMemoryTest& t) { return t.Map().map.cx == SIDE + 88; }, true},
         MemoryCase{"Drop", [](AppMemoryTest&) {}, [](AppMemoryTest& t) { t.Drop({t.m_other}); },
                    [](AppMemoryTest& t) { return t.Map().map.cx == SIDE + 88; }, false},
+        // A run of another algorithm than Lee's searches before it changes the map.
+        MemoryCase{"RunOfAnotherAlgorithm",
+                   [](AppMemoryTest& t) { t.Grid().m_algorithm = Algorithm::Hadlock; },
+                   [](AppMemoryTest& t) { t.Press(Qt::Key_F5); },
+                   [](AppMemoryTest& t) { return t.Grid().m_searchRecord.IsActive(); }, false},
         MemoryCase{
             "Undo", [](AppMemoryTest& t) { t.DrawWall(); }, [](AppMemoryTest& t) { t.Undo(); },
             [](AppMemoryTest& t) { return t.Grid().m_pCells[size_t(10) * SIDE + 5] == CELL_FREE; },

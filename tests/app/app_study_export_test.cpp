@@ -33,7 +33,8 @@ struct StudiedExportCase {
     Studied studied;
     Output output;
     bool numbers, readable;
-    int scale;  // Export Picture's; Copy writes the actual size
+    int scale;           // Export Picture's; Copy writes the actual size
+    bool front = false;  // View > Front, korvel-solve --front
 };
 
 void PrintTo(const StudiedExportCase& c, std::ostream* os) {
@@ -44,12 +45,14 @@ class AppStudyExportTest : public AppTest {
 protected:
     // The maze in the view, run without pauses, and the step studied; the frame korvel-solve
     // writes for that step in the view at the scale.
-    RgbImage StudyMaze(Studied studied, bool numbers, bool readable, int scale) {
+    RgbImage StudyMaze(Studied studied, bool numbers, bool readable, int scale,
+                       bool front = false) {
         const std::string dir = TempPath("frames");
         const std::string command = std::string("'") + KORVEL_SOLVE + "' --frames '" + dir +
                                     "' --scale " + std::to_string(scale) +
                                     (numbers ? " --numbers" : "") +
-                                    (readable ? " --readable" : "") + " '" + MAZE + "' >/dev/null";
+                                    (readable ? " --readable" : "") + (front ? " --front" : "") +
+                                    " '" + MAZE + "' >/dev/null";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         EXPECT_TRUE(Start({MAZE}));
         if (numbers) {
@@ -57,6 +60,9 @@ protected:
         }
         if (readable) {
             Choose(VIEW, ID_VIEW_READABLE_COLORS);
+        }
+        if (front) {
+            Choose(VIEW, ID_VIEW_FRONT);
         }
         Grid().m_nDelay = 0;
         Click(ID_PATH_RUN);
@@ -95,7 +101,7 @@ class AppStudyExportTableTest : public AppStudyExportTest,
 
 TEST_P(AppStudyExportTableTest, WritesTheFrameOfTheStepShown) {
     const StudiedExportCase& c = GetParam();
-    const RgbImage frame = StudyMaze(c.studied, c.numbers, c.readable, c.scale);
+    const RgbImage frame = StudyMaze(c.studied, c.numbers, c.readable, c.scale, c.front);
     ASSERT_GT(frame.width, 0);
     RgbImage written;
     if (c.output == Output::copy) {
@@ -124,7 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
                     StudiedExportCase{"ExportOfWave10AtScale3WithNumbers", Studied::wave10,
                                       Output::exportPicture, true, false, 3},
                     StudiedExportCase{"ExportOfTheEndAtScale2", Studied::end, Output::exportPicture,
-                                      true, true, 2}),
+                                      true, true, 2},
+                    StudiedExportCase{"CopyOfWave10WithTheFront", Studied::wave10, Output::copy,
+                                      false, false, 1, true},
+                    StudiedExportCase{"ExportOfTheEndWithTheFrontAtScale3", Studied::end,
+                                      Output::exportPicture, false, true, 3, true}),
     [](const testing::TestParamInfo<StudiedExportCase>& info) {
         return std::string(info.param.name);
     });

@@ -271,6 +271,30 @@ TEST_F(AppRestartTest, TheNextStartShowsTheViewTheLastOneLeft) {
     ExpectShown({2, false, true, false});
 }
 
+// The front view and the pseudo-code panel, off at the first start, are as the View menu left
+// them at the next.
+TEST_F(AppRestartTest, TheNextStartKeepsTheFrontAndThePseudoCode) {
+    ASSERT_TRUE(Start());
+    const auto expectShown = [this](bool bFront, bool bPseudoCode) {
+        EXPECT_EQ(Grid().GetView().front, bFront);
+        EXPECT_EQ(bool(View()->m_code.IsWindowVisible()), bPseudoCode);
+        Glance(VIEW);
+        EXPECT_EQ(MenuItem(ID_VIEW_FRONT)->isChecked(), bFront);
+        EXPECT_EQ(MenuItem(ID_VIEW_PSEUDO_CODE)->isChecked(), bPseudoCode);
+    };
+    expectShown(false, false);
+    Choose(VIEW, ID_VIEW_FRONT);
+    Choose(VIEW, ID_VIEW_PSEUDO_CODE);
+    Restart();
+    expectShown(true, true);
+    Choose(VIEW, ID_VIEW_FRONT);
+    Restart();
+    expectShown(false, true);
+    Choose(VIEW, ID_VIEW_PSEUDO_CODE);
+    Restart();
+    expectShown(false, false);
+}
+
 std::string Solve(const std::string& args) {
     const std::string command =
         std::string("'") + KORVEL_SOLVE + "' " + SOURCE_LANGUAGE_ARG + " " + args + " >/dev/null";

@@ -17,6 +17,7 @@
 #include "app/about_dlg.h"
 #include "app/delay_dlg.h"
 #include "app/generator_dlg.h"
+#include "app/maze_dlg.h"
 #include "app/random_walls_dlg.h"
 #include "app/sizes_dlg.h"
 #include "platform/ui/framework_ids.h"
@@ -61,6 +62,17 @@ const DialogCase DIALOGS[] = {
     {"RandomWalls",
      [] { return std::make_unique<CRandomWallsDlg>(); },
      {"Случайные стены", "Random Walls", "Случайные стены"},
+     IDCANCEL,
+     {"Cancel", "Cancel", "Отмена"}},
+    // The Maze dialog says what the maze holds under the rule: its longer text, and its shorter.
+    {"MazeUnderTheEnginesRule",
+     [] { return std::make_unique<CMazeDlg>(MoveRule::Eight); },
+     {"Лабиринт", "Maze", "Лабиринт"},
+     IDCANCEL,
+     {"Cancel", "Cancel", "Отмена"}},
+    {"MazeUnderSideMoves",
+     [] { return std::make_unique<CMazeDlg>(MoveRule::Four); },
+     {"Лабиринт", "Maze", "Лабиринт"},
      IDCANCEL,
      {"Cancel", "Cancel", "Отмена"}},
 };

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <optional>
 #include <vector>
 
 #include "app/generator_dlg.h"
+#include "app/maze_dlg.h"
 #include "app/random_walls_dlg.h"
+#include "platform/ui/string_table.h"
 #include "res/resource.h"
 #include "tests/dialogs/dialog_driver.h"
 
@@ -47,6 +50,21 @@ TEST(GeneratorDlgTest, TheMazeDialogShowsWhatItIsGivenAndTakesWhatIsTyped) {
     EXPECT_FALSE(bChecked);
     EXPECT_FALSE(bDensity);
     ExpectHeld(dlg, 15, 11, 123456789, TRUE);
+}
+
+// The Maze dialog tells what the maze holds under the rule of moves it was made for.
+TEST(GeneratorDlgTest, TheMazeDialogSaysWhatTheMazeHoldsUnderTheRule) {
+    for (const MoveRule rule : MOVE_RULES) {
+        CMazeDlg dlg(rule);
+        QString said;
+        RunModal(dlg, [&](QDialog& dialog) {
+            said = Control<QLabel>(dialog, IDC_MAZE_ROUTES)->text();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        EXPECT_EQ(said.toStdString(),
+                  AfxLoadString(rule == MoveRule::Eight ? IDS_MAZE_CUTS_TURNS : IDS_MAZE_ONE_ROUTE))
+            << MoveRuleName(rule);
+    }
 }
 
 TEST(GeneratorDlgTest, ACheckedEndPointBoxIsShownAndReadBackCleared) {

@@ -11,6 +11,7 @@
 #include "map/map.h"
 #include "map/map_drawing.h"
 #include "map/map_generator.h"
+#include "tests/search/route_scenarios.h"
 #include "tests/support/test_map.h"
 
 namespace {
@@ -79,11 +80,11 @@ void ExpectRingAndPoints(const GeneratedMap& map, EndPlacement placement = EndPl
 }
 
 // The start lies on the first cell in row order of those farthest from the end within the
-// wave limit, by a distance search written apart from the engine; and a run of the map finds
-// it at that distance.
-void ExpectStartFarthestWithinReach(const GeneratedMap& map) {
+// wave limit under the rule, by a distance search written apart from the engine; and a run of
+// the map under the rule finds it at that distance.
+void ExpectStartFarthestWithinReach(const GeneratedMap& map, MoveRule rule = MoveRule::Eight) {
     const TestMap test = AsTestMap(map);
-    const std::vector<int> distance = Distances(test);
+    const std::vector<int> distance = Distances(test, rule);
     size_t farthest = 0;
     for (size_t i = 0; i < distance.size(); ++i) {
         if (distance[i] <= MAX_WAVE && distance[i] > distance[farthest]) {
@@ -98,6 +99,7 @@ void ExpectStartFarthestWithinReach(const GeneratedMap& map) {
     std::copy(map.cells.begin(), map.cells.end(), grid.m_pCells);
     grid.m_ptEnd = map.end;
     grid.m_ptStart = map.start;
+    grid.m_moveRule = rule;
     grid.FindPath();
     EXPECT_EQ(grid.m_nPathLength, distance[farthest]);
 }
@@ -531,5 +533,97 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{"LargestMap", {32, 32, 8, 8, 1, 1}, 4096, 4096, {4096, 4096, 1, 1, 0, 0}},
         GeometryCase{"LargestMapAtPitchOne", {32, 32, 1, 1, 0, 0}, 4096, 5, {4096, 5, 1, 1, 0, 0}}),
     [](const testing::TestParamInfo<GeometryCase>& info) { return std::string(info.param.name); });
+
+// Each rule places the start by its own waves; under the engine's own rule a seed gives the map
+// it gave before there were rules.
+class GeneratedUnderRule : public testing::TestWithParam<MoveRule> {};
+
+TEST_P(GeneratedUnderRule, PutsTheStartFarthestByTheRulesWaves) {
+    for (const std::uint32_t seed : {3u, 4u, 11u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const GeneratedMap maze = GenerateMaze(33, 17, seed, EndPlacement::Corner, GetParam());
+        ExpectRingAndPoints(maze);
+        EXPECT_EQ(maze.cells.size(), GenerateMaze(33, 17, seed).cells.size());
+        ExpectStartFarthestWithinReach(maze, GetParam());
+        const GeneratedMap walls =
+            GenerateRandomWalls(60, 40, 35, seed, EndPlacement::Corner, GetParam());
+        ExpectRingAndPoints(walls);
+        ExpectStartFarthestWithinReach(walls, GetParam());
+    }
+}
+
+// The maze's walls are the same under every rule: only the start moves.
+TEST_P(GeneratedUnderRule, CarvesTheSameMazeWhereverTheStartGoes) {
+    GeneratedMap maze = GenerateMaze(40, 30, 2026, EndPlacement::Corner, GetParam());
+    GeneratedMap plain = GenerateMaze(40, 30, 2026);
+    for (GeneratedMap* map : {&maze, &plain}) {
+        for (BYTE& code : map->cells) {
+            code = code == CELL_WALL ? CELL_WALL : CELL_FREE;
+        }
+    }
+    EXPECT_EQ(maze.cells, plain.cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, GeneratedUnderRule, testing::ValuesIn(MOVE_RULES),
+                         [](const testing::TestParamInfo<MoveRule>& info) {
+                             return std::string(RuleCaseName(info.param));
+                         });
+
+TEST(GeneratedUnderRule, TheEnginesOwnRuleKeepsThePinnedMaps) {
+    EXPECT_EQ(Checksum(GenerateMaze(65, 49, 12345, EndPlacement::Corner, MoveRule::Eight)),
+              14824728967114209378u);
+    EXPECT_EQ(GenerateMaze(64, 48, 12345, EndPlacement::Corner, MoveRule::Eight).cells,
+              GenerateMaze(64, 48, 12345).cells);
+    EXPECT_EQ(
+        Checksum(GenerateRandomWalls(64, 48, 30, 12345, EndPlacement::Corner, MoveRule::Eight)),
+        10034381423260622076u);
+    EXPECT_NE(GenerateMaze(64, 48, 12345, EndPlacement::Corner, MoveRule::Four).start,
+              GenerateMaze(64, 48, 12345, EndPlacement::Corner, MoveRule::Eight).start);
+}
+
+// The maze has one route between two cells under a rule that opens no diagonal in it: under the
+// strict rule no diagonal move is open anywhere, while under the engine's own rule one cuts
+// every turn of a passage.
+TEST(MazeRoutes, NoDiagonalIsOpenUnderTheStrictRuleAndOneCutsEveryTurnOtherwise) {
+    const GeneratedMap maze = GenerateMaze(41, 31, 77);
+    int turns = 0;
+    for (int y = 1; y < maze.rows - 1; ++y) {
+        for (int x = 1; x < maze.cols - 1; ++x) {
+            if (!IsOpen(maze, x, y)) {
+                continue;
+            }
+            for (const int dx : {-1, 1}) {
+                for (const int dy : {-1, 1}) {
+                    EXPECT_FALSE(IsLegalMove(maze.cells.data(), maze.cols, MoveRule::EightStrict, x,
+                                             y, dx, dy))
+                        << x << "," << y;
+                    // A turn: both side cells of the corner open, the far corner a wall.
+                    if (IsOpen(maze, x + dx, y) && IsOpen(maze, x, y + dy)) {
+                        ++turns;
+                        EXPECT_FALSE(IsOpen(maze, x + dx, y + dy));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(turns, 0);
+    int cut = 0;
+    for (int y = 1; y < maze.rows - 1; ++y) {
+        for (int x = 1; x < maze.cols - 1; ++x) {
+            // The two cells beside a turn cell, across its corner, reach each other diagonally.
+            for (const int dx : {-1, 1}) {
+                for (const int dy : {-1, 1}) {
+                    if (IsOpen(maze, x, y) && IsOpen(maze, x + dx, y) && IsOpen(maze, x, y + dy)) {
+                        cut += IsLegalMove(maze.cells.data(), maze.cols, MoveRule::Eight, x + dx, y,
+                                           -dx, dy)
+                                   ? 1
+                                   : 0;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(cut, turns);
+}
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "platform/core/dib.h"
 
 void DrawMap(CGridMap& grid, const std::vector<std::string>& rows) {
-    const TestMap map = ParseMap(rows);
+    DrawTestMap(grid, ParseMap(rows));
+}
+
+void DrawTestMap(CGridMap& grid, const TestMap& map) {
     grid.Init(map.cols, map.rows, 8, 8, 1, 1);
     for (int y = 0; y < map.rows; ++y) {
         for (int x = 0; x < map.cols; ++x) {

@@ -23,6 +23,9 @@ protected:
     void OnDrawingChanged(const DrawingChange& change) override { history.Follow(change, *this); }
 };
 
+// Builds a map of the test map's size with pitch 8 x 8 and gaps 1 x 1, sets every cell and
+// places the points.
+void DrawTestMap(CGridMap& grid, const TestMap& map);
 // A map drawn as text (see ParseMap). Builds a map of that size with pitch 8 x 8
 // and gaps 1 x 1, sets every cell and places the points.
 void DrawMap(CGridMap& grid, const std::vector<std::string>& rows);

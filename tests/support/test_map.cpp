@@ -45,7 +45,7 @@ TestMap OpenMap(int cols, int rows) {
     return ParseMap(text);
 }
 
-std::vector<int> Distances(const TestMap& map) {
+std::vector<int> Distances(const TestMap& map, MoveRule rule) {
     std::vector<int> dist(map.cells.size(), -1);
     auto wall = [&](int x, int y) { return map.At(x, y) == CELL_WALL; };
     std::deque<POINT> queue{map.end};
@@ -61,8 +61,14 @@ std::vector<int> Distances(const TestMap& map) {
                 if ((dx == 0 && dy == 0) || wall(x, y) || d >= 0) {
                     continue;
                 }
-                if (dx != 0 && dy != 0 && wall(x, p.y) && wall(p.x, y)) {
-                    continue;
+                if (dx != 0 && dy != 0) {
+                    const int walls = int(wall(x, p.y)) + int(wall(p.x, y));
+                    const bool open = rule == MoveRule::Eight         ? walls < 2
+                                      : rule == MoveRule::EightStrict ? walls == 0
+                                                                      : false;
+                    if (!open) {
+                        continue;
+                    }
                 }
                 d = dist[size_t(p.y) * map.cols + p.x] + 1;
                 queue.push_back(POINT{x, y});

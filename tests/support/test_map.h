@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/types.h"
+#include "wave/move_rule.h"
 
 struct TestMap {
     int cols = 0;
@@ -32,9 +33,10 @@ TestMap ParseMap(const std::vector<std::string>& rows);
 // A map of the size with walls on the ring and free cells inside; no points are marked.
 TestMap OpenMap(int cols, int rows);
 
-// Step distances from the end cell over free cells, with the engine's moves: eight neighbours,
-// a diagonal open when one of the two cells at its corner is not a wall. -1 where unreached.
-std::vector<int> Distances(const TestMap& map);
+// Step distances from the end cell over free cells, with the moves of the rule: eight neighbours,
+// a diagonal open when one of the two cells at its corner is not a wall (the engine's own rule),
+// or when neither is (strict); or the four sides alone. -1 where unreached.
+std::vector<int> Distances(const TestMap& map, MoveRule rule = MoveRule::Eight);
 
 // An H-tree of corridors centred on the end: each branch splits in four at its ends, so the
 // cells at one distance outnumber the map's side lengths many times over.

@@ -8,6 +8,8 @@
 
 #include "map/map.h"
 #include "map/map_picture.h"
+#include "map/run_study.h"
+#include "map/study_view.h"
 #include "platform/core/rect.h"
 #include "tests/support/png_file.h"
 #include "tests/tools/gif_file.h"
@@ -234,6 +236,41 @@ TEST_F(KorvelSolveGif, ScaleAndViewsDrawEveryPictureAlike) {
         EXPECT_TRUE(SameImage(ReadPngFile((m_dir / "frames" / name).string()), screens[i])) << name;
     }
     EXPECT_TRUE(SameImage(screens.back(), view));
+}
+
+// --front draws every picture with the front view's marks: each frame is its step of the run as
+// the study composes it with them, the GIF shows the same screens and the picture is the end;
+// without it the frames keep their pixels.
+TEST_F(KorvelSolveGif, FrontDrawsTheMarksOfEachStep) {
+    const std::string map = StoreMapWithOldWaves(false);
+    const Outcome o =
+        Run({"--front", "--scale=2", "--gif", (m_dir / "run.gif").string(), "--frames",
+             (m_dir / "frames").string(), "--png", (m_dir / "end.png").string(), map});
+    ASSERT_EQ(o.status, 0) << o.err;
+    ASSERT_EQ(Run({"--scale=2", "--frames", (m_dir / "plain").string(), map}).status, 0);
+    CGridMap after;
+    LoadFile(after, map);
+    after.FindPath();
+    RunStudy study;
+    ASSERT_TRUE(study.Take(after));
+    const MapView view{2, false, false, true};
+    const SIZE size = ViewSize(view, LayoutOf(after));
+    const RECT whole{0, 0, size.cx, size.cy};
+    const std::vector<RgbImage> screens =
+        CompositeFrames(ReadGifFile((m_dir / "run.gif").string()));
+    ASSERT_EQ(screens.size(), size_t(study.WaveCount()) + 2);
+    int nDiffering = 0;
+    for (size_t i = 0; i < screens.size(); ++i) {
+        const int nStep = i + 1 == screens.size() ? study.LastStep() : int(i);
+        char name[32];
+        std::snprintf(name, sizeof name, "%04zu.png", i);
+        const RgbImage frame = ReadPngFile((m_dir / "frames" / name).string());
+        EXPECT_TRUE(SameImage(frame, ComposeStepView(after, study, nStep, view, whole))) << name;
+        EXPECT_TRUE(SameImage(frame, screens[i])) << name;
+        nDiffering += SameImage(frame, ReadPngFile((m_dir / "plain" / name).string())) ? 0 : 1;
+    }
+    EXPECT_EQ(nDiffering, int(screens.size()));
+    EXPECT_TRUE(SameImage(ReadPngFile((m_dir / "end.png").string()), screens.back()));
 }
 
 }  // namespace

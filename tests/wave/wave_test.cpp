@@ -61,9 +61,10 @@ int RecordWave(void* context) {
     return recorder->stopAt != 0 && w.m_nWave >= recorder->stopAt ? 1 : 0;
 }
 
-RunOutcome RunOn(const TestMap& map, POINT start, POINT end, BYTE limit = MAX_WAVE,
-                 int stopAt = 0) {
+RunOutcome RunOn(const TestMap& map, POINT start, POINT end, BYTE limit = MAX_WAVE, int stopAt = 0,
+                 MoveRule rule = MoveRule::Eight) {
     CWave engine(map.cols, map.rows);
+    engine.m_moveRule = rule;
     std::copy(map.cells.begin(), map.cells.end(), engine.m_pMap);
     RunOutcome out;
     out.steps.assign(limit, UNTOUCHED);
@@ -106,11 +107,11 @@ std::vector<POINT> Level(const TestMap& map, const std::vector<int>& dist, int d
 // What every run must show, measured against a distance search of its own: each wave but the
 // last marks exactly the cells at its distance, the result is the start's distance (0 when it
 // cannot be reached), and the steps are legal moves down the wave numbers to the end.
-void ExpectRunMatchesDistances(const TestMap& map) {
-    const std::vector<int> dist = Distances(map);
+void ExpectRunMatchesDistances(const TestMap& map, MoveRule rule = MoveRule::Eight) {
+    const std::vector<int> dist = Distances(map, rule);
     const int startDistance = dist[size_t(map.start.y) * map.cols + map.start.x];
     const int farthest = *std::max_element(dist.begin(), dist.end());
-    const RunOutcome out = RunOn(map);
+    const RunOutcome out = RunOn(map, map.start, map.end, MAX_WAVE, 0, rule);
 
     if (startDistance < 0) {
         ASSERT_EQ(out.result, farthest < MAX_WAVE ? 0 : -1);
@@ -136,7 +137,10 @@ void ExpectRunMatchesDistances(const TestMap& map) {
         const POINT n{p.x + s.x, p.y + s.y};
         ASSERT_NE(code(n), CELL_WALL) << "step " << i;
         if (s.x && s.y) {
-            EXPECT_TRUE(code(POINT{n.x, p.y}) != CELL_WALL || code(POINT{p.x, n.y}) != CELL_WALL)
+            const int walls =
+                int(code(POINT{n.x, p.y}) == CELL_WALL) + int(code(POINT{p.x, n.y}) == CELL_WALL);
+            EXPECT_TRUE(rule == MoveRule::Eight ? walls < 2
+                                                : rule == MoveRule::EightStrict && walls == 0)
                 << "closed diagonal at step " << i;
         }
         EXPECT_EQ(code(n), out.result - 1 - i) << "step " << i;
@@ -376,7 +380,9 @@ TEST(Wave, ARunAfterAStoppedRunIsNotStopped) {
     EXPECT_FALSE(engine.m_bStopped);
 }
 
-TEST(Wave, RandomMapsAgreeWithADistanceSearch) {
+class WaveUnderRule : public testing::TestWithParam<MoveRule> {};
+
+TEST_P(WaveUnderRule, RandomMapsAgreeWithADistanceSearch) {
     std::mt19937 rng(20240601);
     for (int trial = 0; trial < 300; ++trial) {
         const int cols = 4 + int(rng() % 30);
@@ -397,12 +403,35 @@ TEST(Wave, RandomMapsAgreeWithADistanceSearch) {
         map.At(map.end.x, map.end.y) = CELL_END;
         map.At(map.start.x, map.start.y) = CELL_START;
         SCOPED_TRACE(testing::Message() << "trial " << trial << ": " << cols << "x" << rows);
-        ExpectRunMatchesDistances(map);
+        ExpectRunMatchesDistances(map, GetParam());
         if (HasFatalFailure()) {
             return;
         }
     }
 }
+
+// Under each rule, a wall's corner between the points: the side rule goes around, the strict
+// rule too, the engine's own rule cuts it.
+TEST_P(WaveUnderRule, PassesAWallsCornerAsItsRuleSays) {
+    const TestMap map =
+        ParseMap({"#######", "#.....#", "#.E#..#", "#.....#", "#...S.#", "#######"});
+    const int expected[] = {2, 3, 4};
+    EXPECT_EQ(RunOn(map, map.start, map.end, MAX_WAVE, 0, GetParam()).result,
+              expected[int(GetParam())]);
+    ExpectRunMatchesDistances(map, GetParam());
+}
+
+TEST_P(WaveUnderRule, TheHTreesWidestWaveIsFound) {
+    const TestMap map = HTreeMap(67, 16, 2);
+    ExpectRunMatchesDistances(map, GetParam());
+}
+
+std::string RuleCaseName(const testing::TestParamInfo<MoveRule>& info) {
+    const char* const names[] = {"Eight", "EightStrict", "Four"};
+    return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, WaveUnderRule, testing::ValuesIn(MOVE_RULES), RuleCaseName);
 
 // One wave of an H-tree holds far more cells than twice the sum of the map's sides.
 class WaveHTree : public testing::Test {

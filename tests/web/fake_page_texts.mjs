@@ -17,7 +17,14 @@ export const STRINGS = {
   IDS_STEP_WAVE: 'Волна %1 из %2: %n клеток, всего %3',
   IDS_STEP_WAVE_MET: 'Волна %1 из %2: %n клеток, дошла до старта',
   IDS_STEP_TRACE: 'Обратный ход: %1 из %2',
+  IDS_STEP_SEARCH: 'Шаг поиска %1 из %2: %n клеток, всего %3',
+  IDS_STEP_SEARCH_MET: 'Шаг поиска %1 из %2: %n клеток, дошёл до старта',
+  IDS_RUN_COSTS: '%1: путь %2, помечено %3 клеток, шагов %4, поворотов %5, бит на клетку %6',
+  'AlgorithmCommand(Algorithm::Hadlock)': 'Клетки по уклонению от прямой\nХэдлок',
+  'AlgorithmCommand(Algorithm::Lee)': 'Волна за волной\nЛи',
   AFX_IDP_FAILED_MEMORY_ALLOC: 'Insufficient memory\nto perform operation.',
+  IDS_PSEUDO_CODE_LEE: 'фронт ← {конец}\nпока фронт не пуст:\n    пометить соседей',
+  IDS_PSEUDO_CODE_AKERS: 'коды 1, 1, 2, 2\nобратный ход',
 };
 
 export const TRANSLATIONS = {
@@ -26,10 +33,21 @@ export const TRANSLATIONS = {
       'Запустить волну от старта к финишу\nЗапуск': 'Run the wave from start to end\nRun',
       'Путь найден: %d шагов': 'Path found: %d steps',
       'волна %d': 'wave %d',
+      'Клетки по уклонению от прямой\nХэдлок': 'Cells by their detour\nHadlock',
+      'Волна за волной\nЛи': 'Wave after wave\nLee',
+      '%1: путь %2, помечено %3 клеток, шагов %4, поворотов %5, бит на клетку %6':
+        '%1: path %2, %3 cells labelled, %4 steps, %5 bends, %6 bits a cell',
       'Волна %1 из %2: %n клеток, всего %3':
         ['Wave %1 of %2: %n cell, %3 in all', 'Wave %1 of %2: %n cells, %3 in all'],
       'Волна %1 из %2: %n клеток, дошла до старта':
         ['Wave %1 of %2: %n cell, reached the start', 'Wave %1 of %2: %n cells, reached the start'],
+      'Шаг поиска %1 из %2: %n клеток, всего %3':
+        ['Search step %1 of %2: %n cell, %3 in all', 'Search step %1 of %2: %n cells, %3 in all'],
+      'Шаг поиска %1 из %2: %n клеток, дошёл до старта':
+        ['Search step %1 of %2: %n cell, reached the start',
+         'Search step %1 of %2: %n cells, reached the start'],
+      'фронт ← {конец}\nпока фронт не пуст:\n    пометить соседей':
+          'front ← {end}\nwhile the front is not empty:\n    label the neighbours',
     },
     Dialog: {'&Зерно:': '&Seed:'},
     Page: {'Карта': 'Map'},
@@ -53,9 +71,10 @@ export const PAGE_TEXTS = {
   map: {page: 'Карта'},
   sized: {page: 'Too large (%1 KB, at most %2 KB)'},
   wave: {id: 'IDS_WAVE_CAPTION'},
-  waveStep: {id: 'IDS_STEP_WAVE'},
-  waveMet: {id: 'IDS_STEP_WAVE_MET'},
-  traceStep: {id: 'IDS_STEP_TRACE'},
+  'algorithm:hadlock': {id: 'AlgorithmCommand(Algorithm::Hadlock)'},
+  'algorithm:lee': {id: 'AlgorithmCommand(Algorithm::Lee)'},
+  side: {page: '%1: %2'},
+  compared: {page: '%1 | %2'},
   noMemory: {id: 'AFX_IDP_FAILED_MEMORY_ALLOC'},
 };
 

@@ -49,8 +49,8 @@ describe('a text with a count', () => {
   ];
   for (const c of cases) {
     it(`takes the form of ${c.count} in "${c.language}"`, async () => {
-      const {counted} = await loadLanguage(c.language);
-      assert.equal(counted('waveStep', c.count, 2, 9, 40), c.shown);
+      const {countedEntry} = await loadLanguage(c.language);
+      assert.equal(countedEntry('IDS_STEP_WAVE', c.count, 2, 9, 40), c.shown);
     });
   }
 });
@@ -101,5 +101,12 @@ describe('looking a text up', () => {
     assert.equal(text('sized', 70, 64), 'Too large (70 KB, at most 64 KB)');
     // A placeholder with no value stays as it is.
     assert.equal(text('sized', 70), 'Too large (70 KB, at most %2 KB)');
+  });
+
+  it('gives an entry of several lines line by line, translated as a whole', async () => {
+    assert.deepEqual((await loadLanguage('en')).lines('IDS_PSEUDO_CODE_LEE'),
+                     ['front ← {end}', 'while the front is not empty:', '    label the neighbours']);
+    assert.deepEqual((await loadLanguage('de')).lines('IDS_PSEUDO_CODE_LEE'),
+                     ['фронт ← {конец}', 'пока фронт не пуст:', '    пометить соседей']);
   });
 });

@@ -50,7 +50,11 @@ async function openPage(fragment = '', language = 'en-US', viewport = null, cont
   page.on('pageerror', (e) => page.errors.push(String(e)));
   page.downloads = fs.mkdtempSync(path.join(work, 'downloads-'));
   const cdp = await page.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: page.downloads});
+  // A context of its own takes the downloads' folder by its identifier.
+  await cdp.send('Browser.setDownloadBehavior', {
+    behavior: 'allow', downloadPath: page.downloads,
+    ...(context.id ? {browserContextId: context.id} : {}),
+  });
   // The languages the page reads (navigator.languages) are the ones the browser asks pages in.
   await cdp.send('Emulation.setUserAgentOverride',
                  {userAgent: await browser.userAgent(), acceptLanguage: language});
@@ -97,16 +101,17 @@ function canvasAgainstPng(page, pngFile, part = false) {
   }, b64, part);
 }
 
-// The view through the page's controls: Zoom In from actual size up to the scale, and the two
+// The view through the page's controls: Zoom In from actual size up to the scale, and the
 // check boxes.
-async function setView(page, {scale, numbers, readable}) {
+async function setView(page, {scale, numbers, readable, front = false}) {
   await click(page, 'actual-size');
   while (await page.$eval('#map', (c) => Number(c.dataset.scale)) < scale) {
     assert.ok(!await page.$eval('#zoom-in', (e) => e.disabled), `no zoom to ${scale}`);
     await click(page, 'zoom-in');
   }
   assert.equal(await page.$eval('#map', (c) => Number(c.dataset.scale)), scale);
-  for (const [id, on] of [['wave-numbers', numbers], ['readable-colours', readable]]) {
+  for (const [id, on] of [['wave-numbers', numbers], ['readable-colours', readable],
+                          ['front', front]]) {
     if (await page.$eval('#' + id, (e) => e.checked) !== on) {
       await click(page, id);
     }
@@ -114,8 +119,9 @@ async function setView(page, {scale, numbers, readable}) {
 }
 
 // korvel-solve's options for the view.
-const viewOptions = ({scale, numbers, readable}) =>
-  [`--scale ${scale}`, ...(numbers ? ['--numbers'] : []), ...(readable ? ['--readable'] : [])];
+const viewOptions = ({scale, numbers, readable, front}) =>
+  [`--scale ${scale}`, ...(numbers ? ['--numbers'] : []), ...(readable ? ['--readable'] : []),
+   ...(front ? ['--front'] : [])];
 
 async function downloaded(page, name) {
   const file = path.join(page.downloads, name);
@@ -284,6 +290,76 @@ describe('studying a run', () => {
   });
 });
 
+// A binary map file of the rows: '#' a wall, '.' a passable cell, 'E' and 'S' the two points;
+// a pitch of 8 with gaps of 1.
+function binaryMap(name, rows) {
+  const cols = rows[0].length;
+  const header = Buffer.alloc(40);
+  const find = (c) => {
+    const y = rows.findIndex((row) => row.includes(c));
+    return [rows[y].indexOf(c), y];
+  };
+  [cols, rows.length, 8, 8, 1, 1, ...find('E'), ...find('S')]
+    .forEach((value, i) => header.writeInt32LE(value, i * 4));
+  const CODES = {'#': 255, '.': 254, 'E': 0, 'S': 253};
+  const cells = Buffer.from(rows.join('').split('').map((c) => CODES[c]));
+  const file = path.join(work, name);
+  fs.writeFileSync(file, Buffer.concat([header, cells]));
+  return file;
+}
+
+describe('the pseudo-code', () => {
+  const MAZE = path.join(EXAMPLES, 'maze.map');
+  // The line picked out, as a screen reader finds it, and every line.
+  const picked = (page) => page.$$eval('#pseudo-code li', (items) =>
+    items.filter((item) => item.getAttribute('aria-current') === 'step')
+      .map((item) => item.textContent));
+  const lines = (page) => page.$$eval('#pseudo-code li', (items) => items.map((i) => i.textContent));
+
+  it('is hidden at first; shown, it picks out the line of each step', async () => {
+    const page = await openPage();
+    await openMap(page, MAZE);
+    assert.equal(await page.$eval('#pseudo-code', (e) => e.hidden), true);
+    await click(page, 'pseudo-code-shown');
+    assert.equal(await page.$eval('#pseudo-code', (e) => e.hidden), false);
+    assert.equal((await lines(page))[0], 'mark the end point: wave 0');
+    assert.deepEqual(await picked(page), []);
+    // Each kind of step picks out the line that does what the step shows.
+    await runToEnd(page);
+    assert.deepEqual(await picked(page), ['until the end point: the path is found']);
+    await click(page, 'to-start');
+    assert.deepEqual(await picked(page), ['front ← {end point}; k ← 1']);
+    await click(page, 'step-forward');
+    assert.deepEqual(await picked(page),
+                     ['        mark a free neighbour with k and add it to the new front']);
+    await click(page, 'to-end');
+    await click(page, 'to-last-wave');
+    assert.deepEqual(await picked(page), ['    if the new front reached the start point: trace back']);
+    await click(page, 'step-forward');
+    assert.deepEqual(await picked(page),
+                     ['trace back: from the start point to a neighbour numbered one less']);
+    // A run that finds no route ends on the line that says so.
+    await openMap(page, binaryMap('walled.map', ['#######', '#E.#.S#', '#######']));
+    assert.deepEqual(await picked(page), []);
+    await runToEnd(page);
+    assert.deepEqual(await picked(page), ['    if the new front is empty: no path']);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('speaks the browser\'s language', async () => {
+    const page = await openPage('', 'ru-RU');
+    await click(page, 'pseudo-code-shown');
+    await runToEnd(page);
+    assert.equal((await lines(page))[0], 'пометить конечную точку: волна 0');
+    assert.deepEqual(await picked(page), ['так до конечной точки: путь найден']);
+    const region = await page.accessibility.snapshot({root: await page.$('#pseudo-code'),
+                                                       interestingOnly: false});
+    assert.deepEqual([region.role, region.name], ['region', 'Псевдокод']);
+    await page.close();
+  });
+});
+
 describe('exports are korvel-solve\'s files', () => {
   it('Export PNG and Export GIF give the same bytes', async () => {
     const map = path.join(EXAMPLES, 'maze.map');
@@ -384,29 +460,38 @@ function pngSize(file) {
   return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 }
 
-describe('views: zoom, wave numbers and readable colours', () => {
+describe('views: zoom, wave numbers, readable colours and the front', () => {
   // maze.map's cells are 7 pixels with a gap of 1, so the numbers fit from scale 3 (21 pixels,
   // at least 16) and not at scale 1 or 2, where the view only scales and colours. From scale 2
-  // the picture is larger than the page's stage, which shows a part and scrolls.
+  // the picture is larger than the page's stage, which shows a part and scrolls. The front's
+  // arrows fit from scale 1 (7 pixels).
   const VIEWS = [
     {scale: 1, numbers: true, readable: true},
     {scale: 2, numbers: true, readable: false},
     {scale: 3, numbers: true, readable: true},
     {scale: 4, numbers: false, readable: true},
+    {scale: 1, numbers: false, readable: false, front: true},
+    {scale: 3, numbers: true, readable: true, front: true},
   ];
   for (const view of VIEWS) {
-    const name = `scale ${view.scale}${view.numbers ? ', numbers' : ''}${view.readable ? ', readable' : ''}`;
+    const name = `scale ${view.scale}${view.numbers ? ', numbers' : ''}` +
+                 `${view.readable ? ', readable' : ''}${view.front ? ', front' : ''}`;
     it(`${name}: the canvas, stepped and scrolled, and the exports are korvel-solve's`, async () => {
       const map = path.join(EXAMPLES, 'maze.map');
       const dir = solve(map, '--frames DIR/f', '--png DIR/maze.png', '--gif DIR/maze.gif',
                         '--delay 50', ...viewOptions(view));
       const count = fs.readdirSync(path.join(dir, 'f')).length;
       const frame = (i) => path.join(dir, 'f', String(i).padStart(4, '0') + '.png');
+      // The map opened is no step of a run: the front view marks nothing on it.
+      const opened = view.front ?
+        path.join(solve(map, '--frames DIR/f', ...viewOptions({...view, front: false})), 'f',
+                  '0000.png') :
+        frame(0);
       const page = await openPage();
       await openMap(page, map);
       await setView(page, view);
       await painted(page);
-      assert.equal(await canvasAgainstPng(page, frame(0), true), 0, 'opened');
+      assert.equal(await canvasAgainstPng(page, opened, true), 0, 'opened');
       // The canvas covers the stage, or the whole picture when that is smaller.
       const [width, height] = pngSize(frame(0));
       assert.deepEqual(await page.$eval('#map', (c) => [c.width, c.height]),
@@ -572,18 +657,22 @@ describe('controls a person and a test can find', () => {
   // for the program's own commands and English for the framework's.
   const NAMES = {
     'en-US': [['button', 'Open'], ['button', 'Save'], ['button', 'Undo'], ['button', 'Run'],
+              ['combobox', 'Moves'], ['combobox', 'Algorithm'],
               ['spinbutton', 'Delay'], ['button', 'Step back'], ['button', 'Step forward'],
               ['button', 'To the Start'], ['button', 'To the End'], ['button', 'Replay'],
               ['button', 'To the Last Wave'], ['button', 'To the Path\'s End'], ['button', 'Zoom In'], ['checkbox', 'Wave Numbers'],
-              ['checkbox', 'Readable Colours'], ['button', 'Export PNG'], ['button', 'Export GIF'],
+              ['checkbox', 'Readable Colours'], ['checkbox', 'Front'], ['checkbox', 'Pseudo-code'],
+              ['button', 'Export PNG'], ['button', 'Export GIF'],
               ['button', 'Share'], ['textbox', 'Link'], ['image', 'Map']],
     'ru-RU': [['button', 'Открыть'], ['button', 'Сохранить'], ['button', 'Отменить'],
-              ['button', 'Запуск'], ['spinbutton', 'Задержка'], ['button', 'Шаг назад'],
+              ['button', 'Запуск'], ['combobox', 'Ходы'], ['combobox', 'Алгоритм'],
+              ['spinbutton', 'Задержка'], ['button', 'Шаг назад'],
               ['button', 'Шаг вперёд'], ['button', 'К началу'], ['button', 'К концу'],
               ['button', 'Повтор'], ['button', 'К последней волне'],
               ['button', 'К концу пути'], ['button', 'Лабиринт'],
               ['button', 'Случайные стены'], ['button', 'Крупнее'], ['checkbox', 'Номера волн'],
-              ['checkbox', 'Различимые цвета'], ['button', 'Экспорт PNG'],
+              ['checkbox', 'Различимые цвета'], ['checkbox', 'Фронт'],
+              ['checkbox', 'Псевдокод'], ['button', 'Экспорт PNG'],
               ['button', 'Экспорт GIF'], ['button', 'Поделиться'], ['textbox', 'Ссылка'],
               ['image', 'Карта'], ['combobox', 'Язык']],
     // A language with no translation of its own: English, or the first one listed that has one.
@@ -867,6 +956,25 @@ describe('links and bad input', () => {
     }
   });
 
+  it('a link made in the front view opens in it', async () => {
+    const map = path.join(EXAMPLES, 'maze.map');
+    const view = {scale: 1, numbers: false, readable: false, front: true};
+    const dir = solve(map, '--png DIR/end.png', ...viewOptions(view));
+    const page = await openPage();
+    await openMap(page, map);
+    await setView(page, view);
+    await runToEnd(page);
+    const link = await share(page);
+    assert.match(link, /#map=[A-Za-z0-9_-]+&front=1&run=1&delay=0$/);
+    const other = await openPage(fragmentOf(link));
+    await painted(other);
+    assert.ok(await other.$eval('#front', (e) => e.checked));
+    assert.equal(await canvasAgainstPng(other, path.join(dir, 'end.png')), 0, 'the end');
+    assert.deepEqual([...page.errors, ...other.errors], []);
+    await page.close();
+    await other.close();
+  });
+
   // A page that opened the maze from its link and has a wall drawn on it since: an edit not kept.
   async function editedFromLink(dialogs) {
     const maze = await openPage();
@@ -1020,6 +1128,232 @@ describe('links and bad input', () => {
     assert.equal(await page.$eval('#map', (c) => [c.dataset.scale, c.dataset.frame].join()),
                  `1,${await page.$eval('#map', (c) => Number(c.dataset.last) - 1)}`);
     assert.deepEqual(fs.readdirSync(page.downloads), []);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
+describe('the rules of moves and the algorithms', () => {
+  const MAZE = path.join(EXAMPLES, 'maze.map');
+  const RULE = '4, только стороны';
+  const HADLOCK = 'Хэдлок';
+  const SOLVED = ['--moves 4', '--algorithm hadlock'];
+
+  // Chooses the option whose text is the name, as a person reads it in the select.
+  async function choose(page, id, name) {
+    const value = await page.$eval('#' + id, (select, name) =>
+      [...select.options].find((o) => o.textContent === name)?.value, name);
+    assert.ok(value, `no ${name} in #${id}`);
+    await page.select('#' + id, value);
+  }
+  const chosen = (page) => page.evaluate(() => ['moves', 'algorithm'].map((id) => {
+    const select = document.getElementById(id);
+    return select.options[select.selectedIndex].textContent;
+  }));
+  // The window's message pane after the run, its numbers korvel-solve's own.
+  function costsMessage() {
+    const [run] = JSON.parse(execFileSync(SOLVE, ['--lang=none', '--moves', '4', '--compare',
+                                                  'hadlock', '--json', MAZE]));
+    return `${HADLOCK}: путь ${run.result}, помечено ${run.labelled} клеток, шагов ${run.steps}, ` +
+           `поворотов ${run.bends}, бит на клетку ${run.bits}`;
+  }
+
+  it('"4, только стороны" and Hadlock on the maze: korvel-solve\'s frames, end, map, exports ' +
+     'and costs, and the page keeps the choice', async () => {
+    const dir = solve(MAZE, ...SOLVED, '--frames DIR/f', '--png DIR/end.png', '-o DIR/ran.map',
+                      '--gif DIR/run.gif', '--delay 0');
+    // The frames: the map before the search, after each of its steps, and the end.
+    const count = fs.readdirSync(path.join(dir, 'f')).length;
+    const frame = (i) => path.join(dir, 'f', String(i).padStart(4, '0') + '.png');
+    const context = await browser.createBrowserContext();
+    const page = await openPage('', 'ru-RU', null, context);
+    assert.deepEqual(await chosen(page), ['8, угол можно срезать', 'Ли']);
+    await openMap(page, MAZE);
+    await choose(page, 'moves', RULE);
+    await choose(page, 'algorithm', HADLOCK);
+    await runToEnd(page);
+    assert.equal(await canvasAgainstPng(page, path.join(dir, 'end.png')), 0, 'the end');
+    assert.equal(await status(page), costsMessage());
+    await click(page, 'save');
+    assert.ok((await downloaded(page, 'maze.map')).equals(fs.readFileSync(path.join(dir, 'ran.map'))));
+    for (const [id, file, made] of [['export-gif', 'maze.gif', 'run.gif'],
+                                    ['export-png', 'maze.png', 'end.png']]) {
+      await click(page, id);
+      assert.ok((await downloaded(page, file)).equals(fs.readFileSync(path.join(dir, made))), id);
+    }
+
+    // Its steps are the search's, told as the window tells them, with no wave's caption.
+    await click(page, 'to-start');
+    for (const i of [1, 2, Math.floor(count / 2)]) {
+      while (await page.$eval('#map', (c) => Number(c.dataset.frame)) < i) {
+        await click(page, 'step-forward');
+      }
+      assert.equal(await canvasAgainstPng(page, frame(i)), 0, `step ${i}`);
+      assert.match(await page.$eval('#step', (e) => e.textContent),
+                   new RegExp(`^шаг поиска ${i} из ${count - 2}: \\d+ клет`));
+      assert.equal(await page.$eval('#caption', (e) => e.textContent), '');
+    }
+    await page.close();
+
+    // The next visit from the same browser runs by the same choice.
+    const again = await openPage('', 'ru-RU', null, context);
+    assert.deepEqual(await chosen(again), [RULE, HADLOCK]);
+    await openMap(again, MAZE);
+    await runToEnd(again);
+    assert.equal(await canvasAgainstPng(again, path.join(dir, 'end.png')), 0, 'the end again');
+    assert.deepEqual([...page.errors, ...again.errors], []);
+    await again.close();
+    await context.close();
+  });
+
+  it('a link carries the moves and the algorithm; one without them or with unknown ones is 8, Lee',
+     async () => {
+    const dir = solve(MAZE, ...SOLVED, '--png DIR/end.png');
+    const lee = solve(MAZE, '--png DIR/end.png');
+    const context = await browser.createBrowserContext();
+    const page = await openPage('', 'ru-RU', null, context);
+    await openMap(page, MAZE);
+    await choose(page, 'moves', RULE);
+    await choose(page, 'algorithm', HADLOCK);
+    await runToEnd(page);
+    await page.$eval('#link', (e) => { e.value = ''; });
+    await click(page, 'share');
+    await page.waitForFunction(() => document.getElementById('link').value !== '');
+    const link = await page.$eval('#link', (e) => e.value);
+    assert.match(link, /#map=[A-Za-z0-9_-]+&moves=4&algorithm=hadlock&run=1&delay=0$/);
+    const fragment = link.slice(link.indexOf('#'));
+    await page.close();
+    await context.close();
+
+    // Each in a browser of its own, which remembers no choice.
+    const cases = [
+      {name: 'the link', fragment, chosen: [RULE, HADLOCK], end: dir, said: costsMessage()},
+      {name: 'without the fields', fragment: fragment.replace(/&moves=4&algorithm=hadlock/, ''),
+       chosen: ['8, угол можно срезать', 'Ли'], end: lee},
+      {name: 'with unknown values',
+       fragment: fragment.replace(/moves=4&algorithm=hadlock/, 'moves=6&algorithm=dijkstra'),
+       chosen: ['8, угол можно срезать', 'Ли'], end: lee},
+    ];
+    for (const c of cases) {
+      const own = await browser.createBrowserContext();
+      const other = await openPage(c.fragment, 'ru-RU', null, own);
+      assert.deepEqual(await chosen(other), c.chosen, c.name);
+      assert.equal(await canvasAgainstPng(other, path.join(c.end, 'end.png')), 0, c.name);
+      if (c.said) {
+        assert.equal(await status(other), c.said, c.name);
+      } else {
+        assert.match(await status(other), /^Путь найден, шагов: \d+$/, c.name);
+      }
+      assert.deepEqual(other.errors, [], c.name);
+      await other.close();
+      await own.close();
+    }
+  });
+});
+
+describe('a comparison', () => {
+  const MAZE = path.join(EXAMPLES, 'maze.map');
+  const frameIn = (dir) => (i) => path.join(dir, 'f', String(i).padStart(4, '0') + '.png');
+
+  // The number of pixels of the canvas that differ from the PNG's, the two of one size.
+  function canvasOf(page, id, pngFile) {
+    const b64 = fs.readFileSync(pngFile).toString('base64');
+    return page.evaluate(async (id, data) => {
+      const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+      const image = await createImageBitmap(new Blob([bytes], {type: 'image/png'}),
+                                            {colorSpaceConversion: 'none'});
+      const canvas = document.getElementById(id);
+      if (image.width !== canvas.width || image.height !== canvas.height) {
+        return `${canvas.width}x${canvas.height} against ${image.width}x${image.height}`;
+      }
+      const other = new OffscreenCanvas(image.width, image.height).getContext('2d');
+      other.drawImage(image, 0, 0);
+      const want = other.getImageData(0, 0, image.width, image.height).data;
+      const got = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      let differing = 0;
+      for (let i = 0; i < want.length; i += 4) {
+        differing += want[i] !== got[i] || want[i + 1] !== got[i + 1] || want[i + 2] !== got[i + 2];
+      }
+      return differing;
+    }, id, b64);
+  }
+
+  it('Ли beside Хэдлок: both played together as korvel-solve runs each, the step line both sides',
+     async () => {
+    const lee = solve(MAZE, '--frames DIR/f', '--png DIR/end.png');
+    const hadlock = solve(MAZE, '--algorithm hadlock', '--frames DIR/f', '--png DIR/end.png');
+    const waves = Math.min(fs.readdirSync(path.join(lee, 'f')).length,
+                           fs.readdirSync(path.join(hadlock, 'f')).length) - 2;
+    const page = await openPage('', 'ru-RU', {width: 1200, height: 700});
+    await openMap(page, MAZE);
+    assert.ok(await page.$eval('#view-second', (e) => e.hidden));
+    const value = await page.$eval('#compare', (select) =>
+      [...select.options].find((o) => o.textContent === 'Хэдлок').value);
+    await page.select('#compare', value);
+    assert.ok(!await page.$eval('#view-second', (e) => e.hidden));
+    await runToEnd(page);
+    await painted(page);
+    assert.equal(await canvasOf(page, 'map', path.join(lee, 'end.png')), 0, 'Lee\'s end');
+    assert.equal(await canvasOf(page, 'map-second', path.join(hadlock, 'end.png')), 0,
+                 'Hadlock\'s end');
+    assert.match(await status(page), /^Ли: Путь найден, шагов: \d+ \| Хэдлок: путь \d+, помечено /);
+    // Export PNG: korvel-solve's two ends side by side, the gap between them white.
+    await click(page, 'export-png');
+    const pair = (await downloaded(page, 'maze.png')).toString('base64');
+    const [width] = pngSize(path.join(lee, 'end.png'));
+    const differing = await page.evaluate(async (pair, parts) => {
+      const decoded = async (data) => {
+        const image = await createImageBitmap(
+          new Blob([Uint8Array.from(atob(data), (c) => c.charCodeAt(0))], {type: 'image/png'}),
+          {colorSpaceConversion: 'none'});
+        const context = new OffscreenCanvas(image.width, image.height).getContext('2d');
+        context.drawImage(image, 0, 0);
+        return context.getImageData(0, 0, image.width, image.height);
+      };
+      const whole = await decoded(pair);
+      let count = 0;
+      for (const [data, left] of parts) {
+        const part = await decoded(data);
+        for (let y = 0; y < part.height; ++y) {
+          for (let x = 0; x < part.width; ++x) {
+            const a = (y * part.width + x) * 4;
+            const b = (y * whole.width + left + x) * 4;
+            count += [0, 1, 2].some((c) => part.data[a + c] !== whole.data[b + c]);
+          }
+        }
+      }
+      return [whole.width, count];
+    }, pair, [[fs.readFileSync(path.join(lee, 'end.png')).toString('base64'), 0],
+              [fs.readFileSync(path.join(hadlock, 'end.png')).toString('base64'), width + 8]]);
+    assert.deepEqual(differing, [2 * width + 8, 0]);
+
+    await click(page, 'to-start');
+    for (let i = 1; i <= Math.min(waves, 4); ++i) {
+      await click(page, 'step-forward');
+      await painted(page);
+      assert.equal(await canvasOf(page, 'map', frameIn(lee)(i)), 0, `Lee's step ${i}`);
+      assert.equal(await canvasOf(page, 'map-second', frameIn(hadlock)(i)), 0, `Hadlock's step ${i}`);
+      assert.match(await page.$eval('#step', (e) => e.textContent),
+                   new RegExp(`^Ли: волна ${i} из \\d+: .* \\| Хэдлок: шаг поиска ${i} из \\d+: `));
+      assert.equal(await page.$eval('#caption', (e) => e.textContent), `Ли: волна ${i}`);
+      assert.equal(await page.$eval('#caption-second', (e) => e.textContent), 'Хэдлок');
+    }
+    await click(page, 'step-back');
+    await painted(page);
+    assert.equal(await canvasOf(page, 'map-second', frameIn(hadlock)(Math.min(waves, 4) - 1)), 0,
+                 'back');
+
+    // The second map stands right of the first on a wide screen, below it on a tall one.
+    const boxes = async () => Promise.all(['stage', 'stage-second'].map(
+      async (id) => (await page.$('#' + id)).boundingBox()));
+    let [first, second] = await boxes();
+    assert.ok(second.x >= first.x + first.width && Math.abs(second.y - first.y) < 1,
+              JSON.stringify([first, second]));
+    await page.setViewport({width: 600, height: 1000});
+    await painted(page);
+    [first, second] = await boxes();
+    assert.ok(second.y >= first.y + first.height && Math.abs(second.x - first.x) < 1,
+              JSON.stringify([first, second]));
     assert.deepEqual(page.errors, []);
     await page.close();
   });

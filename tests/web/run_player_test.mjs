@@ -18,7 +18,8 @@ const DELAY = 50;
 // What the page gives the player besides the core: the canvas (web/map_canvas.js) that shows
 // what a source composes, two elements and the status line.
 class Page {
-  constructor(core) {
+  // With second, the page has a comparison's second canvas and caption too.
+  constructor(core, second = false) {
     this.core = core;
     this.shown = [];  // what the canvas showed, in order
     this.said = [];   // what the status line said, in order
@@ -32,8 +33,17 @@ class Page {
       show: (source) => this.shown.push(source(0, 0, 64, 64)),
       follow: (place) => this.followed.push(place(10, 20, 74, 84)),
     };
+    this.secondShown = [];
+    this.secondCaption = {textContent: ''};
+    this.secondCanvas = {
+      canvas: {dataset: {}},
+      show: (source) => this.secondShown.push(source(0, 0, 64, 64)),
+      follow: () => {},
+    };
     this.player = new RunPlayer(core, this.mapCanvas, this.caption, this.stepPane,
-                                (words) => this.said.push(words), () => (this.changes += 1));
+                                (words) => this.said.push(words), () => (this.changes += 1),
+                                second ? {mapCanvas: this.secondCanvas, caption: this.secondCaption}
+                                       : null);
   }
 
   get frame() {
@@ -149,6 +159,29 @@ describe('a run', () => {
     ]);
   });
 
+  it('of another algorithm than Lee\'s tells its search steps, names no wave and says what it cost',
+     () => {
+    const page = new Page(new FakeWebMap({
+      ...FOUND, algorithm: 'hadlock', costs: {id: 'IDS_RUN_COSTS', numbers: [4, 16, 3, 1, 2]},
+    }));
+    const seen = [];
+    page.player.run(DELAY);
+    for (let i = 0; i <= 4; ++i) {
+      seen.push([page.caption.textContent, page.stepPane.textContent]);
+      clock.advance(DELAY);
+    }
+    assert.deepEqual(seen, [
+      ['', 'Search step 0 of 3: 0 cells, 0 in all'],
+      ['', 'Search step 1 of 3: 3 cells, 3 in all'],
+      ['', 'Search step 2 of 3: 5 cells, 8 in all'],
+      ['', 'Search step 3 of 3: 8 cells, reached the start'],
+      ['', 'Обратный ход: 1 из 4'],
+    ]);
+    clock.advance(DELAY * LAST);
+    assert.deepEqual(page.said,
+                     ['', 'Hadlock: path 4, 16 cells labelled, 3 steps, 1 bends, 2 bits a cell']);
+  });
+
   it('without a path ends on its last wave, which tells its cells as they are', () => {
     const page = new Page(new FakeWebMap({result: 0, waves: [2, 0], trace: 0}));
     page.player.run(0);
@@ -161,6 +194,45 @@ describe('a run', () => {
     page.player.run(DELAY);
     clock.advance(DELAY * 2);
     assert.deepEqual(page.followed, [[10, 20], [11, 20], [12, 20]]);
+  });
+});
+
+describe('a comparison', () => {
+  // Lee's run of FOUND beside Hadlock's of four steps and a path of five: steps 0 to 9 of the
+  // pair, Lee's held at its last from step 7 on.
+  const HADLOCK = {result: 5, waves: [3, 3, 3, 3], trace: 5, algorithm: 'hadlock',
+                   costs: {id: 'IDS_RUN_COSTS', numbers: [5, 8, 4, 0, 3]}};
+
+  it('plays both runs together, each side on its canvas under its name, and tells both in one line',
+     () => {
+    const page = new Page(new FakeWebMap(FOUND, HADLOCK), true);
+    page.player.run(DELAY);
+    const seen = [];
+    for (let i = 0; i <= 9; ++i) {
+      seen.push([page.caption.textContent, page.secondCaption.textContent,
+                 page.stepPane.textContent]);
+      clock.advance(DELAY);
+    }
+    assert.deepEqual(page.shown, steps(0, 9));
+    assert.deepEqual(page.secondShown, steps(0, 9).map((step) => 'second ' + step));
+    assert.equal(page.secondCanvas.canvas.dataset.frame, '9');
+    assert.deepEqual(seen[0], ['Lee', 'Hadlock', 'Lee: Wave 0 of 3: 0 cells, 0 in all | ' +
+                               'Hadlock: Search step 0 of 4: 0 cells, 0 in all']);
+    assert.deepEqual(seen[1], ['Lee: wave 1', 'Hadlock',
+                               'Lee: Wave 1 of 3: 3 cells, 3 in all | ' +
+                               'Hadlock: Search step 1 of 4: 3 cells, 3 in all']);
+    assert.deepEqual(seen[8], ['Lee', 'Hadlock', 'Lee: Обратный ход: 4 из 4 | Hadlock: Обратный ход: 4 из 5']);
+    assert.deepEqual(seen[9], ['Lee', 'Hadlock', 'Lee: Обратный ход: 4 из 4 | Hadlock: Обратный ход: 5 из 5']);
+    assert.deepEqual(page.said, ['', 'Lee: Path found: 4 steps | ' +
+                                     'Hadlock: path 5, 8 cells labelled, 4 steps, 0 bends, 3 bits a cell']);
+  });
+
+  it('shows the map on both canvases when the study ends', () => {
+    const page = new Page(new FakeWebMap(FOUND, HADLOCK), true);
+    page.player.run(0);
+    page.player.showMap();
+    assert.deepEqual([page.shown.at(-1), page.secondShown.at(-1)], ['map', 'map']);
+    assert.equal(page.secondCanvas.canvas.dataset.frame, undefined);
   });
 });
 

@@ -6,7 +6,7 @@ import {describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import zlib from 'node:zlib';
 import {installDeflateRaw} from './deflate_raw.mjs';
-import {MAX_LINK_BYTES, linkTo, readLink} from '../../web/share_link.js';
+import {MAX_LINK_BYTES, linkChoice, linkTo, readLink} from '../../web/share_link.js';
 
 installDeflateRaw();
 
@@ -151,6 +151,30 @@ describe('the fields of a link', () => {
     assert.deepEqual(later.mapFile, mapFile(100));
     assert.deepEqual(later.fields, {moves: '4', algorithm: 'astar'});
   });
+});
+
+describe('the moves and the algorithm of a link', () => {
+  // The core's names (moveRuleNames, algorithmNames), the default first.
+  const MOVES = ['8', '8-strict', '4'];
+  const ALGORITHMS = ['lee', 'bidirectional', 'hadlock', 'astar', 'soukup', 'mikami', 'akers'];
+  const cases = [
+    {name: 'both named', fields: {moves: '4', algorithm: 'hadlock'}, taken: ['4', 'hadlock']},
+    {name: 'the strict rule alone', fields: {moves: '8-strict'}, taken: ['8-strict', 'lee']},
+    {name: 'the algorithm alone', fields: {algorithm: 'akers'}, taken: ['8', 'akers']},
+    {name: 'neither (an older link)', fields: {}, taken: ['8', 'lee']},
+    {name: 'values no page knows', fields: {moves: '6', algorithm: 'dijkstra'}, taken: ['8', 'lee']},
+    {name: 'names in another case or empty', fields: {moves: '', algorithm: 'Hadlock'},
+     taken: ['8', 'lee']},
+  ];
+  for (const c of cases) {
+    it(`with ${c.name} come back as written and are taken as ${c.taken.join(', ')}`, async () => {
+      const {link} = await linkTo(PAGE, mapFile(100), {...c.fields, run: 1});
+      const {fields} = await readLink(fragmentOf(link), NO_BOUND);
+      assert.deepEqual(fields, {...c.fields, run: '1'});
+      assert.deepEqual([linkChoice(fields, 'moves', MOVES), linkChoice(fields, 'algorithm', ALGORITHMS)],
+                       c.taken);
+    });
+  }
 });
 
 describe('a fragment opened', () => {

@@ -1,0 +1,50 @@
+// A set of exercises: a seed, a kind and size of map (a maze or random walls), the kinds of
+// question and how many. The maps and what each question asks are drawn from the set's seed
+// with the core's seeded random numbers, so one seed gives the same set on every machine: a
+// teacher can hand a whole class one set. Every map of a set is solved within the wave limit
+// under the set's rule of moves.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "map/map_generator.h"
+#include "wave/move_rule.h"
+
+enum class ExerciseKind : BYTE {
+    NextWave,    // mark the cells the next wave reaches
+    NumberCell,  // type the wave number of a cell
+    TraceBack,   // trace the path back from the start point, cell by cell
+    PathLength,  // guess the shortest path's length before the run
+};
+inline constexpr ExerciseKind EXERCISE_KINDS[] = {ExerciseKind::NextWave, ExerciseKind::NumberCell,
+                                                  ExerciseKind::TraceBack,
+                                                  ExerciseKind::PathLength};
+
+// The kind's name in links and in the results file: "next-wave", "number", "trace", "length".
+std::string_view ExerciseKindName(ExerciseKind kind);
+std::optional<ExerciseKind> ParseExerciseKind(std::string_view name);
+
+struct ExerciseSet {
+    std::uint32_t seed = 0;
+    bool maze = true;  // a maze, or random walls at density percent
+    int density = DEFAULT_WALL_DENSITY;
+    int cols = 15;  // ring included, GENERATED_MIN_SIDE to GENERATED_MAX_SIDE
+    int rows = 11;
+    MoveRule rule = MoveRule::Eight;
+    std::vector<ExerciseKind> kinds{EXERCISE_KINDS, EXERCISE_KINDS + 4};
+    int count = 8;
+};
+
+// One question of a set: its kind, its map and what it asks.
+struct ExerciseQuestion {
+    ExerciseKind kind;
+    GeneratedMap map;
+    int shownWaves = 0;  // the next wave: the map shows waves 1 to this one
+    POINT cell{};        // number the cell: the cell asked
+};
+
+// The set's questions, the kinds in turn. A set with no kind, or a count below 1, has none.
+std::vector<ExerciseQuestion> DrawSet(const ExerciseSet& set);
