@@ -12,6 +12,7 @@ constexpr UINT IDD_DELAY = 135;
 constexpr UINT IDD_MAZE = 140;
 constexpr UINT IDD_RANDOM_WALLS = 141;
 constexpr UINT IDD_EXPORT_SCALE = 142;
+constexpr UINT IDD_EXERCISE_SET = 143;
 
 constexpr int IDC_MAP_WIDTH = 1000;
 constexpr int IDC_MAP_HEIGHT = 1001;
@@ -24,6 +25,19 @@ constexpr int IDC_DENSITY = 1011;
 constexpr int IDC_SCALE = 1012;
 constexpr int IDC_RANDOM_END = 1013;
 constexpr int IDC_MAZE_ROUTES = 1014;
+// The set of exercises: random walls or a maze, the kinds asked (one a kind, in ExerciseKind's
+// order), how many questions, the rule of moves in force.
+constexpr int IDC_EXERCISE_WALLS = 1020;
+constexpr int IDC_EXERCISE_KIND_FIRST = 1021;
+constexpr int IDC_EXERCISE_COUNT = 1025;
+constexpr int IDC_EXERCISE_RULE = 1026;
+// The exercise panel's controls: the number typed, "no path", the check, the results saved, the
+// end.
+constexpr int IDC_EXERCISE_ANSWER = 1030;
+constexpr int IDC_EXERCISE_NO_PATH = 1031;
+constexpr int IDC_EXERCISE_CHECK = 1032;
+constexpr int IDC_EXERCISE_SAVE = 1033;
+constexpr int IDC_EXERCISE_END = 1034;
 
 // How a search run ended, for the status bar.
 constexpr UINT IDS_RUN_FOUND = 200;
@@ -96,6 +110,10 @@ constexpr UINT IDS_EXERCISE_SAVE_TITLE = 446;
 constexpr UINT IDS_JSON_FILTER = 447;
 constexpr UINT IDS_EXERCISE_CLOSE = 448;
 constexpr UINT IDS_EXERCISE_NOT_A_NUMBER = 449;
+// The set dialog's line of the rule of moves in force; %1 its name.
+constexpr UINT IDS_EXERCISE_SET_RULE = 450;
+// The set dialog's message when no kind of question is ticked.
+constexpr UINT IDS_EXERCISE_NO_KIND = 451;
 
 // The help window's headings and texts.
 constexpr UINT IDS_HELP_COMMANDS = 240;

@@ -208,6 +208,8 @@ constexpr StringResource STRINGS[] = {
     {IDS_JSON_FILTER, AFX_TEXT("StringTable", "Результаты JSON (*.json)|*.json|Все файлы (*)|*||")},
     {IDS_EXERCISE_CLOSE, AFX_TEXT("StringTable", "Закончить")},
     {IDS_EXERCISE_NOT_A_NUMBER, AFX_TEXT("StringTable", "Введите номер числом от 0 до %1")},
+    {IDS_EXERCISE_NO_KIND, AFX_TEXT("StringTable", "Отметьте хотя бы один вид вопросов.")},
+    {IDS_EXERCISE_SET_RULE, AFX_TEXT("StringTable", "Ходы: %1, как выбрано в «Путь › Ходы»")},
 
     {IDS_HELP_COMMANDS, AFX_TEXT("StringTable", "Commands")},
     {IDS_HELP_MAP_WINDOW_TITLE, AFX_TEXT("StringTable", "Карта и мышь")},

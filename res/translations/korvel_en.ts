@@ -122,6 +122,38 @@
         <source>&amp;Конечная точка в случайной клетке</source>
         <translation>&amp;End point in a random cell</translation>
     </message>
+    <message>
+        <source>&amp;Случайные стены вместо лабиринта</source>
+        <translation>&amp;Random walls instead of a maze</translation>
+    </message>
+    <message>
+        <source>Вопросы</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Следующая вол&amp;на</source>
+        <translation>&amp;Next wave</translation>
+    </message>
+    <message>
+        <source>Номер &amp;клетки</source>
+        <translation>Number the &amp;cell</translation>
+    </message>
+    <message>
+        <source>&amp;Обратный ход</source>
+        <translation>&amp;Trace back</translation>
+    </message>
+    <message>
+        <source>Сколько ша&amp;гов</source>
+        <translation>How many ste&amp;ps</translation>
+    </message>
+    <message>
+        <source>&amp;Число вопросов:</source>
+        <translation>Number of &amp;questions:</translation>
+    </message>
+    <message>
+        <source>Набор упражнений</source>
+        <translation>Set of Exercises</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -792,6 +824,30 @@ cannot be read or written.
     <message>
         <source>&amp;Pseudo-code</source>
         <translation>&amp;Pseudo-code</translation>
+    </message>
+    <message>
+        <source>Упражнение</source>
+        <translation>E&amp;xercise</translation>
+    </message>
+    <message>
+        <source>Следующая волна</source>
+        <translation>&amp;Next Wave</translation>
+    </message>
+    <message>
+        <source>Номер клетки</source>
+        <translation>N&amp;umber the Cell</translation>
+    </message>
+    <message>
+        <source>Обратный ход</source>
+        <translation>&amp;Trace Back</translation>
+    </message>
+    <message>
+        <source>Сколько шагов</source>
+        <translation>How Many &amp;Steps</translation>
+    </message>
+    <message>
+        <source>Набор...</source>
+        <translation>S&amp;et...</translation>
     </message>
 </context>
 <context>
@@ -1935,6 +1991,48 @@ Number the cell: a cell is framed; type its wave number in the Answer field and 
 Trace back: from the start point, click the next cell of the path. Any cell one legal move on whose number is one lower is right (the first: the path&apos;s length less 1), so any of the shortest paths will do. A wrong click is explained: &quot;wave 7, 5 needed&quot;, &quot;not a neighbouring cell&quot;, &quot;the corner is closed&quot;; try again.
 How many steps: there are no waves yet; type the shortest path&apos;s length or tick &quot;no path&quot;, and the waves show the answer.
 Set…: a seed, a maze or random walls, the sizes, the kinds of question and how many. The maps and the cells asked are drawn from the seed, so one seed gives the same set on any machine: a teacher hands a class one number. At the end the panel sums up kind by kind and names what to look at again: diagonal neighbours, cells behind a wall corner, the last wave, a number off by one. Save Results… writes the answers, the score and the time to a small JSON file for the teacher; its fields are described in the manual.</translation>
+    </message>
+    <message>
+        <source>Отметить на карте клетки, до которых дойдёт следующая волна, волна за волной
+Следующая волна</source>
+        <translation>Mark on the map the cells the next wave reaches, wave after wave
+Next Wave</translation>
+    </message>
+    <message>
+        <source>Назвать номер волны клеток карты, взятых наугад
+Номер клетки</source>
+        <translation>Name the wave number of cells of the map taken at random
+Number the Cell</translation>
+    </message>
+    <message>
+        <source>Пройти путь щелчками от начальной точки к конечной, клетка за клеткой
+Обратный ход</source>
+        <translation>Trace the path by clicks from the start point to the end point, cell by cell
+Trace Back</translation>
+    </message>
+    <message>
+        <source>Назвать длину кратчайшего пути до поиска
+Сколько шагов</source>
+        <translation>Name the shortest path&apos;s length before the search
+How Many Steps</translation>
+    </message>
+    <message>
+        <source>Набор упражнений на картах из зерна: одно зерно даёт один набор везде
+Набор</source>
+        <translation>A set of exercises on maps drawn from a seed: one seed gives one set everywhere
+Set</translation>
+    </message>
+    <message>
+        <source>Проверить ответ упражнения</source>
+        <translation>Check the exercise&apos;s answer</translation>
+    </message>
+    <message>
+        <source>Отметьте хотя бы один вид вопросов.</source>
+        <translation>Tick at least one kind of question.</translation>
+    </message>
+    <message>
+        <source>Ходы: %1, как выбрано в «Путь › Ходы»</source>
+        <translation>Moves: %1, as chosen in Path › Moves</translation>
     </message>
 </context>
 </TS>

@@ -122,6 +122,38 @@
         <source>&amp;Конечная точка в случайной клетке</source>
         <translation>&amp;Конечная точка в случайной клетке</translation>
     </message>
+    <message>
+        <source>&amp;Случайные стены вместо лабиринта</source>
+        <translation>&amp;Случайные стены вместо лабиринта</translation>
+    </message>
+    <message>
+        <source>Вопросы</source>
+        <translation>Вопросы</translation>
+    </message>
+    <message>
+        <source>Следующая вол&amp;на</source>
+        <translation>Следующая вол&amp;на</translation>
+    </message>
+    <message>
+        <source>Номер &amp;клетки</source>
+        <translation>Номер &amp;клетки</translation>
+    </message>
+    <message>
+        <source>&amp;Обратный ход</source>
+        <translation>&amp;Обратный ход</translation>
+    </message>
+    <message>
+        <source>Сколько ша&amp;гов</source>
+        <translation>Сколько ша&amp;гов</translation>
+    </message>
+    <message>
+        <source>&amp;Число вопросов:</source>
+        <translation>&amp;Число вопросов:</translation>
+    </message>
+    <message>
+        <source>Набор упражнений</source>
+        <translation>Набор упражнений</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -794,6 +826,30 @@ cannot be read or written.
     <message>
         <source>&amp;Pseudo-code</source>
         <translation>Псев&amp;докод</translation>
+    </message>
+    <message>
+        <source>Упражнение</source>
+        <translation>Упра&amp;жнение</translation>
+    </message>
+    <message>
+        <source>Следующая волна</source>
+        <translation>&amp;Следующая волна</translation>
+    </message>
+    <message>
+        <source>Номер клетки</source>
+        <translation>&amp;Номер клетки</translation>
+    </message>
+    <message>
+        <source>Обратный ход</source>
+        <translation>&amp;Обратный ход</translation>
+    </message>
+    <message>
+        <source>Сколько шагов</source>
+        <translation>Сколько &amp;шагов</translation>
+    </message>
+    <message>
+        <source>Набор...</source>
+        <translation>Н&amp;абор...</translation>
     </message>
 </context>
 <context>
@@ -1945,6 +2001,48 @@ Pseudo-code</source>
 Обратный ход: от начальной точки щёлкайте следующую клетку пути. Верна любая клетка на один разрешённый ход дальше, чей номер на 1 меньше (первая — длина пути минус 1), так что годится любой из кратчайших путей. Неверный щелчок объяснён: «волна 7, нужна 5», «не соседняя клетка», «угол закрыт»; попробуйте снова.
 Сколько шагов: волн ещё нет; введите длину кратчайшего пути или отметьте «нет пути», и волны покажут ответ.
 Набор…: зерно, лабиринт или случайные стены, размеры, виды вопросов и их число. Карты и клетки вопросов берутся из зерна, так что одно зерно даёт один и тот же набор на любой машине: учитель раздаёт классу одно число. В конце панель подводит итог по видам и называет, на что посмотреть ещё раз: диагональных соседей, клетки за углом стены, последнюю волну, номер на 1 больше или меньше. «Сохранить результаты…» записывает ответы, счёт и время в небольшой файл JSON для учителя; его поля описаны в руководстве.</translation>
+    </message>
+    <message>
+        <source>Отметить на карте клетки, до которых дойдёт следующая волна, волна за волной
+Следующая волна</source>
+        <translation>Отметить на карте клетки, до которых дойдёт следующая волна, волна за волной
+Следующая волна</translation>
+    </message>
+    <message>
+        <source>Назвать номер волны клеток карты, взятых наугад
+Номер клетки</source>
+        <translation>Назвать номер волны клеток карты, взятых наугад
+Номер клетки</translation>
+    </message>
+    <message>
+        <source>Пройти путь щелчками от начальной точки к конечной, клетка за клеткой
+Обратный ход</source>
+        <translation>Пройти путь щелчками от начальной точки к конечной, клетка за клеткой
+Обратный ход</translation>
+    </message>
+    <message>
+        <source>Назвать длину кратчайшего пути до поиска
+Сколько шагов</source>
+        <translation>Назвать длину кратчайшего пути до поиска
+Сколько шагов</translation>
+    </message>
+    <message>
+        <source>Набор упражнений на картах из зерна: одно зерно даёт один набор везде
+Набор</source>
+        <translation>Набор упражнений на картах из зерна: одно зерно даёт один набор везде
+Набор</translation>
+    </message>
+    <message>
+        <source>Проверить ответ упражнения</source>
+        <translation>Проверить ответ упражнения</translation>
+    </message>
+    <message>
+        <source>Отметьте хотя бы один вид вопросов.</source>
+        <translation>Отметьте хотя бы один вид вопросов.</translation>
+    </message>
+    <message>
+        <source>Ходы: %1, как выбрано в «Путь › Ходы»</source>
+        <translation>Ходы: %1, как выбрано в «Путь › Ходы»</translation>
     </message>
 </context>
 </TS>
