@@ -43,7 +43,7 @@ constexpr UINT ID_FILE_EXPORT_ANIMATION = 32836;
 // in their enumerations' order.
 constexpr UINT ID_PATH_MOVES_FIRST = 32850;
 constexpr UINT ID_PATH_ALGORITHM_FIRST = 32860;
-constexpr UINT ID_PATH_COMPARE = 32880;
+constexpr UINT ID_PATH_COMPARE = 32890;
 constexpr UINT MovesCommand(MoveRule rule) {
     return ID_PATH_MOVES_FIRST + UINT(rule);
 }
