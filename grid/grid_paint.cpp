@@ -175,7 +175,8 @@ void CGrid::PaintCell(CDC* pDC, int x, int y, BYTE code) {
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
     RgbImage block{width, height, std::vector<BYTE>(size_t(width) * height * 3)};
-    PaintBlock(block, 0, 0, width, height, code, color, true);
+    PaintBlock(block, 0, 0, width, height, color,
+               BlockLabelOf(LayoutOf(*this), m_view, x, y, code));
     StretchRgbImage(pDC->GetSafeHdc(), rc.left, rc.top, width, height, width, height,
                     block.rgb.data());
 }

@@ -51,12 +51,11 @@ void CGridMap::FindPathBySearch() {
     std::vector<BYTE> cells(m_pCells, m_pCells + nCells);
     cells[start] = CELL_START;
     cells[end] = CELL_END;
-    SearchResult run =
-        MakeRouteSearch(m_algorithm)
-            ->Run(SearchGrid{cells.data(), m_nCols, m_nRows, m_ptEnd, m_ptStart, m_moveRule});
+    const SearchGrid grid{cells.data(), m_nCols, m_nRows, m_ptEnd, m_ptStart, m_moveRule};
+    SearchResult run = MakeRouteSearch(m_algorithm)->Run(grid);
     const int result = run.result;
     std::vector<POINT> path = std::move(run.path);
-    SearchRecord record(m_algorithm, std::move(run), nCells);
+    SearchRecord record(m_algorithm, grid, std::move(run));
 
     m_bShowPath = FALSE;
     Clear(FALSE);

@@ -6,6 +6,8 @@
 #include "map/map.h"
 #include "map/map_picture.h"
 #include "map/pixel_font.h"
+#include "map/search_record.h"
+#include "wave/cell_codes.h"
 
 int ZoomedScale(int scale, int steps) {
     constexpr int COUNT = int(std::size(VIEW_SCALES));
@@ -67,23 +69,47 @@ RECT CellsMeeting(const CellLayout& layout, const MapView& view, const RECT& are
     return cells;
 }
 
-void PaintBlock(RgbImage& image, int left, int top, int width, int height, BYTE code,
-                COLORREF color, bool label) {
-    FillImageRect(image, RECT{left, top, left + width, top + height}, color);
-    if (label) {
-        DrawBlockLabel(image, left, top, width, height, code, color);
+BlockLabel BlockLabelOf(const CellLayout& layout, const MapView& view, int x, int y, BYTE code) {
+    const int cell = y * layout.cols + x;
+    const SearchRecord* search = layout.search;
+    if (search == nullptr || !IsWaveCode(code) || !search->IsLabelled(cell)) {
+        return BlockLabel{CellLabel(code), std::string()};
     }
+    BlockLabel label{std::to_string(search->LabelOf(cell)), std::string()};
+    // A* orders its cells by g + h: where there is room, a cell tells both.
+    if (search->GetAlgorithm() == Algorithm::AStar &&
+        (layout.cellWidth - layout.borderX) * view.scale >= NUMBERS_SECOND_LINE_BLOCK &&
+        (layout.cellHeight - layout.borderY) * view.scale >= NUMBERS_SECOND_LINE_BLOCK) {
+        label.second = std::to_string(search->DistanceLeftOf(cell));
+    }
+    return label;
 }
 
-void DrawBlockLabel(RgbImage& image, int left, int top, int width, int height, BYTE code,
-                    COLORREF color) {
-    const std::string text = CellLabel(code);
-    if (text.empty()) {
+void PaintBlock(RgbImage& image, int left, int top, int width, int height, COLORREF color,
+                const BlockLabel& label) {
+    FillImageRect(image, RECT{left, top, left + width, top + height}, color);
+    DrawBlockLabel(image, left, top, width, height, label, color);
+}
+
+void DrawBlockLabel(RgbImage& image, int left, int top, int width, int height,
+                    const BlockLabel& label, COLORREF color) {
+    const std::string& text = label.text;
+    if (text.empty() || !TextFits(text, width, height)) {
         return;
     }
-    const int size = LabelSize(text, width, height);
-    DrawText(image, left + (width - TextWidth(text, size)) / 2,
-             top + (height - GLYPH_HEIGHT * size) / 2, text, size, LabelColor(color));
+    const COLORREF ink = LabelColor(color);
+    const LinePair pair =
+        label.second.empty() ? LinePair{} : LinePairSizes(text, label.second, width, height);
+    if (pair.second == 0) {
+        const int size = LabelSize(text, width, height);
+        DrawText(image, left + (width - TextWidth(text, size)) / 2,
+                 top + (height - GLYPH_HEIGHT * size) / 2, text, size, ink);
+        return;
+    }
+    const int y = top + (height - LinePairHeight(pair)) / 2;
+    DrawText(image, left + (width - TextWidth(text, pair.first)) / 2, y, text, pair.first, ink);
+    DrawText(image, left + (width - TextWidth(label.second, pair.second)) / 2,
+             y + GLYPH_HEIGHT * pair.first + pair.second, label.second, pair.second, ink);
 }
 
 int PathOutlineWidth(const MapColors& colors, int width, int height) {
@@ -97,14 +123,14 @@ int PathOutlineWidth(const MapColors& colors, int width, int height) {
     return std::max(1, side / SIDE_PER_RING);
 }
 
-void PaintPathBlock(RgbImage& image, int left, int top, int width, int height, int scale, BYTE code,
-                    const MapColors& colors, bool label) {
+void PaintPathBlock(RgbImage& image, int left, int top, int width, int height, int scale,
+                    const MapColors& colors, const BlockLabel& label) {
     const int ring = PathOutlineWidth(colors, width / scale, height / scale) * scale;
     if (ring > 0) {
         FillImageRect(image, RECT{left, top, left + width, top + height}, colors.pathOutline);
     }
-    PaintBlock(image, left + ring, top + ring, width - 2 * ring, height - 2 * ring, code,
-               colors.path, label);
+    PaintBlock(image, left + ring, top + ring, width - 2 * ring, height - 2 * ring, colors.path,
+               label);
 }
 
 RgbImage ComposeView(const CellLayout& layout, const MapView& view, const RECT& area,
@@ -128,20 +154,24 @@ RgbImage ComposeView(const CellLayout& layout, const MapView& view, const RECT& 
         return image;
     }
     const bool label = ShowsNumbers(view, layout);
+    const auto labelOf = [&](int x, int y, BYTE code) {
+        return label ? BlockLabelOf(layout, view, x, y, code) : BlockLabel{};
+    };
     // Only the cells whose pitch meets the area are painted.
     const RECT cells = CellsMeeting(layout, view, area);
     for (int y = cells.top; y < cells.bottom; ++y) {
         const BYTE* row = layout.cells + size_t(y) * layout.cols;
         for (int x = cells.left; x < cells.right; ++x) {
-            PaintBlock(image, x * pitchX - area.left, y * pitchY - area.top, blockW, blockH, row[x],
-                       colors.code[row[x]], label);
+            PaintBlock(image, x * pitchX - area.left, y * pitchY - area.top, blockW, blockH,
+                       colors.code[row[x]], labelOf(x, y, row[x]));
         }
     }
     for (const RECT& rc : overlay) {
-        const BYTE code = layout.cells[size_t(rc.top / layout.cellHeight) * layout.cols +
-                                       rc.left / layout.cellWidth];
+        const int x = int(rc.left) / layout.cellWidth;
+        const int y = int(rc.top) / layout.cellHeight;
         PaintPathBlock(image, rc.left * s - area.left, rc.top * s - area.top,
-                       (rc.right - rc.left) * s, (rc.bottom - rc.top) * s, s, code, colors, label);
+                       (rc.right - rc.left) * s, (rc.bottom - rc.top) * s, s, colors,
+                       labelOf(x, y, layout.cells[size_t(y) * layout.cols + x]));
     }
     return image;
 }

@@ -5,6 +5,7 @@
 // so that the same map and view give the same pixels everywhere.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "map/map_colors.h"
@@ -12,11 +13,15 @@
 #include "platform/core/types.h"
 
 class CGridMap;
+class SearchRecord;
 
 constexpr int MIN_VIEW_SCALE = 1;
 constexpr int MAX_VIEW_SCALE = 8;
 // A cell's block shows its label only when it is at least this many picture pixels each way.
 constexpr int NUMBERS_MIN_BLOCK = 16;
+// A cell A* labelled shows its h under its g when its block is at least this many picture
+// pixels each way: room for g at size 2 over h at size 1.
+constexpr int NUMBERS_SECOND_LINE_BLOCK = 24;
 
 // The largest picture a view may make of a map, as large as the map's own bitmap may be: so
 // many pixels a side, so many in all. A larger one is refused before anything is allocated.
@@ -46,6 +51,10 @@ struct CellLayout {
     int cellHeight = 1;
     int borderX = 0;  // gap columns at the right of each cell, gap rows at its bottom
     int borderY = 0;
+    // The run of another algorithm than Lee's whose labels the cells' wave codes show (the
+    // cells of a studied step, map/study_view.h): its labelled cells show the search's own
+    // numbers. None: the codes are the numbers, as a map's own cells hold them.
+    const SearchRecord* search = nullptr;
 };
 
 CellLayout LayoutOf(const CGridMap& map);
@@ -73,14 +82,29 @@ int LargestFittingScale(const CellLayout& layout);
 // top to bottom - 1; empty when none does.
 RECT CellsMeeting(const CellLayout& layout, const MapView& view, const RECT& area);
 
+// What a cell's block writes when the view shows numbers: a line, and for some cells a second,
+// smaller one under it; an empty line writes nothing.
+struct BlockLabel {
+    std::string text;
+    std::string second;
+};
+
+// The label that cell (x, y), showing the code, writes in the view: the code's own (a wave's
+// number, "S", "E": CellLabel), but where the layout's search labelled the cell, the search's
+// own number (its wave, g, detour, level or code, however large), and for A* its h (the rule's
+// distance to the target) as a second line where the view's block of a cell is
+// NUMBERS_SECOND_LINE_BLOCK pixels or more each way. The one label every painter writes.
+BlockLabel BlockLabelOf(const CellLayout& layout, const MapView& view, int x, int y, BYTE code);
+
 // Paints one cell's block, width × height picture pixels with its top-left corner at (left,
-// top), in the colour, with the code's label centred on it when label is TRUE; the part off the
-// image is left out.
-void PaintBlock(RgbImage& image, int left, int top, int width, int height, BYTE code,
-                COLORREF color, bool label);
-// Writes the code's label centred on a block of that colour, as PaintBlock does.
-void DrawBlockLabel(RgbImage& image, int left, int top, int width, int height, BYTE code,
-                    COLORREF color);
+// top), in the colour, with the label centred on it; the part off the image is left out.
+void PaintBlock(RgbImage& image, int left, int top, int width, int height, COLORREF color,
+                const BlockLabel& label);
+// Writes the label centred on a block of that colour, as PaintBlock does: its line at the size
+// the block gives it (LabelSize), where the line fits (TextFits); the second line, where both fit
+// (LinePairSizes), smaller under the first, the two centred together.
+void DrawBlockLabel(RgbImage& image, int left, int top, int width, int height,
+                    const BlockLabel& label, COLORREF color);
 
 // The width in bitmap pixels of the ring the colours draw round a path block of width × height
 // bitmap pixels: a seventh of its smaller side, at least 1; none when the colours have no
@@ -88,13 +112,13 @@ void DrawBlockLabel(RgbImage& image, int left, int top, int width, int height, B
 int PathOutlineWidth(const MapColors& colors, int width, int height);
 
 // Paints a block of the path like PaintBlock, scale picture pixels a bitmap pixel: the ring of
-// PathOutlineWidth in the outline colour, the rest in the path colour with the code's label on it.
-void PaintPathBlock(RgbImage& image, int left, int top, int width, int height, int scale, BYTE code,
-                    const MapColors& colors, bool label);
+// PathOutlineWidth in the outline colour, the rest in the path colour with the label on it.
+void PaintPathBlock(RgbImage& image, int left, int top, int width, int height, int scale,
+                    const MapColors& colors, const BlockLabel& label);
 
 // The part area (in picture pixels of the view) of the picture of the cells: each cell's block
-// in its code's colour with its label when the view shows them, the gaps in the gap colour, and
-// the overlay's rectangles (cell blocks in bitmap pixels, as PathOverlay gives them) painted as
-// path blocks, labelled like the cells under them.
+// in its code's colour with its label (BlockLabelOf) when the view shows them, the gaps in the gap
+// colour, and the overlay's rectangles (cell blocks in bitmap pixels, as PathOverlay gives them)
+// painted as path blocks, labelled like the cells under them.
 RgbImage ComposeView(const CellLayout& layout, const MapView& view, const RECT& area,
                      const std::vector<RECT>& overlay);

@@ -60,6 +60,27 @@ int LabelSize(const std::string& text, int width, int height) {
     return std::max(1, std::min({across, down, height / 10}));
 }
 
+bool TextFits(const std::string& text, int width, int height) {
+    constexpr size_t WAVE_DIGITS = 3;
+    return text.size() <= WAVE_DIGITS ||
+           (TextWidth(text, 1) <= width - 2 && GLYPH_HEIGHT <= height - 2);
+}
+
+LinePair LinePairSizes(const std::string& first, const std::string& second, int width, int height) {
+    for (int size = LabelSize(first, width, height); size >= 1; --size) {
+        const LinePair sizes{size, (size + 1) / 2};
+        if (TextWidth(first, sizes.first) <= width - 2 &&
+            TextWidth(second, sizes.second) <= width - 2 && LinePairHeight(sizes) <= height - 2) {
+            return sizes;
+        }
+    }
+    return LinePair{};
+}
+
+int LinePairHeight(LinePair sizes) {
+    return GLYPH_HEIGHT * sizes.first + sizes.second + GLYPH_HEIGHT * sizes.second;
+}
+
 COLORREF LabelColor(COLORREF background) {
     const int luma =
         299 * GetRValue(background) + 587 * GetGValue(background) + 114 * GetBValue(background);

@@ -22,6 +22,24 @@ int TextWidth(const std::string& text, int size);
 // height, leaving a pixel free at each side, never below 1.
 int LabelSize(const std::string& text, int width, int height);
 
+// Whether the text is written in a block of width × height pixels: a text of up to three
+// characters, as long as the largest wave number, in any block (at size 1 if need be, which every
+// block that shows numbers holds but the fill inside a small path block's ring); a longer one
+// where it fits at size 1 leaving a pixel free at each side.
+bool TextFits(const std::string& text, int width, int height);
+
+// The sizes of two lines written one above the other in a block of width × height pixels, the
+// second at half the first's size, rounded up, with a row of its font pixels between: the first
+// as large as LabelSize lets it and both fit, leaving a pixel free at each side; second 0 when
+// they do not fit at any size.
+struct LinePair {
+    int first = 0;
+    int second = 0;
+};
+LinePair LinePairSizes(const std::string& first, const std::string& second, int width, int height);
+// The height in picture pixels of two lines at the sizes, with the row between them.
+int LinePairHeight(LinePair sizes);
+
 // Black or white, whichever stands out more against the colour.
 COLORREF LabelColor(COLORREF background);
 

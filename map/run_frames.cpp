@@ -29,17 +29,16 @@ RECT Scaled(const RECT& rc, int scale) {
 }
 
 // Paints a cell's block (in bitmap pixels) on the screen of the view in its code's colour, or as
-// a block of the path, labelled with the code when the view shows labels, and adds it to the
-// frame's changes.
-void Repaint(RgbImage& screen, const MapView& view, bool label, const RECT& block, BYTE code,
-             bool onPath, std::vector<RECT>& parts, RECT& changed) {
+// a block of the path, with its label, and adds it to the frame's changes.
+void Repaint(RgbImage& screen, const MapView& view, const RECT& block, BYTE code,
+             const BlockLabel& label, bool onPath, std::vector<RECT>& parts, RECT& changed) {
     const RECT rc = Scaled(block, view.scale);
     const MapColors& colors = ColorsOf(view);
     if (onPath) {
         PaintPathBlock(screen, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, view.scale,
-                       code, colors, label);
+                       colors, label);
     } else {
-        PaintBlock(screen, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, code,
+        PaintBlock(screen, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
                    colors.code[code], label);
     }
     parts.push_back(rc);
@@ -100,8 +99,7 @@ void PlayRunView(const RunRecorder& run, const MapView& view,
     const RunStudy& study = run.Study();
     // The cells before the first wave, to which each wave then adds its own.
     std::vector<BYTE> cells = StepCells(run, study, 0);
-    CellLayout layout = LayoutOf(run);
-    layout.cells = cells.data();
+    const CellLayout layout = StepLayout(run, study, cells);
     const SIZE size = ViewSize(view, layout);
     const RECT whole{0, 0, size.cx, size.cy};
     RgbImage screen = ComposeView(layout, view, whole, NO_PATH);
@@ -128,10 +126,12 @@ void PlayRunView(const RunRecorder& run, const MapView& view,
         if (IsRectEmpty(&rc)) {
             return;
         }
-        Repaint(screen, view, label, rc, cells[size_t(cell)], onPath, parts, changed);
+        const BYTE code = cells[size_t(cell)];
+        Repaint(screen, view, rc, code,
+                label ? BlockLabelOf(layout, view, int(pt.x), int(pt.y), code) : BlockLabel{},
+                onPath, parts, changed);
         if (pFront != nullptr) {
-            PaintCellFront(screen, POINT{0, 0}, layout, view, *pFront, pt, cells[size_t(cell)],
-                           onPath);
+            PaintCellFront(screen, POINT{0, 0}, layout, view, *pFront, pt, code, onPath);
         }
     };
     const auto indexOf = [&](POINT pt) { return int(pt.y) * run.m_nCols + int(pt.x); };

@@ -96,6 +96,9 @@ public:
     // For a run of another algorithm than Lee's: the number cell (x, y) holds at the step, when
     // a wave shown labelled it; false for a run of Lee's, whose numbers are the codes.
     bool ShownLabel(int nStep, int x, int y, int& label) const;
+    // The map's record of a run of another algorithm than Lee's, whose labels the steps show;
+    // null for a run of Lee's.
+    const SearchRecord* SearchRun() const { return m_pSearch; }
     // Whether the step shows the map's own cells as they are: the end of a run of Lee's.
     bool ShowsTheMap(int nStep) const;
     // Whether the window writes the wave's caption over the step: a wave of Lee's before the end.

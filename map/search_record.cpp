@@ -9,14 +9,17 @@ BYTE LabelCode(Algorithm algorithm, int label) {
     return BYTE(std::clamp(label + (LabelsFromZero(algorithm) ? 1 : 0), 1, int(MAX_WAVE)));
 }
 
-SearchRecord::SearchRecord(Algorithm algorithm, SearchResult&& run, size_t nCells)
+SearchRecord::SearchRecord(Algorithm algorithm, const SearchGrid& grid, SearchResult&& run)
     : m_bActive(true),
       m_algorithm(algorithm),
       m_labelled(std::move(run.labelled)),
       m_labels(std::move(run.labels)),
       m_moves(std::move(run.moves)),
       m_stepEnds(std::move(run.stepEnds)),
-      m_placeOf(nCells, UNLABELLED),
+      m_placeOf(size_t(grid.cols) * size_t(grid.rows), UNLABELLED),
+      m_nCols(grid.cols),
+      m_ptTarget(grid.target),
+      m_rule(grid.rule),
       m_nBitsPerCell(run.bitsPerCell),
       m_bGaveUp(run.bGaveUp) {
     m_counts.reserve(m_stepEnds.size());
@@ -55,4 +58,8 @@ int SearchRecord::StepOf(int cell) const {
     // The first step whose cells end after the place.
     return int(std::upper_bound(m_stepEnds.begin(), m_stepEnds.end(), place) - m_stepEnds.begin()) +
            1;
+}
+
+int SearchRecord::DistanceLeftOf(int cell) const {
+    return RuleDistance(m_rule, POINT{cell % m_nCols, cell / m_nCols}, m_ptTarget);
 }

@@ -12,19 +12,21 @@
 
 #include "platform/core/types.h"
 #include "search/route_search.h"
+#include "search/search_grid.h"
 #include "search/search_result.h"
 
-// The code that shows a label of the algorithm in a cell, as a wave's number shows: the label
-// itself, or one more for an algorithm that labels from 0 (the code 0 is the end point's), held
-// within 1 to MAX_WAVE.
+// The code that shows a label of the algorithm in a cell, in the grey of a wave's number: the
+// label itself, or one more for an algorithm that labels from 0 (the code 0 is the end point's),
+// held within 1 to MAX_WAVE. The number a view writes in the cell is the label itself
+// (BlockLabelOf, map/map_view.h).
 BYTE LabelCode(Algorithm algorithm, int label);
 
 class SearchRecord {
 public:
     SearchRecord() = default;
-    // The run of the algorithm on a map of nCells cells; its path is not kept. Throws
+    // The run of the algorithm over the grid's cells; its path is not kept. Throws
     // std::bad_alloc when memory runs out.
-    SearchRecord(Algorithm algorithm, SearchResult&& run, size_t nCells);
+    SearchRecord(Algorithm algorithm, const SearchGrid& grid, SearchResult&& run);
 
     // A record of no run.
     void Clear();
@@ -41,12 +43,17 @@ public:
     std::span<const int> StepCells(int k) const;
     // The step that labelled the cell (a map index), 0 when none did.
     int StepOf(int cell) const;
+    // Whether the search labelled the cell (a map index).
+    bool IsLabelled(int cell) const { return m_placeOf[size_t(cell)] != UNLABELLED; }
     // The number a labelled cell holds, and the code that shows it.
     int LabelOf(int cell) const { return m_labels[size_t(m_placeOf[size_t(cell)])]; }
     BYTE CodeOf(int cell) const { return LabelCode(m_algorithm, LabelOf(cell)); }
     // The move (0 to 7, the engine's neighbour order) from a labelled cell toward the cell the
     // search reached it from (search/search_result.h).
     int MoveOf(int cell) const { return m_moves[size_t(m_placeOf[size_t(cell)])]; }
+    // The rule's distance from a cell (a map index) to the search's target: the h of the order
+    // of Hadlock's and A*'s searches.
+    int DistanceLeftOf(int cell) const;
     int BitsPerCell() const { return m_nBitsPerCell; }
     // The search gave up at a limit of its own before it could tell whether a route exists.
     bool GaveUp() const { return m_bGaveUp; }
@@ -62,6 +69,9 @@ private:
     std::vector<int> m_stepEnds;  // where step k's cells end in m_labelled, at k - 1
     std::vector<int> m_counts;    // the cells of step k at k - 1
     std::vector<int> m_placeOf;   // each map cell's place in m_labelled, or UNLABELLED
+    int m_nCols = 0;
+    POINT m_ptTarget{};
+    MoveRule m_rule = MoveRule::Eight;
     int m_nBitsPerCell = 0;
     bool m_bGaveUp = false;
 };

@@ -122,7 +122,8 @@ void PaintCellFront(RgbImage& image, POINT origin, const CellLayout& layout, con
     const bool label = ShowsNumbers(view, layout);
     DrawArrow(image, left + ring, top + ring, w, h, mark.nMove, label ? Halfway(under, ink) : ink);
     if (label) {
-        DrawBlockLabel(image, left + ring, top + ring, w, h, code, under);
+        DrawBlockLabel(image, left + ring, top + ring, w, h,
+                       BlockLabelOf(layout, view, int(cell.x), int(cell.y), code), under);
     }
 }
 

@@ -46,14 +46,20 @@ std::vector<BYTE> StepCells(const CGridMap& map, const RunStudy& study, int nSte
     return StepCells(map, study, nStep, RECT{0, 0, map.m_nCols, map.m_nRows});
 }
 
+CellLayout StepLayout(const CGridMap& map, const RunStudy& study, const std::vector<BYTE>& cells) {
+    CellLayout layout = LayoutOf(map);
+    layout.cells = cells.data();
+    layout.search = study.SearchRun();
+    return layout;
+}
+
 // Only the cells the area meets are worked out: a large map's step, seen in part, costs what the
 // part shows.
 RgbImage ComposeStepView(const CGridMap& map, const RunStudy& study, int nStep, const MapView& view,
                          const RECT& area) {
-    CellLayout layout = LayoutOf(map);
-    const RECT range = CellsMeeting(layout, view, area);
+    const RECT range = CellsMeeting(LayoutOf(map), view, area);
     const std::vector<BYTE> cells = StepCells(map, study, nStep, range);
-    layout.cells = cells.data();
+    const CellLayout layout = StepLayout(map, study, cells);
     const std::vector<RECT> overlay = study.Overlay(nStep);
     RgbImage image = ComposeView(layout, view, area, overlay);
     if (view.front) {

@@ -19,6 +19,10 @@ std::vector<BYTE> StepCells(const CGridMap& map, const RunStudy& study, int nSte
 std::vector<BYTE> StepCells(const CGridMap& map, const RunStudy& study, int nStep,
                             const RECT& range);
 
+// The layout of the map with the cells of a step (StepCells), which it points at: for a run of
+// another algorithm than Lee's with its record, so that the labelled cells show its numbers.
+CellLayout StepLayout(const CGridMap& map, const RunStudy& study, const std::vector<BYTE>& cells);
+
 // The part area (picture pixels of the view) of the picture of the step, with the step's
 // overlay and, when the view asks for them, the front view's marks (map/step_front.h): at the last
 // step the view's picture of the map as the run left it. What frames and exports of a step show.

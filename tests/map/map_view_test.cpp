@@ -279,7 +279,7 @@ TEST(PixelFont, LabelsAreDistinctAndCentred) {
 
     // "12" at size 2 is 14 × 10 pixels: centred in a 20 × 20 block it spans x 3..16, y 5..14.
     RgbImage image{20, 20, std::vector<BYTE>(20 * 20 * 3, 0)};
-    PaintBlock(image, 0, 0, 20, 20, 12, RGB(0, 0, 0), true);
+    PaintBlock(image, 0, 0, 20, 20, RGB(0, 0, 0), BlockLabel{CellLabel(12), ""});
     ASSERT_EQ(LabelSize("12", 20, 20), 2);
     int left = 20, right = -1, top = 20, bottom = -1;
     for (int y = 0; y < 20; ++y) {
