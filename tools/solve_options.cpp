@@ -12,12 +12,15 @@
 #include "map/map_generator.h"
 #include "map/text_map.h"
 #include "tools/solve_output_table.h"
+#include "tools/solve_worksheet.h"
+#include "worksheet/sheet_fit.h"
 
 namespace {
 
 constexpr int DEFAULT_DELAY_MS = 33;   // as the window's default delay
 constexpr long MAX_DELAY_MS = 655350;  // a GIF frame shows for at most 65535 hundredths
 constexpr long MAX_NEW_PITCH = 256;    // the largest pitch a map file may have
+constexpr long MAX_SET_SHEETS = 99;    // a set's sheets are numbered with two digits
 
 // What getopt_long returns for options with no letter: a setting's row after the letters, an
 // output's row after the settings.
@@ -115,7 +118,7 @@ struct SolveSetting {
     const char* usage;
 };
 
-const std::array<SolveSetting, 12> SOLVE_SETTINGS{{
+const std::array<SolveSetting, 14> SOLVE_SETTINGS{{
     {"--start", "X,Y",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseCell("--start", value, options.start, error);
@@ -175,6 +178,14 @@ const std::array<SolveSetting, 12> SOLVE_SETTINGS{{
     {"--numbers", nullptr,
      [](const char*, SolveOptions& options, std::string&) { return options.view.numbers = true; },
      "draw wave numbers, S and E in cells of 16 pixels or more"},
+    {"--unsolved", nullptr,
+     [](const char*, SolveOptions& options, std::string&) { return options.unsolved = true; },
+     "make -o write the map before the run, without its waves"},
+    {"--count", "K",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         return ParseBounded("--count", value, 1, MAX_SET_SHEETS, options.count, error);
+     },
+     "write K worksheets of one set from --seed instead of solving a map"},
 }};
 
 bool HasLetter(const char* option) {
@@ -290,8 +301,46 @@ bool SetOption(int code, const char* value, SolveOptions& options, std::string& 
     return true;
 }
 
+// --count and what goes with it: the worksheets alone, of maps made as --new, --size and
+// --density say (or 15 x 11 mazes), from --seed.
+bool CheckWorksheetSet(const SolveOptions& options, std::string& error) {
+    if (options.worksheetPath.empty()) {
+        error = "--count needs --worksheet OUT.pdf";
+        return false;
+    }
+    if (!options.seed) {
+        error = "--count needs --seed N: the set is drawn from it";
+        return false;
+    }
+    if (!options.maps.empty() || options.start || options.end || options.pitch || options.json) {
+        error =
+            "--count makes the set's maps and writes their worksheets only: no map file, "
+            "--start, --end, --pitch or --json goes with it";
+        return false;
+    }
+    for (const SolveOutput& output : SolveOutputs()) {
+        if (output.path != &SolveOptions::worksheetPath && !(options.*output.path).empty()) {
+            error = std::string(output.option) + " takes one map only";
+            return false;
+        }
+    }
+    if (options.density && options.newKind != "random") {
+        error = "--density needs --new random";
+        return false;
+    }
+    const SIZE size = options.newSize.value_or(SIZE{WORKSHEET_SET_COLS, WORKSHEET_SET_ROWS});
+    if (!PlaceOnSheet(size.cx, size.cy)) {
+        error = "--size: " + SheetRefusal(size.cx, size.cy);
+        return false;
+    }
+    return true;
+}
+
 // --new and the options that go with it.
 bool CheckNewMap(const SolveOptions& options, std::string& error) {
+    if (options.count) {
+        return CheckWorksheetSet(options, error);
+    }
     if (options.newKind.empty()) {
         if (options.newSize || options.seed || options.density || options.pitch) {
             error = "--size, --seed, --density and --pitch need --new";
@@ -385,8 +434,12 @@ bool CheckCombination(const SolveOptions& options, std::string& error) {
     if (!CheckNewMap(options, error)) {
         return false;
     }
-    if (options.maps.empty() && options.newKind.empty()) {
+    if (options.maps.empty() && options.newKind.empty() && !options.count) {
         error = "no map file given";
+        return false;
+    }
+    if (options.unsolved && options.outPath.empty()) {
+        error = "--unsolved needs -o: it writes the map before the run";
         return false;
     }
     if (std::count(options.maps.begin(), options.maps.end(), STANDARD_STREAM) > 1) {
