@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // What standard output, or a file written, holds.
-enum class Holds { nothing, lines, json, usage, map, png, gif };
+enum class Holds { nothing, lines, json, usage, map, unsolved, png, gif };
 
 // "DIR" in an argument, a file or a message stands for the test's directory, "MAZE" and "OPEN"
 // for the example maps.
@@ -78,6 +78,10 @@ protected:
                 break;
             case Holds::map:
                 EXPECT_EQ(std::vector<BYTE>(bytes.begin(), bytes.end()), Store(solved));
+                break;
+            case Holds::unsolved:
+                EXPECT_EQ(std::vector<BYTE>(bytes.begin(), bytes.end()),
+                          ReadFileBytes(EXAMPLES_DIR "/maze.map"));
                 break;
             case Holds::png:
                 EXPECT_EQ(ReadPngFile(copy.string()).rgb, ComposePicture(solved).rgb);
@@ -166,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--readable", "-o", "DIR/a.map", "MAZE"},
                  1,
                  Holds::nothing,
-                 "--scale, --readable and --numbers need --png, --gif or --frames"},
+                 "--scale, --readable and --numbers need --png, --png-before, --gif or --frames"},
         FormCase{
             "ViewWithFramesOnly", {"--scale=2", "--frames", "DIR/f", "MAZE"}, 0, Holds::lines, ""},
         FormCase{"OneMapOutputWithTwoMaps",
@@ -220,7 +224,52 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  Holds::nothing,
                  "DIR/none/a.map: the folder DIR/none does not exist"},
-        FormCase{"EmptyStandardInput", {"-"}, 2, Holds::nothing, "standard input: not a map file"}),
+        FormCase{"EmptyStandardInput", {"-"}, 2, Holds::nothing, "standard input: not a map file"},
+        FormCase{"UnsolvedWithoutAMapWritten",
+                 {"--unsolved", "--png", "DIR/a.png", "MAZE"},
+                 1,
+                 Holds::nothing,
+                 "--unsolved needs -o"},
+        FormCase{"UnsolvedMapToStandardOutput",
+                 {"--unsolved", "-o", "-", "MAZE"},
+                 0,
+                 Holds::unsolved,
+                 ""},
+        FormCase{"WorksheetToStandardOutput",
+                 {"--worksheet", "-", "MAZE"},
+                 1,
+                 Holds::nothing,
+                 "--worksheet cannot write to standard output"},
+        FormCase{"CountWithoutAWorksheet",
+                 {"--count", "2", "--seed", "1"},
+                 1,
+                 Holds::nothing,
+                 "--count needs --worksheet OUT.pdf"},
+        FormCase{"CountWithoutASeed",
+                 {"--worksheet", "DIR/w.pdf", "--count", "2"},
+                 1,
+                 Holds::nothing,
+                 "--count needs --seed N"},
+        FormCase{"CountWithAMapFile",
+                 {"--worksheet", "DIR/w.pdf", "--seed", "1", "--count", "2", "MAZE"},
+                 1,
+                 Holds::nothing,
+                 "--count makes the set's maps and writes their worksheets only"},
+        FormCase{"CountWithAnotherOutput",
+                 {"--worksheet", "DIR/w.pdf", "--seed", "1", "--count=2", "--png", "DIR/a.png"},
+                 1,
+                 Holds::nothing,
+                 "--png takes one map only"},
+        FormCase{"CountOfNoSheets",
+                 {"--worksheet", "DIR/w.pdf", "--seed", "1", "--count", "0"},
+                 1,
+                 Holds::nothing,
+                 "--count takes a whole number from 1 to 99, not '0'"},
+        FormCase{"WorksheetOfTwoMaps",
+                 {"--worksheet", "DIR/w.pdf", "--json", "MAZE", "OPEN"},
+                 1,
+                 Holds::nothing,
+                 "--worksheet takes one map only"}),
     [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

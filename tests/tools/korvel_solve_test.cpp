@@ -395,7 +395,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"EndOnTheStart", {"--end", "46,30"}}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
-// The solver links only the map core: no Qt and no X library, not even through another library.
+// The solver links only the map core and the worksheets' (libharu for their PDF): no Qt and no X
+// library, not even through another library.
 TEST(KorvelSolveLinks, NoQtAndNoXLibrary) {
     const std::string list = testing::TempDir() + "korvel-solve-ldd.txt";
     const std::string command = std::string("ldd '") + KORVEL_SOLVE + "' >'" + list + "'";
@@ -404,6 +405,7 @@ TEST(KorvelSolveLinks, NoQtAndNoXLibrary) {
     std::remove(list.c_str());
     EXPECT_NE(libraries.find("libpng"), std::string::npos) << libraries;
     EXPECT_NE(libraries.find("libgif"), std::string::npos) << libraries;
+    EXPECT_NE(libraries.find("libhpdf"), std::string::npos) << libraries;
     std::istringstream lines(libraries);
     std::string line;
     while (std::getline(lines, line)) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -200,5 +201,208 @@ INSTANTIATE_TEST_SUITE_P(
                   {"############", "#E.........#", "#..........#", "#......###.#", "#......#S#.#",
                    "#......###.#", "#..........#", "#..........#", "############"}}),
     [](const testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
+
+// A map too large for cells of 8 mm is refused before its run, with the largest sizes that fit:
+// maps of those sizes are taken, upright and across the page. The sizes of a set are checked as
+// it is asked for.
+TEST_F(SolverTest, WorksheetRefusesAMapTooLargeWithTheLargestThatFits) {
+    const std::string sheet = (m_dir / "w.pdf").string();
+    const std::string after = (m_dir / "after.map").string();
+    CGridMap large;
+    large.Init(24, 26, 8, 8, 1, 1);
+    const std::string map = StoreMapFile(large, "large.map");
+    const Outcome o = Run({"--worksheet", sheet, "-o", after, map});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find("korvel-solve: " + map +
+                         ": a map of 24x26 cells does not fit on an A4 worksheet with cells of "
+                         "8 mm: it takes at most 23x25 upright or 34x14 across"),
+              std::string::npos)
+        << o.err;
+    EXPECT_FALSE(fs::exists(sheet));
+    EXPECT_FALSE(fs::exists(after));
+
+    struct Largest {
+        int cols, rows;
+        bool across;
+    };
+    for (const Largest& size : {Largest{23, 25, false}, Largest{34, 14, true}}) {
+        CGridMap fitting;
+        fitting.Init(size.cols, size.rows, 8, 8, 1, 1);
+        const Outcome fits = Run({"--worksheet", sheet, StoreMapFile(fitting, "fits.map")});
+        ASSERT_EQ(fits.status, 0) << fits.err;
+        const RgbImage page = RasterisePdf(sheet, 1, DPI);
+        EXPECT_EQ(page.width > page.height, size.across) << size.cols << "x" << size.rows;
+    }
+
+    const Outcome set = Run(
+        {"--worksheet", sheet, "--seed", "1", "--count", "2", "--new", "random", "--size", "35x9"});
+    EXPECT_EQ(set.status, 1);
+    EXPECT_NE(set.err.find("korvel-solve: --size: a map of 35x9 cells does not fit"),
+              std::string::npos)
+        << set.err;
+}
+
+// The sheets of a set: OUT-01.pdf to OUT-K.pdf, byte for byte alike on two runs, each of its
+// own map; each sheet's lettered cells and points are those DrawSet draws for the set.
+TEST_F(SolverTest, SheetsOfASetComeAlikeFromOneSeed) {
+    const int count = 3;
+    for (const char* folder : {"a", "b"}) {
+        fs::create_directory(m_dir / folder);
+        const Outcome o = Run({"--worksheet", (m_dir / folder / "set.pdf").string(), "--seed", "7",
+                               "--count", std::to_string(count)});
+        ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.out, "");
+    }
+    EXPECT_FALSE(fs::exists(m_dir / "a" / "set-04.pdf"));
+    ExerciseSet set;
+    set.seed = 7;
+    set.kinds = {ExerciseKind::NumberCell};
+    set.count = count;
+    set.cellsAsked = WORKSHEET_LETTERS;
+    const std::vector<ExerciseQuestion> questions = DrawSet(set);
+    std::vector<std::vector<BYTE>> sheets;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "set-0" + std::to_string(i + 1) + ".pdf";
+        sheets.push_back(ReadFileBytes(m_dir / "a" / name));
+        EXPECT_EQ(sheets.back(), ReadFileBytes(m_dir / "b" / name)) << name;
+        for (int j = 0; j < i; ++j) {
+            EXPECT_NE(sheets[size_t(j)], sheets.back()) << name;
+        }
+        const GeneratedMap& map = questions[size_t(i)].map;
+        ASSERT_EQ(map.cols, 15);
+        ASSERT_EQ(map.rows, 11);
+        const SheetPlacement at = *PlaceOnSheet(map.cols, map.rows);
+        const std::map<int, std::vector<std::string>> asked =
+            WordsInCells(PdfWords((m_dir / "a" / name).string())[0], at, map.cols, map.rows);
+        EXPECT_EQ(CellsOf(LetteredCells(asked), map.cols), questions[size_t(i)].cells) << name;
+        const auto labelAt = [&](POINT cell) { return asked.at(int(cell.y) * map.cols + cell.x); };
+        EXPECT_EQ(labelAt(map.start), std::vector<std::string>{"S"}) << name;
+        EXPECT_EQ(labelAt(map.end), std::vector<std::string>{"E"}) << name;
+    }
+}
+
+struct BeforeCase {
+    const char* name;
+    std::vector<std::string> options;  // before the map's name
+    bool solvedFirst;                  // the map given is the example after an earlier run
+    std::optional<POINT> start;        // where the options put the start point
+};
+
+void PrintTo(const BeforeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KorvelSolveBefore : public SolverTest, public testing::WithParamInterface<BeforeCase> {};
+
+// -o with --unsolved writes, and --png-before draws in the view asked, the map before the run:
+// the map read with the points placed, without the waves of the run or of an earlier one.
+TEST_P(KorvelSolveBefore, OutputsAreTheMapBeforeTheRun) {
+    const BeforeCase& c = GetParam();
+    std::string map = EXAMPLES_DIR "/maze.map";
+    if (c.solvedFirst) {
+        map = (m_dir / "solved.map").string();
+        ASSERT_EQ(Run({"-o", map, EXAMPLES_DIR "/maze.map"}).status, 0);
+    }
+    const std::string unsolved = (m_dir / "unsolved.map").string();
+    const std::string picture = (m_dir / "before.png").string();
+    std::vector<std::string> args = c.options;
+    args.insert(args.end(), {"--unsolved", "-o", unsolved, "--png-before", picture, "--scale", "2",
+                             "--numbers", map});
+    const Outcome o = Run(args);
+    ASSERT_EQ(o.status, 0) << o.err;
+
+    CGridMap expected;
+    LoadFile(expected, EXAMPLES_DIR "/maze.map");
+    PlacePoints(expected, c.start, std::nullopt);
+    EXPECT_EQ(ReadFileBytes(unsolved), Store(expected));
+    const MapView view{.scale = 2, .readable = false, .numbers = true};
+    EXPECT_EQ(ReadPngFile(picture).rgb, ComposePicture(expected, view).rgb);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, KorvelSolveBefore,
+    testing::Values(BeforeCase{"MapAsRead", {}, false, std::nullopt},
+                    BeforeCase{"MapHoldingAnEarlierRun", {}, true, std::nullopt},
+                    BeforeCase{"StartPointPlaced", {"--start", "5,3"}, false, POINT{5, 3}}),
+    [](const testing::TestParamInfo<BeforeCase>& info) { return std::string(info.param.name); });
+
+struct CutCase {
+    const char* name;
+    std::vector<std::string> args;  // "SHEET" stands for the sheet's path
+    const char* written;            // the file the cut write leaves as it was
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KorvelSolveCutSheet : public SolverTest, public testing::WithParamInterface<CutCase> {};
+
+// Written over an old file with a file size limit below the sheet's size: the old file stays as
+// it was, and no temporary file is left beside it.
+TEST_P(KorvelSolveCutSheet, LeavesTheOldFileIntact) {
+    const CutCase& c = GetParam();
+    std::vector<std::string> args;
+    for (const std::string& arg : c.args) {
+        args.push_back(arg == "SHEET" ? (m_dir / "sheet.pdf").string() : arg);
+    }
+    const std::vector<BYTE> old(1000, 'x');
+    WriteFileBytes(m_dir / c.written, old);
+    const Outcome o = RunWith(args, "trap '' XFSZ; ulimit -f 8", "");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find((m_dir / c.written).string()), std::string::npos) << o.err;
+    EXPECT_EQ(ReadFileBytes(m_dir / c.written), old);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(m_dir)) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{c.written, "stderr", "stdout"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, KorvelSolveCutSheet,
+    testing::Values(
+        CutCase{
+            "OfAMap", {"--worksheet", "SHEET", "--new", "maze", "--size", "15x11"}, "sheet.pdf"},
+        CutCase{"OfASet", {"--worksheet", "SHEET", "--seed", "3", "--count", "2"}, "sheet-01.pdf"}),
+    [](const testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
+
+struct LanguageCase {
+    const char* name;
+    const char* locale;  // shell commands that set the locale's variables
+    const char* title;   // the first word of the question page's title
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KorvelSolveSheetLanguage : public SolverTest,
+                                 public testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(KorvelSolveSheetLanguage, FollowsTheLocale) {
+    const std::string sheet = (m_dir / "w.pdf").string();
+    const Outcome o =
+        RunWith({"--worksheet", sheet, "--new", "maze", "--size", "9x9"}, GetParam().locale, "");
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::vector<std::vector<PdfWord>> words = PdfWords(sheet);
+    ASSERT_FALSE(words.empty());
+    ASSERT_FALSE(words[0].empty());
+    EXPECT_EQ(words[0][0].text, GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, KorvelSolveSheetLanguage,
+    testing::Values(LanguageCase{"RussianLanguage",
+                                 "unset LC_ALL LC_MESSAGES; export LANGUAGE=ru LANG=C", "Волновой"},
+                    LanguageCase{"RussianLocale",
+                                 "unset LANGUAGE LC_ALL LC_MESSAGES; export LANG=ru_RU.UTF-8",
+                                 "Волновой"},
+                    LanguageCase{"EnglishByDefault",
+                                 "unset LANGUAGE LC_ALL LC_MESSAGES; export LANG=de_DE.UTF-8",
+                                 "The"}),
+    [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
