@@ -16,7 +16,7 @@ start point, then traces the path back and draws it.
 
 The package also holds korvel-solve, which runs the same search on a
 map file without a window, prints the path and can write the map after
-the run and its picture.]])
+the run and its picture, and printable worksheets for a lesson.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_KORVEL_OBJCOPY ${CMAKE_OBJCOPY})
@@ -27,9 +27,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own translations, for its dialogs under an English or a Russian locale; the libraries
-# come from dpkg-shlibdeps.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+# Qt's own translations, for its dialogs under an English or a Russian locale, and the font of
+# korvel-solve's worksheets, which it reads at its Debian path; the libraries (libharu's among
+# them) come from dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-dejavu-core")
 
 # Installing and packing take what has been built and build nothing more: `make package` builds
 # the target korvel_installed first, the package test runs after the whole build.
