@@ -156,7 +156,7 @@ const std::array<SolveSetting, 14> SOLVE_SETTINGS{{
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseBounded("--seed", value, 0, long(SEED_COUNT) - 1, options.seed, error);
      },
-     "make the new map from seed N (default: a new one)"},
+     "make the new map or the set from seed N (default: a new one)"},
     {"--density", "P",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseBounded("--density", value, 0, MAX_WALL_DENSITY, options.density, error);
@@ -185,7 +185,7 @@ const std::array<SolveSetting, 14> SOLVE_SETTINGS{{
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseBounded("--count", value, 1, MAX_SET_SHEETS, options.count, error);
      },
-     "write K worksheets of one set from --seed instead of solving a map"},
+     "write K worksheets of a set drawn from --seed, no map solved"},
 }};
 
 bool HasLetter(const char* option) {
@@ -459,7 +459,13 @@ bool CheckCombination(const SolveOptions& options, std::string& error) {
 void PrintOption(std::FILE* out, const std::string& option, const char* argument,
                  const char* usage) {
     const std::string form = argument ? option + " " + argument : option;
-    std::fprintf(out, "  %-17s %s\n", form.c_str(), usage);
+    // A form too long for its column has the usage on a line of its own, under the others'.
+    constexpr int COLUMN = 17;
+    if (int(form.size()) > COLUMN) {
+        std::fprintf(out, "  %s\n  %-*s %s\n", form.c_str(), COLUMN, "", usage);
+    } else {
+        std::fprintf(out, "  %-*s %s\n", COLUMN, form.c_str(), usage);
+    }
 }
 
 }  // namespace
@@ -509,6 +515,8 @@ void PrintUsage(std::FILE* out) {
         "       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...\n"
         "       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]\n"
         "                    [--pitch P] [OPTION]...\n"
+        "       korvel-solve --worksheet OUT.pdf --seed N --count K [--new maze|random]\n"
+        "                    [--size COLSxROWS] [--density P]\n"
         "Runs the wave search on the map and prints its result and path. A map named - is\n"
         "read from standard input; an output named - goes to standard output, which then\n"
         "carries no result.\n",

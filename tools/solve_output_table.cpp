@@ -72,7 +72,7 @@ const SolveOutput SOLVE_OUTPUTS[] = {
      .timed = false,
      .standardOutput = false,
      .argument = "OUT.pdf",
-     .usage = "write a printable worksheet of the map: a question page, an answers page"},
+     .usage = "write a printable worksheet of the map, with its answers"},
 };
 
 }  // namespace
