@@ -122,66 +122,100 @@ std::string PathAnswer(const CGridMap& solved, const SheetTexts& texts) {
                                      : FormatSheetText(texts.waveLimit, {std::to_string(MAX_WAVE)});
 }
 
+// What both pages draw from: the map after its run, where it goes and which cell has which
+// letter.
+struct Sheet {
+    const CGridMap& solved;
+    const SheetPlacement& at;
+    const WorksheetQuestion& question;
+    const SheetTexts& texts;
+    std::vector<int> letterOf;  // by map index: the letter's place in the question, or -1
+    double foot;                // the top of what stands below the map
+
+    Sheet(const CGridMap& map, const SheetPlacement& placement, const WorksheetQuestion& asked,
+          const SheetTexts& table)
+        : solved(map),
+          at(placement),
+          question(asked),
+          texts(table),
+          letterOf(size_t(map.m_nCols) * map.m_nRows, -1),
+          foot(placement.top + map.m_nRows * placement.cell + 7) {
+        for (size_t i = 0; i < asked.lettered.size(); ++i) {
+            letterOf[Index(asked.lettered[i])] = int(i);
+        }
+    }
+    size_t Index(POINT cell) const { return size_t(cell.y) * solved.m_nCols + cell.x; }
+    std::string Letter(size_t index) const { return std::string(1, char('A' + letterOf[index])); }
+};
+
+// The map before the run with S, E and the letters on its cells, the blanks and the legend.
+SheetPage QuestionPage(const Sheet& sheet) {
+    const SheetPlacement& at = sheet.at;
+    const int cols = sheet.solved.m_nCols;
+    const int rows = sheet.solved.m_nRows;
+    SheetPage page{at.pageWidth, at.pageHeight, {}, {}};
+    AddHead(page, at, sheet.texts.questionTitle, sheet.question.heading);
+    AddLine(page, at, SHEET_MARGIN + 19, 9, INK, sheet.texts.waves);
+    AddLine(page, at, SHEET_MARGIN + 24, 9, INK, MovesText(sheet.texts, sheet.solved.m_moveRule));
+    AddLine(page, at, SHEET_MARGIN + 29, 9, INK, sheet.texts.task);
+    AddMap(page, at, TakeDrawing(sheet.solved).cells, cols, rows,
+           std::vector<bool>(size_t(cols) * rows, false),
+           [&](SheetPage& onto, size_t index, double left, double top, BYTE code, COLORREF color) {
+               const std::string text =
+                   sheet.letterOf[index] >= 0 ? sheet.Letter(index) : CellLabel(code);
+               if (!text.empty()) {
+                   AddCellLabel(onto, at, left, top, 0.55, color, text);
+               }
+           });
+    AddLetterLine(page, at, sheet.foot, sheet.question.lettered,
+                  [](size_t) { return std::string("________"); });
+    AddLine(page, at, sheet.foot + 7, 10, INK,
+            std::string(sheet.texts.pathQuestion) + "  ________");
+    AddLegend(page, at, sheet.foot + 11, PointsLegend(sheet.texts));
+    return page;
+}
+
+// The map after the run with its wave numbers, the path and the letters in their cells'
+// corners, the letters' numbers, the path's length and the legend.
+SheetPage AnswersPage(const Sheet& sheet) {
+    const SheetPlacement& at = sheet.at;
+    const CGridMap& solved = sheet.solved;
+    const size_t count = size_t(solved.m_nCols) * solved.m_nRows;
+    std::vector<bool> onPath(count, false);
+    for (int i = 0; solved.m_bShowPath && i < solved.m_nPathLength - 1; ++i) {
+        onPath[sheet.Index(solved.m_path[i])] = true;
+    }
+    SheetPage page{at.pageWidth, at.pageHeight, {}, {}};
+    AddHead(page, at, sheet.texts.answersTitle, sheet.question.heading);
+    AddLine(page, at, SHEET_MARGIN + 19, 9, INK, MovesText(sheet.texts, solved.m_moveRule));
+    AddMap(page, at, std::vector<BYTE>(solved.m_pCells, solved.m_pCells + count), solved.m_nCols,
+           solved.m_nRows, onPath,
+           [&](SheetPage& onto, size_t index, double left, double top, BYTE code, COLORREF color) {
+               const std::string text = CellLabel(code);
+               if (!text.empty()) {
+                   AddCellLabel(onto, at, left, top, 0.42, color, text);
+               }
+               if (sheet.letterOf[index] >= 0) {
+                   onto.texts.push_back(SheetText{
+                       left + at.cell * 0.08, top + at.cell * 0.3, TextAnchor::BaselineLeft,
+                       0.26 * at.cell * POINTS_PER_MM, at.cell * 0.4, color, sheet.Letter(index)});
+               }
+           });
+    AddLetterLine(page, at, sheet.foot, sheet.question.lettered, [&](size_t i) {
+        return std::to_string(solved.m_pCells[sheet.Index(sheet.question.lettered[i])]);
+    });
+    AddLine(page, at, sheet.foot + 7, 10, INK, PathAnswer(solved, sheet.texts));
+    std::vector<Legend> legend = PointsLegend(sheet.texts);
+    legend.push_back({ReadableColors().code[1], "1", sheet.texts.waveNumber});
+    legend.push_back({PATH_COLOR, "", sheet.texts.path});
+    AddLegend(page, at, sheet.foot + 11, legend);
+    return page;
+}
+
 }  // namespace
 
 std::vector<SheetPage> LayOutWorksheet(const CGridMap& solved, const SheetPlacement& placement,
                                        const WorksheetQuestion& question, const SheetTexts& texts) {
-    const int cols = solved.m_nCols;
-    const int rows = solved.m_nRows;
-    const size_t count = size_t(cols) * rows;
-    const double foot = placement.top + rows * placement.cell + 7;
-    std::vector<int> letterOf(count, -1);
-    for (size_t i = 0; i < question.lettered.size(); ++i) {
-        letterOf[size_t(question.lettered[i].y) * cols + question.lettered[i].x] = int(i);
-    }
-    const auto letter = [&](size_t index) { return std::string(1, char('A' + letterOf[index])); };
-    const std::vector<BYTE> solvedCodes(solved.m_pCells, solved.m_pCells + count);
-
-    SheetPage ask{placement.pageWidth, placement.pageHeight, {}, {}};
-    AddHead(ask, placement, texts.questionTitle, question.heading);
-    AddLine(ask, placement, SHEET_MARGIN + 19, 9, INK, texts.waves);
-    AddLine(ask, placement, SHEET_MARGIN + 24, 9, INK, MovesText(texts, solved.m_moveRule));
-    AddLine(ask, placement, SHEET_MARGIN + 29, 9, INK, texts.task);
-    AddMap(ask, placement, TakeDrawing(solved).cells, cols, rows, std::vector<bool>(count, false),
-           [&](SheetPage& page, size_t index, double left, double top, BYTE code, COLORREF color) {
-               const std::string text = letterOf[index] >= 0 ? letter(index) : CellLabel(code);
-               if (!text.empty()) {
-                   AddCellLabel(page, placement, left, top, 0.55, color, text);
-               }
-           });
-    AddLetterLine(ask, placement, foot, question.lettered,
-                  [](size_t) { return std::string("________"); });
-    AddLine(ask, placement, foot + 7, 10, INK, std::string(texts.pathQuestion) + "  ________");
-    AddLegend(ask, placement, foot + 11, PointsLegend(texts));
-
-    std::vector<bool> onPath(count, false);
-    for (int i = 0; solved.m_bShowPath && i < solved.m_nPathLength - 1; ++i) {
-        onPath[size_t(solved.m_path[i].y) * cols + solved.m_path[i].x] = true;
-    }
-    SheetPage answer{placement.pageWidth, placement.pageHeight, {}, {}};
-    AddHead(answer, placement, texts.answersTitle, question.heading);
-    AddLine(answer, placement, SHEET_MARGIN + 19, 9, INK, MovesText(texts, solved.m_moveRule));
-    AddMap(answer, placement, solvedCodes, cols, rows, onPath,
-           [&](SheetPage& page, size_t index, double left, double top, BYTE code, COLORREF color) {
-               const std::string text = CellLabel(code);
-               if (!text.empty()) {
-                   AddCellLabel(page, placement, left, top, 0.42, color, text);
-               }
-               if (letterOf[index] >= 0) {
-                   page.texts.push_back(
-                       SheetText{left + placement.cell * 0.08, top + placement.cell * 0.3,
-                                 TextAnchor::BaselineLeft, 0.26 * placement.cell * POINTS_PER_MM,
-                                 placement.cell * 0.4, color, letter(index)});
-               }
-           });
-    AddLetterLine(answer, placement, foot, question.lettered, [&](size_t i) {
-        const POINT cell = question.lettered[i];
-        return std::to_string(solvedCodes[size_t(cell.y) * cols + cell.x]);
-    });
-    AddLine(answer, placement, foot + 7, 10, INK, PathAnswer(solved, texts));
-    std::vector<Legend> legend = PointsLegend(texts);
-    legend.push_back({ReadableColors().code[1], "1", texts.waveNumber});
-    legend.push_back({PATH_COLOR, "", texts.path});
-    AddLegend(answer, placement, foot + 11, legend);
-    return {ask, answer};
+    const Sheet sheet(solved, placement, question, texts);
+    return {QuestionPage(sheet), AnswersPage(sheet)};
 }
