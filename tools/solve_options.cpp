@@ -12,7 +12,6 @@
 #include "map/map_generator.h"
 #include "map/text_map.h"
 #include "tools/solve_output_table.h"
-#include "tools/solve_worksheet.h"
 #include "worksheet/sheet_fit.h"
 
 namespace {
@@ -302,7 +301,7 @@ bool SetOption(int code, const char* value, SolveOptions& options, std::string& 
 }
 
 // --count and what goes with it: the worksheets alone, of maps made as --new, --size and
-// --density say (or 15 x 11 mazes), from --seed.
+// --density say (or a set's own), from --seed.
 bool CheckWorksheetSet(const SolveOptions& options, std::string& error) {
     if (options.worksheetPath.empty()) {
         error = "--count needs --worksheet OUT.pdf";
@@ -328,9 +327,8 @@ bool CheckWorksheetSet(const SolveOptions& options, std::string& error) {
         error = "--density needs --new random";
         return false;
     }
-    const SIZE size = options.newSize.value_or(SIZE{WORKSHEET_SET_COLS, WORKSHEET_SET_ROWS});
-    if (!PlaceOnSheet(size.cx, size.cy)) {
-        error = "--size: " + SheetRefusal(size.cx, size.cy);
+    if (options.newSize && !PlaceOnSheet(options.newSize->cx, options.newSize->cy)) {
+        error = "--size: " + SheetRefusal(options.newSize->cx, options.newSize->cy);
         return false;
     }
     return true;

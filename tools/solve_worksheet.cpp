@@ -65,8 +65,10 @@ std::vector<std::vector<BYTE>> EncodeWorksheetSet(const SolveOptions& options,
     set.seed = *options.seed;
     set.maze = options.newKind != "random";
     set.density = options.density.value_or(DEFAULT_WALL_DENSITY);
-    set.cols = options.newSize ? int(options.newSize->cx) : WORKSHEET_SET_COLS;
-    set.rows = options.newSize ? int(options.newSize->cy) : WORKSHEET_SET_ROWS;
+    if (options.newSize) {
+        set.cols = int(options.newSize->cx);
+        set.rows = int(options.newSize->cy);
+    }
     set.kinds = {ExerciseKind::NumberCell};
     set.count = *options.count;
     set.cellsAsked = WORKSHEET_LETTERS;

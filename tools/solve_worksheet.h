@@ -12,10 +12,6 @@
 class CGridMap;
 struct SolveOptions;
 
-// The maps of a set, when --new and --size do not say.
-constexpr int WORKSHEET_SET_COLS = 15;
-constexpr int WORKSHEET_SET_ROWS = 11;
-
 // Throws FileFailure on the file's name when the map is too large for a worksheet.
 void CheckWorksheetFits(const CGridMap& map, const std::string& file);
 
@@ -24,8 +20,9 @@ void CheckWorksheetFits(const CGridMap& map, const std::string& file);
 std::vector<BYTE> EncodeWorksheet(const CGridMap& solved, std::uint32_t seed,
                                   const std::string& path);
 
-// The sheets of the set that --seed, --count, --new, --size and --density give, in order, each
-// solved under the default moves. Throws FileFailure on path when a PDF cannot be made.
+// The sheets of the set that --seed, --count, --new, --size and --density give (by default a
+// set's 15 x 11 mazes), in order, each solved under the default moves. Throws FileFailure on path
+// when a PDF cannot be made.
 std::vector<std::vector<BYTE>> EncodeWorksheetSet(const SolveOptions& options,
                                                   const std::string& path);
 
