@@ -14,12 +14,14 @@
 #include "tools/solve_compare.h"
 #include "tools/solve_output_table.h"
 #include "tools/solve_texts.h"
+#include "worksheet/sheet_fit.h"
 
 namespace {
 
 constexpr int DEFAULT_DELAY_MS = 33;   // as the window's default delay
 constexpr long MAX_DELAY_MS = 655350;  // a GIF frame shows for at most 65535 hundredths
 constexpr long MAX_NEW_PITCH = 256;    // the largest pitch a map file may have
+constexpr long MAX_SET_SHEETS = 99;    // a set's sheets are numbered with two digits
 
 // What getopt_long returns for options with no letter: a setting's row after the letters, an
 // output's row after the settings.
@@ -123,7 +125,7 @@ struct SolveSetting {
     const char* usage;
 };
 
-const std::array<SolveSetting, 17> SOLVE_SETTINGS{{
+const std::array<SolveSetting, 19> SOLVE_SETTINGS{{
     {"--start", "X,Y",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseCell("--start", value, options.start, error);
@@ -162,7 +164,7 @@ const std::array<SolveSetting, 17> SOLVE_SETTINGS{{
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseBounded("--seed", value, 0, long(SEED_COUNT) - 1, options.seed, error);
      },
-     AFX_TEXT("KorvelSolve", "make the new map from seed N (default: a new one)")},
+     AFX_TEXT("KorvelSolve", "make the new map or the set from seed N (default: a new one)")},
     {"--density", "P",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseBounded("--density", value, 0, MAX_WALL_DENSITY, options.density, error);
@@ -225,6 +227,14 @@ const std::array<SolveSetting, 17> SOLVE_SETTINGS{{
     {"--front", nullptr,
      [](const char*, SolveOptions& options, std::string&) { return options.view.front = true; },
      AFX_TEXT("KorvelSolve", "draw each wave's front and the arrows of the trace back")},
+    {"--unsolved", nullptr,
+     [](const char*, SolveOptions& options, std::string&) { return options.unsolved = true; },
+     AFX_TEXT("KorvelSolve", "make -o write the map before the run, without its waves")},
+    {"--count", "K",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         return ParseBounded("--count", value, 1, MAX_SET_SHEETS, options.count, error);
+     },
+     AFX_TEXT("KorvelSolve", "write K worksheets of a set drawn from --seed, no map solved")},
 }};
 
 std::string NeedsAValue(const char* option) {
@@ -348,8 +358,47 @@ bool SetOption(int code, const char* value, SolveOptions& options, std::string& 
     return true;
 }
 
+// --count and what goes with it: the worksheets alone, of maps made as --new, --size and
+// --density say (or a set's own), from --seed.
+bool CheckWorksheetSet(const SolveOptions& options, std::string& error) {
+    if (options.worksheetPath.empty()) {
+        error = SolveText(AFX_TEXT("KorvelSolve", "--count needs --worksheet OUT.pdf"));
+        return false;
+    }
+    if (!options.seed) {
+        error =
+            SolveText(AFX_TEXT("KorvelSolve", "--count needs --seed N: the set is drawn from it"));
+        return false;
+    }
+    if (!options.maps.empty() || options.start || options.end || options.pitch || options.json) {
+        error = SolveText(AFX_TEXT("KorvelSolve",
+                                   "--count makes the set's maps and writes their worksheets only: "
+                                   "no map file, --start, --end, --pitch or --json goes with it"));
+        return false;
+    }
+    for (const SolveOutput& output : SolveOutputs()) {
+        if (output.path != &SolveOptions::worksheetPath && !(options.*output.path).empty()) {
+            error = SolveText(AFX_TEXT("KorvelSolve", "%1 takes one map only"), {output.option});
+            return false;
+        }
+    }
+    if (options.density && options.newKind != "random") {
+        error = SolveText(AFX_TEXT("KorvelSolve", "--density needs --new random"));
+        return false;
+    }
+    if (options.newSize && !PlaceOnSheet(options.newSize->cx, options.newSize->cy)) {
+        error =
+            "--size: " + SheetRefusal(options.newSize->cx, options.newSize->cy, SheetTranslation());
+        return false;
+    }
+    return true;
+}
+
 // --new and the options that go with it.
 bool CheckNewMap(const SolveOptions& options, std::string& error) {
+    if (options.count) {
+        return CheckWorksheetSet(options, error);
+    }
     if (options.newKind.empty()) {
         if (options.newSize || options.seed || options.density || options.pitch) {
             error = SolveText(
@@ -473,8 +522,21 @@ bool CheckCombination(const SolveOptions& options, std::string& error) {
     if (!CheckNewMap(options, error) || !CheckCompare(options, error)) {
         return false;
     }
-    if (options.maps.empty() && options.newKind.empty()) {
+    if (options.maps.empty() && options.newKind.empty() && !options.count) {
         error = SolveText(AFX_TEXT("KorvelSolve", "no map file given"));
+        return false;
+    }
+    // A worksheet asks for and answers with the wave numbers that only Lee's run writes.
+    if (!options.worksheetPath.empty() && options.RunAlgorithm() != Algorithm::Lee) {
+        error = SolveText(AFX_TEXT("KorvelSolve",
+                                   "--worksheet numbers the cells by Lee's waves: --algorithm %1 "
+                                   "does not go with it"),
+                          {std::string(AlgorithmName(options.RunAlgorithm()))});
+        return false;
+    }
+    if (options.unsolved && options.outPath.empty()) {
+        error = SolveText(
+            AFX_TEXT("KorvelSolve", "--unsolved needs -o: it writes the map before the run"));
         return false;
     }
     if (std::count(options.maps.begin(), options.maps.end(), STANDARD_STREAM) > 1) {
@@ -494,7 +556,13 @@ bool CheckCombination(const SolveOptions& options, std::string& error) {
 void PrintOption(std::FILE* out, const std::string& option, const char* argument,
                  const char* usage) {
     const std::string form = argument ? option + " " + argument : option;
-    std::fprintf(out, "  %-17s %s\n", form.c_str(), SolveText(usage).c_str());
+    // A form too long for its column has the usage on a line of its own, under the others'.
+    constexpr int COLUMN = 17;
+    if (int(form.size()) > COLUMN) {
+        std::fprintf(out, "  %s\n  %-*s %s\n", form.c_str(), COLUMN, "", SolveText(usage).c_str());
+    } else {
+        std::fprintf(out, "  %-*s %s\n", COLUMN, form.c_str(), SolveText(usage).c_str());
+    }
 }
 
 }  // namespace
@@ -547,6 +615,8 @@ void PrintUsage(std::FILE* out) {
                 "       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...\n"
                 "       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]\n"
                 "                    [--pitch P] [OPTION]...\n"
+                "       korvel-solve --worksheet OUT.pdf --seed N --count K [--new maze|random]\n"
+                "                    [--size COLSxROWS] [--density P] [--moves RULE]\n"
                 "Runs the wave search on the map and prints its result and path. A map named - is\n"
                 "read from standard input; an output named - goes to standard output, which then\n"
                 "carries no result.\n"))

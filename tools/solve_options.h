@@ -18,10 +18,14 @@ inline constexpr const char* STANDARD_STREAM = "-";
 
 struct SolveOptions {
     std::vector<std::string> maps;
-    std::string outPath;    // -o: the map after the run
-    std::string pngPath;    // --png: its picture
-    std::string gifPath;    // --gif: the run as an animation
-    std::string framesDir;  // --frames: the animation's frames as PNG files
+    std::string outPath;        // -o: the map after the run
+    std::string pngPath;        // --png: its picture
+    std::string gifPath;        // --gif: the run as an animation
+    std::string framesDir;      // --frames: the animation's frames as PNG files
+    std::string pngBeforePath;  // --png-before: the picture of the map before the run
+    std::string worksheetPath;  // --worksheet: a printable sheet, or with --count a set's
+    bool unsolved = false;      // --unsolved: -o writes the map before the run
+    std::optional<int> count;   // --count: the sheets of a set, made instead of a map solved
     std::optional<POINT> start;
     std::optional<POINT> end;
     std::optional<int> delayMs;  // --delay: how long each frame of the animation shows

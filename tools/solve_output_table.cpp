@@ -9,8 +9,14 @@ namespace {
 const SolveOutput SOLVE_OUTPUTS[] = {
     {.option = "-o",
      .path = &SolveOptions::outPath,
-     .write = [](RunRecorder& run, const SolveOptions&,
-                 const std::string& path) { StoreMap(run, path); },
+     .write =
+         [](RunRecorder& run, const SolveOptions& options, const std::string& path) {
+             if (options.unsolved) {
+                 StoreMapBefore(run, path);
+             } else {
+                 StoreMap(run, path);
+             }
+         },
      .oneMapOnly = true,
      .drawsView = false,
      .timed = false,
@@ -27,6 +33,16 @@ const SolveOutput SOLVE_OUTPUTS[] = {
      .standardOutput = true,
      .argument = "OUT.png",
      .usage = AFX_TEXT("KorvelSolve", "write the picture of the map after the run")},
+    {.option = "--png-before",
+     .path = &SolveOptions::pngBeforePath,
+     .write = [](RunRecorder& run, const SolveOptions& options,
+                 const std::string& path) { StorePictureBefore(run, options.view, path); },
+     .oneMapOnly = true,
+     .drawsView = true,
+     .timed = false,
+     .standardOutput = true,
+     .argument = "OUT.png",
+     .usage = AFX_TEXT("KorvelSolve", "write the picture of the map before the run")},
     {.option = "--gif",
      .path = &SolveOptions::gifPath,
      .write = [](RunRecorder& run, const SolveOptions& options,
@@ -48,6 +64,17 @@ const SolveOutput SOLVE_OUTPUTS[] = {
      .argument = "DIR",
      .usage =
          AFX_TEXT("KorvelSolve", "write the frames of the run as DIR/0000.png, DIR/0001.png, ...")},
+    // A sheet of A4 pages, whose cells are measured in millimetres, not in the view's pixels.
+    {.option = "--worksheet",
+     .path = &SolveOptions::worksheetPath,
+     .write = [](RunRecorder& run, const SolveOptions& options,
+                 const std::string& path) { StoreWorksheet(run, options.seed.value_or(0), path); },
+     .oneMapOnly = true,
+     .drawsView = false,
+     .timed = false,
+     .standardOutput = false,
+     .argument = "OUT.pdf",
+     .usage = AFX_TEXT("KorvelSolve", "write a printable worksheet of the map, with its answers")},
 };
 
 }  // namespace

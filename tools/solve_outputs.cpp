@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "map/map.h"
+#include "map/map_drawing.h"
+#include "map/map_picture.h"
 #include "map/run_frames.h"
 #include "map/run_gif.h"
 #include "map/run_recorder.h"
@@ -23,6 +25,7 @@
 #include "tools/frames_folder.h"
 #include "tools/solve_options.h"
 #include "tools/solve_texts.h"
+#include "tools/solve_worksheet.h"
 
 namespace {
 
@@ -140,6 +143,13 @@ void Write(const std::string& path, const std::vector<BYTE>& data) {
     }
 }
 
+// The map before its run: the map after it with the waves taken back to free cells and no path.
+std::unique_ptr<CGridMap> MapBefore(const CGridMap& map) {
+    auto before = std::make_unique<CGridMap>();
+    before->PutDrawing(TakeDrawing(map));
+    return before;
+}
+
 void StorePng(const RgbImage& picture, const std::string& path) {
     std::vector<BYTE> png;
     // The encoders fail only when their memory runs out.
@@ -180,6 +190,25 @@ void StoreMap(CGridMap& map, const std::string& path) {
 
 void StorePicture(const RunRecorder& run, const MapView& view, const std::string& path) {
     StorePng(ComposeRunEnd(run, run.Study(), view), path);
+}
+
+void StoreMapBefore(const CGridMap& map, const std::string& path) {
+    StoreMap(*MapBefore(map), path);
+}
+
+void StorePictureBefore(const CGridMap& map, const MapView& view, const std::string& path) {
+    StorePng(ComposePicture(*MapBefore(map), view), path);
+}
+
+void StoreWorksheet(const CGridMap& map, std::uint32_t seed, const std::string& path) {
+    Write(path, EncodeWorksheet(map, seed, path));
+}
+
+void StoreWorksheetSet(const SolveOptions& options, const std::string& path) {
+    const std::vector<std::vector<BYTE>> sheets = EncodeWorksheetSet(options, path);
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        Write(SetSheetPath(path, int(i) + 1), sheets[i]);
+    }
 }
 
 void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const std::string& path) {
