@@ -7,6 +7,7 @@
 
 #include "app/commands.h"
 #include "app/delay_dlg.h"
+#include "app/export_animation_dlg.h"
 #include "app/export_scale_dlg.h"
 #include "app/generator_dlg.h"
 #include "app/maze_dlg.h"
@@ -472,12 +473,9 @@ POINT CKorvelView::GridMiddle() const {
     return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
 }
 
-BOOL CKorvelView::AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt, MapView& view,
-                            std::string& path) {
-    // Only the scales at which the whole picture keeps within a picture's limits are offered.
-    const int nLargestScale = LargestFittingScale(LayoutOf(m_grid));
-    CExportScaleDlg scaleDlg(nLargestScale);
-    scaleDlg.m_nScale = std::min(m_grid.GetView().scale, nLargestScale);
+BOOL CKorvelView::AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt,
+                            CExportScaleDlg& scaleDlg, MapView& view, std::string& path) {
+    scaleDlg.m_nScale = std::min(m_grid.GetView().scale, LargestFittingScale(LayoutOf(m_grid)));
     if (scaleDlg.DoModal() != IDOK) {
         return FALSE;
     }
@@ -507,26 +505,30 @@ void CKorvelView::WriteExport(const std::string& path, const std::vector<BYTE>& 
 }
 
 void CKorvelView::OnFileExportPicture() {
-    Export(IDS_EXPORT_PICTURE, IDS_PNG_FILTER, "png",
+    // Only the scales at which the whole picture keeps within a picture's limits are offered.
+    CExportScaleDlg scaleDlg(LargestFittingScale(LayoutOf(m_grid)));
+    Export(IDS_EXPORT_PICTURE, IDS_PNG_FILTER, "png", scaleDlg,
            [this](const MapView& view, std::vector<BYTE>& png) {
                return EncodePng(m_grid.ComposeShown(view), png);
            });
 }
 
 void CKorvelView::OnFileExportAnimation() {
-    Export(IDS_EXPORT_ANIMATION, IDS_GIF_FILTER, "gif",
-           [this](const MapView& view, std::vector<BYTE>& gif) {
+    CExportAnimationDlg animationDlg(LargestFittingScale(LayoutOf(m_grid)));
+    Export(IDS_EXPORT_ANIMATION, IDS_GIF_FILTER, "gif", animationDlg,
+           [this, &animationDlg](const MapView& view, std::vector<BYTE>& gif) {
                RunRecorder run;
                run.RunCopyOf(m_grid);
-               return EncodeRunGif(run, m_grid.m_nDelay, view, gif);
+               return EncodeRunGif(run, animationDlg.Animation(m_grid.m_nDelay), view, gif);
            });
 }
 
 void CKorvelView::Export(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt,
+                         CExportScaleDlg& scaleDlg,
                          const std::function<BOOL(const MapView&, std::vector<BYTE>&)>& encode) {
     MapView view;
     std::string path;
-    if (!AskExport(nIDSTitle, nIDSFilter, lpszDefExt, view, path)) {
+    if (!AskExport(nIDSTitle, nIDSFilter, lpszDefExt, scaleDlg, view, path)) {
         return;
     }
     // The encoders fail only when their memory runs out.

@@ -27,6 +27,7 @@
 #include "picture/rgb_image.h"
 #include "platform/ui/view.h"
 
+class CExportScaleDlg;
 class CGeneratorDlg;
 
 class CKorvelView : public CView {
@@ -204,12 +205,13 @@ private:
     POINT GridMiddle() const;
     // The view of the map window at the bitmap's own size: what Copy and printing show.
     MapView FullSizeView() const;
-    // Asks for the scale, then the file; FALSE when either is cancelled.
-    BOOL AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt, MapView& view,
-                   std::string& path);
+    // Asks for the scale (with what else the dialog asks), then the file; FALSE when either is
+    // cancelled. The dialog shows the view's scale, or the largest it offers when that is less.
+    BOOL AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt, CExportScaleDlg& scaleDlg,
+                   MapView& view, std::string& path);
     // Asks for the scale and the file, encodes the map in the view at that scale and writes it;
     // tells the user when memory runs out or the file cannot be written.
-    void Export(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt,
+    void Export(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt, CExportScaleDlg& scaleDlg,
                 const std::function<BOOL(const MapView&, std::vector<BYTE>&)>& encode);
     // Writes the bytes whole, or says why not.
     void WriteExport(const std::string& path, const std::vector<BYTE>& data);

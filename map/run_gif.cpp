@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int LAST_FRAME_DELAY = 200;  // hundredths: the finished run is held for two seconds
 // Index 0 is the end point's code, which neither a wave nor the path ever takes, so a frame after
 // the first can mark the pixels it leaves unchanged with it.
 constexpr BYTE TRANSPARENT = CELL_END;
@@ -40,7 +39,7 @@ std::vector<BYTE> ChangedPixels(const RunFrame& frame, int width, BYTE pathIndex
     const RECT& rc = frame.changed;
     const size_t stride = size_t(rc.right - rc.left);
     std::vector<BYTE> pixels(stride * size_t(rc.bottom - rc.top), TRANSPARENT);
-    if (frame.kind == RunFrame::last) {
+    if (frame.kind == RunFrame::last || frame.kind == RunFrame::trace) {
         for (const RECT& block : *frame.path) {
             for (LONG y = block.top; y < block.bottom; ++y) {
                 BYTE* row = pixels.data() + size_t(y - rc.top) * stride;
@@ -61,8 +60,9 @@ std::vector<BYTE> ChangedPixels(const RunFrame& frame, int width, BYTE pathIndex
     return pixels;
 }
 
-int FrameDelay(RunFrame::Kind kind, int delayMs) {
-    return kind == RunFrame::last ? LAST_FRAME_DELAY : (delayMs + 9) / 10;
+// In hundredths of a second, rounded up.
+int FrameDelay(RunFrame::Kind kind, const RunAnimation& animation) {
+    return ((kind == RunFrame::last ? animation.holdMs : animation.delayMs) + 9) / 10;
 }
 
 // The colours of a frame as a colour table and the index of each pixel in it. Index 0 may be
@@ -111,68 +111,73 @@ private:
 
 // The GIF of the frames of a view: each frame after the first holds only its changed rectangle,
 // the pixels that are as they were transparent.
-BOOL EncodeViewGif(const RunRecorder& run, int delayMs, const MapView& view,
+BOOL EncodeViewGif(const RunRecorder& run, const RunAnimation& animation, const MapView& view,
                    std::vector<BYTE>& gif) {
     std::unique_ptr<GifEncoder> encoder;
     RgbImage previous;
     bool encoded = true;
-    PlayRunView(run, view, [&](const ViewFrame& frame) {
-        if (!encoded) {
-            return;
-        }
-        const RgbImage& screen = *frame.screen;
-        const bool first = frame.kind == RunFrame::first;
-        RECT rc = frame.changed;
-        if (IsRectEmpty(&rc)) {
-            rc = RECT{0, 0, 1, 1};
-        }
-        const size_t width = size_t(rc.right - rc.left);
-        FrameColors colors(!first);
-        std::vector<BYTE> pixels(width * size_t(rc.bottom - rc.top), TRANSPARENT);
-        for (LONG y = rc.top; y < rc.bottom && encoded; ++y) {
-            const size_t offset = (size_t(y) * screen.width + rc.left) * 3;
-            const BYTE* now = screen.rgb.data() + offset;
-            const BYTE* before = first ? nullptr : previous.rgb.data() + offset;
-            BYTE* out = pixels.data() + size_t(y - rc.top) * width;
-            for (size_t x = 0; x < width; ++x, now += 3) {
-                if (before != nullptr && std::equal(now, now + 3, before + x * 3)) {
-                    continue;
-                }
-                const int index = colors.IndexOf(now);
-                encoded = index >= 0;
-                out[x] = BYTE(index);
+    PlayRunView(
+        run, view,
+        [&](const ViewFrame& frame) {
+            if (!encoded) {
+                return;
             }
-        }
-        if (!encoded) {
-            return;
-        }
-        GifFrame out;
-        out.rect = rc;
-        out.pixels = pixels.data();
-        out.stride = width;
-        out.delay = FrameDelay(frame.kind, delayMs);
-        if (first) {
-            encoder = std::make_unique<GifEncoder>(screen.width, screen.height, colors.Palette());
-            previous = screen;
-        } else {
-            out.transparent = TRANSPARENT;
-            out.palette = &colors.Palette();
-            for (LONG y = rc.top; y < rc.bottom; ++y) {
+            const RgbImage& screen = *frame.screen;
+            const bool first = frame.kind == RunFrame::first;
+            RECT rc = frame.changed;
+            if (IsRectEmpty(&rc)) {
+                rc = RECT{0, 0, 1, 1};
+            }
+            const size_t width = size_t(rc.right - rc.left);
+            FrameColors colors(!first);
+            std::vector<BYTE> pixels(width * size_t(rc.bottom - rc.top), TRANSPARENT);
+            for (LONG y = rc.top; y < rc.bottom && encoded; ++y) {
                 const size_t offset = (size_t(y) * screen.width + rc.left) * 3;
-                std::copy_n(screen.rgb.data() + offset, width * 3, previous.rgb.data() + offset);
+                const BYTE* now = screen.rgb.data() + offset;
+                const BYTE* before = first ? nullptr : previous.rgb.data() + offset;
+                BYTE* out = pixels.data() + size_t(y - rc.top) * width;
+                for (size_t x = 0; x < width; ++x, now += 3) {
+                    if (before != nullptr && std::equal(now, now + 3, before + x * 3)) {
+                        continue;
+                    }
+                    const int index = colors.IndexOf(now);
+                    encoded = index >= 0;
+                    out[x] = BYTE(index);
+                }
             }
-        }
-        encoded = encoder->AddFrame(out);
-    });
+            if (!encoded) {
+                return;
+            }
+            GifFrame out;
+            out.rect = rc;
+            out.pixels = pixels.data();
+            out.stride = width;
+            out.delay = FrameDelay(frame.kind, animation);
+            if (first) {
+                encoder =
+                    std::make_unique<GifEncoder>(screen.width, screen.height, colors.Palette());
+                previous = screen;
+            } else {
+                out.transparent = TRANSPARENT;
+                out.palette = &colors.Palette();
+                for (LONG y = rc.top; y < rc.bottom; ++y) {
+                    const size_t offset = (size_t(y) * screen.width + rc.left) * 3;
+                    std::copy_n(screen.rgb.data() + offset, width * 3,
+                                previous.rgb.data() + offset);
+                }
+            }
+            encoded = encoder->AddFrame(out);
+        },
+        animation.trace);
     return encoded && encoder != nullptr && encoder->Finish(gif);
 }
 
 }  // namespace
 
-BOOL EncodeRunGif(const RunRecorder& run, int delayMs, const MapView& view,
+BOOL EncodeRunGif(const RunRecorder& run, const RunAnimation& animation, const MapView& view,
                   std::vector<BYTE>& gif) {
     if (!IsBitmapView(view, LayoutOf(run))) {
-        return EncodeViewGif(run, delayMs, view, gif);
+        return EncodeViewGif(run, animation, view, gif);
     }
     const int width = run.m_nBitmapWidth;
     const GifPalette palette = PaletteOf(run.m_pPalette);
@@ -183,36 +188,39 @@ BOOL EncodeRunGif(const RunRecorder& run, int delayMs, const MapView& view,
 
     GifEncoder encoder(width, run.m_nBitmapHeight, palette);
     bool encoded = true;
-    PlayRun(run, [&](const RunFrame& frame) {
-        if (!encoded) {
-            return;
-        }
-        GifFrame out;
-        out.delay = FrameDelay(frame.kind, delayMs);
-        std::vector<BYTE> pixels;
-        if (frame.kind == RunFrame::first) {
-            out.rect = frame.changed;
-            out.pixels = frame.pixels;
-            out.stride = size_t(width);
-        } else if (IsRectEmpty(&frame.changed)) {
-            // A frame must hold a pixel: one transparent pixel shows nothing new.
-            pixels.assign(1, TRANSPARENT);
-            out.rect = RECT{0, 0, 1, 1};
-            out.stride = 1;
-            out.transparent = TRANSPARENT;
-        } else {
-            pixels = ChangedPixels(frame, width, pathIndex);
-            out.rect = frame.changed;
-            out.stride = size_t(frame.changed.right - frame.changed.left);
-            out.transparent = TRANSPARENT;
-            if (frame.kind == RunFrame::last) {
-                out.palette = &lastPalette;
+    PlayRun(
+        run,
+        [&](const RunFrame& frame) {
+            if (!encoded) {
+                return;
             }
-        }
-        if (!pixels.empty()) {
-            out.pixels = pixels.data();
-        }
-        encoded = encoder.AddFrame(out);
-    });
+            GifFrame out;
+            out.delay = FrameDelay(frame.kind, animation);
+            std::vector<BYTE> pixels;
+            if (frame.kind == RunFrame::first) {
+                out.rect = frame.changed;
+                out.pixels = frame.pixels;
+                out.stride = size_t(width);
+            } else if (IsRectEmpty(&frame.changed)) {
+                // A frame must hold a pixel: one transparent pixel shows nothing new.
+                pixels.assign(1, TRANSPARENT);
+                out.rect = RECT{0, 0, 1, 1};
+                out.stride = 1;
+                out.transparent = TRANSPARENT;
+            } else {
+                pixels = ChangedPixels(frame, width, pathIndex);
+                out.rect = frame.changed;
+                out.stride = size_t(frame.changed.right - frame.changed.left);
+                out.transparent = TRANSPARENT;
+                if (frame.kind == RunFrame::last || frame.kind == RunFrame::trace) {
+                    out.palette = &lastPalette;
+                }
+            }
+            if (!pixels.empty()) {
+                out.pixels = pixels.data();
+            }
+            encoded = encoder.AddFrame(out);
+        },
+        animation.trace);
     return encoded && encoder.Finish(gif);
 }

@@ -12,6 +12,7 @@ constexpr UINT IDD_DELAY = 135;
 constexpr UINT IDD_MAZE = 140;
 constexpr UINT IDD_RANDOM_WALLS = 141;
 constexpr UINT IDD_EXPORT_SCALE = 142;
+constexpr UINT IDD_EXPORT_ANIMATION = 143;
 
 constexpr int IDC_MAP_WIDTH = 1000;
 constexpr int IDC_MAP_HEIGHT = 1001;
@@ -24,6 +25,8 @@ constexpr int IDC_DENSITY = 1011;
 constexpr int IDC_SCALE = 1012;
 constexpr int IDC_RANDOM_END = 1013;
 constexpr int IDC_MAZE_ROUTES = 1014;
+constexpr int IDC_TRACE = 1015;
+constexpr int IDC_HOLD = 1016;
 
 // How a search run ended, for the status bar.
 constexpr UINT IDS_RUN_FOUND = 200;

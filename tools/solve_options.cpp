@@ -18,10 +18,9 @@
 
 namespace {
 
-constexpr int DEFAULT_DELAY_MS = 33;   // as the window's default delay
-constexpr long MAX_DELAY_MS = 655350;  // a GIF frame shows for at most 65535 hundredths
-constexpr long MAX_NEW_PITCH = 256;    // the largest pitch a map file may have
-constexpr long MAX_SET_SHEETS = 99;    // a set's sheets are numbered with two digits
+constexpr int DEFAULT_DELAY_MS = 33;  // as the window's default delay
+constexpr long MAX_NEW_PITCH = 256;   // the largest pitch a map file may have
+constexpr long MAX_SET_SHEETS = 99;   // a set's sheets are numbered with two digits
 
 // What getopt_long returns for options with no letter: a setting's row after the letters, an
 // output's row after the settings.
@@ -58,16 +57,18 @@ bool ParseCell(const char* option, const char* text, std::optional<POINT>& cell,
     return true;
 }
 
-bool ParseDelay(const char* text, std::optional<int>& delayMs, std::string& error) {
+// A time of a GIF's frame, for --delay and --hold.
+bool ParseMilliseconds(const char* option, const char* text, std::optional<int>& ms,
+                       std::string& error) {
     const char* rest = text;
     long value = 0;
-    if (*rest == '-' || !ParseNumber(rest, value) || *rest != '\0' || value > MAX_DELAY_MS) {
-        error = SolveText(
-            AFX_TEXT("KorvelSolve", "--delay takes milliseconds from 0 to 655350, not '%1'"),
-            {text});
+    if (*rest == '-' || !ParseNumber(rest, value) || *rest != '\0' || value > MAX_FRAME_MS) {
+        error =
+            SolveText(AFX_TEXT("KorvelSolve", "%1 takes milliseconds from 0 to 655350, not '%2'"),
+                      {option, text});
         return false;
     }
-    delayMs = int(value);
+    ms = int(value);
     return true;
 }
 
@@ -125,7 +126,7 @@ struct SolveSetting {
     const char* usage;
 };
 
-const std::array<SolveSetting, 19> SOLVE_SETTINGS{{
+const std::array<SolveSetting, 21> SOLVE_SETTINGS{{
     {"--start", "X,Y",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseCell("--start", value, options.start, error);
@@ -141,9 +142,17 @@ const std::array<SolveSetting, 19> SOLVE_SETTINGS{{
      AFX_TEXT("KorvelSolve", "print one JSON object a map instead of the two lines")},
     {"--delay", "MS",
      [](const char* value, SolveOptions& options, std::string& error) {
-         return ParseDelay(value, options.delayMs, error);
+         return ParseMilliseconds("--delay", value, options.delayMs, error);
      },
      AFX_TEXT("KorvelSolve", "show each frame of the GIF for MS milliseconds (default 33)")},
+    {"--hold", "MS",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         return ParseMilliseconds("--hold", value, options.holdMs, error);
+     },
+     AFX_TEXT("KorvelSolve", "show the GIF's last frame for MS milliseconds (default 2000)")},
+    {"--trace", nullptr,
+     [](const char*, SolveOptions& options, std::string&) { return options.trace = true; },
+     AFX_TEXT("KorvelSolve", "animate the trace back cell by cell after the waves")},
     {"--new", "maze|random",
      [](const char* value, SolveOptions& options, std::string& error) {
          if (std::strcmp(value, "maze") != 0 && std::strcmp(value, "random") != 0) {
@@ -475,6 +484,17 @@ bool CheckOutputs(const SolveOptions& options, std::string& error) {
             {OptionsOf(timed)});
         return false;
     }
+    if (options.holdMs && !Asks(options, timed)) {
+        error = SolveText(
+            AFX_TEXT("KorvelSolve", "--hold needs %1: only the GIF's frames have a timing"),
+            {OptionsOf(timed)});
+        return false;
+    }
+    const auto animated = [](const SolveOutput& output) { return output.animates; };
+    if (options.trace && !Asks(options, animated)) {
+        error = SolveText(AFX_TEXT("KorvelSolve", "--trace needs %1"), {OptionsOf(animated)});
+        return false;
+    }
     const auto drawn = [](const SolveOutput& output) { return output.drawsView; };
     const MapView plain;
     if (!options.DrawsView() &&
@@ -578,6 +598,10 @@ bool SolveOptions::DrawsView() const {
 
 int SolveOptions::DelayMs() const {
     return delayMs.value_or(DEFAULT_DELAY_MS);
+}
+
+RunAnimation SolveOptions::Animation() const {
+    return RunAnimation{DelayMs(), trace, holdMs.value_or(LAST_FRAME_HOLD_MS)};
 }
 
 bool ParseOptions(int argc, char** argv, SolveOptions& options, std::string& error) {

@@ -211,24 +211,29 @@ void StoreWorksheetSet(const SolveOptions& options, const std::string& path) {
     }
 }
 
-void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const std::string& path) {
+void StoreGif(const RunRecorder& run, const RunAnimation& animation, const MapView& view,
+              const std::string& path) {
     std::vector<BYTE> gif;
-    if (!EncodeRunGif(run, delayMs, view, gif)) {
+    if (!EncodeRunGif(run, animation, view, gif)) {
         throw std::bad_alloc();
     }
     Write(path, gif);
 }
 
-void StoreFrames(const RunRecorder& run, const MapView& view, const std::string& directory) {
+void StoreFrames(const RunRecorder& run, const MapView& view, bool trace,
+                 const std::string& directory) {
     FramesFolder folder(directory);
     PngFrameEncoder encoder;
     std::vector<BYTE> png;
     int number = 0;
-    PlayRunView(run, view, [&](const ViewFrame& frame) {
-        if (!encoder.Encode(*frame.screen, *frame.parts, png)) {
-            throw std::bad_alloc();
-        }
-        folder.Store(number++, png);
-    });
+    PlayRunView(
+        run, view,
+        [&](const ViewFrame& frame) {
+            if (!encoder.Encode(*frame.screen, *frame.parts, png)) {
+                throw std::bad_alloc();
+            }
+            folder.Store(number++, png);
+        },
+        trace);
     folder.Commit();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "map/map_view.h"
+#include "map/run_gif.h"
 #include "platform/core/file.h"
 
 #include <cstdint>
@@ -61,9 +62,12 @@ void StoreWorksheet(const CGridMap& map, std::uint32_t seed, const std::string& 
 // The sheets of the set the options give (--count of them) as path's OUT-01.pdf, OUT-02.pdf
 // ...; all are made before the first is written.
 void StoreWorksheetSet(const SolveOptions& options, const std::string& path);
-// The recorded run as an animated GIF in the view, each frame but the last shown for delayMs.
-void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const std::string& path);
-// The recorded run's frames in the view as directory/0000.png, 0001.png, ..., in place of the
+// The recorded run as an animated GIF in the view, played as the animation says.
+void StoreGif(const RunRecorder& run, const RunAnimation& animation, const MapView& view,
+              const std::string& path);
+// The recorded run's frames in the view (with trace, those of the back-trace too) as
+// directory/0000.png, 0001.png, ..., in place of the
 // frames it held; the directory is made when it does not exist, and refused when it holds
 // anything else. A failure leaves the directory as it was.
-void StoreFrames(const RunRecorder& run, const MapView& view, const std::string& directory);
+void StoreFrames(const RunRecorder& run, const MapView& view, bool trace,
+                 const std::string& directory);

@@ -226,7 +226,7 @@ std::vector<BYTE> EncodedOrEmpty(Encode encode) {
 
 std::vector<BYTE> WebMap::Gif(int delayMs) const {
     return EncodedOrEmpty([&](std::vector<BYTE>& gif) {
-        return m_bRan && EncodeRunGif(m_map, delayMs, m_view, gif);
+        return m_bRan && EncodeRunGif(m_map, RunAnimation{delayMs}, m_view, gif);
     });
 }
 

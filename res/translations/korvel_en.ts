@@ -122,6 +122,18 @@
         <source>&amp;Конечная точка в случайной клетке</source>
         <translation>&amp;End point in a random cell</translation>
     </message>
+    <message>
+        <source>&amp;Обратный ход по клеткам</source>
+        <translation>&amp;Trace back cell by cell</translation>
+    </message>
+    <message>
+        <source>&amp;Последний кадр (ms):</source>
+        <translation>&amp;Hold the last frame (ms):</translation>
+    </message>
+    <message>
+        <source>Анимация</source>
+        <translation>Animation</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -199,10 +211,6 @@
     <message>
         <source>%1 takes a cell as X,Y, not &apos;%2&apos;</source>
         <translation>%1 takes a cell as X,Y, not &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>--delay takes milliseconds from 0 to 655350, not &apos;%1&apos;</source>
-        <translation>--delay takes milliseconds from 0 to 655350, not &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &apos;%4&apos;</source>
@@ -537,6 +545,26 @@ carries no result.
     <message>
         <source>larger than the file size limit allows</source>
         <translation>larger than the file size limit allows</translation>
+    </message>
+    <message>
+        <source>%1 takes milliseconds from 0 to 655350, not &apos;%2&apos;</source>
+        <translation>%1 takes milliseconds from 0 to 655350, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>show the GIF&apos;s last frame for MS milliseconds (default 2000)</source>
+        <translation>show the GIF&apos;s last frame for MS milliseconds (default 2000)</translation>
+    </message>
+    <message>
+        <source>animate the trace back cell by cell after the waves</source>
+        <translation>animate the trace back cell by cell after the waves</translation>
+    </message>
+    <message>
+        <source>--hold needs %1: only the GIF&apos;s frames have a timing</source>
+        <translation>--hold needs %1: only the GIF&apos;s frames have a timing</translation>
+    </message>
+    <message>
+        <source>--trace needs %1</source>
+        <translation>--trace needs %1</translation>
     </message>
 </context>
 <context>

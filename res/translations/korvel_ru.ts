@@ -122,6 +122,18 @@
         <source>&amp;Конечная точка в случайной клетке</source>
         <translation>&amp;Конечная точка в случайной клетке</translation>
     </message>
+    <message>
+        <source>&amp;Обратный ход по клеткам</source>
+        <translation>&amp;Обратный ход по клеткам</translation>
+    </message>
+    <message>
+        <source>&amp;Последний кадр (ms):</source>
+        <translation>&amp;Последний кадр (мс):</translation>
+    </message>
+    <message>
+        <source>Анимация</source>
+        <translation>Анимация</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -199,10 +211,6 @@
     <message>
         <source>%1 takes a cell as X,Y, not &apos;%2&apos;</source>
         <translation>%1 принимает клетку в виде X,Y, а не «%2»</translation>
-    </message>
-    <message>
-        <source>--delay takes milliseconds from 0 to 655350, not &apos;%1&apos;</source>
-        <translation>--delay принимает миллисекунды от 0 до 655350, а не «%1»</translation>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &apos;%4&apos;</source>
@@ -537,6 +545,26 @@ carries no result.
     <message>
         <source>larger than the file size limit allows</source>
         <translation>больше, чем позволяет предел размера файла</translation>
+    </message>
+    <message>
+        <source>%1 takes milliseconds from 0 to 655350, not &apos;%2&apos;</source>
+        <translation>%1 принимает миллисекунды от 0 до 655350, а не «%2»</translation>
+    </message>
+    <message>
+        <source>show the GIF&apos;s last frame for MS milliseconds (default 2000)</source>
+        <translation>показывать последний кадр GIF MS миллисекунд (по умолчанию 2000)</translation>
+    </message>
+    <message>
+        <source>animate the trace back cell by cell after the waves</source>
+        <translation>показывать после волн обратный ход по клеткам</translation>
+    </message>
+    <message>
+        <source>--hold needs %1: only the GIF&apos;s frames have a timing</source>
+        <translation>--hold требует %1: время показа есть только у кадров GIF</translation>
+    </message>
+    <message>
+        <source>--trace needs %1</source>
+        <translation>--trace требует %1</translation>
     </message>
 </context>
 <context>
