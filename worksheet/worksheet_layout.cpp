@@ -8,25 +8,18 @@
 #include "map/map_picture.h"
 #include "map/pixel_font.h"
 #include "platform/core/text.h"
+#include "worksheet/sheet_legend.h"
 
 namespace {
 
 constexpr double POINTS_PER_MM = 72.0 / 25.4;
 constexpr COLORREF INK = RGB(0, 0, 0);
 constexpr COLORREF GREY_INK = RGB(96, 96, 96);
-constexpr double SWATCH = 5.0;  // a legend's colour square, millimetres
-constexpr int LEGEND_COLUMNS = 3;
 
 // The gap at the right and the bottom of each cell, as the map's picture leaves one.
 double CellGap(const SheetPlacement& at) {
     return std::max(0.3, at.cell * 0.04);
 }
-
-struct Legend {
-    COLORREF color;
-    const char* label;  // in the square
-    std::string text;
-};
 
 // The map's cells in the placement: the gaps' colour under all of them, then each cell in its
 // code's colour (the path's cells in the path's), with the labels that label(page, index, left,
@@ -88,33 +81,6 @@ void AddLetterLine(SheetPage& page, const SheetPlacement& at, double top,
     }
 }
 
-void AddLegend(SheetPage& page, const SheetPlacement& at, double top,
-               const std::vector<Legend>& items) {
-    const double column = ContentWidth(at) / LEGEND_COLUMNS;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const double left = SHEET_MARGIN + (i % LEGEND_COLUMNS) * column;
-        const double row = top + double(i / LEGEND_COLUMNS) * (SWATCH + 2);
-        page.boxes.push_back(SheetBox{left, row, SWATCH, SWATCH, ReadableColors().gap});
-        page.boxes.push_back(
-            SheetBox{left + 0.2, row + 0.2, SWATCH - 0.4, SWATCH - 0.4, items[i].color});
-        if (*items[i].label != '\0') {
-            page.texts.push_back(SheetText{left + SWATCH / 2, row + SWATCH / 2, TextAnchor::Centre,
-                                           8, SWATCH, LabelColor(items[i].color), items[i].label});
-        }
-        page.texts.push_back(SheetText{left + SWATCH + 2, row + SWATCH - 1,
-                                       TextAnchor::BaselineLeft, 9, column - SWATCH - 4, INK,
-                                       items[i].text});
-    }
-}
-
-std::vector<Legend> PointsLegend(const SheetTexts& texts) {
-    const MapColors& colors = ReadableColors();
-    return {{colors.code[CELL_WALL], "", texts.wall},
-            {colors.code[CELL_FREE], "", texts.freeCell},
-            {colors.code[CELL_START], "S", texts.startPoint},
-            {colors.code[CELL_END], "E", texts.endPoint}};
-}
-
 std::string PathAnswer(const CGridMap& solved, const SheetTexts& texts) {
     if (solved.m_nPathLength > 0) {
         return FormatText(texts.pathLength, {std::to_string(solved.m_nPathLength)});
@@ -172,7 +138,8 @@ SheetPage QuestionPage(const Sheet& sheet) {
                   [](size_t) { return std::string("________"); });
     AddLine(page, at, sheet.foot + 7, 10, INK,
             std::string(sheet.texts.pathQuestion) + "  ________");
-    AddLegend(page, at, sheet.foot + 11, PointsLegend(sheet.texts));
+    AddLegend(page, SHEET_MARGIN, sheet.foot + 11, ContentWidth(at), ReadableColors(),
+              PointsLegend(sheet.texts, ReadableColors()));
     return page;
 }
 
@@ -206,10 +173,8 @@ SheetPage AnswersPage(const Sheet& sheet) {
         return std::to_string(solved.m_pCells[sheet.Index(sheet.question.lettered[i])]);
     });
     AddLine(page, at, sheet.foot + 7, 10, INK, PathAnswer(solved, sheet.texts));
-    std::vector<Legend> legend = PointsLegend(sheet.texts);
-    legend.push_back({ReadableColors().code[1], "1", sheet.texts.waveNumber});
-    legend.push_back({PATH_COLOR, "", sheet.texts.path});
-    AddLegend(page, at, sheet.foot + 11, legend);
+    AddLegend(page, SHEET_MARGIN, sheet.foot + 11, ContentWidth(at), ReadableColors(),
+              RunLegend(sheet.texts, ReadableColors(), PATH_COLOR));
     return page;
 }
 
