@@ -12,6 +12,7 @@
 #include "app/generator_dlg.h"
 #include "app/maze_dlg.h"
 #include "app/memory_step.h"
+#include "app/print_page.h"
 #include "app/random_walls_dlg.h"
 #include "app/run_outcome.h"
 #include "app/sizes_dlg.h"
@@ -49,6 +50,8 @@ constexpr LPCTSTR MOVES_ENTRY = "Moves";
 constexpr LPCTSTR ALGORITHM_ENTRY = "Algorithm";
 constexpr LPCTSTR FRONT_ENTRY = "Front";
 constexpr LPCTSTR PSEUDO_CODE_ENTRY = "PseudoCodePanel";
+
+constexpr double MM_PER_INCH = 25.4;
 
 }  // namespace
 
@@ -104,35 +107,36 @@ void CKorvelView::OnInitialUpdate() {
 }
 
 void CKorvelView::OnDraw(CDC* pDC) {
-    if (!pDC->IsPrinting()) {
-        return;
+    if (pDC->IsPrinting()) {
+        DrawPrintPage(pDC, m_printLayout, m_printPicture);
     }
-    const RgbImage& picture = m_printPicture;
-    if (picture.width == 0 || picture.height == 0) {
-        return;
-    }
-    // The picture's pixels are square; the device's may not be, so the scale is taken in
-    // inches: one picture pixel is scale device pixels across and scale * dpiY / dpiX down.
-    const int nPageWidth = pDC->GetDeviceCaps(HORZRES);
-    const int nPageHeight = pDC->GetDeviceCaps(VERTRES);
-    const double ratio =
-        double(pDC->GetDeviceCaps(LOGPIXELSY)) / std::max(pDC->GetDeviceCaps(LOGPIXELSX), 1);
-    const double scale = std::min(double(nPageWidth) / picture.width,
-                                  double(nPageHeight) / (picture.height * ratio));
-    const int nWidth = int(std::lround(picture.width * scale));
-    const int nHeight = int(std::lround(picture.height * scale * ratio));
-    StretchRgbImage(pDC->GetSafeHdc(), (nPageWidth - nWidth) / 2, (nPageHeight - nHeight) / 2,
-                    nWidth, nHeight, picture.width, picture.height, picture.rgb.data());
 }
 
-// The picture is made before the printing starts, so that a picture for which there is no
-// memory prints no page.
 BOOL CKorvelView::OnPreparePrinting(CPrintInfo* pInfo) {
-    return DoPreparePrinting(pInfo) &&
-           RunMemoryStep([this] { m_printPicture = m_grid.ComposeShown(FullSizeView()); });
+    return DoPreparePrinting(pInfo);
 }
 
-void CKorvelView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+// The page is laid out on the printer's printable area and the picture made before the first
+// page, so that a picture for which there is no memory prints no page.
+void CKorvelView::OnBeginPrinting(CDC* pDC, CPrintInfo*) {
+    const double width =
+        pDC->GetDeviceCaps(HORZRES) * MM_PER_INCH / std::max(pDC->GetDeviceCaps(LOGPIXELSX), 1);
+    const double height =
+        pDC->GetDeviceCaps(VERTRES) * MM_PER_INCH / std::max(pDC->GetDeviceCaps(LOGPIXELSY), 1);
+    const MapView window = m_grid.GetView();
+    m_printLayout =
+        LayOutPrint(LayoutOf(m_grid), width, height, ColorsOf(window), GetDocument()->GetTitle(),
+                    [](const char* source) { return AfxFormatText(SHEET_CONTEXT, source, {}); });
+    RunMemoryStep(
+        [&] { m_printPicture = m_grid.ComposeShown(PrintedView(window, m_printLayout)); });
+}
+
+void CKorvelView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
+    CView::OnPrepareDC(pDC, pInfo);
+    if (pInfo != nullptr && m_printPicture.width == 0) {
+        pInfo->m_bContinuePrinting = FALSE;
+    }
+}
 
 void CKorvelView::OnEndPrinting(CDC*, CPrintInfo*) {
     m_printPicture = RgbImage();
