@@ -31,7 +31,9 @@
 #include "map/map_history.h"
 #include "picture/rgb_image.h"
 #include "platform/ui/view.h"
+#include "worksheet/print_layout.h"
 
+class CExportScaleDlg;
 class CGeneratorDlg;
 
 class CKorvelView : public CView {
@@ -42,11 +44,15 @@ public:
     // Makes the map window over the client area the first time, with the default map unless a
     // map was loaded before; later calls keep the map window and its map.
     void OnInitialUpdate() override;
-    // On screen nothing: the map window covers the view. On a printer's page the whole map's
-    // picture, scaled to the printable area keeping its proportions, and centred.
+    // On screen nothing: the map window covers the view. On a printer's page the document's
+    // title, the whole map's picture in the window's colours (the step shown while a run is
+    // studied), as large as the page allows, with the wave numbers when its cells come out large
+    // enough for them, and the legend of the colours, as worksheet/print_layout.h lays them out.
     void OnDraw(CDC* pDC) override;
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // Prints no page when the picture could not be made.
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
     // Keeps the map window on the whole client area.
@@ -248,14 +254,15 @@ private:
     // coordinates) in place, and keeps the view in the settings.
     void ApplyView(const MapView& view, POINT anchor);
     POINT GridMiddle() const;
-    // The view of the map window at the bitmap's own size: what Copy and printing show.
+    // The view of the map window at the bitmap's own size: what Copy shows.
     MapView FullSizeView() const;
-    // Asks for the scale, then the file; FALSE when either is cancelled.
-    BOOL AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt, MapView& view,
-                   std::string& path);
+    // Asks for the scale (with what else the dialog asks), then the file; FALSE when either is
+    // cancelled. The dialog shows the view's scale, or the largest it offers when that is less.
+    BOOL AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt, CExportScaleDlg& scaleDlg,
+                   MapView& view, std::string& path);
     // Asks for the scale and the file, encodes the map in the view at that scale and writes it;
     // tells the user when memory runs out or the file cannot be written.
-    void Export(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt,
+    void Export(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt, CExportScaleDlg& scaleDlg,
                 const std::function<BOOL(const MapView&, std::vector<BYTE>&)>& encode);
     // Writes the bytes whole, or says why not.
     void WriteExport(const std::string& path, const std::vector<BYTE>& data);
@@ -285,6 +292,7 @@ private:
     // The part of a wheel notch turned so far with Ctrl.
     int m_nZoomWheel = 0;
 
-    // The picture being printed, made as the printing is prepared.
+    // The page being printed and its map's picture, made before the first page.
+    PrintLayout m_printLayout{};
     RgbImage m_printPicture;
 };

@@ -13,6 +13,9 @@
 #include "map/map_generator.h"
 #include "wave/move_rule.h"
 
+class CSeededRandom;
+class DistanceField;
+
 enum class ExerciseKind : BYTE {
     NextWave,    // mark the cells the next wave reaches
     NumberCell,  // type the wave number of a cell
@@ -36,6 +39,7 @@ struct ExerciseSet {
     MoveRule rule = MoveRule::Eight;
     std::vector<ExerciseKind> kinds{EXERCISE_KINDS, EXERCISE_KINDS + 4};
     int count = 8;
+    int cellsAsked = 1;  // number the cell: how many cells each question asks, all different
 };
 
 // One question of a set: its kind, its map and what it asks.
@@ -43,8 +47,16 @@ struct ExerciseQuestion {
     ExerciseKind kind;
     GeneratedMap map;
     int shownWaves = 0;  // the next wave: the map shows waves 1 to this one
-    POINT cell{};        // number the cell: the cell asked
+    // Number the cell: the cells asked, in the order drawn; fewer than the set asks for only
+    // when the map numbers fewer.
+    std::vector<POINT> cells;
 };
 
 // The set's questions, the kinds in turn. A set with no kind, or a count below 1, has none.
 std::vector<ExerciseQuestion> DrawSet(const ExerciseSet& set);
+
+// Up to count different cells that the field's waves number before the wave below, drawn from
+// the random numbers: cells that every run numbers whole, whatever the order of its front (the
+// wave that meets the start point may stop part-way). Fewer when fewer cells are that near.
+std::vector<POINT> DrawNumberedCells(const DistanceField& field, int below, int count,
+                                     CSeededRandom& random);

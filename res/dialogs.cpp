@@ -174,6 +174,19 @@ constexpr DialogControl COMPARE[] = {
     {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
 };
 
+// The animation's scale, whether it plays the back-trace cell by cell after the waves and how
+// long its last frame shows.
+constexpr DialogControl EXPORT_ANIMATION[] = {
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Масштаб:"), 10, 10, 60, 8},
+    {C::ComboBox, IDC_SCALE, nullptr, 10, 20, 90, 111, LIST},
+    {C::CheckBox, IDC_TRACE, AFX_TEXT("Dialog", "&Обратный ход по клеткам"), 10, 40, 110, 10,
+     BUTTON},
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Последний кадр (ms):"), 10, 56, 90, 8},
+    {C::Edit, IDC_HOLD, nullptr, 10, 66, 90, 14, EDIT},
+    {C::PushButton, IDOK, AFX_TEXT("Dialog", "OK"), 129, 7, 50, 14, DEF_BUTTON},
+    {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
+};
+
 }  // namespace
 
 const DialogTemplate g_dlgAboutBox{
@@ -194,6 +207,10 @@ const DialogTemplate g_dlgCompare{
 const DialogTemplate g_dlgExerciseSet{
     IDD_EXERCISE_SET, AFX_TEXT("Dialog", "Набор упражнений"), 186, 234, FONT, POINTS, EXERCISE_SET};
 
+const DialogTemplate g_dlgExportAnimation{
+    IDD_EXPORT_ANIMATION, AFX_TEXT("Dialog", "Анимация"), 186, 90, FONT, POINTS, EXPORT_ANIMATION};
+
 const std::initializer_list<const DialogTemplate*> g_dialogs = {
-    &g_dlgAboutBox,    &g_dlgSizes,       &g_dlgDelay,   &g_dlgMaze,
-    &g_dlgRandomWalls, &g_dlgExportScale, &g_dlgCompare, &g_dlgExerciseSet};
+    &g_dlgAboutBox,     &g_dlgSizes,   &g_dlgDelay,       &g_dlgMaze,
+    &g_dlgRandomWalls,  &g_dlgExportScale, &g_dlgExportAnimation, &g_dlgCompare,
+    &g_dlgExerciseSet};

@@ -14,6 +14,7 @@ constexpr UINT IDD_RANDOM_WALLS = 141;
 constexpr UINT IDD_EXPORT_SCALE = 142;
 constexpr UINT IDD_COMPARE = 143;
 constexpr UINT IDD_EXERCISE_SET = 144;
+constexpr UINT IDD_EXPORT_ANIMATION = 145;
 
 constexpr int IDC_MAP_WIDTH = 1000;
 constexpr int IDC_MAP_HEIGHT = 1001;
@@ -27,6 +28,9 @@ constexpr int IDC_SCALE = 1012;
 constexpr int IDC_RANDOM_END = 1013;
 constexpr int IDC_MAZE_ROUTES = 1014;
 constexpr int IDC_COMPARE_ALGORITHM = 1015;
+constexpr int IDC_TRACE = 1017;
+constexpr int IDC_HOLD = 1018;
+
 // The set of exercises: random walls or a maze, the kinds asked (one a kind, in ExerciseKind's
 // order), how many questions, the rule of moves in force.
 constexpr int IDC_EXERCISE_WALLS = 1020;

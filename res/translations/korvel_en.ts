@@ -162,6 +162,18 @@
         <source>Набор упражнений</source>
         <translation>Set of Exercises</translation>
     </message>
+    <message>
+        <source>&amp;Обратный ход по клеткам</source>
+        <translation>&amp;Trace back cell by cell</translation>
+    </message>
+    <message>
+        <source>&amp;Последний кадр (ms):</source>
+        <translation>&amp;Hold the last frame (ms):</translation>
+    </message>
+    <message>
+        <source>Анимация</source>
+        <translation>Animation</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -557,6 +569,88 @@ right of the map&apos;s own (--algorithm, default lee), the two stepping togethe
         <translation>With --png, --gif or --frames, --compare takes one algorithm and draws its run
 right of the map&apos;s own (--algorithm, default lee), the two stepping together.
 </translation>
+    </message>
+    <message>
+        <source>make the new map or the set from seed N (default: a new one)</source>
+        <translation>make the new map or the set from seed N (default: a new one)</translation>
+    </message>
+    <message>
+        <source>make -o write the map before the run, without its waves</source>
+        <translation>make -o write the map before the run, without its waves</translation>
+    </message>
+    <message>
+        <source>write K worksheets of a set drawn from --seed, no map solved</source>
+        <translation>write K worksheets of a set drawn from --seed, no map solved</translation>
+    </message>
+    <message>
+        <source>--count needs --worksheet OUT.pdf</source>
+        <translation>--count needs --worksheet OUT.pdf</translation>
+    </message>
+    <message>
+        <source>--count needs --seed N: the set is drawn from it</source>
+        <translation>--count needs --seed N: the set is drawn from it</translation>
+    </message>
+    <message>
+        <source>--count makes the set&apos;s maps and writes their worksheets only: no map file, --start, --end, --pitch or --json goes with it</source>
+        <translation>--count makes the set&apos;s maps and writes their worksheets only: no map file, --start, --end, --pitch or --json goes with it</translation>
+    </message>
+    <message>
+        <source>--worksheet numbers the cells by Lee&apos;s waves: --algorithm %1 does not go with it</source>
+        <translation>--worksheet numbers the cells by Lee&apos;s waves: --algorithm %1 does not go with it</translation>
+    </message>
+    <message>
+        <source>--unsolved needs -o: it writes the map before the run</source>
+        <translation>--unsolved needs -o: it writes the map before the run</translation>
+    </message>
+    <message>
+        <source>usage: korvel-solve [OPTION]... MAP.map
+       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...
+       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]
+                    [--pitch P] [OPTION]...
+       korvel-solve --worksheet OUT.pdf --seed N --count K [--new maze|random]
+                    [--size COLSxROWS] [--density P] [--moves RULE]
+Runs the wave search on the map and prints its result and path. A map named - is
+read from standard input; an output named - goes to standard output, which then
+carries no result.
+</source>
+        <translation>usage: korvel-solve [OPTION]... MAP.map
+       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...
+       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]
+                    [--pitch P] [OPTION]...
+       korvel-solve --worksheet OUT.pdf --seed N --count K [--new maze|random]
+                    [--size COLSxROWS] [--density P] [--moves RULE]
+Runs the wave search on the map and prints its result and path. A map named - is
+read from standard input; an output named - goes to standard output, which then
+carries no result.
+</translation>
+    </message>
+    <message>
+        <source>write the picture of the map before the run</source>
+        <translation>write the picture of the map before the run</translation>
+    </message>
+    <message>
+        <source>write a printable worksheet of the map, with its answers</source>
+        <translation>write a printable worksheet of the map, with its answers</translation>
+    </message>
+    <message>
+        <source>%1 takes milliseconds from 0 to 655350, not &apos;%2&apos;</source>
+        <translation>%1 takes milliseconds from 0 to 655350, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>show the GIF&apos;s last frame for MS milliseconds (default 2000)</source>
+        <translation>show the GIF&apos;s last frame for MS milliseconds (default 2000)</translation>
+    </message>
+    <message>
+        <source>animate the trace back cell by cell after the waves</source>
+        <translation>animate the trace back cell by cell after the waves</translation>
+    </message>
+    <message>
+        <source>--hold needs %1: only the GIF&apos;s frames have a timing</source>
+        <translation>--hold needs %1: only the GIF&apos;s frames have a timing</translation>
+    </message>
+    <message>
+        <source>--trace needs %1</source>
+        <translation>--trace needs %1</translation>
     </message>
 </context>
 <context>
@@ -2103,6 +2197,101 @@ Set</translation>
     <message>
         <source>Ходы: %1, как выбрано в «Путь › Ходы»</source>
         <translation>Moves: %1, as chosen in Path › Moves</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>libharu cannot be opened (Debian&apos;s libhpdf-2.3.0 has it)</source>
+        <translation>libharu cannot be opened (Debian&apos;s libhpdf-2.3.0 has it)</translation>
+    </message>
+    <message>
+        <source>the PDF document could not be begun</source>
+        <translation>the PDF document could not be begun</translation>
+    </message>
+    <message>
+        <source>the font %1 cannot be read (Debian&apos;s fonts-dejavu-core has it)</source>
+        <translation>the font %1 cannot be read (Debian&apos;s fonts-dejavu-core has it)</translation>
+    </message>
+    <message>
+        <source>the PDF page could not be drawn</source>
+        <translation>the PDF page could not be drawn</translation>
+    </message>
+    <message>
+        <source>the PDF document could not be written</source>
+        <translation>the PDF document could not be written</translation>
+    </message>
+    <message>
+        <source>The wave search: number the cells</source>
+        <translation>The wave search: number the cells</translation>
+    </message>
+    <message>
+        <source>The wave search: answers</source>
+        <translation>The wave search: answers</translation>
+    </message>
+    <message>
+        <source>Set %1, sheet %2 of %3</source>
+        <translation>Set %1, sheet %2 of %3</translation>
+    </message>
+    <message>
+        <source>The waves start at the end point E: wave 1 takes the free cells next to E, wave 2 those next to them, and so on.</source>
+        <translation>The waves start at the end point E: wave 1 takes the free cells next to E, wave 2 those next to them, and so on.</translation>
+    </message>
+    <message>
+        <source>A step goes to any of the eight neighbouring cells; a diagonal step is closed only when both cells at its corner are walls.</source>
+        <translation>A step goes to any of the eight neighbouring cells; a diagonal step is closed only when both cells at its corner are walls.</translation>
+    </message>
+    <message>
+        <source>A step goes to any of the eight neighbouring cells; a diagonal step is open only when neither cell at its corner is a wall.</source>
+        <translation>A step goes to any of the eight neighbouring cells; a diagonal step is open only when neither cell at its corner is a wall.</translation>
+    </message>
+    <message>
+        <source>A step goes only up, down, left or right.</source>
+        <translation>A step goes only up, down, left or right.</translation>
+    </message>
+    <message>
+        <source>Write in each lettered cell the number of the wave that reaches it.</source>
+        <translation>Write in each lettered cell the number of the wave that reaches it.</translation>
+    </message>
+    <message>
+        <source>How many steps has the shortest path from S to E?</source>
+        <translation>How many steps has the shortest path from S to E?</translation>
+    </message>
+    <message>
+        <source>Shortest path from S to E, steps: %1</source>
+        <translation>Shortest path from S to E, steps: %1</translation>
+    </message>
+    <message>
+        <source>No path found: there is no way through to the start point S</source>
+        <translation>No path found: there is no way through to the start point S</translation>
+    </message>
+    <message>
+        <source>No path found: the limit of %1 waves was reached</source>
+        <translation>No path found: the limit of %1 waves was reached</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Free cell</source>
+        <translation>Free cell</translation>
+    </message>
+    <message>
+        <source>Start point S</source>
+        <translation>Start point S</translation>
+    </message>
+    <message>
+        <source>End point E, where the waves start</source>
+        <translation>End point E, where the waves start</translation>
+    </message>
+    <message>
+        <source>Wave number</source>
+        <translation>Wave number</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Path</translation>
     </message>
 </context>
 </TS>

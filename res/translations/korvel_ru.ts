@@ -162,6 +162,18 @@
         <source>Набор упражнений</source>
         <translation>Набор упражнений</translation>
     </message>
+    <message>
+        <source>&amp;Обратный ход по клеткам</source>
+        <translation>&amp;Обратный ход по клеткам</translation>
+    </message>
+    <message>
+        <source>&amp;Последний кадр (ms):</source>
+        <translation>&amp;Последний кадр (мс):</translation>
+    </message>
+    <message>
+        <source>Анимация</source>
+        <translation>Анимация</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -557,6 +569,88 @@ right of the map&apos;s own (--algorithm, default lee), the two stepping togethe
         <translation>С --png, --gif или --frames --compare принимает один алгоритм и рисует его поиск
 справа от поиска самой карты (--algorithm, по умолчанию lee), оба идут шаг в шаг.
 </translation>
+    </message>
+    <message>
+        <source>make the new map or the set from seed N (default: a new one)</source>
+        <translation>построить новую карту или набор из зерна N (по умолчанию новое)</translation>
+    </message>
+    <message>
+        <source>make -o write the map before the run, without its waves</source>
+        <translation>чтобы -o записал карту до поиска, без её волн</translation>
+    </message>
+    <message>
+        <source>write K worksheets of a set drawn from --seed, no map solved</source>
+        <translation>записать K рабочих листов набора из зерна --seed, без поиска по карте</translation>
+    </message>
+    <message>
+        <source>--count needs --worksheet OUT.pdf</source>
+        <translation>--count требует --worksheet OUT.pdf</translation>
+    </message>
+    <message>
+        <source>--count needs --seed N: the set is drawn from it</source>
+        <translation>--count требует --seed N: набор строится из него</translation>
+    </message>
+    <message>
+        <source>--count makes the set&apos;s maps and writes their worksheets only: no map file, --start, --end, --pitch or --json goes with it</source>
+        <translation>--count строит карты набора и пишет только их рабочие листы: файл карты, --start, --end, --pitch и --json с ним не сочетаются</translation>
+    </message>
+    <message>
+        <source>--worksheet numbers the cells by Lee&apos;s waves: --algorithm %1 does not go with it</source>
+        <translation>--worksheet нумерует клетки волнами Ли: --algorithm %1 с ним не сочетается</translation>
+    </message>
+    <message>
+        <source>--unsolved needs -o: it writes the map before the run</source>
+        <translation>--unsolved требует -o: он записывает карту до поиска</translation>
+    </message>
+    <message>
+        <source>usage: korvel-solve [OPTION]... MAP.map
+       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...
+       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]
+                    [--pitch P] [OPTION]...
+       korvel-solve --worksheet OUT.pdf --seed N --count K [--new maze|random]
+                    [--size COLSxROWS] [--density P] [--moves RULE]
+Runs the wave search on the map and prints its result and path. A map named - is
+read from standard input; an output named - goes to standard output, which then
+carries no result.
+</source>
+        <translation>использование: korvel-solve [ПАРАМЕТР]... MAP.map
+       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...
+       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]
+                    [--pitch P] [ПАРАМЕТР]...
+       korvel-solve --worksheet OUT.pdf --seed N --count K [--new maze|random]
+                    [--size COLSxROWS] [--density P] [--moves RULE]
+Запускает волновой поиск на карте и печатает его итог и путь. Карта с именем -
+читается со стандартного ввода; вывод с именем - идёт в стандартный вывод, и
+итог тогда не печатается.
+</translation>
+    </message>
+    <message>
+        <source>write the picture of the map before the run</source>
+        <translation>записать картинку карты до поиска</translation>
+    </message>
+    <message>
+        <source>write a printable worksheet of the map, with its answers</source>
+        <translation>записать рабочий лист карты для печати, с ответами</translation>
+    </message>
+    <message>
+        <source>%1 takes milliseconds from 0 to 655350, not &apos;%2&apos;</source>
+        <translation>%1 принимает миллисекунды от 0 до 655350, а не «%2»</translation>
+    </message>
+    <message>
+        <source>show the GIF&apos;s last frame for MS milliseconds (default 2000)</source>
+        <translation>показывать последний кадр GIF MS миллисекунд (по умолчанию 2000)</translation>
+    </message>
+    <message>
+        <source>animate the trace back cell by cell after the waves</source>
+        <translation>показывать после волн обратный ход по клеткам</translation>
+    </message>
+    <message>
+        <source>--hold needs %1: only the GIF&apos;s frames have a timing</source>
+        <translation>--hold требует %1: время показа есть только у кадров GIF</translation>
+    </message>
+    <message>
+        <source>--trace needs %1</source>
+        <translation>--trace требует %1</translation>
     </message>
 </context>
 <context>
@@ -2113,6 +2207,101 @@ Pseudo-code</source>
     <message>
         <source>Ходы: %1, как выбрано в «Путь › Ходы»</source>
         <translation>Ходы: %1, как выбрано в «Путь › Ходы»</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>libharu cannot be opened (Debian&apos;s libhpdf-2.3.0 has it)</source>
+        <translation>не удаётся открыть libharu (она есть в пакете Debian libhpdf-2.3.0)</translation>
+    </message>
+    <message>
+        <source>the PDF document could not be begun</source>
+        <translation>не удалось начать документ PDF</translation>
+    </message>
+    <message>
+        <source>the font %1 cannot be read (Debian&apos;s fonts-dejavu-core has it)</source>
+        <translation>не удаётся прочитать шрифт %1 (он есть в пакете Debian fonts-dejavu-core)</translation>
+    </message>
+    <message>
+        <source>the PDF page could not be drawn</source>
+        <translation>не удалось нарисовать страницу PDF</translation>
+    </message>
+    <message>
+        <source>the PDF document could not be written</source>
+        <translation>не удалось записать документ PDF</translation>
+    </message>
+    <message>
+        <source>The wave search: number the cells</source>
+        <translation>Волновой поиск: пронумеруйте клетки</translation>
+    </message>
+    <message>
+        <source>The wave search: answers</source>
+        <translation>Волновой поиск: ответы</translation>
+    </message>
+    <message>
+        <source>Set %1, sheet %2 of %3</source>
+        <translation>Набор %1, лист %2 из %3</translation>
+    </message>
+    <message>
+        <source>The waves start at the end point E: wave 1 takes the free cells next to E, wave 2 those next to them, and so on.</source>
+        <translation>Волны идут от конечной точки E: волна 1 занимает свободные клетки рядом с E, волна 2 — клетки рядом с ними, и так далее.</translation>
+    </message>
+    <message>
+        <source>A step goes to any of the eight neighbouring cells; a diagonal step is closed only when both cells at its corner are walls.</source>
+        <translation>Шаг ведёт в любую из восьми соседних клеток; шаг по диагонали закрыт, только когда обе клетки у его угла — стены.</translation>
+    </message>
+    <message>
+        <source>A step goes to any of the eight neighbouring cells; a diagonal step is open only when neither cell at its corner is a wall.</source>
+        <translation>Шаг ведёт в любую из восьми соседних клеток; шаг по диагонали открыт, только когда ни одна из двух клеток у его угла не стена.</translation>
+    </message>
+    <message>
+        <source>A step goes only up, down, left or right.</source>
+        <translation>Шаг ведёт только вверх, вниз, влево или вправо.</translation>
+    </message>
+    <message>
+        <source>Write in each lettered cell the number of the wave that reaches it.</source>
+        <translation>Впишите в каждую клетку с буквой номер волны, которая до неё дойдёт.</translation>
+    </message>
+    <message>
+        <source>How many steps has the shortest path from S to E?</source>
+        <translation>Сколько шагов в кратчайшем пути от S до E?</translation>
+    </message>
+    <message>
+        <source>Shortest path from S to E, steps: %1</source>
+        <translation>Кратчайший путь от S до E, шагов: %1</translation>
+    </message>
+    <message>
+        <source>No path found: there is no way through to the start point S</source>
+        <translation>Путь не найден: к начальной точке S нет прохода</translation>
+    </message>
+    <message>
+        <source>No path found: the limit of %1 waves was reached</source>
+        <translation>Путь не найден: предел волн (%1) достигнут</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Стена</translation>
+    </message>
+    <message>
+        <source>Free cell</source>
+        <translation>Свободная клетка</translation>
+    </message>
+    <message>
+        <source>Start point S</source>
+        <translation>Начальная точка S</translation>
+    </message>
+    <message>
+        <source>End point E, where the waves start</source>
+        <translation>Конечная точка E, начало волн</translation>
+    </message>
+    <message>
+        <source>Wave number</source>
+        <translation>Номер волны</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
     </message>
 </context>
 </TS>
