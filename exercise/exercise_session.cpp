@@ -26,8 +26,14 @@ bool SameCell(POINT a, POINT b) {
 
 ExerciseSession::ExerciseSession(const ExerciseSet& set) : m_set(set), m_rule(set.rule) {
     for (ExerciseQuestion& question : DrawSet(set)) {
-        m_questions.push_back(
-            AskedQuestion{question.kind, int(m_maps.size()), question.shownWaves, question.cell});
+        // A question that numbers several cells asks them one after another on its map.
+        const int map = int(m_maps.size());
+        if (question.cells.empty()) {
+            m_questions.push_back(AskedQuestion{question.kind, map, question.shownWaves, POINT{}});
+        }
+        for (const POINT cell : question.cells) {
+            m_questions.push_back(AskedQuestion{question.kind, map, question.shownWaves, cell});
+        }
         m_maps.push_back(std::move(question.map));
     }
     Begin();

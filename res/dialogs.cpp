@@ -211,6 +211,5 @@ const DialogTemplate g_dlgExportAnimation{
     IDD_EXPORT_ANIMATION, AFX_TEXT("Dialog", "Анимация"), 186, 90, FONT, POINTS, EXPORT_ANIMATION};
 
 const std::initializer_list<const DialogTemplate*> g_dialogs = {
-    &g_dlgAboutBox,     &g_dlgSizes,   &g_dlgDelay,       &g_dlgMaze,
-    &g_dlgRandomWalls,  &g_dlgExportScale, &g_dlgExportAnimation, &g_dlgCompare,
-    &g_dlgExerciseSet};
+    &g_dlgAboutBox,    &g_dlgSizes,           &g_dlgDelay,   &g_dlgMaze,       &g_dlgRandomWalls,
+    &g_dlgExportScale, &g_dlgExportAnimation, &g_dlgCompare, &g_dlgExerciseSet};

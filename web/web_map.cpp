@@ -353,8 +353,8 @@ std::vector<BYTE> EncodedOrEmpty(Encode encode) {
 std::vector<BYTE> WebMap::Gif(int delayMs) const {
     return EncodedOrEmpty([&](std::vector<BYTE>& gif) {
         if (Compared()) {
-            return EncodeComparisonGif(m_comparison, RunAnimation{delayMs}, m_view, PairLayout::sideBySide,
-                                       gif) != FALSE;
+            return EncodeComparisonGif(m_comparison, RunAnimation{delayMs}, m_view,
+                                       PairLayout::sideBySide, gif) != FALSE;
         }
         return m_bRan && EncodeRunGif(m_map, RunAnimation{delayMs}, m_view, gif);
     });

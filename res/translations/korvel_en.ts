@@ -652,6 +652,10 @@ carries no result.
         <source>--trace needs %1</source>
         <translation>--trace needs %1</translation>
     </message>
+    <message>
+        <source>--trace animates the trace back of one run: it does not go with --compare</source>
+        <translation>--trace animates the trace back of one run: it does not go with --compare</translation>
+    </message>
 </context>
 <context>
     <name>MapTexts</name>

@@ -652,6 +652,10 @@ carries no result.
         <source>--trace needs %1</source>
         <translation>--trace требует %1</translation>
     </message>
+    <message>
+        <source>--trace animates the trace back of one run: it does not go with --compare</source>
+        <translation>--trace показывает обратный ход одного поиска: с --compare он не сочетается</translation>
+    </message>
 </context>
 <context>
     <name>MapTexts</name>
