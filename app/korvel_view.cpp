@@ -58,6 +58,10 @@ const CmdEntry<CKorvelView> CKorvelView::s_commands[] = {
     {GN_HOVER, GRID_WINDOW_ID, &CKorvelView::OnGridHover},
     {GN_STEP, GRID_WINDOW_ID, &CKorvelView::OnGridStep},
     {WBN_PICK, WAVE_BARS_ID, &CKorvelView::OnWaveBarPicked},
+    {GN_EXERCISE_CELL, GRID_WINDOW_ID, &CKorvelView::OnGridExerciseCell},
+    {EPN_CHECK, EXERCISE_PANEL_ID, &CKorvelView::OnPathExerciseCheck},
+    {EPN_SAVE, EXERCISE_PANEL_ID, &CKorvelView::OnExerciseSave},
+    {EPN_END, EXERCISE_PANEL_ID, &CKorvelView::OnExerciseEnd},
 };
 
 BOOL CKorvelView::PreCreateWindow(CREATESTRUCT& cs) {
@@ -79,6 +83,7 @@ void CKorvelView::OnInitialUpdate() {
     m_grid.CreateGrid(this, rc);
     m_bars.CreateBars(this, RECT{0, 0, 0, 0});
     m_code.CreatePanel(this, RECT{0, 0, 0, 0});
+    m_exercisePanel.CreatePanel(this, RECT{0, 0, 0, 0});
     m_code.ShowStudy(m_grid.m_study);
     m_history.Reset(TakeDrawing(m_grid));
     if (CWinApp* pApp = AfxGetApp()) {
@@ -149,14 +154,19 @@ void CKorvelView::LayOut() {
     CRect rc;
     GetClientRect(&rc);
     const int nBars = m_bShowWaves ? std::min(WAVE_BARS_HEIGHT, rc.Height()) : 0;
-    // The pseudo-code as wide as its longest line, but never more than half the view.
+    // The exercise panel at the right while an exercise is shown, at most a third of the view;
+    // the pseudo-code left of it, as wide as its longest line, but never more than half the view.
+    const int nExercise =
+        m_pExercise != nullptr ? std::min(EXERCISE_PANEL_WIDTH, rc.Width() / 3) : 0;
     const int nCode = m_bShowPseudoCode ? std::min(m_code.GetIdealWidth(), rc.Width() / 2) : 0;
-    const int nLeft = rc.Width() - nCode;
+    const int nLeft = std::max(rc.Width() - nCode - nExercise, 0);
     m_grid.MoveWindow(rc.left, rc.top, nLeft, rc.Height() - nBars, TRUE);
     m_bars.MoveWindow(rc.left, rc.bottom - nBars, nLeft, nBars, TRUE);
     m_bars.ShowWindow(m_bShowWaves ? SW_SHOW : SW_HIDE);
     m_code.MoveWindow(rc.left + nLeft, rc.top, nCode, rc.Height(), TRUE);
     m_code.ShowWindow(m_bShowPseudoCode ? SW_SHOW : SW_HIDE);
+    m_exercisePanel.MoveWindow(rc.left + nLeft + nCode, rc.top, nExercise, rc.Height(), TRUE);
+    m_exercisePanel.ShowWindow(m_pExercise != nullptr ? SW_SHOW : SW_HIDE);
 }
 
 BOOL CKorvelView::OnEraseBkgnd(CDC* pDC) {
@@ -565,6 +575,7 @@ void CKorvelView::EndStudy() {
     m_grid.EndStudy();
     m_bars.SetStudy(nullptr);
     m_code.ShowStudy(m_grid.m_study);
+    EndExercise();
 }
 
 void CKorvelView::StepTo(int nStep) {

@@ -15,12 +15,16 @@
 // PNG and GIF files.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/exercise_panel.h"
 #include "app/pseudo_code_panel.h"
 #include "app/wave_bars.h"
+#include "exercise/exercise_session.h"
 #include "grid/grid.h"
 #include "map/map_generator.h"
 #include "map/map_history.h"
@@ -153,8 +157,36 @@ public:
     void OnGridStep();
     // A bar of the waves panel was clicked: that wave is shown.
     void OnWaveBarPicked(NMHDR* pNMHDR, LRESULT* pResult);
-    // Ends the study of the run, if any: the map is shown as it is.
+    // Ends the study of the run, if any, and the exercise: the map is shown as it is.
     void EndStudy();
+
+    // The exercises (app/korvel_view_exercise.cpp). One of a kind on the map shown, asked of its
+    // drawing under the rule in force; a set from the Set dialog. The exercise panel opens at the
+    // right and the map window shows the question; the map is never changed, and an edit, a
+    // run, Open or New end the exercise. Offered while the algorithm is Lee's or Akers', whose
+    // waves they ask about.
+    template <ExerciseKind K>
+    void OnPathExercise() {
+        StartExercise(K);
+    }
+    template <ExerciseKind K>
+    void OnUpdatePathExercise(CCmdUI* pCmdUI) {
+        UpdateExerciseCommand(pCmdUI, m_pExercise != nullptr && !m_pExercise->Set() &&
+                                          m_pExercise->QuestionCount() > 0 &&
+                                          m_pExercise->Kind() == K);
+    }
+    void OnPathExerciseSet();
+    void OnUpdatePathExerciseSet(CCmdUI* pCmdUI);
+    // Ctrl+Enter and the panel's button: the answer checked, or on to the next question.
+    void OnPathExerciseCheck();
+    void OnUpdatePathExerciseCheck(CCmdUI* pCmdUI);
+    // A cell of the question pressed or dragged over: a mark toggled, a step of the trace.
+    void OnGridExerciseCell(NMHDR* pNMHDR, LRESULT* pResult);
+    // The panel's buttons: the results saved as JSON, the exercise ended.
+    void OnExerciseSave();
+    void OnExerciseEnd();
+    void EndExercise();
+    const ExerciseSession* GetExercise() const { return m_pExercise.get(); }
 
     CGrid m_grid;
     CMapHistory m_history;
@@ -165,6 +197,9 @@ public:
     BOOL m_bShowWaves = FALSE;
     CPseudoCodePanel m_code;
     BOOL m_bShowPseudoCode = FALSE;
+    CExercisePanel m_exercisePanel;
+    // The set the Set dialog offers: the last one asked.
+    ExerciseSet m_exerciseSet;
     BOOL m_bHover = FALSE;
     POINT m_ptHover{0, 0};
 
@@ -216,6 +251,16 @@ private:
     // The update of a pane of STATUS_PANES (app/status_panes.h) that the view tells: its text,
     // shown while there is one.
     BOOL UpdatePane(UINT nID, int nCode, CCmdUI* pCmdUI) const;
+
+    void StartExercise(ExerciseKind kind);
+    // Shows the session's question; FALSE, with no exercise, when memory ran out making it.
+    void StartExercise(const std::function<std::unique_ptr<ExerciseSession>()>& make);
+    // The map window and the panel follow the session.
+    void ExerciseChanged();
+    void UpdateExerciseCommand(CCmdUI* pCmdUI, bool bChecked) const;
+
+    std::unique_ptr<ExerciseSession> m_pExercise;
+    std::int64_t m_nExerciseStarted = 0;  // seconds since 1970
 
     // The part of a wheel notch turned so far with Ctrl.
     int m_nZoomWheel = 0;

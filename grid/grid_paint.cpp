@@ -82,6 +82,10 @@ BOOL CGrid::PreCreateWindow(CREATESTRUCT& cs) {
 // A step that picks out a cell is composed with its marker in any view.
 void CGrid::OnPaint() {
     CPaintDC dc(this);
+    if (m_pExercise != nullptr) {
+        PaintExercise(dc);
+        return;
+    }
     if (m_hBitmap == nullptr) {
         return;
     }

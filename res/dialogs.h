@@ -12,6 +12,7 @@ extern const DialogTemplate g_dlgDelay;
 extern const DialogTemplate g_dlgMaze;
 extern const DialogTemplate g_dlgRandomWalls;
 extern const DialogTemplate g_dlgExportScale;
+extern const DialogTemplate g_dlgExerciseSet;
 
 // Every dialog template above.
 extern const std::initializer_list<const DialogTemplate*> g_dialogs;

@@ -122,6 +122,38 @@
         <source>&amp;Конечная точка в случайной клетке</source>
         <translation>&amp;Конечная точка в случайной клетке</translation>
     </message>
+    <message>
+        <source>&amp;Случайные стены вместо лабиринта</source>
+        <translation>&amp;Случайные стены вместо лабиринта</translation>
+    </message>
+    <message>
+        <source>Вопросы</source>
+        <translation>Вопросы</translation>
+    </message>
+    <message>
+        <source>Следующая вол&amp;на</source>
+        <translation>Следующая вол&amp;на</translation>
+    </message>
+    <message>
+        <source>Номер &amp;клетки</source>
+        <translation>Номер &amp;клетки</translation>
+    </message>
+    <message>
+        <source>&amp;Обратный ход</source>
+        <translation>&amp;Обратный ход</translation>
+    </message>
+    <message>
+        <source>Сколько ша&amp;гов</source>
+        <translation>Сколько ша&amp;гов</translation>
+    </message>
+    <message>
+        <source>&amp;Число вопросов:</source>
+        <translation>&amp;Число вопросов:</translation>
+    </message>
+    <message>
+        <source>Набор упражнений</source>
+        <translation>Набор упражнений</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -794,6 +826,30 @@ cannot be read or written.
     <message>
         <source>&amp;Pseudo-code</source>
         <translation>Псев&amp;докод</translation>
+    </message>
+    <message>
+        <source>Упражнение</source>
+        <translation>Упра&amp;жнение</translation>
+    </message>
+    <message>
+        <source>Следующая волна</source>
+        <translation>&amp;Следующая волна</translation>
+    </message>
+    <message>
+        <source>Номер клетки</source>
+        <translation>&amp;Номер клетки</translation>
+    </message>
+    <message>
+        <source>Обратный ход</source>
+        <translation>&amp;Обратный ход</translation>
+    </message>
+    <message>
+        <source>Сколько шагов</source>
+        <translation>Сколько &amp;шагов</translation>
+    </message>
+    <message>
+        <source>Набор...</source>
+        <translation>Н&amp;абор...</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1835,230 @@ Front</source>
 Pseudo-code</source>
         <translation>Показать или скрыть псевдокод алгоритма с выделенной строкой показанного шага
 Псевдокод</translation>
+    </message>
+    <message>
+        <source>Отметьте клетки, до которых дойдёт волна %1, и нажмите «Проверить»</source>
+        <translation>Отметьте клетки, до которых дойдёт волна %1, и нажмите «Проверить»</translation>
+    </message>
+    <message>
+        <source>Какой номер волны у клетки %1, %2 в рамке?</source>
+        <translation>Какой номер волны у клетки %1, %2 в рамке?</translation>
+    </message>
+    <message>
+        <source>Щёлкните следующую клетку пути к конечной точке: шаг %1 из %2</source>
+        <translation>Щёлкните следующую клетку пути к конечной точке: шаг %1 из %2</translation>
+    </message>
+    <message>
+        <source>Сколько шагов в кратчайшем пути от начальной точки? Введите число или отметьте «нет пути»</source>
+        <translation>Сколько шагов в кратчайшем пути от начальной точки? Введите число или отметьте «нет пути»</translation>
+    </message>
+    <message>
+        <source>Верно: волна %1 отмечена вся</source>
+        <translation>Верно: волна %1 отмечена вся</translation>
+    </message>
+    <message>
+        <source>Волна %1: верно %2, пропущено %3 (обведены), лишних %4 (зачёркнуты)</source>
+        <translation>Волна %1: верно %2, пропущено %3 (обведены), лишних %4 (зачёркнуты)</translation>
+    </message>
+    <message>
+        <source>Верно: волна %1</source>
+        <translation>Верно: волна %1</translation>
+    </message>
+    <message>
+        <source>Неверно: у клетки волна %1</source>
+        <translation>Неверно: у клетки волна %1</translation>
+    </message>
+    <message>
+        <source>волна %1, нужна %2</source>
+        <translation>волна %1, нужна %2</translation>
+    </message>
+    <message>
+        <source>не соседняя клетка</source>
+        <translation>не соседняя клетка</translation>
+    </message>
+    <message>
+        <source>угол закрыт</source>
+        <translation>угол закрыт</translation>
+    </message>
+    <message>
+        <source>стена</source>
+        <translation>стена</translation>
+    </message>
+    <message>
+        <source>Верно: путь пройден до конечной точки, шагов %1</source>
+        <translation>Верно: путь пройден до конечной точки, шагов %1</translation>
+    </message>
+    <message>
+        <source>Верно: шагов %1</source>
+        <translation>Верно: шагов %1</translation>
+    </message>
+    <message>
+        <source>Верно: пути нет</source>
+        <translation>Верно: пути нет</translation>
+    </message>
+    <message>
+        <source>Неверно: шагов %1</source>
+        <translation>Неверно: шагов %1</translation>
+    </message>
+    <message>
+        <source>Неверно: пути нет</source>
+        <translation>Неверно: пути нет</translation>
+    </message>
+    <message>
+        <source>Вопрос %1 из %2</source>
+        <translation>Вопрос %1 из %2</translation>
+    </message>
+    <message>
+        <source>Ответов на вопрос: %1</source>
+        <translation>Ответов на вопрос: %1</translation>
+    </message>
+    <message>
+        <source>Счёт: верно %1 из %2</source>
+        <translation>Счёт: верно %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1: верно %2 из %3</source>
+        <translation>%1: верно %2 из %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>диагональные соседи пропущены в %1 из %n ответов</source>
+        <translation>
+            <numerusform>диагональные соседи пропущены в %1 из %n ответа</numerusform>
+            <numerusform>диагональные соседи пропущены в %1 из %n ответов</numerusform>
+            <numerusform>диагональные соседи пропущены в %1 из %n ответов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>клетки за углом стены спутаны в %1 из %n ответов</source>
+        <translation>
+            <numerusform>клетки за углом стены спутаны в %1 из %n ответа</numerusform>
+            <numerusform>клетки за углом стены спутаны в %1 из %n ответов</numerusform>
+            <numerusform>клетки за углом стены спутаны в %1 из %n ответов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>последняя волна пропущена в %1 из %n ответов</source>
+        <translation>
+            <numerusform>последняя волна пропущена в %1 из %n ответа</numerusform>
+            <numerusform>последняя волна пропущена в %1 из %n ответов</numerusform>
+            <numerusform>последняя волна пропущена в %1 из %n ответов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>номер на 1 больше или меньше в %1 из %n ответов</source>
+        <translation>
+            <numerusform>номер на 1 больше или меньше в %1 из %n ответа</numerusform>
+            <numerusform>номер на 1 больше или меньше в %1 из %n ответов</numerusform>
+            <numerusform>номер на 1 больше или меньше в %1 из %n ответов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Упражнение пройдено: верно %1 из %2</source>
+        <translation>Упражнение пройдено: верно %1 из %2</translation>
+    </message>
+    <message>
+        <source>На этой карте такого вопроса нет: волны не доходят ни до одной клетки</source>
+        <translation>На этой карте такого вопроса нет: волны не доходят ни до одной клетки</translation>
+    </message>
+    <message>
+        <source>Упражнение</source>
+        <translation>Упражнение</translation>
+    </message>
+    <message>
+        <source>Проверить (Ctrl+Enter)</source>
+        <translation>Проверить (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Дальше (Ctrl+Enter)</source>
+        <translation>Дальше (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>нет пути</source>
+        <translation>нет пути</translation>
+    </message>
+    <message>
+        <source>Ответ:</source>
+        <translation>Ответ:</translation>
+    </message>
+    <message>
+        <source>Сохранить результаты...</source>
+        <translation>Сохранить результаты...</translation>
+    </message>
+    <message>
+        <source>Сохранить результаты упражнения</source>
+        <translation>Сохранить результаты упражнения</translation>
+    </message>
+    <message>
+        <source>Результаты JSON (*.json)|*.json|Все файлы (*)|*||</source>
+        <translation>Результаты JSON (*.json)|*.json|Все файлы (*)|*||</translation>
+    </message>
+    <message>
+        <source>Закончить</source>
+        <translation>Закончить</translation>
+    </message>
+    <message>
+        <source>Введите номер числом от 0 до %1</source>
+        <translation>Введите номер числом от 0 до %1</translation>
+    </message>
+    <message>
+        <source>Упражнения</source>
+        <translation>Упражнения</translation>
+    </message>
+    <message>
+        <source>В упражнении волны считаете вы, а программа проверяет. «Путь › Упражнение» задаёт вопросы о карте на экране или о наборе карт; справа открывается панель упражнения с вопросом, числом ответов на него и счётом. Упражнение не меняет карту: правка, «Открыть» или «Создать» его заканчивают. Волны идут по правилу ходов, выбранному в «Путь › Ходы», как у алгоритма Ли.
+Следующая волна: карта показывает волны до k. Щелчками или протягиванием мыши отметьте клетки, до которых дойдёт волна k + 1, и нажмите «Проверить» (Ctrl+Enter). Верные отметки остаются, пропущенные клетки обведены, лишние зачёркнуты, и видна настоящая волна; «Дальше» делает её показанной и спрашивает о следующей, до волны, которая дошла до начальной точки.
+Номер клетки: клетка в рамке; введите номер её волны в поле «Ответ» и нажмите «Проверить». Панель говорит, верно ли, и какой номер настоящий.
+Обратный ход: от начальной точки щёлкайте следующую клетку пути. Верна любая клетка на один разрешённый ход дальше, чей номер на 1 меньше (первая — длина пути минус 1), так что годится любой из кратчайших путей. Неверный щелчок объяснён: «волна 7, нужна 5», «не соседняя клетка», «угол закрыт»; попробуйте снова.
+Сколько шагов: волн ещё нет; введите длину кратчайшего пути или отметьте «нет пути», и волны покажут ответ.
+Набор…: зерно, лабиринт или случайные стены, размеры, виды вопросов и их число. Карты и клетки вопросов берутся из зерна, так что одно зерно даёт один и тот же набор на любой машине: учитель раздаёт классу одно число. В конце панель подводит итог по видам и называет, на что посмотреть ещё раз: диагональных соседей, клетки за углом стены, последнюю волну, номер на 1 больше или меньше. «Сохранить результаты…» записывает ответы, счёт и время в небольшой файл JSON для учителя; его поля описаны в руководстве.</source>
+        <translation>В упражнении волны считаете вы, а программа проверяет. «Путь › Упражнение» задаёт вопросы о карте на экране или о наборе карт; справа открывается панель упражнения с вопросом, числом ответов на него и счётом. Упражнение не меняет карту: правка, «Открыть» или «Создать» его заканчивают. Волны идут по правилу ходов, выбранному в «Путь › Ходы», как у алгоритма Ли.
+Следующая волна: карта показывает волны до k. Щелчками или протягиванием мыши отметьте клетки, до которых дойдёт волна k + 1, и нажмите «Проверить» (Ctrl+Enter). Верные отметки остаются, пропущенные клетки обведены, лишние зачёркнуты, и видна настоящая волна; «Дальше» делает её показанной и спрашивает о следующей, до волны, которая дошла до начальной точки.
+Номер клетки: клетка в рамке; введите номер её волны в поле «Ответ» и нажмите «Проверить». Панель говорит, верно ли, и какой номер настоящий.
+Обратный ход: от начальной точки щёлкайте следующую клетку пути. Верна любая клетка на один разрешённый ход дальше, чей номер на 1 меньше (первая — длина пути минус 1), так что годится любой из кратчайших путей. Неверный щелчок объяснён: «волна 7, нужна 5», «не соседняя клетка», «угол закрыт»; попробуйте снова.
+Сколько шагов: волн ещё нет; введите длину кратчайшего пути или отметьте «нет пути», и волны покажут ответ.
+Набор…: зерно, лабиринт или случайные стены, размеры, виды вопросов и их число. Карты и клетки вопросов берутся из зерна, так что одно зерно даёт один и тот же набор на любой машине: учитель раздаёт классу одно число. В конце панель подводит итог по видам и называет, на что посмотреть ещё раз: диагональных соседей, клетки за углом стены, последнюю волну, номер на 1 больше или меньше. «Сохранить результаты…» записывает ответы, счёт и время в небольшой файл JSON для учителя; его поля описаны в руководстве.</translation>
+    </message>
+    <message>
+        <source>Отметить на карте клетки, до которых дойдёт следующая волна, волна за волной
+Следующая волна</source>
+        <translation>Отметить на карте клетки, до которых дойдёт следующая волна, волна за волной
+Следующая волна</translation>
+    </message>
+    <message>
+        <source>Назвать номер волны клеток карты, взятых наугад
+Номер клетки</source>
+        <translation>Назвать номер волны клеток карты, взятых наугад
+Номер клетки</translation>
+    </message>
+    <message>
+        <source>Пройти путь щелчками от начальной точки к конечной, клетка за клеткой
+Обратный ход</source>
+        <translation>Пройти путь щелчками от начальной точки к конечной, клетка за клеткой
+Обратный ход</translation>
+    </message>
+    <message>
+        <source>Назвать длину кратчайшего пути до поиска
+Сколько шагов</source>
+        <translation>Назвать длину кратчайшего пути до поиска
+Сколько шагов</translation>
+    </message>
+    <message>
+        <source>Набор упражнений на картах из зерна: одно зерно даёт один набор везде
+Набор</source>
+        <translation>Набор упражнений на картах из зерна: одно зерно даёт один набор везде
+Набор</translation>
+    </message>
+    <message>
+        <source>Проверить ответ упражнения</source>
+        <translation>Проверить ответ упражнения</translation>
+    </message>
+    <message>
+        <source>Отметьте хотя бы один вид вопросов.</source>
+        <translation>Отметьте хотя бы один вид вопросов.</translation>
+    </message>
+    <message>
+        <source>Ходы: %1, как выбрано в «Путь › Ходы»</source>
+        <translation>Ходы: %1, как выбрано в «Путь › Ходы»</translation>
     </message>
 </context>
 </TS>
