@@ -360,7 +360,7 @@ export function bindExercises(core, map, mapCanvas, page) {
     end: $('exercise-end'), starts, setButton: $('exercise-set'),
   }, {...page, defaultMoves: core.moveRuleNames()[0], defaultSet, setBounds, kindNames});
 
-  // The set asked for last, offered again with a new seed unless a set is in force.
+  // The set in force offered again, else the one asked for last with a new seed.
   let asked = {...defaultSet};
   const form = new SetForm({
     dialog: $('exercise-set-form'), cols: $('set-cols'), rows: $('set-rows'), seed: $('set-seed'),
@@ -376,8 +376,9 @@ export function bindExercises(core, map, mapCanvas, page) {
     button.addEventListener('click', () => panel.startKind(name));
   }
   $('exercise-set').addEventListener('click', () => {
-    const seed = panel.set ? asked.seed : Math.floor(Math.random() * (setBounds.maxSeed + 1));
-    form.open({...asked, seed}, text('moves:' + map.moves()));
+    const offered = panel.set ||
+                    {...asked, seed: Math.floor(Math.random() * (setBounds.maxSeed + 1))};
+    form.open(offered, text('moves:' + map.moves()));
   });
   $('exercise-set-form').addEventListener('submit', (event) => {
     event.preventDefault();

@@ -72,11 +72,11 @@ bool WebExercise::StartOnMap(const std::string& kind, double now) {
 }
 
 bool WebExercise::StartSet(const ExerciseSet& set, double now) {
-    const bool offered =
-        set.seed < SEED_COUNT && InRange(set.cols, EXERCISE_MIN_SIDE, EXERCISE_MAX_SIDE) &&
-        InRange(set.rows, EXERCISE_MIN_SIDE, EXERCISE_MAX_SIDE) &&
-        InRange(set.density, 0, MAX_WALL_DENSITY) && InRange(set.count, 1, EXERCISE_MAX_COUNT) &&
-        !set.kinds.empty();
+    const bool offered = set.seed < SEED_COUNT &&
+                         InRange(set.cols, EXERCISE_MIN_SIDE, EXERCISE_MAX_SIDE) &&
+                         InRange(set.rows, EXERCISE_MIN_SIDE, EXERCISE_MAX_SIDE) &&
+                         InRange(set.density, 0, MAX_WALL_DENSITY) &&
+                         InRange(set.count, 1, EXERCISE_MAX_COUNT) && !set.kinds.empty();
     return offered && Start(std::make_unique<ExerciseSession>(set), now);
 }
 
