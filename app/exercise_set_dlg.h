@@ -1,16 +1,12 @@
 // CExerciseSetDlg: the dialog of a set of exercises: the seed (0 to SEED_COUNT - 1), the sides
-// of its maps (EXERCISE_MIN_SIDE to EXERCISE_MAX_SIDE, lesson-sized), a maze or random walls at
-// a density, the kinds of question (one at least) and how many questions (1 to
-// EXERCISE_MAX_COUNT); it names the rule of moves in force, which the set takes.
+// of its maps (EXERCISE_MIN_SIDE to EXERCISE_MAX_SIDE, lesson-sized, exercise/exercise_set.h), a
+// maze or random walls at a density, the kinds of question (one at least) and how many questions
+// (1 to EXERCISE_MAX_COUNT); it names the rule of moves in force, which the set takes.
 #pragma once
 
 #include "exercise/exercise_set.h"
 #include "platform/ui/dialog.h"
 #include "res/resource.h"
-
-constexpr int EXERCISE_MIN_SIDE = 5;
-constexpr int EXERCISE_MAX_SIDE = 99;
-constexpr int EXERCISE_MAX_COUNT = 99;
 
 class CExerciseSetDlg : public CDialog {
 public:

@@ -14,15 +14,6 @@
 #include "platform/ui/string_table.h"
 #include "res/resource.h"
 
-namespace {
-
-// Exercises ask about waves, which Lee's search and Akers' coding spread.
-bool AsksAboutWaves(Algorithm algorithm) {
-    return algorithm == Algorithm::Lee || algorithm == Algorithm::Akers;
-}
-
-}  // namespace
-
 void CKorvelView::UpdateExerciseCommand(CCmdUI* pCmdUI, bool bChecked) const {
     pCmdUI->Enable(AsksAboutWaves(m_grid.m_algorithm) ? TRUE : FALSE);
     pCmdUI->SetCheck(bChecked ? 1 : 0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "map/map_generator.h"
+#include "search/route_search.h"
 #include "wave/move_rule.h"
 
 class CSeededRandom;
@@ -29,6 +30,18 @@ inline constexpr ExerciseKind EXERCISE_KINDS[] = {ExerciseKind::NextWave, Exerci
 // The kind's name in links and in the results file: "next-wave", "number", "trace", "length".
 std::string_view ExerciseKindName(ExerciseKind kind);
 std::optional<ExerciseKind> ParseExerciseKind(std::string_view name);
+
+// The sets the faces offer: maps of lesson size (sides EXERCISE_MIN_SIDE to EXERCISE_MAX_SIDE,
+// ring included) and 1 to EXERCISE_MAX_COUNT questions.
+constexpr int EXERCISE_MIN_SIDE = GENERATED_MIN_SIDE;
+constexpr int EXERCISE_MAX_SIDE = 99;
+constexpr int EXERCISE_MAX_COUNT = 99;
+
+// Whether exercises are offered while the algorithm is in force: they ask about waves, which
+// Lee's search and Akers' coding spread.
+constexpr bool AsksAboutWaves(Algorithm algorithm) {
+    return algorithm == Algorithm::Lee || algorithm == Algorithm::Akers;
+}
 
 struct ExerciseSet {
     std::uint32_t seed = 0;

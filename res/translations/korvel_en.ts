@@ -1066,6 +1066,10 @@ carries no result.
         <source>%1 | %2</source>
         <translation>%1 | %2</translation>
     </message>
+    <message>
+        <source>The set of exercises in the link is none the page offers; the map is opened without it.</source>
+        <translation>The set of exercises in the link is none the page offers; the map is opened without it.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanes</name>

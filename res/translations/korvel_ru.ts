@@ -1068,6 +1068,10 @@ carries no result.
         <source>%1 | %2</source>
         <translation>%1 | %2</translation>
     </message>
+    <message>
+        <source>The set of exercises in the link is none the page offers; the map is opened without it.</source>
+        <translation>Набор упражнений в ссылке не из тех, что предлагает страница; карта открыта без него.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanes</name>
