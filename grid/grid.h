@@ -185,6 +185,9 @@ private:
     // Tells the parent of the question's cell (GN_EXERCISE_CELL).
     void NotifyExerciseCell(POINT cell, BOOL bPress);
     void PaintExercise(CPaintDC& dc);
+    // The part of the view's picture (in zoomed pixels, within the picture) that the paint asks
+    // for; empty when it lies outside the picture.
+    RECT PaintedArea(const CPaintDC& dc) const;
 
     // Tells the parent which cell is under the mouse (GN_HOVER).
     void NotifyHover(CPoint point, BOOL bInside);
