@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/command_row.h"
+#include "exercise/exercise_set.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/translation.h"
 #include "search/route_search.h"
@@ -42,7 +43,7 @@ constexpr UINT ID_FILE_EXPORT_ANIMATION = 32836;
 // in their enumerations' order.
 constexpr UINT ID_PATH_MOVES_FIRST = 32850;
 constexpr UINT ID_PATH_ALGORITHM_FIRST = 32860;
-constexpr UINT ID_PATH_COMPARE = 32880;
+constexpr UINT ID_PATH_COMPARE = 32890;
 constexpr UINT MovesCommand(MoveRule rule) {
     return ID_PATH_MOVES_FIRST + UINT(rule);
 }
@@ -51,6 +52,14 @@ constexpr UINT AlgorithmCommand(Algorithm algorithm) {
 }
 constexpr UINT ID_VIEW_FRONT = 32870;
 constexpr UINT ID_VIEW_PSEUDO_CODE = 32871;
+// The exercises on the map shown, one a kind in ExerciseKind's order, the set, and the check of
+// an answer.
+constexpr UINT ID_PATH_EXERCISE_FIRST = 32880;
+constexpr UINT ExerciseCommand(ExerciseKind kind) {
+    return ID_PATH_EXERCISE_FIRST + UINT(kind);
+}
+constexpr UINT ID_PATH_EXERCISE_SET = 32885;
+constexpr UINT ID_PATH_EXERCISE_CHECK = 32886;
 
 inline constexpr CommandRow COMMANDS[] = {
     MenuPopup(AFX_TEXT("Menu", "&File")),
@@ -395,6 +404,43 @@ inline constexpr CommandRow COMMANDS[] = {
                             "шаг\nСравнить"),
      .pfnCommand = &CKorvelView::OnPathCompare,
      .pfnUpdate = &CKorvelView::OnUpdatePathCompare},
+    MenuSeparator(),
+    // The exercises: the learner answers, the exercise panel grades; the map is not changed.
+    MenuPopup(AFX_TEXT("Menu", "Упражнение")),
+    {.nID = ExerciseCommand(ExerciseKind::NextWave),
+     .lpszMenu = AFX_TEXT("Menu", "Следующая волна"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Отметить на карте клетки, до которых дойдёт следующая волна, волна "
+                            "за волной\nСледующая волна"),
+     .pfnCommand = &CKorvelView::OnPathExercise<ExerciseKind::NextWave>,
+     .pfnUpdate = &CKorvelView::OnUpdatePathExercise<ExerciseKind::NextWave>},
+    {.nID = ExerciseCommand(ExerciseKind::NumberCell),
+     .lpszMenu = AFX_TEXT("Menu", "Номер клетки"),
+     .lpszPrompt =
+         AFX_TEXT("StringTable", "Назвать номер волны клеток карты, взятых наугад\nНомер клетки"),
+     .pfnCommand = &CKorvelView::OnPathExercise<ExerciseKind::NumberCell>,
+     .pfnUpdate = &CKorvelView::OnUpdatePathExercise<ExerciseKind::NumberCell>},
+    {.nID = ExerciseCommand(ExerciseKind::TraceBack),
+     .lpszMenu = AFX_TEXT("Menu", "Обратный ход"),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Пройти путь щелчками от начальной точки к конечной, клетка за "
+                            "клеткой\nОбратный ход"),
+     .pfnCommand = &CKorvelView::OnPathExercise<ExerciseKind::TraceBack>,
+     .pfnUpdate = &CKorvelView::OnUpdatePathExercise<ExerciseKind::TraceBack>},
+    {.nID = ExerciseCommand(ExerciseKind::PathLength),
+     .lpszMenu = AFX_TEXT("Menu", "Сколько шагов"),
+     .lpszPrompt =
+         AFX_TEXT("StringTable", "Назвать длину кратчайшего пути до поиска\nСколько шагов"),
+     .pfnCommand = &CKorvelView::OnPathExercise<ExerciseKind::PathLength>,
+     .pfnUpdate = &CKorvelView::OnUpdatePathExercise<ExerciseKind::PathLength>},
+    {.nID = ID_PATH_EXERCISE_SET,
+     .lpszMenu = AFX_TEXT("Menu", "Набор..."),
+     .lpszPrompt = AFX_TEXT("StringTable",
+                            "Набор упражнений на картах из зерна: одно зерно даёт один набор "
+                            "везде\nНабор"),
+     .pfnCommand = &CKorvelView::OnPathExerciseSet,
+     .pfnUpdate = &CKorvelView::OnUpdatePathExerciseSet},
+    MenuPopupEnd(),
     MenuPopupEnd(),
 
     MenuPopup(AFX_TEXT("Menu", "&Help")),
@@ -418,6 +464,12 @@ inline constexpr CommandRow COMMANDS[] = {
      .keys = {{0, VK_ESCAPE}},
      .pfnCommand = &CKorvelView::OnPathReplayStop,
      .pfnUpdate = &CKorvelView::OnUpdateStudyCommand},
+    // Ctrl+Enter checks the exercise's answer, or goes on to the next question.
+    {.nID = ID_PATH_EXERCISE_CHECK,
+     .lpszPrompt = AFX_TEXT("StringTable", "Проверить ответ упражнения"),
+     .keys = {{FCONTROL, VK_RETURN}},
+     .pfnCommand = &CKorvelView::OnPathExerciseCheck,
+     .pfnUpdate = &CKorvelView::OnUpdatePathExerciseCheck},
     // Printing with no dialog, from the command line's -p.
     {.nID = ID_FILE_PRINT_DIRECT, .pfnCommand = &CView::OnFilePrint},
     // The framework's keys for the clipboard and the panes, which the program leaves alone.

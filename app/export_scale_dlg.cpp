@@ -7,7 +7,10 @@
 #include "platform/ui/data_exchange.h"
 
 CExportScaleDlg::CExportScaleDlg(int nLargestScale, CWnd* pParent)
-    : CDialog(IDD, pParent), m_nScale(MIN_VIEW_SCALE), m_nLargestScale(nLargestScale) {}
+    : CExportScaleDlg(IDD, nLargestScale, pParent) {}
+
+CExportScaleDlg::CExportScaleDlg(UINT nIDTemplate, int nLargestScale, CWnd* pParent)
+    : CDialog(nIDTemplate, pParent), m_nScale(MIN_VIEW_SCALE), m_nLargestScale(nLargestScale) {}
 
 BOOL CExportScaleDlg::OnInitDialog() {
     CComboBox list(this, IDC_SCALE);

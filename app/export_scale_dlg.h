@@ -16,6 +16,8 @@ public:
     int m_nScale;  // 1 to the largest scale; the caller takes it only after IDOK
 
 protected:
+    // A dialog of its own template that asks the scale among other things.
+    CExportScaleDlg(UINT nIDTemplate, int nLargestScale, CWnd* pParent);
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 

@@ -183,6 +183,7 @@ std::string HelpPage() {
     html += Heading(2, AfxLoadString(IDS_HELP_WAVE_TITLE)) + Paragraphs(IDS_HELP_WAVE);
     html += Heading(2, AfxLoadString(IDS_HELP_RULES_TITLE)) + Paragraphs(IDS_HELP_RULES);
     html += Heading(2, AfxLoadString(IDS_HELP_FAMILY_TITLE)) + Paragraphs(IDS_HELP_FAMILY);
+    html += Heading(2, AfxLoadString(IDS_HELP_EXERCISES_TITLE)) + Paragraphs(IDS_HELP_EXERCISES);
     html += Heading(2, AfxLoadString(IDS_HELP_COLOURS_TITLE)) + Paragraphs(IDS_HELP_COLOURS) +
             ColourLegend();
     return html + "</body></html>\n";

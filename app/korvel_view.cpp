@@ -8,10 +8,12 @@
 #include "app/commands.h"
 #include "app/compare_dlg.h"
 #include "app/delay_dlg.h"
+#include "app/export_animation_dlg.h"
 #include "app/export_scale_dlg.h"
 #include "app/generator_dlg.h"
 #include "app/maze_dlg.h"
 #include "app/memory_step.h"
+#include "app/print_page.h"
 #include "app/random_walls_dlg.h"
 #include "app/run_outcome.h"
 #include "app/sizes_dlg.h"
@@ -20,6 +22,7 @@
 #include "grid/grid_notify.h"
 #include "map/run_comparison.h"
 #include "map/run_gif.h"
+#include "map/run_pair.h"
 #include "map/run_recorder.h"
 #include "picture/png_encoder.h"
 #include "platform/core/file.h"
@@ -52,6 +55,8 @@ constexpr LPCTSTR ALGORITHM_ENTRY = "Algorithm";
 constexpr LPCTSTR FRONT_ENTRY = "Front";
 constexpr LPCTSTR PSEUDO_CODE_ENTRY = "PseudoCodePanel";
 
+constexpr double MM_PER_INCH = 25.4;
+
 }  // namespace
 
 // The notifications of the child windows. The commands' handlers are their rows' (app/commands.h),
@@ -61,6 +66,10 @@ const CmdEntry<CKorvelView> CKorvelView::s_commands[] = {
     {GN_HOVER, GRID_WINDOW_ID, &CKorvelView::OnGridHover},
     {GN_STEP, GRID_WINDOW_ID, &CKorvelView::OnGridStep},
     {WBN_PICK, WAVE_BARS_ID, &CKorvelView::OnWaveBarPicked},
+    {GN_EXERCISE_CELL, GRID_WINDOW_ID, &CKorvelView::OnGridExerciseCell},
+    {EPN_CHECK, EXERCISE_PANEL_ID, &CKorvelView::OnPathExerciseCheck},
+    {EPN_SAVE, EXERCISE_PANEL_ID, &CKorvelView::OnExerciseSave},
+    {EPN_END, EXERCISE_PANEL_ID, &CKorvelView::OnExerciseEnd},
 };
 
 BOOL CKorvelView::PreCreateWindow(CREATESTRUCT& cs) {
@@ -87,6 +96,7 @@ void CKorvelView::OnInitialUpdate() {
     m_second.ShowWindow(SW_HIDE);
     m_bars.CreateBars(this, RECT{0, 0, 0, 0});
     m_code.CreatePanel(this, RECT{0, 0, 0, 0});
+    m_exercisePanel.CreatePanel(this, RECT{0, 0, 0, 0});
     m_code.ShowStudy(m_grid.m_study);
     m_history.Reset(TakeDrawing(m_grid));
     if (CWinApp* pApp = AfxGetApp()) {
@@ -111,45 +121,47 @@ void CKorvelView::OnInitialUpdate() {
 }
 
 void CKorvelView::OnDraw(CDC* pDC) {
-    if (!pDC->IsPrinting()) {
-        // The captions of a comparison, over its two map windows.
-        const CGrid* grids[] = {&m_grid, &m_second};
-        for (int i = 0; i < 2 && m_compare; ++i) {
-            CBrush brush(RGB(255, 255, 255));
-            pDC->FillRect(&m_captions[i], &brush);
-            brush.DeleteObject();
-            const std::string caption = CaptionOf(*grids[i]);
-            pDC->TextOut(m_captions[i].left + 2, m_captions[i].top + 2, caption.c_str(),
-                         int(caption.size()));
-        }
+    if (pDC->IsPrinting()) {
+        DrawPrintPage(pDC, m_printLayout, m_printPicture);
         return;
     }
-    const RgbImage& picture = m_printPicture;
-    if (picture.width == 0 || picture.height == 0) {
-        return;
+    // The captions of a comparison, over its two map windows.
+    const CGrid* grids[] = {&m_grid, &m_second};
+    for (int i = 0; i < 2 && m_compare; ++i) {
+        CBrush brush(RGB(255, 255, 255));
+        pDC->FillRect(&m_captions[i], &brush);
+        brush.DeleteObject();
+        const std::string caption = CaptionOf(*grids[i]);
+        pDC->TextOut(m_captions[i].left + 2, m_captions[i].top + 2, caption.c_str(),
+                     int(caption.size()));
     }
-    // The picture's pixels are square; the device's may not be, so the scale is taken in
-    // inches: one picture pixel is scale device pixels across and scale * dpiY / dpiX down.
-    const int nPageWidth = pDC->GetDeviceCaps(HORZRES);
-    const int nPageHeight = pDC->GetDeviceCaps(VERTRES);
-    const double ratio =
-        double(pDC->GetDeviceCaps(LOGPIXELSY)) / std::max(pDC->GetDeviceCaps(LOGPIXELSX), 1);
-    const double scale = std::min(double(nPageWidth) / picture.width,
-                                  double(nPageHeight) / (picture.height * ratio));
-    const int nWidth = int(std::lround(picture.width * scale));
-    const int nHeight = int(std::lround(picture.height * scale * ratio));
-    StretchRgbImage(pDC->GetSafeHdc(), (nPageWidth - nWidth) / 2, (nPageHeight - nHeight) / 2,
-                    nWidth, nHeight, picture.width, picture.height, picture.rgb.data());
 }
 
-// The picture is made before the printing starts, so that a picture for which there is no
-// memory prints no page.
 BOOL CKorvelView::OnPreparePrinting(CPrintInfo* pInfo) {
-    return DoPreparePrinting(pInfo) &&
-           RunMemoryStep([this] { m_printPicture = m_grid.ComposeShown(FullSizeView()); });
+    return DoPreparePrinting(pInfo);
 }
 
-void CKorvelView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+// The page is laid out on the printer's printable area and the picture made before the first
+// page, so that a picture for which there is no memory prints no page.
+void CKorvelView::OnBeginPrinting(CDC* pDC, CPrintInfo*) {
+    const double width =
+        pDC->GetDeviceCaps(HORZRES) * MM_PER_INCH / std::max(pDC->GetDeviceCaps(LOGPIXELSX), 1);
+    const double height =
+        pDC->GetDeviceCaps(VERTRES) * MM_PER_INCH / std::max(pDC->GetDeviceCaps(LOGPIXELSY), 1);
+    const MapView window = m_grid.GetView();
+    m_printLayout =
+        LayOutPrint(LayoutOf(m_grid), width, height, ColorsOf(window), GetDocument()->GetTitle(),
+                    [](const char* source) { return AfxFormatText(SHEET_CONTEXT, source, {}); });
+    RunMemoryStep(
+        [&] { m_printPicture = m_grid.ComposeShown(PrintedView(window, m_printLayout)); });
+}
+
+void CKorvelView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
+    CView::OnPrepareDC(pDC, pInfo);
+    if (pInfo != nullptr && m_printPicture.width == 0) {
+        pInfo->m_bContinuePrinting = FALSE;
+    }
+}
 
 void CKorvelView::OnEndPrinting(CDC*, CPrintInfo*) {
     m_printPicture = RgbImage();
@@ -167,9 +179,12 @@ void CKorvelView::LayOut() {
     CRect rc;
     GetClientRect(&rc);
     const int nBars = m_bShowWaves ? std::min(WAVE_BARS_HEIGHT, rc.Height()) : 0;
-    // The pseudo-code as wide as its longest line, but never more than half the view.
+    // The exercise panel at the right while an exercise is shown, at most a third of the view;
+    // the pseudo-code left of it, as wide as its longest line, but never more than half the view.
+    const int nExercise =
+        m_pExercise != nullptr ? std::min(EXERCISE_PANEL_WIDTH, rc.Width() / 3) : 0;
     const int nCode = m_bShowPseudoCode ? std::min(m_code.GetIdealWidth(), rc.Width() / 2) : 0;
-    const int nLeft = rc.Width() - nCode;
+    const int nLeft = std::max(rc.Width() - nCode - nExercise, 0);
     if (m_compare) {
         LayOutComparison(RECT{rc.left, rc.top, rc.left + nLeft, rc.bottom - nBars});
     } else {
@@ -179,6 +194,8 @@ void CKorvelView::LayOut() {
     m_bars.ShowWindow(m_bShowWaves ? SW_SHOW : SW_HIDE);
     m_code.MoveWindow(rc.left + nLeft, rc.top, nCode, rc.Height(), TRUE);
     m_code.ShowWindow(m_bShowPseudoCode ? SW_SHOW : SW_HIDE);
+    m_exercisePanel.MoveWindow(rc.left + nLeft + nCode, rc.top, nExercise, rc.Height(), TRUE);
+    m_exercisePanel.ShowWindow(m_pExercise != nullptr ? SW_SHOW : SW_HIDE);
 }
 
 void CKorvelView::LayOutComparison(const RECT& area) {
@@ -580,12 +597,9 @@ POINT CKorvelView::GridMiddle() const {
     return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
 }
 
-BOOL CKorvelView::AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt, MapView& view,
-                            std::string& path) {
-    // Only the scales at which the whole picture keeps within a picture's limits are offered.
-    const int nLargestScale = LargestFittingScale(LayoutOf(m_grid));
-    CExportScaleDlg scaleDlg(nLargestScale);
-    scaleDlg.m_nScale = std::min(m_grid.GetView().scale, nLargestScale);
+BOOL CKorvelView::AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt,
+                            CExportScaleDlg& scaleDlg, MapView& view, std::string& path) {
+    scaleDlg.m_nScale = std::min(m_grid.GetView().scale, LargestExportScale());
     if (scaleDlg.DoModal() != IDOK) {
         return FALSE;
     }
@@ -603,6 +617,11 @@ BOOL CKorvelView::AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt,
     return TRUE;
 }
 
+int CKorvelView::LargestExportScale() const {
+    const CellLayout layout = LayoutOf(m_grid);
+    return m_compare ? LargestFittingPairScale(layout) : LargestFittingScale(layout);
+}
+
 void CKorvelView::WriteExport(const std::string& path, const std::vector<BYTE>& data) {
     try {
         WriteWholeFile(path, data);
@@ -615,32 +634,36 @@ void CKorvelView::WriteExport(const std::string& path, const std::vector<BYTE>& 
 }
 
 void CKorvelView::OnFileExportPicture() {
-    Export(IDS_EXPORT_PICTURE, IDS_PNG_FILTER, "png",
+    // Only the scales at which the whole picture keeps within a picture's limits are offered.
+    CExportScaleDlg scaleDlg(LargestExportScale());
+    Export(IDS_EXPORT_PICTURE, IDS_PNG_FILTER, "png", scaleDlg,
            [this](const MapView& view, std::vector<BYTE>& png) {
                return EncodePng(m_grid.ComposeShown(view), png);
            });
 }
 
 void CKorvelView::OnFileExportAnimation() {
-    Export(IDS_EXPORT_ANIMATION, IDS_GIF_FILTER, "gif",
-           [this](const MapView& view, std::vector<BYTE>& gif) {
+    CExportAnimationDlg animationDlg(LargestExportScale());
+    Export(IDS_EXPORT_ANIMATION, IDS_GIF_FILTER, "gif", animationDlg,
+           [this, &animationDlg](const MapView& view, std::vector<BYTE>& gif) {
                if (m_compare) {
                    RunComparison comparison;
                    comparison.RunCopiesOf(m_grid, *m_compare);
-                   return EncodeComparisonGif(comparison, m_grid.m_nDelay, view,
-                                              PairLayout::sideBySide, gif);
+                   return EncodeComparisonGif(comparison, animationDlg.Animation(m_grid.m_nDelay),
+                                              view, PairLayout::sideBySide, gif);
                }
                RunRecorder run;
                run.RunCopyOf(m_grid);
-               return EncodeRunGif(run, m_grid.m_nDelay, view, gif);
+               return EncodeRunGif(run, animationDlg.Animation(m_grid.m_nDelay), view, gif);
            });
 }
 
 void CKorvelView::Export(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt,
+                         CExportScaleDlg& scaleDlg,
                          const std::function<BOOL(const MapView&, std::vector<BYTE>&)>& encode) {
     MapView view;
     std::string path;
-    if (!AskExport(nIDSTitle, nIDSFilter, lpszDefExt, view, path)) {
+    if (!AskExport(nIDSTitle, nIDSFilter, lpszDefExt, scaleDlg, view, path)) {
         return;
     }
     // The encoders fail only when their memory runs out.
@@ -682,6 +705,7 @@ void CKorvelView::EndStudy() {
     m_grid.EndStudy();
     m_bars.SetStudy(nullptr);
     m_code.ShowStudy(m_grid.m_study);
+    EndExercise();
 }
 
 void CKorvelView::StepTo(int nStep) {

@@ -15,19 +15,25 @@
 // PNG and GIF files.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/exercise_panel.h"
 #include "app/pseudo_code_panel.h"
 #include "app/wave_bars.h"
+#include "exercise/exercise_session.h"
 #include "grid/grid.h"
 #include "map/map_generator.h"
 #include "map/map_history.h"
 #include "picture/rgb_image.h"
 #include "platform/ui/view.h"
+#include "worksheet/print_layout.h"
 
+class CExportScaleDlg;
 class CGeneratorDlg;
 
 class CKorvelView : public CView {
@@ -38,11 +44,15 @@ public:
     // Makes the map window over the client area the first time, with the default map unless a
     // map was loaded before; later calls keep the map window and its map.
     void OnInitialUpdate() override;
-    // On screen nothing: the map window covers the view. On a printer's page the whole map's
-    // picture, scaled to the printable area keeping its proportions, and centred.
+    // On screen nothing: the map window covers the view. On a printer's page the document's
+    // title, the whole map's picture in the window's colours (the step shown while a run is
+    // studied), as large as the page allows, with the wave numbers when its cells come out large
+    // enough for them, and the legend of the colours, as worksheet/print_layout.h lays them out.
     void OnDraw(CDC* pDC) override;
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // Prints no page when the picture could not be made.
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
     // Keeps the map window on the whole client area.
@@ -154,7 +164,7 @@ public:
     void OnGridStep();
     // A bar of the waves panel was clicked: that wave is shown.
     void OnWaveBarPicked(NMHDR* pNMHDR, LRESULT* pResult);
-    // Ends the study of the run, if any: the map is shown as it is.
+    // Ends the study of the run, if any, and the exercise: the map is shown as it is.
     void EndStudy();
     // The Compare dialog: a second algorithm's run shown beside the map's own in a second map
     // window (m_second), or none; checked while comparing.
@@ -166,6 +176,34 @@ public:
     // without a comparison.
     std::string CaptionOf(const CGrid& grid) const;
 
+    // The exercises (app/korvel_view_exercise.cpp). One of a kind on the map shown, asked of its
+    // drawing under the rule in force; a set from the Set dialog. The exercise panel opens at the
+    // right and the map window shows the question; the map is never changed, and an edit, a
+    // run, Open or New end the exercise. Offered while the algorithm is Lee's or Akers', whose
+    // waves they ask about.
+    template <ExerciseKind K>
+    void OnPathExercise() {
+        StartExercise(K);
+    }
+    template <ExerciseKind K>
+    void OnUpdatePathExercise(CCmdUI* pCmdUI) {
+        UpdateExerciseCommand(pCmdUI, m_pExercise != nullptr && !m_pExercise->Set() &&
+                                          m_pExercise->QuestionCount() > 0 &&
+                                          m_pExercise->Kind() == K);
+    }
+    void OnPathExerciseSet();
+    void OnUpdatePathExerciseSet(CCmdUI* pCmdUI);
+    // Ctrl+Enter and the panel's button: the answer checked, or on to the next question.
+    void OnPathExerciseCheck();
+    void OnUpdatePathExerciseCheck(CCmdUI* pCmdUI);
+    // A cell of the question pressed or dragged over: a mark toggled, a step of the trace.
+    void OnGridExerciseCell(NMHDR* pNMHDR, LRESULT* pResult);
+    // The panel's buttons: the results saved as JSON, the exercise ended.
+    void OnExerciseSave();
+    void OnExerciseEnd();
+    void EndExercise();
+    const ExerciseSession* GetExercise() const { return m_pExercise.get(); }
+
     CGrid m_grid;
     CGrid m_second;  // the copy of a comparison, run by m_compare
     CMapHistory m_history;
@@ -176,6 +214,9 @@ public:
     BOOL m_bShowWaves = FALSE;
     CPseudoCodePanel m_code;
     BOOL m_bShowPseudoCode = FALSE;
+    CExercisePanel m_exercisePanel;
+    // The set the Set dialog offers: the last one asked.
+    ExerciseSet m_exerciseSet;
     BOOL m_bHover = FALSE;
     POINT m_ptHover{0, 0};
 
@@ -213,15 +254,19 @@ private:
     // coordinates) in place, and keeps the view in the settings.
     void ApplyView(const MapView& view, POINT anchor);
     POINT GridMiddle() const;
-    // The view of the map window at the bitmap's own size: what Copy and printing show.
+    // The view of the map window at the bitmap's own size: what Copy shows.
     MapView FullSizeView() const;
-    // Asks for the scale, then the file; FALSE when either is cancelled.
-    BOOL AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt, MapView& view,
-                   std::string& path);
+    // Asks for the scale (with what else the dialog asks), then the file; FALSE when either is
+    // cancelled. The dialog shows the view's scale, or the largest it offers when that is less.
+    BOOL AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt, CExportScaleDlg& scaleDlg,
+                   MapView& view, std::string& path);
     // Asks for the scale and the file, encodes the map in the view at that scale and writes it;
     // tells the user when memory runs out or the file cannot be written.
-    void Export(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt,
+    void Export(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt, CExportScaleDlg& scaleDlg,
                 const std::function<BOOL(const MapView&, std::vector<BYTE>&)>& encode);
+    // The largest scale an export offers: the whole picture, a comparison's both copies side by
+    // side, keeps within a picture's limits.
+    int LargestExportScale() const;
     // Writes the bytes whole, or says why not.
     void WriteExport(const std::string& path, const std::vector<BYTE>& data);
     // The update of a pane of STATUS_PANES (app/status_panes.h) that the view tells: its text,
@@ -237,9 +282,20 @@ private:
     std::optional<Algorithm> m_compare;
     RECT m_captions[2]{};
 
+    void StartExercise(ExerciseKind kind);
+    // Shows the session's question; FALSE, with no exercise, when memory ran out making it.
+    void StartExercise(const std::function<std::unique_ptr<ExerciseSession>()>& make);
+    // The map window and the panel follow the session.
+    void ExerciseChanged();
+    void UpdateExerciseCommand(CCmdUI* pCmdUI, bool bChecked) const;
+
+    std::unique_ptr<ExerciseSession> m_pExercise;
+    std::int64_t m_nExerciseStarted = 0;  // seconds since 1970
+
     // The part of a wheel notch turned so far with Ctrl.
     int m_nZoomWheel = 0;
 
-    // The picture being printed, made as the printing is prepared.
+    // The page being printed and its map's picture, made before the first page.
+    PrintLayout m_printLayout{};
     RgbImage m_printPicture;
 };

@@ -46,6 +46,26 @@ std::optional<ExerciseKind> ParseExerciseKind(std::string_view name) {
     return std::nullopt;
 }
 
+std::vector<POINT> DrawNumberedCells(const DistanceField& field, int below, int count,
+                                     CSeededRandom& random) {
+    std::vector<int> numbered;
+    const int size = field.Grid().cols * field.Grid().rows;
+    for (int i = 0; i < size; ++i) {
+        if (field.At(i) >= 1 && field.At(i) < below) {
+            numbered.push_back(i);
+        }
+    }
+    // Each draw takes a cell out of those left, so that no cell is asked twice.
+    std::vector<POINT> cells;
+    while (int(cells.size()) < count && !numbered.empty()) {
+        const size_t at = random.Below(std::uint32_t(numbered.size()));
+        cells.push_back(field.Grid().Cell(numbered[at]));
+        numbered[at] = numbered.back();
+        numbered.pop_back();
+    }
+    return cells;
+}
+
 std::vector<ExerciseQuestion> DrawSet(const ExerciseSet& set) {
     std::vector<ExerciseQuestion> questions;
     if (set.kinds.empty()) {
@@ -55,24 +75,19 @@ std::vector<ExerciseQuestion> DrawSet(const ExerciseSet& set) {
     for (int i = 0; i < set.count; ++i) {
         ExerciseQuestion question{set.kinds[size_t(i) % set.kinds.size()], {}, 0, {}};
         // A map whose start the rule's waves reach within the limit; a generator's start lies in
-        // reach of its own waves, which the rule may not share.
+        // reach of its own waves, which the rule may not share. A cell to number lies nearer
+        // than the start point, so that such a map needs two waves at least.
+        const int shortest = question.kind == ExerciseKind::NumberCell ? 2 : 1;
         int length = 0;
         do {
             question.map = Generate(set, random.Below(SEED_COUNT));
             length = DistanceField(GridOf(question.map, set.rule)).At(question.map.start);
-        } while (length < 1 || length > MAX_WAVE);
+        } while (length < shortest || length > MAX_WAVE);
         const DistanceField field(GridOf(question.map, set.rule));
         if (question.kind == ExerciseKind::NextWave) {
             question.shownWaves = int(random.Below(std::uint32_t(length)));
         } else if (question.kind == ExerciseKind::NumberCell) {
-            std::vector<int> reached;
-            for (int k = 1; k <= length; ++k) {
-                for (const int cell : field.CellsAt(k)) {
-                    reached.push_back(cell);
-                }
-            }
-            const int cell = reached[random.Below(std::uint32_t(reached.size()))];
-            question.cell = POINT{LONG(cell % question.map.cols), LONG(cell / question.map.cols)};
+            question.cells = DrawNumberedCells(field, length, set.cellsAsked, random);
         }
         questions.push_back(std::move(question));
     }

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "exercise/exercise_picture.h"
 #include "grid/grid_notify.h"
 #include "map/map.h"
 #include "map/map_view.h"
@@ -20,6 +21,7 @@
 
 class CArchive;
 class CDC;
+class CPaintDC;
 class CScrollBar;
 
 class CGrid : public CWnd, public CGridMap {
@@ -56,9 +58,10 @@ public:
     // where it is as far as the scroll ranges allow, fits the bars and repaints.
     void SetView(const MapView& view, POINT anchor);
     const MapView& GetView() const { return m_view; }
-    // The whole picture's size on the screen: the bitmap's at the zoom.
-    int ViewWidth() const { return m_nBitmapWidth * m_view.scale; }
-    int ViewHeight() const { return m_nBitmapHeight * m_view.scale; }
+    // The whole picture's size on the screen: the bitmap's at the zoom, or the exercise's
+    // question's while one is shown.
+    int ViewWidth() const;
+    int ViewHeight() const;
 
     // Mouse editing (grid_mouse.cpp).
     // The cell under client point (x, y) of the map, gaps counting as the cell to their left and
@@ -106,6 +109,16 @@ public:
     // The step shown: of the pair in a comparison, else of the study; and the last one.
     int ShownStep() const;
     int LastShownStep() const;
+    // Exercises (grid_exercise.cpp). While an exercise is shown the window shows the picture of
+    // its question (exercise/exercise_picture.h) in place of the map, at the pitch a generated
+    // map of its sides takes (GeneratedGeometry), and a click, and each cell a drag then enters,
+    // tells the parent of the question's cell under the mouse (GN_EXERCISE_CELL); no edit of
+    // the map begins. The session is the parent's; null ends the showing.
+    void ShowExercise(const ExerciseSession* pSession);
+    BOOL IsExercising() const { return m_pExercise != nullptr ? TRUE : FALSE; }
+    // The session changed: the picture is painted again.
+    void ExerciseChanged();
+    const ExercisePitch& GetExercisePitch() const { return m_exercisePitch; }
 
     // File: the map reads and writes itself.
     void Serialize(CArchive& ar) override;
@@ -166,6 +179,16 @@ private:
     // Shows the pair's step in both windows.
     void ShowPairedStep(int nStep);
 
+    // The question's cell under client point (x, y), a gap counting as the cell to its left and
+    // above; FALSE off the question's map.
+    BOOL ExerciseCellFromPoint(int x, int y, POINT& cell) const;
+    // Tells the parent of the question's cell (GN_EXERCISE_CELL).
+    void NotifyExerciseCell(POINT cell, BOOL bPress);
+    void PaintExercise(CPaintDC& dc);
+    // The part of the view's picture (in zoomed pixels, within the picture) that the paint asks
+    // for; empty when it lies outside the picture.
+    RECT PaintedArea(const CPaintDC& dc) const;
+
     // Tells the parent which cell is under the mouse (GN_HOVER).
     void NotifyHover(CPoint point, BOOL bInside);
     // The bits the study's step shows, composed when the step is first painted.
@@ -180,6 +203,11 @@ private:
     BOOL m_bReplaying = FALSE;
     std::vector<BYTE> m_studyBits;
     int m_nStudyBitsStep = -1;
+
+    const ExerciseSession* m_pExercise = nullptr;
+    ExercisePitch m_exercisePitch;
+    BOOL m_bExerciseDrag = FALSE;
+    POINT m_ptExerciseCell{-1, -1};  // the cell the drag told of last
 
     MapView m_view;
     // The part of a wheel notch turned so far, per direction.

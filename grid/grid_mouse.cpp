@@ -16,6 +16,14 @@ BOOL CGrid::CellFromPoint(int x, int y, POINT& cell) const {
 // in view.
 void CGrid::OnLButtonDown(UINT, CPoint point) {
     POINT cell;
+    if (m_pExercise != nullptr) {
+        if (ExerciseCellFromPoint(point.x, point.y, cell)) {
+            m_bExerciseDrag = TRUE;
+            SetCapture();
+            NotifyExerciseCell(cell, TRUE);
+        }
+        return;
+    }
     // The follower of a comparison shows the leader's edits and makes none.
     if (m_bFollower || !CellFromPoint(point.x, point.y, cell)) {
         return;
@@ -46,7 +54,15 @@ void CGrid::OnLButtonDown(UINT, CPoint point) {
 // The preview, as the drag rules mark it, painted straight onto the window.
 void CGrid::OnMouseMove(UINT, CPoint point) {
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
-    NotifyHover(point, TRUE);
+    NotifyHover(point, m_pExercise == nullptr ? TRUE : FALSE);
+    if (m_bExerciseDrag) {
+        POINT cell;
+        if (ExerciseCellFromPoint(point.x, point.y, cell) &&
+            (cell.x != m_ptExerciseCell.x || cell.y != m_ptExerciseCell.y)) {
+            NotifyExerciseCell(cell, FALSE);
+        }
+        return;
+    }
     if (!m_bDragging) {
         return;
     }
@@ -73,6 +89,11 @@ void CGrid::OnMouseMove(UINT, CPoint point) {
 // edit of the map; each cell written is painted in the view's colour of its code, over the
 // preview and over the path, which the next whole paint shows again.
 void CGrid::OnLButtonUp(UINT, CPoint) {
+    if (m_bExerciseDrag) {
+        m_bExerciseDrag = FALSE;
+        ReleaseCapture();
+        return;
+    }
     if (!m_bDragging) {
         return;
     }

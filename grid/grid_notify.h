@@ -17,10 +17,20 @@ constexpr int GN_HOVER = 2;
 // Sent to the parent when the step shown of a studied run changed (a replay's step).
 constexpr int GN_STEP = 3;
 
+// Sent to the parent, with an NMEXERCISECELL, while an exercise is shown: a press on a cell of
+// its question's map, and each other cell the drag that began with it enters.
+constexpr int GN_EXERCISE_CELL = 4;
+
 struct NMGRIDCELL {
     NMHDR hdr;
     POINT cell;    // the map cell under the mouse (any cell of the map, ring included)
     BOOL bInside;  // FALSE: the mouse is off the map or has left the window
+};
+
+struct NMEXERCISECELL {
+    NMHDR hdr;
+    POINT cell;   // the cell of the question's map
+    BOOL bPress;  // TRUE for the press, FALSE for a cell the drag entered
 };
 
 struct NMDRAWINGCHANGE {

@@ -36,7 +36,7 @@ constexpr int VIEW_SCALES[] = {1, 2, 3, 4, 6, 8};
 int ZoomedScale(int scale, int steps);
 
 struct MapView {
-    int scale = 1;          // MIN_VIEW_SCALE to MAX_VIEW_SCALE
+    int scale = 1;          // MIN_VIEW_SCALE to MAX_VIEW_SCALE; a print may compose at more
     bool readable = false;  // the readable colour table instead of the bitmap's
     bool numbers = false;   // wave numbers, "S" and "E" in cells large enough
     bool front = false;     // a studied step's front and the back-trace's arrows (map/step_front.h)

@@ -45,13 +45,19 @@ void Repaint(RgbImage& screen, const MapView& view, const RECT& block, BYTE code
     AddToBounds(changed, rc);
 }
 
-}  // namespace
-
-size_t FrameCount(const RunRecorder& run) {
-    return size_t(run.Study().WaveCount()) + 2;
+// The steps of the back-trace that come as frames of their own: those before its end, when the
+// run's end shows the path they lead to.
+int TraceFrames(const RunStudy& study, bool trace) {
+    return trace && !study.Overlay(study.LastStep()).empty() ? study.TraceLength() - 1 : 0;
 }
 
-void PlayRun(const RunRecorder& run, const std::function<void(const RunFrame&)>& show) {
+}  // namespace
+
+size_t FrameCount(const RunRecorder& run, bool trace) {
+    return size_t(run.Study().WaveCount()) + 2 + size_t(TraceFrames(run.Study(), trace));
+}
+
+void PlayRun(const RunRecorder& run, const std::function<void(const RunFrame&)>& show, bool trace) {
     const RunStudy& study = run.Study();
     const int width = run.m_nBitmapWidth;
     // The map before the first wave, its rows packed without the bitmap's padding.
@@ -85,6 +91,14 @@ void PlayRun(const RunRecorder& run, const std::function<void(const RunFrame&)>&
         show(RunFrame{RunFrame::wave, picture.data(), changed, codes, nullptr});
     }
 
+    for (int i = 1; i <= TraceFrames(study, trace); ++i) {
+        const POINT cell = study.TraceCell(i);
+        RECT rc;
+        run.GetCellBlock(cell.x, cell.y, &rc);
+        const std::vector<RECT> block{rc};
+        show(RunFrame{RunFrame::trace, picture.data(), rc, {}, &block});
+    }
+
     const std::vector<RECT> path = study.Overlay(study.LastStep());
     RECT changed{};
     for (const RECT& rc : path) {
@@ -94,7 +108,7 @@ void PlayRun(const RunRecorder& run, const std::function<void(const RunFrame&)>&
 }
 
 void PlayRunView(const RunRecorder& run, const MapView& view,
-                 const std::function<void(const ViewFrame&)>& show) {
+                 const std::function<void(const ViewFrame&)>& show, bool trace) {
     static const std::vector<RECT> NO_PATH;
     const RunStudy& study = run.Study();
     // The cells before the first wave, to which each wave then adds its own.
@@ -153,6 +167,17 @@ void PlayRunView(const RunRecorder& run, const MapView& view,
             }
         }
         show(ViewFrame{RunFrame::wave, &screen, changed, &parts});
+    }
+
+    // A step of the back-trace paints the path's cell it adds; the front view's marks of the
+    // step are those of the last wave, which the other cells keep.
+    for (int i = 1; i <= TraceFrames(study, trace); ++i) {
+        const StepFront front(run, study, study.WaveCount() + i);
+        RECT changed{};
+        parts.clear();
+        repaintCell(indexOf(study.TraceCell(i)), true, view.front ? &front : nullptr, parts,
+                    changed);
+        show(ViewFrame{RunFrame::trace, &screen, changed, &parts});
     }
 
     const StepFront front(run, study, study.LastStep());

@@ -1,7 +1,8 @@
 // The frames of a recorded run as the map window shows them: the map as the run begins with
 // its old waves erased, one frame for each wave that adds its cells in the wave's grey (each
 // step of another algorithm than Lee's its cells in their labels' greys), and the map after
-// the run with its path drawn.
+// the run with its path drawn. Asked for, the back-trace comes between the last two, a frame for
+// each cell of the path it adds, as the study's steps of the back-trace show it.
 #pragma once
 
 #include <bitset>
@@ -15,7 +16,7 @@
 class RunRecorder;
 
 struct RunFrame {
-    enum Kind { first, wave, last };
+    enum Kind { first, wave, trace, last };
     Kind kind;
     // The whole picture: palette indices, one byte a pixel, rows of the bitmap's width.
     const BYTE* pixels;
@@ -26,15 +27,19 @@ struct RunFrame {
     // pixel that changed holds.
     std::bitset<256> codes;
     // The last frame: the path overlay, drawn over the pixels in PATH_COLOR; changed surrounds it.
+    // A trace frame: the block of the path's cell it adds, drawn so.
     const std::vector<RECT>* path;
 };
 
 // Shows every frame of the recorded run, in order, as the run's study (map/run_study.h) composes
-// its steps: the map before the first wave, after each wave, and as the run left it.
-void PlayRun(const RunRecorder& run, const std::function<void(const RunFrame&)>& show);
+// its steps: the map before the first wave, after each wave, with trace the steps of the
+// back-trace before its end (none when the run's end shows no path), and as the run left it.
+void PlayRun(const RunRecorder& run, const std::function<void(const RunFrame&)>& show,
+             bool trace = false);
 
-// The number of frames PlayRun shows for the run: its waves and two.
-size_t FrameCount(const RunRecorder& run);
+// The number of frames PlayRun shows for the run: its waves and two, and with trace the steps
+// of the back-trace before its end.
+size_t FrameCount(const RunRecorder& run, bool trace = false);
 
 // A frame of the run as a view shows it.
 struct ViewFrame {
@@ -52,4 +57,4 @@ struct ViewFrame {
 // Shows every frame of the recorded run, in order, composed from the run's study in the
 // view: the same frames as PlayRun, at the view's scale, in its colours, with its labels.
 void PlayRunView(const RunRecorder& run, const MapView& view,
-                 const std::function<void(const ViewFrame&)>& show);
+                 const std::function<void(const ViewFrame&)>& show, bool trace = false);

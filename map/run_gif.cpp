@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int LAST_FRAME_DELAY = 200;  // hundredths: the finished run is held for two seconds
 // Index 0 is the end point's code, which neither a wave nor the path ever takes, so a frame after
 // the first can mark the pixels it leaves unchanged with it.
 constexpr BYTE TRANSPARENT = CELL_END;
@@ -42,7 +41,7 @@ std::vector<BYTE> ChangedPixels(const RunFrame& frame, int width, BYTE pathIndex
     const RECT& rc = frame.changed;
     const size_t stride = size_t(rc.right - rc.left);
     std::vector<BYTE> pixels(stride * size_t(rc.bottom - rc.top), TRANSPARENT);
-    if (frame.kind == RunFrame::last) {
+    if (frame.kind == RunFrame::last || frame.kind == RunFrame::trace) {
         for (const RECT& block : *frame.path) {
             for (LONG y = block.top; y < block.bottom; ++y) {
                 BYTE* row = pixels.data() + size_t(y - rc.top) * stride;
@@ -63,8 +62,9 @@ std::vector<BYTE> ChangedPixels(const RunFrame& frame, int width, BYTE pathIndex
     return pixels;
 }
 
-int FrameDelay(RunFrame::Kind kind, int delayMs) {
-    return kind == RunFrame::last ? LAST_FRAME_DELAY : (delayMs + 9) / 10;
+// In hundredths of a second, rounded up.
+int FrameDelay(RunFrame::Kind kind, const RunAnimation& animation) {
+    return ((kind == RunFrame::last ? animation.holdMs : animation.delayMs) + 9) / 10;
 }
 
 // The colours of a frame as a colour table and the index of each pixel in it. Index 0 may be
@@ -116,7 +116,7 @@ using ViewPlayer = std::function<void(const std::function<void(const ViewFrame&)
 
 // The GIF of the frames of a view: each frame after the first holds only its changed rectangle,
 // the pixels that are as they were transparent.
-BOOL EncodeViewGif(const ViewPlayer& play, int delayMs, std::vector<BYTE>& gif) {
+BOOL EncodeViewGif(const ViewPlayer& play, const RunAnimation& animation, std::vector<BYTE>& gif) {
     std::unique_ptr<GifEncoder> encoder;
     RgbImage previous;
     bool encoded = true;
@@ -154,7 +154,7 @@ BOOL EncodeViewGif(const ViewPlayer& play, int delayMs, std::vector<BYTE>& gif) 
         out.rect = rc;
         out.pixels = pixels.data();
         out.stride = width;
-        out.delay = FrameDelay(frame.kind, delayMs);
+        out.delay = FrameDelay(frame.kind, animation);
         if (first) {
             encoder = std::make_unique<GifEncoder>(screen.width, screen.height, colors.Palette());
             previous = screen;
@@ -173,10 +173,12 @@ BOOL EncodeViewGif(const ViewPlayer& play, int delayMs, std::vector<BYTE>& gif) 
 
 }  // namespace
 
-BOOL EncodeRunGif(const RunRecorder& run, int delayMs, const MapView& view,
+BOOL EncodeRunGif(const RunRecorder& run, const RunAnimation& animation, const MapView& view,
                   std::vector<BYTE>& gif) {
     if (!IsBitmapView(view, LayoutOf(run))) {
-        return EncodeViewGif([&](const auto& show) { PlayRunView(run, view, show); }, delayMs, gif);
+        return EncodeViewGif(
+            [&](const auto& show) { PlayRunView(run, view, show, animation.trace); }, animation,
+            gif);
     }
     const int width = run.m_nBitmapWidth;
     const GifPalette palette = PaletteOf(run.m_pPalette);
@@ -187,42 +189,45 @@ BOOL EncodeRunGif(const RunRecorder& run, int delayMs, const MapView& view,
 
     GifEncoder encoder(width, run.m_nBitmapHeight, palette);
     bool encoded = true;
-    PlayRun(run, [&](const RunFrame& frame) {
-        if (!encoded) {
-            return;
-        }
-        GifFrame out;
-        out.delay = FrameDelay(frame.kind, delayMs);
-        std::vector<BYTE> pixels;
-        if (frame.kind == RunFrame::first) {
-            out.rect = frame.changed;
-            out.pixels = frame.pixels;
-            out.stride = size_t(width);
-        } else if (IsRectEmpty(&frame.changed)) {
-            // A frame must hold a pixel: one transparent pixel shows nothing new.
-            pixels.assign(1, TRANSPARENT);
-            out.rect = RECT{0, 0, 1, 1};
-            out.stride = 1;
-            out.transparent = TRANSPARENT;
-        } else {
-            pixels = ChangedPixels(frame, width, pathIndex);
-            out.rect = frame.changed;
-            out.stride = size_t(frame.changed.right - frame.changed.left);
-            out.transparent = TRANSPARENT;
-            if (frame.kind == RunFrame::last) {
-                out.palette = &lastPalette;
+    PlayRun(
+        run,
+        [&](const RunFrame& frame) {
+            if (!encoded) {
+                return;
             }
-        }
-        if (!pixels.empty()) {
-            out.pixels = pixels.data();
-        }
-        encoded = encoder.AddFrame(out);
-    });
+            GifFrame out;
+            out.delay = FrameDelay(frame.kind, animation);
+            std::vector<BYTE> pixels;
+            if (frame.kind == RunFrame::first) {
+                out.rect = frame.changed;
+                out.pixels = frame.pixels;
+                out.stride = size_t(width);
+            } else if (IsRectEmpty(&frame.changed)) {
+                // A frame must hold a pixel: one transparent pixel shows nothing new.
+                pixels.assign(1, TRANSPARENT);
+                out.rect = RECT{0, 0, 1, 1};
+                out.stride = 1;
+                out.transparent = TRANSPARENT;
+            } else {
+                pixels = ChangedPixels(frame, width, pathIndex);
+                out.rect = frame.changed;
+                out.stride = size_t(frame.changed.right - frame.changed.left);
+                out.transparent = TRANSPARENT;
+                if (frame.kind == RunFrame::last || frame.kind == RunFrame::trace) {
+                    out.palette = &lastPalette;
+                }
+            }
+            if (!pixels.empty()) {
+                out.pixels = pixels.data();
+            }
+            encoded = encoder.AddFrame(out);
+        },
+        animation.trace);
     return encoded && encoder.Finish(gif);
 }
 
-BOOL EncodeComparisonGif(const RunComparison& comparison, int delayMs, const MapView& view,
-                         PairLayout layout, std::vector<BYTE>& gif) {
+BOOL EncodeComparisonGif(const RunComparison& comparison, const RunAnimation& animation,
+                         const MapView& view, PairLayout layout, std::vector<BYTE>& gif) {
     return EncodeViewGif([&](const auto& show) { PlayComparison(comparison, view, layout, show); },
-                         delayMs, gif);
+                         animation, gif);
 }

@@ -3,12 +3,14 @@
 // three libraries. Where the system has shared libraries, each is opened by its soname, the one
 // of the headers it was built with (the package depends on them); the browser page's module has
 // them linked in (picture_libraries_linked.cpp). Each table names its functions once, in the
-// list below, as the C library spells them.
+// list below, as the C library spells them (platform/core/library_table.h).
 #pragma once
 
 #include <gif_lib.h>
 #include <png.h>
 #include <zlib.h>
+
+#include "platform/core/library_table.h"
 
 #define KORVEL_ZLIB_FUNCTIONS(F) \
     F(adler32)                   \
@@ -48,8 +50,6 @@
     F(GifFreeMapObject)         \
     F(GifMakeMapObject)
 
-#define KORVEL_FUNCTION_MEMBER(name) decltype(&::name) name = nullptr;
-
 struct ZlibFunctions {
     KORVEL_ZLIB_FUNCTIONS(KORVEL_FUNCTION_MEMBER)
 };
@@ -59,8 +59,6 @@ struct PngFunctions {
 struct GifFunctions {
     KORVEL_GIF_FUNCTIONS(KORVEL_FUNCTION_MEMBER)
 };
-
-#undef KORVEL_FUNCTION_MEMBER
 
 // The library's table, loaded at the first call; null when the library or one of its functions
 // cannot be had (the reason is written to standard error once), and then every time after.

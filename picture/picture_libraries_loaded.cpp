@@ -1,7 +1,3 @@
-#include <dlfcn.h>
-
-#include <cstdio>
-
 #include "picture/picture_libraries.h"
 
 // The sonames of the libraries of the headers the encoders are built with.
@@ -10,9 +6,6 @@ static_assert(PNG_LIBPNG_VER_SONUM == 16, "libpng's soname is libpng16.so.16");
 static_assert(GIFLIB_MAJOR == 5 && GIFLIB_MINOR >= 1, "giflib's soname is libgif.so.7");
 
 namespace {
-
-#define KORVEL_LOOK_UP(name) \
-    ok = ok && (table.name = reinterpret_cast<decltype(table.name)>(::dlsym(library, #name)));
 
 // Fills the table from the library; FALSE when one of its functions is missing.
 bool LookUp(void* library, ZlibFunctions& table) {
@@ -31,31 +24,16 @@ bool LookUp(void* library, GifFunctions& table) {
     return ok;
 }
 
-// Opens the library and fills the table from it, once; null when either fails.
-template <typename Table>
-const Table* Load(const char* soname) {
-    static const Table* const loaded = [soname]() -> const Table* {
-        static Table table;
-        void* library = ::dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-        if (library == nullptr || !LookUp(library, table)) {
-            std::fprintf(stderr, "%s\n", ::dlerror());
-            return nullptr;
-        }
-        return &table;
-    }();
-    return loaded;
-}
-
 }  // namespace
 
 const ZlibFunctions* Zlib() {
-    return Load<ZlibFunctions>("libz.so.1");
+    return LoadLibraryTable<ZlibFunctions>("libz.so.1", LookUp);
 }
 
 const PngFunctions* Png() {
-    return Load<PngFunctions>("libpng16.so.16");
+    return LoadLibraryTable<PngFunctions>("libpng16.so.16", LookUp);
 }
 
 const GifFunctions* Gif() {
-    return Load<GifFunctions>("libgif.so.7");
+    return LoadLibraryTable<GifFunctions>("libgif.so.7", LookUp);
 }

@@ -137,6 +137,29 @@ constexpr auto RANDOM_WALLS =
          }},
          RandomEndAndButtons(100));
 
+constexpr auto EXERCISE_SET =
+    Join(GENERATED_MAP,
+         std::array<DialogControl, 13>{{
+             {C::CheckBox, IDC_EXERCISE_WALLS,
+              AFX_TEXT("Dialog", "&Случайные стены вместо лабиринта"), 10, 70, 170, 10, BUTTON},
+             {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Плотность стен (%):"), 10, 84, 90, 8},
+             {C::Edit, IDC_DENSITY, nullptr, 10, 94, 90, 14, EDIT},
+             {C::GroupBox, IDC_STATIC, AFX_TEXT("Dialog", "Вопросы"), 5, 114, 176, 62},
+             {C::CheckBox, IDC_EXERCISE_KIND_FIRST, AFX_TEXT("Dialog", "Следующая вол&на"), 12, 126,
+              160, 10, BUTTON},
+             {C::CheckBox, IDC_EXERCISE_KIND_FIRST + 1, AFX_TEXT("Dialog", "Номер &клетки"), 12,
+              138, 160, 10, BUTTON},
+             {C::CheckBox, IDC_EXERCISE_KIND_FIRST + 2, AFX_TEXT("Dialog", "&Обратный ход"), 12,
+              150, 160, 10, BUTTON},
+             {C::CheckBox, IDC_EXERCISE_KIND_FIRST + 3, AFX_TEXT("Dialog", "Сколько ша&гов"), 12,
+              162, 160, 10, BUTTON},
+             {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Число вопросов:"), 10, 182, 90, 8},
+             {C::Edit, IDC_EXERCISE_COUNT, nullptr, 10, 192, 90, 14, EDIT},
+             {C::Label, IDC_EXERCISE_RULE, nullptr, 10, 212, 170, 16, SS_NOPREFIX},
+             {C::PushButton, IDOK, AFX_TEXT("Dialog", "OK"), 129, 7, 50, 14, DEF_BUTTON},
+             {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
+         }});
+
 constexpr DialogControl EXPORT_SCALE[] = {
     {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Масштаб:"), 10, 10, 60, 8},
     {C::ComboBox, IDC_SCALE, nullptr, 10, 20, 90, 111, LIST},
@@ -147,6 +170,19 @@ constexpr DialogControl EXPORT_SCALE[] = {
 constexpr DialogControl COMPARE[] = {
     {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Рядом с алгоритмом карты:"), 10, 10, 110, 8},
     {C::ComboBox, IDC_COMPARE_ALGORITHM, nullptr, 10, 20, 110, 111, LIST},
+    {C::PushButton, IDOK, AFX_TEXT("Dialog", "OK"), 129, 7, 50, 14, DEF_BUTTON},
+    {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
+};
+
+// The animation's scale, whether it plays the back-trace cell by cell after the waves and how
+// long its last frame shows.
+constexpr DialogControl EXPORT_ANIMATION[] = {
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Масштаб:"), 10, 10, 60, 8},
+    {C::ComboBox, IDC_SCALE, nullptr, 10, 20, 90, 111, LIST},
+    {C::CheckBox, IDC_TRACE, AFX_TEXT("Dialog", "&Обратный ход по клеткам"), 10, 40, 110, 10,
+     BUTTON},
+    {C::Label, IDC_STATIC, AFX_TEXT("Dialog", "&Последний кадр (ms):"), 10, 56, 90, 8},
+    {C::Edit, IDC_HOLD, nullptr, 10, 66, 90, 14, EDIT},
     {C::PushButton, IDOK, AFX_TEXT("Dialog", "OK"), 129, 7, 50, 14, DEF_BUTTON},
     {C::PushButton, IDCANCEL, AFX_TEXT("Dialog", "Cancel"), 129, 24, 50, 14, BUTTON},
 };
@@ -168,6 +204,12 @@ const DialogTemplate g_dlgExportScale{
 const DialogTemplate g_dlgCompare{
     IDD_COMPARE, AFX_TEXT("Dialog", "Сравнить"), 186, 50, FONT, POINTS, COMPARE};
 
+const DialogTemplate g_dlgExerciseSet{
+    IDD_EXERCISE_SET, AFX_TEXT("Dialog", "Набор упражнений"), 186, 234, FONT, POINTS, EXERCISE_SET};
+
+const DialogTemplate g_dlgExportAnimation{
+    IDD_EXPORT_ANIMATION, AFX_TEXT("Dialog", "Анимация"), 186, 90, FONT, POINTS, EXPORT_ANIMATION};
+
 const std::initializer_list<const DialogTemplate*> g_dialogs = {
-    &g_dlgAboutBox,    &g_dlgSizes,       &g_dlgDelay,  &g_dlgMaze,
-    &g_dlgRandomWalls, &g_dlgExportScale, &g_dlgCompare};
+    &g_dlgAboutBox,    &g_dlgSizes,           &g_dlgDelay,   &g_dlgMaze,       &g_dlgRandomWalls,
+    &g_dlgExportScale, &g_dlgExportAnimation, &g_dlgCompare, &g_dlgExerciseSet};

@@ -13,6 +13,8 @@ constexpr UINT IDD_MAZE = 140;
 constexpr UINT IDD_RANDOM_WALLS = 141;
 constexpr UINT IDD_EXPORT_SCALE = 142;
 constexpr UINT IDD_COMPARE = 143;
+constexpr UINT IDD_EXERCISE_SET = 144;
+constexpr UINT IDD_EXPORT_ANIMATION = 145;
 
 constexpr int IDC_MAP_WIDTH = 1000;
 constexpr int IDC_MAP_HEIGHT = 1001;
@@ -26,6 +28,22 @@ constexpr int IDC_SCALE = 1012;
 constexpr int IDC_RANDOM_END = 1013;
 constexpr int IDC_MAZE_ROUTES = 1014;
 constexpr int IDC_COMPARE_ALGORITHM = 1015;
+constexpr int IDC_TRACE = 1017;
+constexpr int IDC_HOLD = 1018;
+
+// The set of exercises: random walls or a maze, the kinds asked (one a kind, in ExerciseKind's
+// order), how many questions, the rule of moves in force.
+constexpr int IDC_EXERCISE_WALLS = 1020;
+constexpr int IDC_EXERCISE_KIND_FIRST = 1021;
+constexpr int IDC_EXERCISE_COUNT = 1025;
+constexpr int IDC_EXERCISE_RULE = 1026;
+// The exercise panel's controls: the number typed, "no path", the check, the results saved, the
+// end.
+constexpr int IDC_EXERCISE_ANSWER = 1030;
+constexpr int IDC_EXERCISE_NO_PATH = 1031;
+constexpr int IDC_EXERCISE_CHECK = 1032;
+constexpr int IDC_EXERCISE_SAVE = 1033;
+constexpr int IDC_EXERCISE_END = 1034;
 
 // How a search run ended, for the status bar.
 constexpr UINT IDS_RUN_FOUND = 200;
@@ -57,6 +75,52 @@ constexpr UINT IDS_EXPORT_ANIMATION = 251;
 constexpr UINT IDS_PNG_FILTER = 252;
 constexpr UINT IDS_GIF_FILTER = 253;
 
+// What the faces say of an exercise, in the order of ExerciseText (exercise/exercise_texts.h):
+// IDS_EXERCISE_TEXTS + the text's value.
+constexpr UINT IDS_EXERCISE_TEXTS = 400;
+constexpr UINT IDS_EXERCISE_QUESTION_NEXT_WAVE = 400;
+constexpr UINT IDS_EXERCISE_QUESTION_NUMBER = 401;
+constexpr UINT IDS_EXERCISE_QUESTION_TRACE = 402;
+constexpr UINT IDS_EXERCISE_QUESTION_LENGTH = 403;
+constexpr UINT IDS_EXERCISE_WAVE_RIGHT = 404;
+constexpr UINT IDS_EXERCISE_WAVE_WRONG = 405;
+constexpr UINT IDS_EXERCISE_NUMBER_RIGHT = 406;
+constexpr UINT IDS_EXERCISE_NUMBER_WRONG = 407;
+constexpr UINT IDS_EXERCISE_TRACE_WRONG_WAVE = 408;
+constexpr UINT IDS_EXERCISE_TRACE_NOT_NEIGHBOUR = 409;
+constexpr UINT IDS_EXERCISE_TRACE_CORNER_CLOSED = 410;
+constexpr UINT IDS_EXERCISE_TRACE_WALL = 411;
+constexpr UINT IDS_EXERCISE_TRACE_DONE = 412;
+constexpr UINT IDS_EXERCISE_LENGTH_RIGHT = 413;
+constexpr UINT IDS_EXERCISE_LENGTH_RIGHT_NO_PATH = 414;
+constexpr UINT IDS_EXERCISE_LENGTH_WRONG = 415;
+constexpr UINT IDS_EXERCISE_LENGTH_WRONG_NO_PATH = 416;
+constexpr UINT IDS_EXERCISE_QUESTION_OF = 417;
+constexpr UINT IDS_EXERCISE_ATTEMPTS = 418;
+constexpr UINT IDS_EXERCISE_SCORE = 419;
+constexpr UINT IDS_EXERCISE_SUMMARY_KIND = 420;
+constexpr UINT IDS_EXERCISE_MISS_DIAGONAL = 421;
+constexpr UINT IDS_EXERCISE_MISS_BEHIND_CORNER = 422;
+constexpr UINT IDS_EXERCISE_MISS_LAST_WAVE = 423;
+constexpr UINT IDS_EXERCISE_MISS_OFF_BY_ONE = 424;
+constexpr UINT IDS_EXERCISE_SUMMARY_TOTAL = 425;
+constexpr UINT IDS_EXERCISE_NO_QUESTION = 426;
+// The exercise panel's controls, its name, and the saving of the results.
+constexpr UINT IDS_EXERCISE_PANEL = 440;
+constexpr UINT IDS_EXERCISE_CHECK = 441;
+constexpr UINT IDS_EXERCISE_NEXT = 442;
+constexpr UINT IDS_EXERCISE_NO_PATH = 443;
+constexpr UINT IDS_EXERCISE_ANSWER = 444;
+constexpr UINT IDS_EXERCISE_SAVE = 445;
+constexpr UINT IDS_EXERCISE_SAVE_TITLE = 446;
+constexpr UINT IDS_JSON_FILTER = 447;
+constexpr UINT IDS_EXERCISE_CLOSE = 448;
+constexpr UINT IDS_EXERCISE_NOT_A_NUMBER = 449;
+// The set dialog's line of the rule of moves in force; %1 its name.
+constexpr UINT IDS_EXERCISE_SET_RULE = 450;
+// The set dialog's message when no kind of question is ticked.
+constexpr UINT IDS_EXERCISE_NO_KIND = 451;
+
 // The help window's headings and texts.
 constexpr UINT IDS_HELP_COMMANDS = 240;
 constexpr UINT IDS_HELP_MAP_WINDOW_TITLE = 241;
@@ -80,6 +144,8 @@ constexpr UINT IDS_HELP_RULES_TITLE = 281;
 constexpr UINT IDS_HELP_RULES = 282;
 constexpr UINT IDS_HELP_FAMILY_TITLE = 283;
 constexpr UINT IDS_HELP_FAMILY = 284;
+constexpr UINT IDS_HELP_EXERCISES_TITLE = 285;
+constexpr UINT IDS_HELP_EXERCISES = 286;
 
 // The study of a finished run: the step shown (the wave that reached the start point in words
 // of its own) and why the back-trace took its cell.

@@ -161,6 +161,61 @@ constexpr StringResource STRINGS[] = {
     {IDS_PNG_FILTER, AFX_TEXT("StringTable", "PNG Images (*.png)|*.png|All Files (*)|*||")},
     {IDS_GIF_FILTER, AFX_TEXT("StringTable", "GIF Animations (*.gif)|*.gif|All Files (*)|*||")},
 
+    {IDS_EXERCISE_QUESTION_NEXT_WAVE,
+     AFX_TEXT("StringTable", "Отметьте клетки, до которых дойдёт волна %1, и нажмите «Проверить»")},
+    {IDS_EXERCISE_QUESTION_NUMBER,
+     AFX_TEXT("StringTable", "Какой номер волны у клетки %1, %2 в рамке?")},
+    {IDS_EXERCISE_QUESTION_TRACE,
+     AFX_TEXT("StringTable", "Щёлкните следующую клетку пути к конечной точке: шаг %1 из %2")},
+    {IDS_EXERCISE_QUESTION_LENGTH,
+     AFX_TEXT("StringTable",
+              "Сколько шагов в кратчайшем пути от начальной точки? Введите число или отметьте "
+              "«нет пути»")},
+    {IDS_EXERCISE_WAVE_RIGHT, AFX_TEXT("StringTable", "Верно: волна %1 отмечена вся")},
+    {IDS_EXERCISE_WAVE_WRONG,
+     AFX_TEXT("StringTable",
+              "Волна %1: верно %2, пропущено %3 (обведены), лишних %4 (зачёркнуты)")},
+    {IDS_EXERCISE_NUMBER_RIGHT, AFX_TEXT("StringTable", "Верно: волна %1")},
+    {IDS_EXERCISE_NUMBER_WRONG, AFX_TEXT("StringTable", "Неверно: у клетки волна %1")},
+    {IDS_EXERCISE_TRACE_WRONG_WAVE, AFX_TEXT("StringTable", "волна %1, нужна %2")},
+    {IDS_EXERCISE_TRACE_NOT_NEIGHBOUR, AFX_TEXT("StringTable", "не соседняя клетка")},
+    {IDS_EXERCISE_TRACE_CORNER_CLOSED, AFX_TEXT("StringTable", "угол закрыт")},
+    {IDS_EXERCISE_TRACE_WALL, AFX_TEXT("StringTable", "стена")},
+    {IDS_EXERCISE_TRACE_DONE,
+     AFX_TEXT("StringTable", "Верно: путь пройден до конечной точки, шагов %1")},
+    {IDS_EXERCISE_LENGTH_RIGHT, AFX_TEXT("StringTable", "Верно: шагов %1")},
+    {IDS_EXERCISE_LENGTH_RIGHT_NO_PATH, AFX_TEXT("StringTable", "Верно: пути нет")},
+    {IDS_EXERCISE_LENGTH_WRONG, AFX_TEXT("StringTable", "Неверно: шагов %1")},
+    {IDS_EXERCISE_LENGTH_WRONG_NO_PATH, AFX_TEXT("StringTable", "Неверно: пути нет")},
+    {IDS_EXERCISE_QUESTION_OF, AFX_TEXT("StringTable", "Вопрос %1 из %2")},
+    {IDS_EXERCISE_ATTEMPTS, AFX_TEXT("StringTable", "Ответов на вопрос: %1")},
+    {IDS_EXERCISE_SCORE, AFX_TEXT("StringTable", "Счёт: верно %1 из %2")},
+    {IDS_EXERCISE_SUMMARY_KIND, AFX_TEXT("StringTable", "%1: верно %2 из %3")},
+    {IDS_EXERCISE_MISS_DIAGONAL,
+     AFX_TEXT_N("StringTable", "диагональные соседи пропущены в %1 из %n ответов")},
+    {IDS_EXERCISE_MISS_BEHIND_CORNER,
+     AFX_TEXT_N("StringTable", "клетки за углом стены спутаны в %1 из %n ответов")},
+    {IDS_EXERCISE_MISS_LAST_WAVE,
+     AFX_TEXT_N("StringTable", "последняя волна пропущена в %1 из %n ответов")},
+    {IDS_EXERCISE_MISS_OFF_BY_ONE,
+     AFX_TEXT_N("StringTable", "номер на 1 больше или меньше в %1 из %n ответов")},
+    {IDS_EXERCISE_SUMMARY_TOTAL, AFX_TEXT("StringTable", "Упражнение пройдено: верно %1 из %2")},
+    {IDS_EXERCISE_NO_QUESTION,
+     AFX_TEXT("StringTable",
+              "На этой карте такого вопроса нет: волны не доходят ни до одной клетки")},
+    {IDS_EXERCISE_PANEL, AFX_TEXT("StringTable", "Упражнение")},
+    {IDS_EXERCISE_CHECK, AFX_TEXT("StringTable", "Проверить (Ctrl+Enter)")},
+    {IDS_EXERCISE_NEXT, AFX_TEXT("StringTable", "Дальше (Ctrl+Enter)")},
+    {IDS_EXERCISE_NO_PATH, AFX_TEXT("StringTable", "нет пути")},
+    {IDS_EXERCISE_ANSWER, AFX_TEXT("StringTable", "Ответ:")},
+    {IDS_EXERCISE_SAVE, AFX_TEXT("StringTable", "Сохранить результаты...")},
+    {IDS_EXERCISE_SAVE_TITLE, AFX_TEXT("StringTable", "Сохранить результаты упражнения")},
+    {IDS_JSON_FILTER, AFX_TEXT("StringTable", "Результаты JSON (*.json)|*.json|Все файлы (*)|*||")},
+    {IDS_EXERCISE_CLOSE, AFX_TEXT("StringTable", "Закончить")},
+    {IDS_EXERCISE_NOT_A_NUMBER, AFX_TEXT("StringTable", "Введите номер числом от 0 до %1")},
+    {IDS_EXERCISE_NO_KIND, AFX_TEXT("StringTable", "Отметьте хотя бы один вид вопросов.")},
+    {IDS_EXERCISE_SET_RULE, AFX_TEXT("StringTable", "Ходы: %1, как выбрано в «Путь › Ходы»")},
+
     {IDS_HELP_COMMANDS, AFX_TEXT("StringTable", "Commands")},
     {IDS_HELP_MAP_WINDOW_TITLE, AFX_TEXT("StringTable", "Карта и мышь")},
     {IDS_HELP_MAP_WINDOW,
@@ -229,6 +284,34 @@ constexpr StringResource STRINGS[] = {
               "«4, только стороны» — шаг только вверх, вниз, влево или вправо, как у Ли в 1961 "
               "году и в школьном учебнике. Две соседние клетки коридора получают разные номера, а "
               "путь обычно длиннее, чем с диагоналями.")},
+    {IDS_HELP_EXERCISES_TITLE, AFX_TEXT("StringTable", "Упражнения")},
+    {IDS_HELP_EXERCISES,
+     AFX_TEXT("StringTable",
+              "В упражнении волны считаете вы, а программа проверяет. «Путь › Упражнение» "
+              "задаёт вопросы о карте на экране или о наборе карт; справа открывается панель "
+              "упражнения с вопросом, числом ответов на него и счётом. Упражнение не меняет "
+              "карту: правка, «Открыть» или «Создать» его заканчивают. Волны идут по правилу "
+              "ходов, выбранному в «Путь › Ходы», как у алгоритма Ли.\n"
+              "Следующая волна: карта показывает волны до k. Щелчками или протягиванием мыши "
+              "отметьте клетки, до которых дойдёт волна k + 1, и нажмите «Проверить» (Ctrl+Enter). "
+              "Верные отметки остаются, пропущенные клетки обведены, лишние зачёркнуты, и видна "
+              "настоящая волна; «Дальше» делает её показанной и спрашивает о следующей, до волны, "
+              "которая дошла до начальной точки.\n"
+              "Номер клетки: клетка в рамке; введите номер её волны в поле «Ответ» и нажмите "
+              "«Проверить». Панель говорит, верно ли, и какой номер настоящий.\n"
+              "Обратный ход: от начальной точки щёлкайте следующую клетку пути. Верна любая "
+              "клетка на один разрешённый ход дальше, чей номер на 1 меньше (первая — длина пути "
+              "минус 1), так что годится любой из кратчайших путей. Неверный щелчок объяснён: "
+              "«волна 7, нужна 5», «не соседняя клетка», «угол закрыт»; попробуйте снова.\n"
+              "Сколько шагов: волн ещё нет; введите длину кратчайшего пути или отметьте «нет "
+              "пути», и волны покажут ответ.\n"
+              "Набор…: зерно, лабиринт или случайные стены, размеры, виды вопросов и их число. "
+              "Карты и клетки вопросов берутся из зерна, так что одно зерно даёт один и тот же "
+              "набор на любой машине: учитель раздаёт классу одно число. В конце панель подводит "
+              "итог по видам и называет, на что посмотреть ещё раз: диагональных соседей, клетки "
+              "за углом стены, последнюю волну, номер на 1 больше или меньше. «Сохранить "
+              "результаты…» записывает ответы, счёт и время в небольшой файл JSON для учителя; "
+              "его поля описаны в руководстве.")},
     {IDS_HELP_FAMILY_TITLE, AFX_TEXT("StringTable", "Алгоритмы семейства Ли")},
     {IDS_HELP_FAMILY,
      AFX_TEXT(

@@ -1,7 +1,8 @@
 // korvel-solve: reads map files, runs the search on each with no window and no pause, and
 // prints the result and the path, as two lines or as JSON, or what each of several algorithms'
-// runs cost. Optionally places the points first and writes the map after the run, its
-// picture, and the run as an animation or its frames.
+// runs cost. Optionally places the points first and writes the map before or after the run,
+// its pictures, the run as an animation or its frames, and a printable worksheet; or writes the
+// worksheets of a set instead.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -27,6 +28,7 @@
 #include "tools/solve_output_table.h"
 #include "tools/solve_outputs.h"
 #include "tools/solve_texts.h"
+#include "tools/solve_worksheet.h"
 #include "version.h"
 
 namespace {
@@ -87,9 +89,13 @@ void SolveComparison(RunRecorder& map, const SolveOptions& options) {
     }
 }
 
-// Reads (or with --new makes), solves and prints one map and writes what was asked; throws on
-// any failure.
+// Reads (or with --new makes), solves and prints one map and writes what was asked, or with
+// --count writes the set's worksheets; throws on any failure.
 void Solve(const std::string& file, const SolveOptions& options) {
+    if (options.count) {
+        StoreWorksheetSet(options, options.worksheetPath);
+        return;
+    }
     RunRecorder run;
     std::optional<std::uint32_t> seed;
     if (options.newKind.empty()) {
@@ -101,6 +107,10 @@ void Solve(const std::string& file, const SolveOptions& options) {
     run.m_moveRule = options.Moves();
     run.m_algorithm = options.RunAlgorithm();
     CheckPictureBudget(run, options);
+    // Refused before the run, so that no other output of a map the sheet refuses is written.
+    if (!options.worksheetPath.empty()) {
+        CheckWorksheetFits(run, file);
+    }
     if (!options.compare.empty() && options.DrawsView()) {
         SolveComparison(run, options);
         return;
@@ -212,9 +222,10 @@ int Main(int argc, char** argv) {
     }
     bool refused = false;
     bool misused = false;
-    // The map --new makes stands in for the files.
-    const std::vector<std::string> maps =
-        options.newKind.empty() ? options.maps : std::vector<std::string>{std::string()};
+    // The map --new makes, or the set --count makes, stands in for the files.
+    const std::vector<std::string> maps = options.newKind.empty() && !options.count
+                                              ? options.maps
+                                              : std::vector<std::string>{std::string()};
     for (const std::string& file : maps) {
         const int status = SolveReporting(file, options);
         refused |= status == EXIT_FILE;

@@ -14,12 +14,13 @@
 #include "tools/solve_compare.h"
 #include "tools/solve_output_table.h"
 #include "tools/solve_texts.h"
+#include "worksheet/sheet_fit.h"
 
 namespace {
 
-constexpr int DEFAULT_DELAY_MS = 33;   // as the window's default delay
-constexpr long MAX_DELAY_MS = 655350;  // a GIF frame shows for at most 65535 hundredths
-constexpr long MAX_NEW_PITCH = 256;    // the largest pitch a map file may have
+constexpr int DEFAULT_DELAY_MS = 33;  // as the window's default delay
+constexpr long MAX_NEW_PITCH = 256;   // the largest pitch a map file may have
+constexpr long MAX_SET_SHEETS = 99;   // a set's sheets are numbered with two digits
 
 // What getopt_long returns for options with no letter: a setting's row after the letters, an
 // output's row after the settings.
@@ -56,16 +57,18 @@ bool ParseCell(const char* option, const char* text, std::optional<POINT>& cell,
     return true;
 }
 
-bool ParseDelay(const char* text, std::optional<int>& delayMs, std::string& error) {
+// A time of a GIF's frame, for --delay and --hold.
+bool ParseMilliseconds(const char* option, const char* text, std::optional<int>& ms,
+                       std::string& error) {
     const char* rest = text;
     long value = 0;
-    if (*rest == '-' || !ParseNumber(rest, value) || *rest != '\0' || value > MAX_DELAY_MS) {
-        error = SolveText(
-            AFX_TEXT("KorvelSolve", "--delay takes milliseconds from 0 to 655350, not '%1'"),
-            {text});
+    if (*rest == '-' || !ParseNumber(rest, value) || *rest != '\0' || value > MAX_FRAME_MS) {
+        error =
+            SolveText(AFX_TEXT("KorvelSolve", "%1 takes milliseconds from 0 to 655350, not '%2'"),
+                      {option, text});
         return false;
     }
-    delayMs = int(value);
+    ms = int(value);
     return true;
 }
 
@@ -123,7 +126,7 @@ struct SolveSetting {
     const char* usage;
 };
 
-const std::array<SolveSetting, 17> SOLVE_SETTINGS{{
+const std::array<SolveSetting, 21> SOLVE_SETTINGS{{
     {"--start", "X,Y",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseCell("--start", value, options.start, error);
@@ -139,9 +142,17 @@ const std::array<SolveSetting, 17> SOLVE_SETTINGS{{
      AFX_TEXT("KorvelSolve", "print one JSON object a map instead of the two lines")},
     {"--delay", "MS",
      [](const char* value, SolveOptions& options, std::string& error) {
-         return ParseDelay(value, options.delayMs, error);
+         return ParseMilliseconds("--delay", value, options.delayMs, error);
      },
      AFX_TEXT("KorvelSolve", "show each frame of the GIF for MS milliseconds (default 33)")},
+    {"--hold", "MS",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         return ParseMilliseconds("--hold", value, options.holdMs, error);
+     },
+     AFX_TEXT("KorvelSolve", "show the GIF's last frame for MS milliseconds (default 2000)")},
+    {"--trace", nullptr,
+     [](const char*, SolveOptions& options, std::string&) { return options.trace = true; },
+     AFX_TEXT("KorvelSolve", "animate the trace back cell by cell after the waves")},
     {"--new", "maze|random",
      [](const char* value, SolveOptions& options, std::string& error) {
          if (std::strcmp(value, "maze") != 0 && std::strcmp(value, "random") != 0) {
@@ -162,7 +173,7 @@ const std::array<SolveSetting, 17> SOLVE_SETTINGS{{
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseBounded("--seed", value, 0, long(SEED_COUNT) - 1, options.seed, error);
      },
-     AFX_TEXT("KorvelSolve", "make the new map from seed N (default: a new one)")},
+     AFX_TEXT("KorvelSolve", "make the new map or the set from seed N (default: a new one)")},
     {"--density", "P",
      [](const char* value, SolveOptions& options, std::string& error) {
          return ParseBounded("--density", value, 0, MAX_WALL_DENSITY, options.density, error);
@@ -225,6 +236,14 @@ const std::array<SolveSetting, 17> SOLVE_SETTINGS{{
     {"--front", nullptr,
      [](const char*, SolveOptions& options, std::string&) { return options.view.front = true; },
      AFX_TEXT("KorvelSolve", "draw each wave's front and the arrows of the trace back")},
+    {"--unsolved", nullptr,
+     [](const char*, SolveOptions& options, std::string&) { return options.unsolved = true; },
+     AFX_TEXT("KorvelSolve", "make -o write the map before the run, without its waves")},
+    {"--count", "K",
+     [](const char* value, SolveOptions& options, std::string& error) {
+         return ParseBounded("--count", value, 1, MAX_SET_SHEETS, options.count, error);
+     },
+     AFX_TEXT("KorvelSolve", "write K worksheets of a set drawn from --seed, no map solved")},
 }};
 
 std::string NeedsAValue(const char* option) {
@@ -348,8 +367,47 @@ bool SetOption(int code, const char* value, SolveOptions& options, std::string& 
     return true;
 }
 
+// --count and what goes with it: the worksheets alone, of maps made as --new, --size and
+// --density say (or a set's own), from --seed.
+bool CheckWorksheetSet(const SolveOptions& options, std::string& error) {
+    if (options.worksheetPath.empty()) {
+        error = SolveText(AFX_TEXT("KorvelSolve", "--count needs --worksheet OUT.pdf"));
+        return false;
+    }
+    if (!options.seed) {
+        error =
+            SolveText(AFX_TEXT("KorvelSolve", "--count needs --seed N: the set is drawn from it"));
+        return false;
+    }
+    if (!options.maps.empty() || options.start || options.end || options.pitch || options.json) {
+        error = SolveText(AFX_TEXT("KorvelSolve",
+                                   "--count makes the set's maps and writes their worksheets only: "
+                                   "no map file, --start, --end, --pitch or --json goes with it"));
+        return false;
+    }
+    for (const SolveOutput& output : SolveOutputs()) {
+        if (output.path != &SolveOptions::worksheetPath && !(options.*output.path).empty()) {
+            error = SolveText(AFX_TEXT("KorvelSolve", "%1 takes one map only"), {output.option});
+            return false;
+        }
+    }
+    if (options.density && options.newKind != "random") {
+        error = SolveText(AFX_TEXT("KorvelSolve", "--density needs --new random"));
+        return false;
+    }
+    if (options.newSize && !PlaceOnSheet(options.newSize->cx, options.newSize->cy)) {
+        error =
+            "--size: " + SheetRefusal(options.newSize->cx, options.newSize->cy, SheetTranslation());
+        return false;
+    }
+    return true;
+}
+
 // --new and the options that go with it.
 bool CheckNewMap(const SolveOptions& options, std::string& error) {
+    if (options.count) {
+        return CheckWorksheetSet(options, error);
+    }
     if (options.newKind.empty()) {
         if (options.newSize || options.seed || options.density || options.pitch) {
             error = SolveText(
@@ -426,6 +484,17 @@ bool CheckOutputs(const SolveOptions& options, std::string& error) {
             {OptionsOf(timed)});
         return false;
     }
+    if (options.holdMs && !Asks(options, timed)) {
+        error = SolveText(
+            AFX_TEXT("KorvelSolve", "--hold needs %1: only the GIF's frames have a timing"),
+            {OptionsOf(timed)});
+        return false;
+    }
+    const auto animated = [](const SolveOutput& output) { return output.animates; };
+    if (options.trace && !Asks(options, animated)) {
+        error = SolveText(AFX_TEXT("KorvelSolve", "--trace needs %1"), {OptionsOf(animated)});
+        return false;
+    }
     const auto drawn = [](const SolveOutput& output) { return output.drawsView; };
     const MapView plain;
     if (!options.DrawsView() &&
@@ -465,6 +534,12 @@ bool CheckCompare(const SolveOptions& options, std::string& error) {
             {OptionsOf(undrawn)});
         return false;
     }
+    if (options.trace) {
+        error = SolveText(AFX_TEXT("KorvelSolve",
+                                   "--trace animates the trace back of one run: it does not go "
+                                   "with --compare"));
+        return false;
+    }
     const auto drawn = [](const SolveOutput& output) { return output.writeComparison != nullptr; };
     const bool drawing = Asks(options, drawn);
     if (drawing && options.compare.size() > 1) {
@@ -486,8 +561,21 @@ bool CheckCombination(const SolveOptions& options, std::string& error) {
     if (!CheckNewMap(options, error) || !CheckCompare(options, error)) {
         return false;
     }
-    if (options.maps.empty() && options.newKind.empty()) {
+    if (options.maps.empty() && options.newKind.empty() && !options.count) {
         error = SolveText(AFX_TEXT("KorvelSolve", "no map file given"));
+        return false;
+    }
+    // A worksheet asks for and answers with the wave numbers that only Lee's run writes.
+    if (!options.worksheetPath.empty() && options.RunAlgorithm() != Algorithm::Lee) {
+        error = SolveText(AFX_TEXT("KorvelSolve",
+                                   "--worksheet numbers the cells by Lee's waves: --algorithm %1 "
+                                   "does not go with it"),
+                          {std::string(AlgorithmName(options.RunAlgorithm()))});
+        return false;
+    }
+    if (options.unsolved && options.outPath.empty()) {
+        error = SolveText(
+            AFX_TEXT("KorvelSolve", "--unsolved needs -o: it writes the map before the run"));
         return false;
     }
     if (std::count(options.maps.begin(), options.maps.end(), STANDARD_STREAM) > 1) {
@@ -507,7 +595,13 @@ bool CheckCombination(const SolveOptions& options, std::string& error) {
 void PrintOption(std::FILE* out, const std::string& option, const char* argument,
                  const char* usage) {
     const std::string form = argument ? option + " " + argument : option;
-    std::fprintf(out, "  %-17s %s\n", form.c_str(), SolveText(usage).c_str());
+    // A form too long for its column has the usage on a line of its own, under the others'.
+    constexpr int COLUMN = 17;
+    if (int(form.size()) > COLUMN) {
+        std::fprintf(out, "  %s\n  %-*s %s\n", form.c_str(), COLUMN, "", SolveText(usage).c_str());
+    } else {
+        std::fprintf(out, "  %-*s %s\n", COLUMN, form.c_str(), SolveText(usage).c_str());
+    }
 }
 
 }  // namespace
@@ -523,6 +617,10 @@ bool SolveOptions::DrawsView() const {
 
 int SolveOptions::DelayMs() const {
     return delayMs.value_or(DEFAULT_DELAY_MS);
+}
+
+RunAnimation SolveOptions::Animation() const {
+    return RunAnimation{DelayMs(), trace, holdMs.value_or(LAST_FRAME_HOLD_MS)};
 }
 
 bool ParseOptions(int argc, char** argv, SolveOptions& options, std::string& error) {
@@ -560,6 +658,8 @@ void PrintUsage(std::FILE* out) {
                 "       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...\n"
                 "       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]\n"
                 "                    [--pitch P] [OPTION]...\n"
+                "       korvel-solve --worksheet OUT.pdf --seed N --count K [--new maze|random]\n"
+                "                    [--size COLSxROWS] [--density P] [--moves RULE]\n"
                 "Runs the wave search on the map and prints its result and path. A map named - is\n"
                 "read from standard input; an output named - goes to standard output, which then\n"
                 "carries no result.\n"))

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "map/map_view.h"
+#include "map/run_gif.h"
 #include "platform/core/types.h"
 #include "search/route_search.h"
 #include "wave/move_rule.h"
@@ -18,13 +19,19 @@ inline constexpr const char* STANDARD_STREAM = "-";
 
 struct SolveOptions {
     std::vector<std::string> maps;
-    std::string outPath;    // -o: the map after the run
-    std::string pngPath;    // --png: its picture
-    std::string gifPath;    // --gif: the run as an animation
-    std::string framesDir;  // --frames: the animation's frames as PNG files
+    std::string outPath;        // -o: the map after the run
+    std::string pngPath;        // --png: its picture
+    std::string gifPath;        // --gif: the run as an animation
+    std::string framesDir;      // --frames: the animation's frames as PNG files
+    std::string pngBeforePath;  // --png-before: the picture of the map before the run
+    std::string worksheetPath;  // --worksheet: a printable sheet, or with --count a set's
+    bool unsolved = false;      // --unsolved: -o writes the map before the run
+    std::optional<int> count;   // --count: the sheets of a set, made instead of a map solved
     std::optional<POINT> start;
     std::optional<POINT> end;
     std::optional<int> delayMs;  // --delay: how long each frame of the animation shows
+    std::optional<int> holdMs;   // --hold: how long its last frame shows
+    bool trace = false;          // --trace: the animation plays the back-trace cell by cell
     // --new: "maze" or "random", a map made instead of read, with --size, --seed, --density and
     // --pitch; empty when the maps are read from files.
     std::string newKind;
@@ -47,6 +54,8 @@ struct SolveOptions {
     // Whether an output drawn in the view (--scale, --readable, --numbers) is asked for.
     bool DrawsView() const;
     int DelayMs() const;
+    // How the GIF plays: --delay, --trace and --hold.
+    RunAnimation Animation() const;
     MoveRule Moves() const { return moves.value_or(MoveRule::Eight); }
     Algorithm RunAlgorithm() const { return algorithm.value_or(Algorithm::Lee); }
 };

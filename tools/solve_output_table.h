@@ -22,7 +22,8 @@ struct SolveOutput {
                             const std::string& path);
     bool oneMapOnly;       // a usage error with several maps
     bool drawsView;        // drawn in the view that --scale, --readable and --numbers set
-    bool timed;            // its frames show for the time --delay gives
+    bool timed;            // its frames show for the time --delay gives, the last for --hold
+    bool animates;         // plays the run's frames, which --trace takes on through the back-trace
     bool standardOutput;   // "-" writes it to standard output, which no other output may take
     const char* argument;  // the value's name in the usage: "OUT.png"
     const char* usage;     // what the usage says it writes

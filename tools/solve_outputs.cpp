@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "map/map.h"
+#include "map/map_drawing.h"
+#include "map/map_picture.h"
 #include "map/run_comparison.h"
 #include "map/run_frames.h"
 #include "map/run_gif.h"
@@ -25,6 +27,7 @@
 #include "tools/frames_folder.h"
 #include "tools/solve_options.h"
 #include "tools/solve_texts.h"
+#include "tools/solve_worksheet.h"
 
 namespace {
 
@@ -142,6 +145,13 @@ void Write(const std::string& path, const std::vector<BYTE>& data) {
     }
 }
 
+// The map before its run: the map after it with the waves taken back to free cells and no path.
+std::unique_ptr<CGridMap> MapBefore(const CGridMap& map) {
+    auto before = std::make_unique<CGridMap>();
+    before->PutDrawing(TakeDrawing(map));
+    return before;
+}
+
 void StorePng(const RgbImage& picture, const std::string& path) {
     std::vector<BYTE> png;
     // The encoders fail only when their memory runs out.
@@ -184,9 +194,29 @@ void StorePicture(const RunRecorder& run, const MapView& view, const std::string
     StorePng(ComposeRunEnd(run, run.Study(), view), path);
 }
 
-void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const std::string& path) {
+void StoreMapBefore(const CGridMap& map, const std::string& path) {
+    StoreMap(*MapBefore(map), path);
+}
+
+void StorePictureBefore(const CGridMap& map, const MapView& view, const std::string& path) {
+    StorePng(ComposePicture(*MapBefore(map), view), path);
+}
+
+void StoreWorksheet(const CGridMap& map, std::uint32_t seed, const std::string& path) {
+    Write(path, EncodeWorksheet(map, seed, path));
+}
+
+void StoreWorksheetSet(const SolveOptions& options, const std::string& path) {
+    const std::vector<std::vector<BYTE>> sheets = EncodeWorksheetSet(options, path);
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        Write(SetSheetPath(path, int(i) + 1), sheets[i]);
+    }
+}
+
+void StoreGif(const RunRecorder& run, const RunAnimation& animation, const MapView& view,
+              const std::string& path) {
     std::vector<BYTE> gif;
-    if (!EncodeRunGif(run, delayMs, view, gif)) {
+    if (!EncodeRunGif(run, animation, view, gif)) {
         throw std::bad_alloc();
     }
     Write(path, gif);
@@ -212,8 +242,9 @@ void StoreViewFrames(const std::function<void(const std::function<void(const Vie
 
 }  // namespace
 
-void StoreFrames(const RunRecorder& run, const MapView& view, const std::string& directory) {
-    StoreViewFrames([&](const auto& show) { PlayRunView(run, view, show); }, directory);
+void StoreFrames(const RunRecorder& run, const MapView& view, bool trace,
+                 const std::string& directory) {
+    StoreViewFrames([&](const auto& show) { PlayRunView(run, view, show, trace); }, directory);
 }
 
 void StoreComparisonPicture(const RunComparison& comparison, const MapView& view,
@@ -221,10 +252,10 @@ void StoreComparisonPicture(const RunComparison& comparison, const MapView& view
     StorePng(ComposeComparisonEnd(comparison, view, PairLayout::sideBySide), path);
 }
 
-void StoreComparisonGif(const RunComparison& comparison, int delayMs, const MapView& view,
-                        const std::string& path) {
+void StoreComparisonGif(const RunComparison& comparison, const RunAnimation& animation,
+                        const MapView& view, const std::string& path) {
     std::vector<BYTE> gif;
-    if (!EncodeComparisonGif(comparison, delayMs, view, PairLayout::sideBySide, gif)) {
+    if (!EncodeComparisonGif(comparison, animation, view, PairLayout::sideBySide, gif)) {
         throw std::bad_alloc();
     }
     Write(path, gif);

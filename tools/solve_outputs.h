@@ -3,14 +3,17 @@
 #pragma once
 
 #include "map/map_view.h"
+#include "map/run_gif.h"
 #include "platform/core/file.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
 class CGridMap;
 class RunComparison;
 class RunRecorder;
+struct SolveOptions;
 
 // A file that could not be read or written, with the reason as the user reads it.
 class FileFailure : public std::runtime_error {
@@ -44,22 +47,37 @@ void LoadMap(CGridMap& map, const std::string& path);
 
 // The map after the run, as Save writes it.
 void StoreMap(CGridMap& map, const std::string& path);
+// The map before the run, as Save writes it: the map after it with the waves taken back to free
+// cells, which is the map as read with the points placed and any waves it held erased, as the
+// run erases them first.
+void StoreMapBefore(const CGridMap& map, const std::string& path);
 // The picture the map window shows at scroll (0, 0) in the view after the recorded run
 // (ComposeRunEnd, map/study_view.h): the run's last step, with the labels of another algorithm
 // than Lee's, which the cells do not hold.
 void StorePicture(const RunRecorder& run, const MapView& view, const std::string& path);
-// The recorded run as an animated GIF in the view, each frame but the last shown for delayMs.
-void StoreGif(const RunRecorder& run, int delayMs, const MapView& view, const std::string& path);
-// The recorded run's frames in the view as directory/0000.png, 0001.png, ..., in place of the
+// The picture of the map before the run in the view: no waves, no path.
+void StorePictureBefore(const CGridMap& map, const MapView& view, const std::string& path);
+// The worksheet of the map after its run (tools/solve_worksheet.h), its lettered cells drawn
+// from the seed; the map fits one.
+void StoreWorksheet(const CGridMap& map, std::uint32_t seed, const std::string& path);
+// The sheets of the set the options give (--count of them) as path's OUT-01.pdf, OUT-02.pdf
+// ...; all are made before the first is written.
+void StoreWorksheetSet(const SolveOptions& options, const std::string& path);
+// The recorded run as an animated GIF in the view, played as the animation says.
+void StoreGif(const RunRecorder& run, const RunAnimation& animation, const MapView& view,
+              const std::string& path);
+// The recorded run's frames in the view (with trace, those of the back-trace too) as
+// directory/0000.png, 0001.png, ..., in place of the
 // frames it held; the directory is made when it does not exist, and refused when it holds
 // anything else. A failure leaves the directory as it was.
-void StoreFrames(const RunRecorder& run, const MapView& view, const std::string& directory);
+void StoreFrames(const RunRecorder& run, const MapView& view, bool trace,
+                 const std::string& directory);
 
 // The same three of a comparison (map/run_comparison.h): its two runs side by side, the map's
 // own algorithm on the left.
 void StoreComparisonPicture(const RunComparison& comparison, const MapView& view,
                             const std::string& path);
-void StoreComparisonGif(const RunComparison& comparison, int delayMs, const MapView& view,
-                        const std::string& path);
+void StoreComparisonGif(const RunComparison& comparison, const RunAnimation& animation,
+                        const MapView& view, const std::string& path);
 void StoreComparisonFrames(const RunComparison& comparison, const MapView& view,
                            const std::string& directory);

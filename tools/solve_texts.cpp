@@ -3,7 +3,8 @@
 #include "platform/core/language.h"
 #include "platform/core/text_table.h"
 
-// Made at build time (res/make_text_table.cpp) from the context KorvelSolve of the .ts files.
+// Made at build time (res/make_text_table.cpp) from the contexts KorvelSolve and Worksheet of the
+// .ts files.
 extern const std::span<const TableText> g_solveTexts;
 
 namespace {
@@ -29,4 +30,8 @@ std::string SolveLanguages() {
 
 std::string SolveText(const char* text, std::initializer_list<std::string> args) {
     return FormatText(Table().Translate(SOLVE_CONTEXT, text), args);
+}
+
+SheetTranslate SheetTranslation() {
+    return [](const char* source) { return Table().Translate(SHEET_CONTEXT, source); };
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/text.h"
+#include "worksheet/sheet_texts.h"
 
 inline constexpr char SOLVE_CONTEXT[] = "KorvelSolve";
 
@@ -19,3 +20,6 @@ std::string SolveLanguages();
 
 // The text translated, "%1" ... replaced by the arguments.
 std::string SolveText(const char* text, std::initializer_list<std::string> args = {});
+
+// The worksheets' texts (the context Worksheet, worksheet/sheet_texts.h) in the same language.
+SheetTranslate SheetTranslation();

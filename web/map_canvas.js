@@ -15,15 +15,19 @@ export class MapCanvas {
     this.view = {scale: 1, readable: false, numbers: false, front: false};
     this.area = {left: 0, top: 0, right: 0, bottom: 0};
     this.source = (left, top, right, bottom) => map.picture(left, top, right, bottom);
+    this.mapSize = () => [map.viewWidth(), map.viewHeight()];
+    this.size = this.mapSize;
     this.frameRequested = false;
     stage.addEventListener('scroll', () => this.paintSoon(), {passive: true});
     new ResizeObserver(() => this.paintSoon()).observe(stage);
   }
 
   // Shows what the source composes from now on: source(left, top, right, bottom) gives the RGBA
-  // pixels of that area of the view's picture.
-  show(source) {
+  // pixels of that area of the view's picture, size() its [width, height] (the map's unless
+  // given: an exercise's question has a map of its own).
+  show(source, size = this.mapSize) {
     this.source = source;
+    this.size = size;
     this.paint();
   }
 
@@ -44,8 +48,9 @@ export class MapCanvas {
   }
 
   fitSheet() {
-    this.sheet.style.width = this.map.viewWidth() + 'px';
-    this.sheet.style.height = this.map.viewHeight() + 'px';
+    const [width, height] = this.size();
+    this.sheet.style.width = width + 'px';
+    this.sheet.style.height = height + 'px';
   }
 
   paintSoon() {
@@ -57,8 +62,7 @@ export class MapCanvas {
 
   // The part of the sheet in sight, in the view's pixels, where the canvas is to be held.
   sight() {
-    const width = this.map.viewWidth();
-    const height = this.map.viewHeight();
+    const [width, height] = this.size();
     const w = Math.min(width, this.stage.clientWidth);
     const h = Math.min(height, this.stage.clientHeight);
     const sheetBox = this.sheet.getBoundingClientRect();

@@ -1,6 +1,7 @@
 // The browser page: a face over the map core (korvel.wasm). It turns clicks, drags, keys, files
 // and links into WebMap calls (web/web_map.h); the canvas (map_canvas.js) shows what the core
 // composes, the run player (run_player.js) the steps of a run.
+import {bindExercises} from './exercise_panel.js';
 import {LANGUAGE, LANGUAGES, message, prompt, text, useLanguage} from './language.js';
 import {MapCanvas} from './map_canvas.js';
 import {PseudoCodePanel} from './pseudo_code_panel.js';
@@ -16,6 +17,7 @@ let mapCanvas = null;
 let secondCanvas = null;  // a comparison's second map, right of the first or below it
 let player = null;
 let pseudoCode = null;
+let exercises = null;  // the exercises' panel (exercise_panel.js)
 let fileName = 'map.map';
 
 function say(words) {
@@ -48,6 +50,7 @@ function updateControls() {
 
 // What the page shows of the step changed: the controls and the pseudo-code's line follow it.
 function stepChanged() {
+  exercises.mapShown();
   updateControls();
   pseudoCode.show(map.pseudoCodeText(), player.shown >= 0 ? map.pseudoCodeLine(player.shown) : -1);
 }
@@ -142,6 +145,7 @@ function linkFields() {
       fields.delay = delay();
     }
   }
+  exercises.addLinkFields(fields);
   return fields;
 }
 
@@ -192,6 +196,7 @@ function showLinkedMap(fields) {
     player.showMap();
     say('');
   }
+  exercises.startLinked(fields, map.moves());
 }
 
 // Opens the map the link's fragment holds (share_link.js): on opening the page, and when the
@@ -399,6 +404,7 @@ function showLanguage(language) {
   $('language').value = language;
   nameControls();
   player.retell();
+  exercises.retell();
   say('');
 }
 
@@ -545,6 +551,8 @@ KorvelModule().then(async (module) => {
   pseudoCode = new PseudoCodePanel($('pseudo-code'), $('pseudo-code-lines'));
   player = new RunPlayer(map, mapCanvas, $('caption'), $('step'), say, stepChanged,
                          {mapCanvas: secondCanvas, caption: $('caption-second')});
+  exercises = bindExercises(core, map, mapCanvas, {say, download, showMap: () => player.showMap(),
+                                                   now: () => Math.floor(Date.now() / 1000)});
   bind();
   player.showMap();
   await openLink();

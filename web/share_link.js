@@ -20,6 +20,15 @@
 //   run=1        the link was made after a run, whose waves MAP holds: the page runs the map
 //                again on opening and shows the run's end, ready to be stepped through
 //   delay=N      the delay of that run's steps, in milliseconds
+//   set=SEED     the link holds a set of exercises drawn from the seed, under the link's moves:
+//                the page starts it on opening, so that each who opens the link works the
+//                same set; the fields below tell the set where it is not the default one
+//                (each bound as the window's Набор упражнений bounds it)
+//   set-size=COLSxROWS  the sides of its maps, ring included (15x11 without it)
+//   set-walls=N         random walls on N percent instead of mazes
+//   set-kinds=KIND,...  its kinds of question, in turn: next-wave, number, trace, length (all
+//                       four without it)
+//   set-count=N         how many questions (8 without it)
 const LINK_KEY = 'map=';
 export const MAX_LINK_BYTES = 64 * 1024;
 
@@ -146,4 +155,57 @@ export async function readLink(fragment, bound) {
 // that this page does not know).
 export function linkChoice(fields, name, choices) {
   return choices.includes(fields[name]) ? fields[name] : choices[0];
+}
+
+// The set of exercises the link's fields hold ({seed, maze, density, cols, rows, kinds, count},
+// as defaults has them where the link names none), null for a link with no set, {bad: true}
+// for one whose fields are no set the page offers: a number out of the bounds (the core's
+// {minSide, maxSide, maxCount, maxDensity, maxSeed}) or a kind not among kinds.
+export function linkSet(fields, defaults, bounds, kinds) {
+  if (fields.set === undefined) {
+    return null;
+  }
+  const whole = (value, low, high) =>
+    (/^\d+$/.test(value) && Number(value) >= low && Number(value) <= high ? Number(value) : NaN);
+  const set = {...defaults, kinds: [...defaults.kinds]};
+  set.seed = whole(fields.set, 0, bounds.maxSeed);
+  if (fields['set-size'] !== undefined) {
+    const [cols, rows, ...more] = fields['set-size'].split('x');
+    set.cols = more.length === 0 ? whole(cols, bounds.minSide, bounds.maxSide) : NaN;
+    set.rows = whole(rows ?? '', bounds.minSide, bounds.maxSide);
+  }
+  if (fields['set-walls'] !== undefined) {
+    set.maze = false;
+    set.density = whole(fields['set-walls'], 0, bounds.maxDensity);
+  }
+  if (fields['set-kinds'] !== undefined) {
+    set.kinds = fields['set-kinds'].split(',');
+  }
+  if (fields['set-count'] !== undefined) {
+    set.count = whole(fields['set-count'], 1, bounds.maxCount);
+  }
+  const numbers = [set.seed, set.cols, set.rows, set.density, set.count];
+  if (numbers.some(Number.isNaN) || set.kinds.some((kind) => !kinds.includes(kind))) {
+    return {bad: true};
+  }
+  return set;
+}
+
+// The fields of a link that hold the set: its seed, and each of the others where it is not the
+// default's.
+export function setFields(set, defaults) {
+  const fields = {set: set.seed};
+  if (set.cols !== defaults.cols || set.rows !== defaults.rows) {
+    fields['set-size'] = `${set.cols}x${set.rows}`;
+  }
+  if (!set.maze) {
+    fields['set-walls'] = set.density;
+  }
+  if (set.kinds.join(',') !== defaults.kinds.join(',')) {
+    fields['set-kinds'] = set.kinds.join(',');
+  }
+  if (set.count !== defaults.count) {
+    fields['set-count'] = set.count;
+  }
+  return fields;
 }

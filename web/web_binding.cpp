@@ -10,20 +10,12 @@
 #include "platform/core/plural_forms.h"
 #include "search/route_search.h"
 #include "wave/move_rule.h"
+#include "web/binding_arrays.h"
 #include "web/web_map.h"
 
 namespace {
 
 using emscripten::val;
-
-template <typename T>
-val CopyOut(const std::vector<T>& data) {
-    return val(emscripten::typed_memory_view(data.size(), data.data())).call<val>("slice");
-}
-
-std::vector<BYTE> CopyIn(const val& array) {
-    return emscripten::convertJSArrayToNumberVector<BYTE>(array);
-}
 
 std::string Open(WebMap& map, const val& bytes) {
     return map.Open(CopyIn(bytes));

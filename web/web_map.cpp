@@ -22,22 +22,12 @@
 #include "platform/core/memory_exception.h"
 #include "search/route_search.h"
 #include "wave/move_rule.h"
+#include "web/rgba_pixels.h"
 
 namespace {
 
 constexpr char MESSAGE_FORMAT[] = "AFX_IDP_FAILED_INVALID_FORMAT";
 constexpr char MESSAGE_MEMORY[] = "AFX_IDP_FAILED_MEMORY_ALLOC";
-
-std::vector<BYTE> ToRgba(const RgbImage& image) {
-    std::vector<BYTE> rgba(size_t(image.width) * image.height * 4);
-    for (size_t i = 0, j = 0; i < image.rgb.size(); i += 3, j += 4) {
-        rgba[j] = image.rgb[i];
-        rgba[j + 1] = image.rgb[i + 1];
-        rgba[j + 2] = image.rgb[i + 2];
-        rgba[j + 3] = 255;
-    }
-    return rgba;
-}
 
 int ToRgbNumber(COLORREF color) {
     return (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
@@ -353,10 +343,10 @@ std::vector<BYTE> EncodedOrEmpty(Encode encode) {
 std::vector<BYTE> WebMap::Gif(int delayMs) const {
     return EncodedOrEmpty([&](std::vector<BYTE>& gif) {
         if (Compared()) {
-            return EncodeComparisonGif(m_comparison, delayMs, m_view, PairLayout::sideBySide,
-                                       gif) != FALSE;
+            return EncodeComparisonGif(m_comparison, RunAnimation{delayMs}, m_view,
+                                       PairLayout::sideBySide, gif) != FALSE;
         }
-        return m_bRan && EncodeRunGif(m_map, delayMs, m_view, gif);
+        return m_bRan && EncodeRunGif(m_map, RunAnimation{delayMs}, m_view, gif);
     });
 }
 

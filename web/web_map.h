@@ -149,6 +149,10 @@ public:
     // "Очистить все": an undoable edit; FALSE when nothing changed.
     bool ClearAll();
 
+    // The map and the view, for the exercises on the map shown (web_exercise.h).
+    const CGridMap& Grid() const { return m_map; }
+    const MapView& View() const { return m_view; }
+
 private:
     // The map, whose history follows each change of its drawing.
     class FollowedMap : public RunRecorder {

@@ -34,6 +34,8 @@ constexpr BYTE GetGValue(COLORREF c) {
 constexpr BYTE GetBValue(COLORREF c) {
     return BYTE((c >> 16) & 0xFF);
 }
+// No colour: what a colour is given as when there is none to give.
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
 struct POINT {
     LONG x;

@@ -1,6 +1,11 @@
 #include "platform/ui/dc.h"
 
+#include <algorithm>
 #include <climits>
+
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 
 #include <QImage>
 #include <QString>
@@ -59,8 +64,64 @@ CSize CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const {
     if (m_hDC == nullptr || nCount <= 0 || lpszString == nullptr) {
         return CSize();
     }
-    const QSize size = HDC__::textExtent(QString::fromUtf8(lpszString, nCount));
+    const QSize size = m_hDC->textExtent(QString::fromUtf8(lpszString, nCount));
     return CSize(size.width(), size.height());
+}
+
+CFont* CDC::SelectObject(CFont* pFont) {
+    // The font a fresh context has, which selected again brings the default font back.
+    static CFont defaultFont;
+    if (m_hDC == nullptr || pFont == nullptr) {
+        return nullptr;
+    }
+    CFont* previous = m_hDC->font != nullptr ? m_hDC->font : &defaultFont;
+    m_hDC->font = pFont->m_hObject != nullptr ? pFont : nullptr;
+    return previous;
+}
+
+COLORREF CDC::SetTextColor(COLORREF color) {
+    if (m_hDC == nullptr) {
+        return CLR_INVALID;
+    }
+    const QRgb previous = m_hDC->textColor;
+    m_hDC->textColor = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+    return RGB(qRed(previous), qGreen(previous), qBlue(previous));
+}
+
+int CDC::SetBkMode(int nBkMode) {
+    if (m_hDC == nullptr || (nBkMode != TRANSPARENT && nBkMode != OPAQUE)) {
+        return 0;
+    }
+    const int previous = m_hDC->transparent ? TRANSPARENT : OPAQUE;
+    m_hDC->transparent = nBkMode == TRANSPARENT;
+    return previous;
+}
+
+UINT CDC::SetTextAlign(UINT nFlags) {
+    if (m_hDC == nullptr) {
+        return GDI_ERROR;
+    }
+    const UINT previous = (m_hDC->across == TextAcross::Centre ? TA_CENTER : TA_LEFT) |
+                          (m_hDC->down == TextDown::Baseline ? TA_BASELINE : TA_TOP);
+    m_hDC->across = (nFlags & TA_CENTER) == TA_CENTER ? TextAcross::Centre : TextAcross::Left;
+    m_hDC->down = (nFlags & TA_BASELINE) == TA_BASELINE ? TextDown::Baseline : TextDown::Top;
+    return previous;
+}
+
+BOOL CDC::GetTextMetrics(LPTEXTMETRIC lpMetrics) const {
+    if (m_hDC == nullptr || lpMetrics == nullptr) {
+        return FALSE;
+    }
+    const QFontMetrics metrics = m_hDC->metrics();
+    const QFont font = m_hDC->selectedFont();
+    // The characters' height, the em, in the device's pixels: a made font's own, the default
+    // font's as the screen resolves it.
+    const int em = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    lpMetrics->tmAscent = metrics.ascent();
+    lpMetrics->tmDescent = metrics.descent();
+    lpMetrics->tmHeight = metrics.height();
+    lpMetrics->tmInternalLeading = std::max(metrics.height() - em, 0);
+    return TRUE;
 }
 
 CPoint CDC::SetWindowOrg(int x, int y) {
@@ -79,7 +140,7 @@ CPoint CDC::GetWindowOrg() const {
 }
 
 BOOL CDC::IsPrinting() const {
-    return m_hDC != nullptr && m_hDC->printer != nullptr ? TRUE : FALSE;
+    return m_hDC != nullptr && m_hDC->printDevice != nullptr ? TRUE : FALSE;
 }
 
 int CDC::GetDeviceCaps(int nIndex) const {

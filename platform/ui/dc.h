@@ -17,6 +17,30 @@ constexpr int VERTRES = 10;
 constexpr int LOGPIXELSX = 88;
 constexpr int LOGPIXELSY = 90;
 
+// What SetTextAlign returns without a context (SetTextColor returns CLR_INVALID).
+constexpr UINT GDI_ERROR = 0xFFFFFFFF;
+
+// SetBkMode: the text's box left as it is, or filled white.
+constexpr int TRANSPARENT = 1;
+constexpr int OPAQUE = 2;
+
+// SetTextAlign: the reference point of TextOut, across (the text's left or its middle) and down
+// (the top of its box or its baseline).
+constexpr UINT TA_LEFT = 0;
+constexpr UINT TA_CENTER = 6;
+constexpr UINT TA_TOP = 0;
+constexpr UINT TA_BASELINE = 24;
+
+// The measures of the font selected, in device pixels: the height of its box, the part above
+// the baseline, the part below it, and the part of the ascent above the characters' height.
+struct TEXTMETRIC {
+    LONG tmHeight;
+    LONG tmAscent;
+    LONG tmDescent;
+    LONG tmInternalLeading;
+};
+using LPTEXTMETRIC = TEXTMETRIC*;
+
 class CDC {
 public:
     CDC() = default;
@@ -32,12 +56,24 @@ public:
     // Fills the rectangle (right and bottom exclusive) with the brush's colour. Nothing is
     // drawn for an empty rectangle or a brush that does not exist.
     void FillRect(LPCRECT lpRect, CBrush* pBrush);
-    // Draws nCount bytes of UTF-8 text with its top-left corner at (x, y) the way a fresh
-    // context does: the default font, black, on an opaque white box as large as the text.
+    // Draws nCount bytes of UTF-8 text at (x, y), placed as the text alignment says, in the
+    // font selected and the text colour, on a white box as large as the text unless the
+    // background mode is TRANSPARENT. A fresh context draws the default font, black, on the
+    // opaque white box, with its top-left corner at (x, y).
     BOOL TextOut(int x, int y, LPCTSTR lpszString, int nCount);
     // The width and height that TextOut gives the nCount bytes of UTF-8 text; (0, 0) without a
     // context.
     CSize GetTextExtent(LPCTSTR lpszString, int nCount) const;
+    // Selects the font for the text that follows (a font not made is the default font); returns
+    // the font selected before, which selected again brings that one back. Null without a
+    // context or a font.
+    CFont* SelectObject(CFont* pFont);
+    // Each sets one state of the text that follows and returns the one before.
+    COLORREF SetTextColor(COLORREF color);
+    int SetBkMode(int nBkMode);
+    UINT SetTextAlign(UINT nFlags);
+    // The measures of the font selected; FALSE without a context.
+    BOOL GetTextMetrics(LPTEXTMETRIC lpMetrics) const;
     // Sets the logical point that lands on client point (0, 0); returns the previous one.
     CPoint SetWindowOrg(int x, int y);
     CPoint SetWindowOrg(POINT point) { return SetWindowOrg(point.x, point.y); }

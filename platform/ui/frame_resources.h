@@ -32,6 +32,7 @@ constexpr BYTE FALT = 0x10;
 // Virtual-key codes; letters and digits are their upper-case characters.
 constexpr WORD VK_BACK = 0x08;
 constexpr WORD VK_CAPITAL = 0x14;
+constexpr WORD VK_RETURN = 0x0D;
 constexpr WORD VK_ESCAPE = 0x1B;
 constexpr WORD VK_SPACE = 0x20;
 constexpr WORD VK_PRIOR = 0x21;  // Page Up

@@ -67,17 +67,19 @@ void CView::OnFilePrint() {
     if (!OnPreparePrinting(&printInfo)) {
         return;
     }
+    // The printer's context tells its measures from here on; the document starts with its first
+    // page, so that a job that prints no page prints nothing.
     PrintJob& job = *printInfo.m_pJob;
-    if (!job.begin()) {
-        AfxMessageBox(AfxLoadString(AFX_IDP_FAILED_TO_START_PRINT).c_str());
-        return;
-    }
     CDC dc;
     dc.Attach(job.dc());
     OnBeginPrinting(&dc, &printInfo);
     for (printInfo.m_nCurPage = 1;; ++printInfo.m_nCurPage) {
         OnPrepareDC(&dc, &printInfo);
         if (!printInfo.m_bContinuePrinting) {
+            break;
+        }
+        if (printInfo.m_nCurPage == 1 && !job.begin()) {
+            AfxMessageBox(AfxLoadString(AFX_IDP_FAILED_TO_START_PRINT).c_str());
             break;
         }
         if (printInfo.m_nCurPage > 1) {

@@ -33,10 +33,12 @@ public:
     // The standard preparation: the print dialog, or the default printer without it for
     // ID_FILE_PRINT_DIRECT; FALSE when the dialog was cancelled.
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // Before the first page, with the printer's context, which tells the printer's measures
+    // (GetDeviceCaps) but draws nothing yet.
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
     // Before each page (pInfo set) or paint: the base stops printing after the first page
-    // when no page count was set.
+    // when no page count was set. An override that stops before the first page prints nothing.
     virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     // ID_FILE_PRINT and ID_FILE_PRINT_DIRECT: prints the view's pages. A printer that cannot

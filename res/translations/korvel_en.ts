@@ -130,6 +130,50 @@
         <source>Сравнить</source>
         <translation>Compare</translation>
     </message>
+    <message>
+        <source>&amp;Случайные стены вместо лабиринта</source>
+        <translation>&amp;Random walls instead of a maze</translation>
+    </message>
+    <message>
+        <source>Вопросы</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Следующая вол&amp;на</source>
+        <translation>&amp;Next wave</translation>
+    </message>
+    <message>
+        <source>Номер &amp;клетки</source>
+        <translation>Number the &amp;cell</translation>
+    </message>
+    <message>
+        <source>&amp;Обратный ход</source>
+        <translation>&amp;Trace back</translation>
+    </message>
+    <message>
+        <source>Сколько ша&amp;гов</source>
+        <translation>How many ste&amp;ps</translation>
+    </message>
+    <message>
+        <source>&amp;Число вопросов:</source>
+        <translation>Number of &amp;questions:</translation>
+    </message>
+    <message>
+        <source>Набор упражнений</source>
+        <translation>Set of Exercises</translation>
+    </message>
+    <message>
+        <source>&amp;Обратный ход по клеткам</source>
+        <translation>&amp;Trace back cell by cell</translation>
+    </message>
+    <message>
+        <source>&amp;Последний кадр (ms):</source>
+        <translation>&amp;Hold the last frame (ms):</translation>
+    </message>
+    <message>
+        <source>Анимация</source>
+        <translation>Animation</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -526,6 +570,92 @@ right of the map&apos;s own (--algorithm, default lee), the two stepping togethe
 right of the map&apos;s own (--algorithm, default lee), the two stepping together.
 </translation>
     </message>
+    <message>
+        <source>make the new map or the set from seed N (default: a new one)</source>
+        <translation>make the new map or the set from seed N (default: a new one)</translation>
+    </message>
+    <message>
+        <source>make -o write the map before the run, without its waves</source>
+        <translation>make -o write the map before the run, without its waves</translation>
+    </message>
+    <message>
+        <source>write K worksheets of a set drawn from --seed, no map solved</source>
+        <translation>write K worksheets of a set drawn from --seed, no map solved</translation>
+    </message>
+    <message>
+        <source>--count needs --worksheet OUT.pdf</source>
+        <translation>--count needs --worksheet OUT.pdf</translation>
+    </message>
+    <message>
+        <source>--count needs --seed N: the set is drawn from it</source>
+        <translation>--count needs --seed N: the set is drawn from it</translation>
+    </message>
+    <message>
+        <source>--count makes the set&apos;s maps and writes their worksheets only: no map file, --start, --end, --pitch or --json goes with it</source>
+        <translation>--count makes the set&apos;s maps and writes their worksheets only: no map file, --start, --end, --pitch or --json goes with it</translation>
+    </message>
+    <message>
+        <source>--worksheet numbers the cells by Lee&apos;s waves: --algorithm %1 does not go with it</source>
+        <translation>--worksheet numbers the cells by Lee&apos;s waves: --algorithm %1 does not go with it</translation>
+    </message>
+    <message>
+        <source>--unsolved needs -o: it writes the map before the run</source>
+        <translation>--unsolved needs -o: it writes the map before the run</translation>
+    </message>
+    <message>
+        <source>usage: korvel-solve [OPTION]... MAP.map
+       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...
+       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]
+                    [--pitch P] [OPTION]...
+       korvel-solve --worksheet OUT.pdf --seed N --count K [--new maze|random]
+                    [--size COLSxROWS] [--density P] [--moves RULE]
+Runs the wave search on the map and prints its result and path. A map named - is
+read from standard input; an output named - goes to standard output, which then
+carries no result.
+</source>
+        <translation>usage: korvel-solve [OPTION]... MAP.map
+       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...
+       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]
+                    [--pitch P] [OPTION]...
+       korvel-solve --worksheet OUT.pdf --seed N --count K [--new maze|random]
+                    [--size COLSxROWS] [--density P] [--moves RULE]
+Runs the wave search on the map and prints its result and path. A map named - is
+read from standard input; an output named - goes to standard output, which then
+carries no result.
+</translation>
+    </message>
+    <message>
+        <source>write the picture of the map before the run</source>
+        <translation>write the picture of the map before the run</translation>
+    </message>
+    <message>
+        <source>write a printable worksheet of the map, with its answers</source>
+        <translation>write a printable worksheet of the map, with its answers</translation>
+    </message>
+    <message>
+        <source>%1 takes milliseconds from 0 to 655350, not &apos;%2&apos;</source>
+        <translation>%1 takes milliseconds from 0 to 655350, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>show the GIF&apos;s last frame for MS milliseconds (default 2000)</source>
+        <translation>show the GIF&apos;s last frame for MS milliseconds (default 2000)</translation>
+    </message>
+    <message>
+        <source>animate the trace back cell by cell after the waves</source>
+        <translation>animate the trace back cell by cell after the waves</translation>
+    </message>
+    <message>
+        <source>--hold needs %1: only the GIF&apos;s frames have a timing</source>
+        <translation>--hold needs %1: only the GIF&apos;s frames have a timing</translation>
+    </message>
+    <message>
+        <source>--trace needs %1</source>
+        <translation>--trace needs %1</translation>
+    </message>
+    <message>
+        <source>--trace animates the trace back of one run: it does not go with --compare</source>
+        <translation>--trace animates the trace back of one run: it does not go with --compare</translation>
+    </message>
 </context>
 <context>
     <name>MapTexts</name>
@@ -825,6 +955,30 @@ right of the map&apos;s own (--algorithm, default lee), the two stepping togethe
         <source>Сравнить...</source>
         <translation>Compare S&amp;ide by Side...</translation>
     </message>
+    <message>
+        <source>Упражнение</source>
+        <translation>E&amp;xercise</translation>
+    </message>
+    <message>
+        <source>Следующая волна</source>
+        <translation>&amp;Next Wave</translation>
+    </message>
+    <message>
+        <source>Номер клетки</source>
+        <translation>N&amp;umber the Cell</translation>
+    </message>
+    <message>
+        <source>Обратный ход</source>
+        <translation>&amp;Trace Back</translation>
+    </message>
+    <message>
+        <source>Сколько шагов</source>
+        <translation>How Many &amp;Steps</translation>
+    </message>
+    <message>
+        <source>Набор...</source>
+        <translation>S&amp;et...</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -911,6 +1065,10 @@ right of the map&apos;s own (--algorithm, default lee), the two stepping togethe
     <message>
         <source>%1 | %2</source>
         <translation>%1 | %2</translation>
+    </message>
+    <message>
+        <source>The set of exercises in the link is none the page offers; the map is opened without it.</source>
+        <translation>The set of exercises in the link is none the page offers; the map is opened without it.</translation>
     </message>
 </context>
 <context>
@@ -1827,6 +1985,321 @@ Compare</translation>
     <message>
         <source>путь %1 из %2</source>
         <translation>path %1 of %2</translation>
+    </message>
+    <message>
+        <source>Отметьте клетки, до которых дойдёт волна %1, и нажмите «Проверить»</source>
+        <translation>Mark the cells that wave %1 reaches, then press Check</translation>
+    </message>
+    <message>
+        <source>Какой номер волны у клетки %1, %2 в рамке?</source>
+        <translation>What is the wave number of the framed cell %1, %2?</translation>
+    </message>
+    <message>
+        <source>Щёлкните следующую клетку пути к конечной точке: шаг %1 из %2</source>
+        <translation>Click the next cell of the path to the end point: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Сколько шагов в кратчайшем пути от начальной точки? Введите число или отметьте «нет пути»</source>
+        <translation>How many steps has the shortest path from the start point? Type a number or tick &quot;no path&quot;</translation>
+    </message>
+    <message>
+        <source>Верно: волна %1 отмечена вся</source>
+        <translation>Right: all of wave %1 is marked</translation>
+    </message>
+    <message>
+        <source>Волна %1: верно %2, пропущено %3 (обведены), лишних %4 (зачёркнуты)</source>
+        <translation>Wave %1: %2 right, %3 missed (outlined), %4 wrong (crossed)</translation>
+    </message>
+    <message>
+        <source>Верно: волна %1</source>
+        <translation>Right: wave %1</translation>
+    </message>
+    <message>
+        <source>Неверно: у клетки волна %1</source>
+        <translation>Wrong: the cell&apos;s wave is %1</translation>
+    </message>
+    <message>
+        <source>волна %1, нужна %2</source>
+        <translation>wave %1, %2 needed</translation>
+    </message>
+    <message>
+        <source>не соседняя клетка</source>
+        <translation>not a neighbouring cell</translation>
+    </message>
+    <message>
+        <source>угол закрыт</source>
+        <translation>the corner is closed</translation>
+    </message>
+    <message>
+        <source>стена</source>
+        <translation>a wall</translation>
+    </message>
+    <message>
+        <source>Верно: путь пройден до конечной точки, шагов %1</source>
+        <translation>Right: the path is traced to the end point, %1 steps</translation>
+    </message>
+    <message>
+        <source>Верно: шагов %1</source>
+        <translation>Right: %1 steps</translation>
+    </message>
+    <message>
+        <source>Верно: пути нет</source>
+        <translation>Right: there is no path</translation>
+    </message>
+    <message>
+        <source>Неверно: шагов %1</source>
+        <translation>Wrong: %1 steps</translation>
+    </message>
+    <message>
+        <source>Неверно: пути нет</source>
+        <translation>Wrong: there is no path</translation>
+    </message>
+    <message>
+        <source>Вопрос %1 из %2</source>
+        <translation>Question %1 of %2</translation>
+    </message>
+    <message>
+        <source>Ответов на вопрос: %1</source>
+        <translation>Answers to this question: %1</translation>
+    </message>
+    <message>
+        <source>Счёт: верно %1 из %2</source>
+        <translation>Score: %1 of %2 right</translation>
+    </message>
+    <message>
+        <source>%1: верно %2 из %3</source>
+        <translation>%1: %2 of %3 right</translation>
+    </message>
+    <message numerus="yes">
+        <source>диагональные соседи пропущены в %1 из %n ответов</source>
+        <translation>
+            <numerusform>diagonal neighbours missed in %1 of %n answer</numerusform>
+            <numerusform>diagonal neighbours missed in %1 of %n answers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>клетки за углом стены спутаны в %1 из %n ответов</source>
+        <translation>
+            <numerusform>cells behind a wall corner mistaken in %1 of %n answer</numerusform>
+            <numerusform>cells behind a wall corner mistaken in %1 of %n answers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>последняя волна пропущена в %1 из %n ответов</source>
+        <translation>
+            <numerusform>the last wave missed in %1 of %n answer</numerusform>
+            <numerusform>the last wave missed in %1 of %n answers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>номер на 1 больше или меньше в %1 из %n ответов</source>
+        <translation>
+            <numerusform>a number off by one in %1 of %n answer</numerusform>
+            <numerusform>a number off by one in %1 of %n answers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Упражнение пройдено: верно %1 из %2</source>
+        <translation>Exercise done: %1 of %2 right</translation>
+    </message>
+    <message>
+        <source>На этой карте такого вопроса нет: волны не доходят ни до одной клетки</source>
+        <translation>This map has no such question: the waves reach no cell</translation>
+    </message>
+    <message>
+        <source>Упражнение</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Проверить (Ctrl+Enter)</source>
+        <translation>Check (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Дальше (Ctrl+Enter)</source>
+        <translation>Next (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>нет пути</source>
+        <translation>no path</translation>
+    </message>
+    <message>
+        <source>Ответ:</source>
+        <translation>Answer:</translation>
+    </message>
+    <message>
+        <source>Сохранить результаты...</source>
+        <translation>Save Results...</translation>
+    </message>
+    <message>
+        <source>Сохранить результаты упражнения</source>
+        <translation>Save the Exercise&apos;s Results</translation>
+    </message>
+    <message>
+        <source>Результаты JSON (*.json)|*.json|Все файлы (*)|*||</source>
+        <translation>JSON Results (*.json)|*.json|All Files (*)|*||</translation>
+    </message>
+    <message>
+        <source>Закончить</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Введите номер числом от 0 до %1</source>
+        <translation>Type the number as a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>Упражнения</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>В упражнении волны считаете вы, а программа проверяет. «Путь › Упражнение» задаёт вопросы о карте на экране или о наборе карт; справа открывается панель упражнения с вопросом, числом ответов на него и счётом. Упражнение не меняет карту: правка, «Открыть» или «Создать» его заканчивают. Волны идут по правилу ходов, выбранному в «Путь › Ходы», как у алгоритма Ли.
+Следующая волна: карта показывает волны до k. Щелчками или протягиванием мыши отметьте клетки, до которых дойдёт волна k + 1, и нажмите «Проверить» (Ctrl+Enter). Верные отметки остаются, пропущенные клетки обведены, лишние зачёркнуты, и видна настоящая волна; «Дальше» делает её показанной и спрашивает о следующей, до волны, которая дошла до начальной точки.
+Номер клетки: клетка в рамке; введите номер её волны в поле «Ответ» и нажмите «Проверить». Панель говорит, верно ли, и какой номер настоящий.
+Обратный ход: от начальной точки щёлкайте следующую клетку пути. Верна любая клетка на один разрешённый ход дальше, чей номер на 1 меньше (первая — длина пути минус 1), так что годится любой из кратчайших путей. Неверный щелчок объяснён: «волна 7, нужна 5», «не соседняя клетка», «угол закрыт»; попробуйте снова.
+Сколько шагов: волн ещё нет; введите длину кратчайшего пути или отметьте «нет пути», и волны покажут ответ.
+Набор…: зерно, лабиринт или случайные стены, размеры, виды вопросов и их число. Карты и клетки вопросов берутся из зерна, так что одно зерно даёт один и тот же набор на любой машине: учитель раздаёт классу одно число. В конце панель подводит итог по видам и называет, на что посмотреть ещё раз: диагональных соседей, клетки за углом стены, последнюю волну, номер на 1 больше или меньше. «Сохранить результаты…» записывает ответы, счёт и время в небольшой файл JSON для учителя; его поля описаны в руководстве.</source>
+        <translation>In an exercise you count the waves and the program checks. Path › Exercise asks about the map on the screen or about a set of maps; the exercise panel opens at the right with the question, the answers given to it and the score. An exercise never changes the map: an edit, Open or New ends it. The waves move by the rule chosen in Path › Moves, as Lee&apos;s do.
+Next wave: the map shows the waves up to k. Click or drag to mark the cells that wave k + 1 reaches, then press Check (Ctrl+Enter). The right marks stay, the cells missed are outlined, the wrong ones crossed, and the true wave is shown; Next makes it shown and asks about the next one, up to the wave that reached the start point.
+Number the cell: a cell is framed; type its wave number in the Answer field and press Check. The panel says whether it is right, and what the true number is.
+Trace back: from the start point, click the next cell of the path. Any cell one legal move on whose number is one lower is right (the first: the path&apos;s length less 1), so any of the shortest paths will do. A wrong click is explained: &quot;wave 7, 5 needed&quot;, &quot;not a neighbouring cell&quot;, &quot;the corner is closed&quot;; try again.
+How many steps: there are no waves yet; type the shortest path&apos;s length or tick &quot;no path&quot;, and the waves show the answer.
+Set…: a seed, a maze or random walls, the sizes, the kinds of question and how many. The maps and the cells asked are drawn from the seed, so one seed gives the same set on any machine: a teacher hands a class one number. At the end the panel sums up kind by kind and names what to look at again: diagonal neighbours, cells behind a wall corner, the last wave, a number off by one. Save Results… writes the answers, the score and the time to a small JSON file for the teacher; its fields are described in the manual.</translation>
+    </message>
+    <message>
+        <source>Отметить на карте клетки, до которых дойдёт следующая волна, волна за волной
+Следующая волна</source>
+        <translation>Mark on the map the cells the next wave reaches, wave after wave
+Next Wave</translation>
+    </message>
+    <message>
+        <source>Назвать номер волны клеток карты, взятых наугад
+Номер клетки</source>
+        <translation>Name the wave number of cells of the map taken at random
+Number the Cell</translation>
+    </message>
+    <message>
+        <source>Пройти путь щелчками от начальной точки к конечной, клетка за клеткой
+Обратный ход</source>
+        <translation>Trace the path by clicks from the start point to the end point, cell by cell
+Trace Back</translation>
+    </message>
+    <message>
+        <source>Назвать длину кратчайшего пути до поиска
+Сколько шагов</source>
+        <translation>Name the shortest path&apos;s length before the search
+How Many Steps</translation>
+    </message>
+    <message>
+        <source>Набор упражнений на картах из зерна: одно зерно даёт один набор везде
+Набор</source>
+        <translation>A set of exercises on maps drawn from a seed: one seed gives one set everywhere
+Set</translation>
+    </message>
+    <message>
+        <source>Проверить ответ упражнения</source>
+        <translation>Check the exercise&apos;s answer</translation>
+    </message>
+    <message>
+        <source>Отметьте хотя бы один вид вопросов.</source>
+        <translation>Tick at least one kind of question.</translation>
+    </message>
+    <message>
+        <source>Ходы: %1, как выбрано в «Путь › Ходы»</source>
+        <translation>Moves: %1, as chosen in Path › Moves</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>libharu cannot be opened (Debian&apos;s libhpdf-2.3.0 has it)</source>
+        <translation>libharu cannot be opened (Debian&apos;s libhpdf-2.3.0 has it)</translation>
+    </message>
+    <message>
+        <source>the PDF document could not be begun</source>
+        <translation>the PDF document could not be begun</translation>
+    </message>
+    <message>
+        <source>the font %1 cannot be read (Debian&apos;s fonts-dejavu-core has it)</source>
+        <translation>the font %1 cannot be read (Debian&apos;s fonts-dejavu-core has it)</translation>
+    </message>
+    <message>
+        <source>the PDF page could not be drawn</source>
+        <translation>the PDF page could not be drawn</translation>
+    </message>
+    <message>
+        <source>the PDF document could not be written</source>
+        <translation>the PDF document could not be written</translation>
+    </message>
+    <message>
+        <source>The wave search: number the cells</source>
+        <translation>The wave search: number the cells</translation>
+    </message>
+    <message>
+        <source>The wave search: answers</source>
+        <translation>The wave search: answers</translation>
+    </message>
+    <message>
+        <source>Set %1, sheet %2 of %3</source>
+        <translation>Set %1, sheet %2 of %3</translation>
+    </message>
+    <message>
+        <source>The waves start at the end point E: wave 1 takes the free cells next to E, wave 2 those next to them, and so on.</source>
+        <translation>The waves start at the end point E: wave 1 takes the free cells next to E, wave 2 those next to them, and so on.</translation>
+    </message>
+    <message>
+        <source>A step goes to any of the eight neighbouring cells; a diagonal step is closed only when both cells at its corner are walls.</source>
+        <translation>A step goes to any of the eight neighbouring cells; a diagonal step is closed only when both cells at its corner are walls.</translation>
+    </message>
+    <message>
+        <source>A step goes to any of the eight neighbouring cells; a diagonal step is open only when neither cell at its corner is a wall.</source>
+        <translation>A step goes to any of the eight neighbouring cells; a diagonal step is open only when neither cell at its corner is a wall.</translation>
+    </message>
+    <message>
+        <source>A step goes only up, down, left or right.</source>
+        <translation>A step goes only up, down, left or right.</translation>
+    </message>
+    <message>
+        <source>Write in each lettered cell the number of the wave that reaches it.</source>
+        <translation>Write in each lettered cell the number of the wave that reaches it.</translation>
+    </message>
+    <message>
+        <source>How many steps has the shortest path from S to E?</source>
+        <translation>How many steps has the shortest path from S to E?</translation>
+    </message>
+    <message>
+        <source>Shortest path from S to E, steps: %1</source>
+        <translation>Shortest path from S to E, steps: %1</translation>
+    </message>
+    <message>
+        <source>No path found: there is no way through to the start point S</source>
+        <translation>No path found: there is no way through to the start point S</translation>
+    </message>
+    <message>
+        <source>No path found: the limit of %1 waves was reached</source>
+        <translation>No path found: the limit of %1 waves was reached</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Free cell</source>
+        <translation>Free cell</translation>
+    </message>
+    <message>
+        <source>Start point S</source>
+        <translation>Start point S</translation>
+    </message>
+    <message>
+        <source>End point E, where the waves start</source>
+        <translation>End point E, where the waves start</translation>
+    </message>
+    <message>
+        <source>Wave number</source>
+        <translation>Wave number</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Path</translation>
     </message>
 </context>
 </TS>

@@ -130,6 +130,50 @@
         <source>Сравнить</source>
         <translation>Сравнить</translation>
     </message>
+    <message>
+        <source>&amp;Случайные стены вместо лабиринта</source>
+        <translation>&amp;Случайные стены вместо лабиринта</translation>
+    </message>
+    <message>
+        <source>Вопросы</source>
+        <translation>Вопросы</translation>
+    </message>
+    <message>
+        <source>Следующая вол&amp;на</source>
+        <translation>Следующая вол&amp;на</translation>
+    </message>
+    <message>
+        <source>Номер &amp;клетки</source>
+        <translation>Номер &amp;клетки</translation>
+    </message>
+    <message>
+        <source>&amp;Обратный ход</source>
+        <translation>&amp;Обратный ход</translation>
+    </message>
+    <message>
+        <source>Сколько ша&amp;гов</source>
+        <translation>Сколько ша&amp;гов</translation>
+    </message>
+    <message>
+        <source>&amp;Число вопросов:</source>
+        <translation>&amp;Число вопросов:</translation>
+    </message>
+    <message>
+        <source>Набор упражнений</source>
+        <translation>Набор упражнений</translation>
+    </message>
+    <message>
+        <source>&amp;Обратный ход по клеткам</source>
+        <translation>&amp;Обратный ход по клеткам</translation>
+    </message>
+    <message>
+        <source>&amp;Последний кадр (ms):</source>
+        <translation>&amp;Последний кадр (мс):</translation>
+    </message>
+    <message>
+        <source>Анимация</source>
+        <translation>Анимация</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -526,6 +570,92 @@ right of the map&apos;s own (--algorithm, default lee), the two stepping togethe
 справа от поиска самой карты (--algorithm, по умолчанию lee), оба идут шаг в шаг.
 </translation>
     </message>
+    <message>
+        <source>make the new map or the set from seed N (default: a new one)</source>
+        <translation>построить новую карту или набор из зерна N (по умолчанию новое)</translation>
+    </message>
+    <message>
+        <source>make -o write the map before the run, without its waves</source>
+        <translation>чтобы -o записал карту до поиска, без её волн</translation>
+    </message>
+    <message>
+        <source>write K worksheets of a set drawn from --seed, no map solved</source>
+        <translation>записать K рабочих листов набора из зерна --seed, без поиска по карте</translation>
+    </message>
+    <message>
+        <source>--count needs --worksheet OUT.pdf</source>
+        <translation>--count требует --worksheet OUT.pdf</translation>
+    </message>
+    <message>
+        <source>--count needs --seed N: the set is drawn from it</source>
+        <translation>--count требует --seed N: набор строится из него</translation>
+    </message>
+    <message>
+        <source>--count makes the set&apos;s maps and writes their worksheets only: no map file, --start, --end, --pitch or --json goes with it</source>
+        <translation>--count строит карты набора и пишет только их рабочие листы: файл карты, --start, --end, --pitch и --json с ним не сочетаются</translation>
+    </message>
+    <message>
+        <source>--worksheet numbers the cells by Lee&apos;s waves: --algorithm %1 does not go with it</source>
+        <translation>--worksheet нумерует клетки волнами Ли: --algorithm %1 с ним не сочетается</translation>
+    </message>
+    <message>
+        <source>--unsolved needs -o: it writes the map before the run</source>
+        <translation>--unsolved требует -o: он записывает карту до поиска</translation>
+    </message>
+    <message>
+        <source>usage: korvel-solve [OPTION]... MAP.map
+       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...
+       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]
+                    [--pitch P] [OPTION]...
+       korvel-solve --worksheet OUT.pdf --seed N --count K [--new maze|random]
+                    [--size COLSxROWS] [--density P] [--moves RULE]
+Runs the wave search on the map and prints its result and path. A map named - is
+read from standard input; an output named - goes to standard output, which then
+carries no result.
+</source>
+        <translation>использование: korvel-solve [ПАРАМЕТР]... MAP.map
+       korvel-solve --json [--start X,Y] [--end X,Y] MAP.map...
+       korvel-solve --new maze|random --size COLSxROWS [--seed N] [--density P]
+                    [--pitch P] [ПАРАМЕТР]...
+       korvel-solve --worksheet OUT.pdf --seed N --count K [--new maze|random]
+                    [--size COLSxROWS] [--density P] [--moves RULE]
+Запускает волновой поиск на карте и печатает его итог и путь. Карта с именем -
+читается со стандартного ввода; вывод с именем - идёт в стандартный вывод, и
+итог тогда не печатается.
+</translation>
+    </message>
+    <message>
+        <source>write the picture of the map before the run</source>
+        <translation>записать картинку карты до поиска</translation>
+    </message>
+    <message>
+        <source>write a printable worksheet of the map, with its answers</source>
+        <translation>записать рабочий лист карты для печати, с ответами</translation>
+    </message>
+    <message>
+        <source>%1 takes milliseconds from 0 to 655350, not &apos;%2&apos;</source>
+        <translation>%1 принимает миллисекунды от 0 до 655350, а не «%2»</translation>
+    </message>
+    <message>
+        <source>show the GIF&apos;s last frame for MS milliseconds (default 2000)</source>
+        <translation>показывать последний кадр GIF MS миллисекунд (по умолчанию 2000)</translation>
+    </message>
+    <message>
+        <source>animate the trace back cell by cell after the waves</source>
+        <translation>показывать после волн обратный ход по клеткам</translation>
+    </message>
+    <message>
+        <source>--hold needs %1: only the GIF&apos;s frames have a timing</source>
+        <translation>--hold требует %1: время показа есть только у кадров GIF</translation>
+    </message>
+    <message>
+        <source>--trace needs %1</source>
+        <translation>--trace требует %1</translation>
+    </message>
+    <message>
+        <source>--trace animates the trace back of one run: it does not go with --compare</source>
+        <translation>--trace показывает обратный ход одного поиска: с --compare он не сочетается</translation>
+    </message>
 </context>
 <context>
     <name>MapTexts</name>
@@ -827,6 +957,30 @@ right of the map&apos;s own (--algorithm, default lee), the two stepping togethe
         <source>Сравнить...</source>
         <translation>Сравнит&amp;ь...</translation>
     </message>
+    <message>
+        <source>Упражнение</source>
+        <translation>Упра&amp;жнение</translation>
+    </message>
+    <message>
+        <source>Следующая волна</source>
+        <translation>&amp;Следующая волна</translation>
+    </message>
+    <message>
+        <source>Номер клетки</source>
+        <translation>&amp;Номер клетки</translation>
+    </message>
+    <message>
+        <source>Обратный ход</source>
+        <translation>&amp;Обратный ход</translation>
+    </message>
+    <message>
+        <source>Сколько шагов</source>
+        <translation>Сколько &amp;шагов</translation>
+    </message>
+    <message>
+        <source>Набор...</source>
+        <translation>Н&amp;абор...</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -913,6 +1067,10 @@ right of the map&apos;s own (--algorithm, default lee), the two stepping togethe
     <message>
         <source>%1 | %2</source>
         <translation>%1 | %2</translation>
+    </message>
+    <message>
+        <source>The set of exercises in the link is none the page offers; the map is opened without it.</source>
+        <translation>Набор упражнений в ссылке не из тех, что предлагает страница; карта открыта без него.</translation>
     </message>
 </context>
 <context>
@@ -1833,6 +1991,325 @@ Pseudo-code</source>
     <message>
         <source>путь %1 из %2</source>
         <translation>путь %1 из %2</translation>
+    </message>
+    <message>
+        <source>Отметьте клетки, до которых дойдёт волна %1, и нажмите «Проверить»</source>
+        <translation>Отметьте клетки, до которых дойдёт волна %1, и нажмите «Проверить»</translation>
+    </message>
+    <message>
+        <source>Какой номер волны у клетки %1, %2 в рамке?</source>
+        <translation>Какой номер волны у клетки %1, %2 в рамке?</translation>
+    </message>
+    <message>
+        <source>Щёлкните следующую клетку пути к конечной точке: шаг %1 из %2</source>
+        <translation>Щёлкните следующую клетку пути к конечной точке: шаг %1 из %2</translation>
+    </message>
+    <message>
+        <source>Сколько шагов в кратчайшем пути от начальной точки? Введите число или отметьте «нет пути»</source>
+        <translation>Сколько шагов в кратчайшем пути от начальной точки? Введите число или отметьте «нет пути»</translation>
+    </message>
+    <message>
+        <source>Верно: волна %1 отмечена вся</source>
+        <translation>Верно: волна %1 отмечена вся</translation>
+    </message>
+    <message>
+        <source>Волна %1: верно %2, пропущено %3 (обведены), лишних %4 (зачёркнуты)</source>
+        <translation>Волна %1: верно %2, пропущено %3 (обведены), лишних %4 (зачёркнуты)</translation>
+    </message>
+    <message>
+        <source>Верно: волна %1</source>
+        <translation>Верно: волна %1</translation>
+    </message>
+    <message>
+        <source>Неверно: у клетки волна %1</source>
+        <translation>Неверно: у клетки волна %1</translation>
+    </message>
+    <message>
+        <source>волна %1, нужна %2</source>
+        <translation>волна %1, нужна %2</translation>
+    </message>
+    <message>
+        <source>не соседняя клетка</source>
+        <translation>не соседняя клетка</translation>
+    </message>
+    <message>
+        <source>угол закрыт</source>
+        <translation>угол закрыт</translation>
+    </message>
+    <message>
+        <source>стена</source>
+        <translation>стена</translation>
+    </message>
+    <message>
+        <source>Верно: путь пройден до конечной точки, шагов %1</source>
+        <translation>Верно: путь пройден до конечной точки, шагов %1</translation>
+    </message>
+    <message>
+        <source>Верно: шагов %1</source>
+        <translation>Верно: шагов %1</translation>
+    </message>
+    <message>
+        <source>Верно: пути нет</source>
+        <translation>Верно: пути нет</translation>
+    </message>
+    <message>
+        <source>Неверно: шагов %1</source>
+        <translation>Неверно: шагов %1</translation>
+    </message>
+    <message>
+        <source>Неверно: пути нет</source>
+        <translation>Неверно: пути нет</translation>
+    </message>
+    <message>
+        <source>Вопрос %1 из %2</source>
+        <translation>Вопрос %1 из %2</translation>
+    </message>
+    <message>
+        <source>Ответов на вопрос: %1</source>
+        <translation>Ответов на вопрос: %1</translation>
+    </message>
+    <message>
+        <source>Счёт: верно %1 из %2</source>
+        <translation>Счёт: верно %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1: верно %2 из %3</source>
+        <translation>%1: верно %2 из %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>диагональные соседи пропущены в %1 из %n ответов</source>
+        <translation>
+            <numerusform>диагональные соседи пропущены в %1 из %n ответа</numerusform>
+            <numerusform>диагональные соседи пропущены в %1 из %n ответов</numerusform>
+            <numerusform>диагональные соседи пропущены в %1 из %n ответов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>клетки за углом стены спутаны в %1 из %n ответов</source>
+        <translation>
+            <numerusform>клетки за углом стены спутаны в %1 из %n ответа</numerusform>
+            <numerusform>клетки за углом стены спутаны в %1 из %n ответов</numerusform>
+            <numerusform>клетки за углом стены спутаны в %1 из %n ответов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>последняя волна пропущена в %1 из %n ответов</source>
+        <translation>
+            <numerusform>последняя волна пропущена в %1 из %n ответа</numerusform>
+            <numerusform>последняя волна пропущена в %1 из %n ответов</numerusform>
+            <numerusform>последняя волна пропущена в %1 из %n ответов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>номер на 1 больше или меньше в %1 из %n ответов</source>
+        <translation>
+            <numerusform>номер на 1 больше или меньше в %1 из %n ответа</numerusform>
+            <numerusform>номер на 1 больше или меньше в %1 из %n ответов</numerusform>
+            <numerusform>номер на 1 больше или меньше в %1 из %n ответов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Упражнение пройдено: верно %1 из %2</source>
+        <translation>Упражнение пройдено: верно %1 из %2</translation>
+    </message>
+    <message>
+        <source>На этой карте такого вопроса нет: волны не доходят ни до одной клетки</source>
+        <translation>На этой карте такого вопроса нет: волны не доходят ни до одной клетки</translation>
+    </message>
+    <message>
+        <source>Упражнение</source>
+        <translation>Упражнение</translation>
+    </message>
+    <message>
+        <source>Проверить (Ctrl+Enter)</source>
+        <translation>Проверить (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Дальше (Ctrl+Enter)</source>
+        <translation>Дальше (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>нет пути</source>
+        <translation>нет пути</translation>
+    </message>
+    <message>
+        <source>Ответ:</source>
+        <translation>Ответ:</translation>
+    </message>
+    <message>
+        <source>Сохранить результаты...</source>
+        <translation>Сохранить результаты...</translation>
+    </message>
+    <message>
+        <source>Сохранить результаты упражнения</source>
+        <translation>Сохранить результаты упражнения</translation>
+    </message>
+    <message>
+        <source>Результаты JSON (*.json)|*.json|Все файлы (*)|*||</source>
+        <translation>Результаты JSON (*.json)|*.json|Все файлы (*)|*||</translation>
+    </message>
+    <message>
+        <source>Закончить</source>
+        <translation>Закончить</translation>
+    </message>
+    <message>
+        <source>Введите номер числом от 0 до %1</source>
+        <translation>Введите номер числом от 0 до %1</translation>
+    </message>
+    <message>
+        <source>Упражнения</source>
+        <translation>Упражнения</translation>
+    </message>
+    <message>
+        <source>В упражнении волны считаете вы, а программа проверяет. «Путь › Упражнение» задаёт вопросы о карте на экране или о наборе карт; справа открывается панель упражнения с вопросом, числом ответов на него и счётом. Упражнение не меняет карту: правка, «Открыть» или «Создать» его заканчивают. Волны идут по правилу ходов, выбранному в «Путь › Ходы», как у алгоритма Ли.
+Следующая волна: карта показывает волны до k. Щелчками или протягиванием мыши отметьте клетки, до которых дойдёт волна k + 1, и нажмите «Проверить» (Ctrl+Enter). Верные отметки остаются, пропущенные клетки обведены, лишние зачёркнуты, и видна настоящая волна; «Дальше» делает её показанной и спрашивает о следующей, до волны, которая дошла до начальной точки.
+Номер клетки: клетка в рамке; введите номер её волны в поле «Ответ» и нажмите «Проверить». Панель говорит, верно ли, и какой номер настоящий.
+Обратный ход: от начальной точки щёлкайте следующую клетку пути. Верна любая клетка на один разрешённый ход дальше, чей номер на 1 меньше (первая — длина пути минус 1), так что годится любой из кратчайших путей. Неверный щелчок объяснён: «волна 7, нужна 5», «не соседняя клетка», «угол закрыт»; попробуйте снова.
+Сколько шагов: волн ещё нет; введите длину кратчайшего пути или отметьте «нет пути», и волны покажут ответ.
+Набор…: зерно, лабиринт или случайные стены, размеры, виды вопросов и их число. Карты и клетки вопросов берутся из зерна, так что одно зерно даёт один и тот же набор на любой машине: учитель раздаёт классу одно число. В конце панель подводит итог по видам и называет, на что посмотреть ещё раз: диагональных соседей, клетки за углом стены, последнюю волну, номер на 1 больше или меньше. «Сохранить результаты…» записывает ответы, счёт и время в небольшой файл JSON для учителя; его поля описаны в руководстве.</source>
+        <translation>В упражнении волны считаете вы, а программа проверяет. «Путь › Упражнение» задаёт вопросы о карте на экране или о наборе карт; справа открывается панель упражнения с вопросом, числом ответов на него и счётом. Упражнение не меняет карту: правка, «Открыть» или «Создать» его заканчивают. Волны идут по правилу ходов, выбранному в «Путь › Ходы», как у алгоритма Ли.
+Следующая волна: карта показывает волны до k. Щелчками или протягиванием мыши отметьте клетки, до которых дойдёт волна k + 1, и нажмите «Проверить» (Ctrl+Enter). Верные отметки остаются, пропущенные клетки обведены, лишние зачёркнуты, и видна настоящая волна; «Дальше» делает её показанной и спрашивает о следующей, до волны, которая дошла до начальной точки.
+Номер клетки: клетка в рамке; введите номер её волны в поле «Ответ» и нажмите «Проверить». Панель говорит, верно ли, и какой номер настоящий.
+Обратный ход: от начальной точки щёлкайте следующую клетку пути. Верна любая клетка на один разрешённый ход дальше, чей номер на 1 меньше (первая — длина пути минус 1), так что годится любой из кратчайших путей. Неверный щелчок объяснён: «волна 7, нужна 5», «не соседняя клетка», «угол закрыт»; попробуйте снова.
+Сколько шагов: волн ещё нет; введите длину кратчайшего пути или отметьте «нет пути», и волны покажут ответ.
+Набор…: зерно, лабиринт или случайные стены, размеры, виды вопросов и их число. Карты и клетки вопросов берутся из зерна, так что одно зерно даёт один и тот же набор на любой машине: учитель раздаёт классу одно число. В конце панель подводит итог по видам и называет, на что посмотреть ещё раз: диагональных соседей, клетки за углом стены, последнюю волну, номер на 1 больше или меньше. «Сохранить результаты…» записывает ответы, счёт и время в небольшой файл JSON для учителя; его поля описаны в руководстве.</translation>
+    </message>
+    <message>
+        <source>Отметить на карте клетки, до которых дойдёт следующая волна, волна за волной
+Следующая волна</source>
+        <translation>Отметить на карте клетки, до которых дойдёт следующая волна, волна за волной
+Следующая волна</translation>
+    </message>
+    <message>
+        <source>Назвать номер волны клеток карты, взятых наугад
+Номер клетки</source>
+        <translation>Назвать номер волны клеток карты, взятых наугад
+Номер клетки</translation>
+    </message>
+    <message>
+        <source>Пройти путь щелчками от начальной точки к конечной, клетка за клеткой
+Обратный ход</source>
+        <translation>Пройти путь щелчками от начальной точки к конечной, клетка за клеткой
+Обратный ход</translation>
+    </message>
+    <message>
+        <source>Назвать длину кратчайшего пути до поиска
+Сколько шагов</source>
+        <translation>Назвать длину кратчайшего пути до поиска
+Сколько шагов</translation>
+    </message>
+    <message>
+        <source>Набор упражнений на картах из зерна: одно зерно даёт один набор везде
+Набор</source>
+        <translation>Набор упражнений на картах из зерна: одно зерно даёт один набор везде
+Набор</translation>
+    </message>
+    <message>
+        <source>Проверить ответ упражнения</source>
+        <translation>Проверить ответ упражнения</translation>
+    </message>
+    <message>
+        <source>Отметьте хотя бы один вид вопросов.</source>
+        <translation>Отметьте хотя бы один вид вопросов.</translation>
+    </message>
+    <message>
+        <source>Ходы: %1, как выбрано в «Путь › Ходы»</source>
+        <translation>Ходы: %1, как выбрано в «Путь › Ходы»</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>libharu cannot be opened (Debian&apos;s libhpdf-2.3.0 has it)</source>
+        <translation>не удаётся открыть libharu (она есть в пакете Debian libhpdf-2.3.0)</translation>
+    </message>
+    <message>
+        <source>the PDF document could not be begun</source>
+        <translation>не удалось начать документ PDF</translation>
+    </message>
+    <message>
+        <source>the font %1 cannot be read (Debian&apos;s fonts-dejavu-core has it)</source>
+        <translation>не удаётся прочитать шрифт %1 (он есть в пакете Debian fonts-dejavu-core)</translation>
+    </message>
+    <message>
+        <source>the PDF page could not be drawn</source>
+        <translation>не удалось нарисовать страницу PDF</translation>
+    </message>
+    <message>
+        <source>the PDF document could not be written</source>
+        <translation>не удалось записать документ PDF</translation>
+    </message>
+    <message>
+        <source>The wave search: number the cells</source>
+        <translation>Волновой поиск: пронумеруйте клетки</translation>
+    </message>
+    <message>
+        <source>The wave search: answers</source>
+        <translation>Волновой поиск: ответы</translation>
+    </message>
+    <message>
+        <source>Set %1, sheet %2 of %3</source>
+        <translation>Набор %1, лист %2 из %3</translation>
+    </message>
+    <message>
+        <source>The waves start at the end point E: wave 1 takes the free cells next to E, wave 2 those next to them, and so on.</source>
+        <translation>Волны идут от конечной точки E: волна 1 занимает свободные клетки рядом с E, волна 2 — клетки рядом с ними, и так далее.</translation>
+    </message>
+    <message>
+        <source>A step goes to any of the eight neighbouring cells; a diagonal step is closed only when both cells at its corner are walls.</source>
+        <translation>Шаг ведёт в любую из восьми соседних клеток; шаг по диагонали закрыт, только когда обе клетки у его угла — стены.</translation>
+    </message>
+    <message>
+        <source>A step goes to any of the eight neighbouring cells; a diagonal step is open only when neither cell at its corner is a wall.</source>
+        <translation>Шаг ведёт в любую из восьми соседних клеток; шаг по диагонали открыт, только когда ни одна из двух клеток у его угла не стена.</translation>
+    </message>
+    <message>
+        <source>A step goes only up, down, left or right.</source>
+        <translation>Шаг ведёт только вверх, вниз, влево или вправо.</translation>
+    </message>
+    <message>
+        <source>Write in each lettered cell the number of the wave that reaches it.</source>
+        <translation>Впишите в каждую клетку с буквой номер волны, которая до неё дойдёт.</translation>
+    </message>
+    <message>
+        <source>How many steps has the shortest path from S to E?</source>
+        <translation>Сколько шагов в кратчайшем пути от S до E?</translation>
+    </message>
+    <message>
+        <source>Shortest path from S to E, steps: %1</source>
+        <translation>Кратчайший путь от S до E, шагов: %1</translation>
+    </message>
+    <message>
+        <source>No path found: there is no way through to the start point S</source>
+        <translation>Путь не найден: к начальной точке S нет прохода</translation>
+    </message>
+    <message>
+        <source>No path found: the limit of %1 waves was reached</source>
+        <translation>Путь не найден: предел волн (%1) достигнут</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Стена</translation>
+    </message>
+    <message>
+        <source>Free cell</source>
+        <translation>Свободная клетка</translation>
+    </message>
+    <message>
+        <source>Start point S</source>
+        <translation>Начальная точка S</translation>
+    </message>
+    <message>
+        <source>End point E, where the waves start</source>
+        <translation>Конечная точка E, начало волн</translation>
+    </message>
+    <message>
+        <source>Wave number</source>
+        <translation>Номер волны</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
     </message>
 </context>
 </TS>

@@ -128,7 +128,7 @@ TEST_P(AppPrintSwitchTest, PrintsThePageOfTheMapWithoutShowingTheWindowAndEnds) 
     EXPECT_FALSE(Start(args));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(PdfPages(pdf), 1);
-    ExpectPageShowsMap(RasterisePdfPage(pdf, 100), Grid(), PrintableArea(100));
+    ExpectPrintedMap(pdf, 100, Grid(), Grid().GetView(), "print.map");
     EXPECT_FALSE(AnyWindowShown());
     EXPECT_EQ(theApp.ExitInstance(), 0);
     m_bStarted = false;

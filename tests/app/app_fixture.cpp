@@ -395,6 +395,19 @@ void AnswerScale(const QString& text, QString* pShown, QStringList* pListed) {
     });
 }
 
+void AnswerAnimation(const QString& scale, bool bTrace, const QString& hold, QString* pShownHold) {
+    WhenModal<QDialog>([=](QDialog* dlg) {
+        SelectEntry(Control<QComboBox>(*dlg, IDC_SCALE), scale);
+        Control<QCheckBox>(*dlg, IDC_TRACE)->setChecked(bTrace);
+        auto* pEdit = Control<QLineEdit>(*dlg, IDC_HOLD);
+        if (pShownHold != nullptr) {
+            *pShownHold = pEdit->text();
+        }
+        TypeText(pEdit, hold);
+        Control<QPushButton>(*dlg, IDOK)->click();
+    });
+}
+
 MessageBoxes::MessageBoxes() {
     m_timer.setInterval(10);
     QObject::connect(&m_timer, &QTimer::timeout, [this] {

@@ -144,6 +144,10 @@ void AnswerGenerator(const GeneratorFields& answer, int nButton, GeneratorFields
 // Drives the next scale dialog of an export: the scale shown goes to *pShown and the scales
 // listed to *pListed, then the scale is chosen and OK pressed.
 void AnswerScale(const QString& text, QString* pShown = nullptr, QStringList* pListed = nullptr);
+// Drives the next dialog of an animation's export: the scale chosen, the back-trace's box set
+// and the last frame's hold typed, the hold shown going to *pShownHold; then OK pressed.
+void AnswerAnimation(const QString& scale, bool bTrace, const QString& hold,
+                     QString* pShownHold = nullptr);
 
 // Answers every message box while it lives, a question with Yes and any other with Enter, and
 // keeps their texts in order.

@@ -148,7 +148,10 @@ TEST_F(AppStudyExportTest, PrintShowsTheStepShown) {
     WhenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
     Press(Qt::Key_P, Qt::ControlModifier);
     int nPath = -1;
-    ExpectPageShowsPicture(RasterisePdfPage(pdf, DPI), frame, Grid(), PrintableArea(DPI), &nPath);
+    const MapView view = Grid().GetView();
+    ExpectPageShowsPicture(RasterisePdfPage(pdf, DPI), DPI,
+                           PdfPrintLayout(Grid(), view, Doc()->GetTitle()), frame, Grid(),
+                           ColorsOf(view), &nPath);
     EXPECT_EQ(nPath, 0);
 }
 

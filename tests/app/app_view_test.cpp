@@ -332,6 +332,20 @@ TEST_F(AppViewTest, ExportsAreWhatKorvelSolveWrites) {
     const std::vector<char> png = ReadBytes(TempPath("window.png"));
     ASSERT_FALSE(png.empty());
     EXPECT_TRUE(png == ReadBytes(TempPath("solve.png")));
+
+    // The animation's dialog asks for the back-trace and the last frame's hold as well.
+    Grid().m_nDelay = 45;
+    QString shownHold;
+    AnswerAnimation("2", true, "750", &shownHold);
+    AnswerFileDialog(TempPath("traced.gif"));
+    Choose(FILE_MENU, ID_FILE_EXPORT_ANIMATION);
+    EXPECT_EQ(shownHold, "2000");
+    Solve("--gif '" + TempPath("solve-traced.gif") +
+          "' --delay 45 --trace --hold 750 --scale 2 --readable --numbers '" + map + "'");
+    const std::vector<char> traced = ReadBytes(TempPath("traced.gif"));
+    ASSERT_FALSE(traced.empty());
+    EXPECT_TRUE(traced == ReadBytes(TempPath("solve-traced.gif")));
+    EXPECT_FALSE(traced == gif);
 }
 
 // A map and the scales the export's dialog offers for it at the view's largest zoom: those at

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "exercise/exercise_score.h"
 #include "exercise/exercise_set.h"
+#include "map/map.h"
+#include "map/map_drawing.h"
 #include "search/distance_field.h"
 
 namespace {
@@ -19,8 +22,13 @@ bool SameQuestions(const std::vector<ExerciseQuestion>& a, const std::vector<Exe
     }
     for (size_t i = 0; i < a.size(); ++i) {
         if (a[i].kind != b[i].kind || a[i].map.cells != b[i].map.cells ||
-            a[i].shownWaves != b[i].shownWaves || !(a[i].cell == b[i].cell)) {
+            a[i].shownWaves != b[i].shownWaves || a[i].cells.size() != b[i].cells.size()) {
             return false;
+        }
+        for (size_t j = 0; j < a[i].cells.size(); ++j) {
+            if (!(a[i].cells[j] == b[i].cells[j])) {
+                return false;
+            }
         }
     }
     return true;
@@ -66,8 +74,39 @@ TEST_P(SetOfExercises, EveryQuestionAsksWhatItsMapsWavesCanAnswer) {
             EXPECT_LT(q.shownWaves, length);
         }
         if (q.kind == ExerciseKind::NumberCell) {
-            EXPECT_GE(field.At(q.cell), 1);
-            EXPECT_LE(field.At(q.cell), length);
+            ASSERT_EQ(q.cells.size(), 1u);
+            EXPECT_GE(field.At(q.cells[0]), 1);
+            EXPECT_LT(field.At(q.cells[0]), length);
+        }
+    }
+}
+
+// Several cells to a question: all different, and each numbered by the map's run with the
+// distance the question grades against.
+TEST_P(SetOfExercises, CellsAskedAreApartAndTheRunNumbersThem) {
+    ExerciseSet set = Set(31);
+    set.kinds = {ExerciseKind::NumberCell};
+    set.cellsAsked = 5;
+    for (const ExerciseQuestion& q : DrawSet(set)) {
+        const DistanceField field(SearchGrid{q.map.cells.data(), q.map.cols, q.map.rows, q.map.end,
+                                             q.map.start, GetParam().rule});
+        CGridMap run;
+        run.PutDrawing(GeneratedDrawing(q.map, 8, 8, 1, 1));
+        run.m_moveRule = GetParam().rule;
+        run.FindPath();
+        // Five, or as many as the waves before the start point's number.
+        const int length = field.At(q.map.start);
+        int near = 0;
+        for (int i = 0; i < q.map.cols * q.map.rows; ++i) {
+            near += field.At(i) >= 1 && field.At(i) < length;
+        }
+        ASSERT_EQ(q.cells.size(), size_t(std::min(near, 5)));
+        for (size_t i = 0; i < q.cells.size(); ++i) {
+            const POINT c = q.cells[i];
+            EXPECT_EQ(run.m_pCells[c.y * q.map.cols + c.x], field.At(c)) << c.x << "," << c.y;
+            for (size_t j = 0; j < i; ++j) {
+                EXPECT_FALSE(q.cells[j] == c) << c.x << "," << c.y;
+            }
         }
     }
 }

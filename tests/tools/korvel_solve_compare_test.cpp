@@ -148,7 +148,10 @@ TEST_F(KorvelSolveComparisonForms, FormsThatCannotBeDrawnAreUsageErrorsThatWrite
          "--png, --gif or --frames of a comparison draws two runs side by side: --compare takes "
          "one algorithm with it, not 2"},
         {{"--compare", "hadlock", "--gif", gif, "-o", (m_dir / "a.map").string(), maze},
-         "--compare prints what each run cost: -o does not go with it"},
+         "--compare prints what each run cost: -o, --png-before or --worksheet does not go with "
+         "it"},
+        {{"--compare", "hadlock", "--gif", gif, "--trace", maze},
+         "--trace animates the trace back of one run: it does not go with --compare"},
         {{"--compare", "hadlock", "--algorithm", "astar", maze},
          "--compare names its algorithms: --algorithm does not go with it"},
         {{"--compare", "hadlock", "--json", "--gif", gif, maze, maze}, "--gif takes one map only"},

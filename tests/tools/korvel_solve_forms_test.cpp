@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // What standard output, or a file written, holds.
-enum class Holds { nothing, lines, json, usage, map, png, gif };
+enum class Holds { nothing, lines, json, usage, map, unsolved, png, gif };
 
 // "DIR" in an argument, a file or a message stands for the test's directory, "MAZE" and "OPEN"
 // for the example maps.
@@ -71,6 +71,10 @@ protected:
                 break;
             case Holds::map:
                 EXPECT_EQ(std::vector<BYTE>(bytes.begin(), bytes.end()), Store(solved));
+                break;
+            case Holds::unsolved:
+                EXPECT_EQ(std::vector<BYTE>(bytes.begin(), bytes.end()),
+                          ReadFileBytes(EXAMPLES_DIR "/maze.map"));
                 break;
             case Holds::png:
                 EXPECT_EQ(ReadPngFile(copy.string()).rgb, ComposePicture(solved).rgb);
@@ -175,14 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--readable", "-o", "DIR/a.map", "MAZE"},
                  1,
                  Holds::nothing,
-                 "--scale, --readable and --numbers need --png, --gif or --frames"},
+                 "--scale, --readable and --numbers need --png, --png-before, --gif or --frames"},
         FormCase{
             "ViewWithFramesOnly", {"--scale=2", "--frames", "DIR/f", "MAZE"}, 0, Holds::lines, ""},
         FormCase{"FrontWithoutAPicture",
                  {"--front", "-o", "DIR/a.map", "MAZE"},
                  1,
                  Holds::nothing,
-                 "--front needs --png, --gif or --frames"},
+                 "--front needs --png, --png-before, --gif or --frames"},
         FormCase{
             "FrontWithFramesOnly", {"--front", "--frames", "DIR/f", "MAZE"}, 0, Holds::lines, ""},
         FormCase{"OneMapOutputWithTwoMaps",
@@ -269,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--compare", "lee", "-o", "DIR/a.map", "MAZE"},
                  1,
                  Holds::nothing,
-                 "--compare prints what each run cost: -o does not go with it"},
+                 "--compare prints what each run cost: -o, --png-before or --worksheet does not "
+                 "go with it"},
         FormCase{"CompareWithAnAlgorithm",
                  {"--compare=lee", "--algorithm", "astar", "MAZE"},
                  1,
@@ -279,7 +284,75 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--compare", "lee", "MAZE", "OPEN"},
                  1,
                  Holds::nothing,
-                 "several maps need --json"}),
+                 "several maps need --json"},
+        FormCase{"UnsolvedWithoutAMapWritten",
+                 {"--unsolved", "--png", "DIR/a.png", "MAZE"},
+                 1,
+                 Holds::nothing,
+                 "--unsolved needs -o"},
+        FormCase{"UnsolvedMapToStandardOutput",
+                 {"--unsolved", "-o", "-", "MAZE"},
+                 0,
+                 Holds::unsolved,
+                 ""},
+        FormCase{"WorksheetToStandardOutput",
+                 {"--worksheet", "-", "MAZE"},
+                 1,
+                 Holds::nothing,
+                 "--worksheet cannot write to standard output"},
+        FormCase{"CountWithoutAWorksheet",
+                 {"--count", "2", "--seed", "1"},
+                 1,
+                 Holds::nothing,
+                 "--count needs --worksheet OUT.pdf"},
+        FormCase{"CountWithoutASeed",
+                 {"--worksheet", "DIR/w.pdf", "--count", "2"},
+                 1,
+                 Holds::nothing,
+                 "--count needs --seed N"},
+        FormCase{"CountWithAMapFile",
+                 {"--worksheet", "DIR/w.pdf", "--seed", "1", "--count", "2", "MAZE"},
+                 1,
+                 Holds::nothing,
+                 "--count makes the set's maps and writes their worksheets only"},
+        FormCase{"CountWithAnotherOutput",
+                 {"--worksheet", "DIR/w.pdf", "--seed", "1", "--count=2", "--png", "DIR/a.png"},
+                 1,
+                 Holds::nothing,
+                 "--png takes one map only"},
+        FormCase{"CountOfNoSheets",
+                 {"--worksheet", "DIR/w.pdf", "--seed", "1", "--count", "0"},
+                 1,
+                 Holds::nothing,
+                 "--count takes a whole number from 1 to 99, not '0'"},
+        FormCase{"WorksheetOfTwoMaps",
+                 {"--worksheet", "DIR/w.pdf", "--json", "MAZE", "OPEN"},
+                 1,
+                 Holds::nothing,
+                 "--worksheet takes one map only"},
+        FormCase{"TraceWithoutAnAnimation",
+                 {"--trace", "--png", "DIR/a.png", "MAZE"},
+                 1,
+                 Holds::nothing,
+                 "--trace needs --gif or --frames"},
+        FormCase{"HoldWithoutAGif",
+                 {"--hold", "500", "--frames", "DIR/f", "MAZE"},
+                 1,
+                 Holds::nothing,
+                 "--hold needs --gif: only the GIF's frames have a timing"},
+        FormCase{"HoldPastAGifsLongest",
+                 {"--hold=655351", "--gif", "DIR/a.gif", "MAZE"},
+                 1,
+                 Holds::nothing,
+                 "--hold takes milliseconds from 0 to 655350, not '655351'"},
+        FormCase{
+            "TraceWithFramesOnly", {"--trace", "--frames", "DIR/f", "MAZE"}, 0, Holds::lines, ""},
+        FormCase{"WorksheetOfAnotherAlgorithm",
+                 {"--worksheet", "DIR/w.pdf", "--algorithm", "astar", "MAZE"},
+                 1,
+                 Holds::nothing,
+                 "--worksheet numbers the cells by Lee's waves: --algorithm astar does not go "
+                 "with it"}),
     [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "map/run_study.h"
 #include "map/study_view.h"
 #include "platform/core/rect.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/png_file.h"
 #include "tests/tools/gif_file.h"
 #include "tests/tools/solver_fixture.h"
@@ -271,6 +272,76 @@ TEST_F(KorvelSolveGif, FrontDrawsTheMarksOfEachStep) {
     }
     EXPECT_EQ(nDiffering, int(screens.size()));
     EXPECT_TRUE(SameImage(ReadPngFile((m_dir / "end.png").string()), screens.back()));
+}
+
+// With --trace the waves are followed by a frame for each step of the back-trace before its end:
+// the GIF and the frames show the study's steps one by one, in the plain view and in any other,
+// each trace step adding its path cell and no step marker; --hold times the last frame. Without
+// them, and with the hold at its two seconds, the GIF keeps its bytes.
+TEST_F(KorvelSolveGif, TraceAnimatesTheStudysStepsOfTheBackTrace) {
+    const std::string map = StoreMapWithOldWaves(false);
+    CGridMap after;
+    LoadFile(after, map);
+    after.FindPath();
+    RunStudy study;
+    ASSERT_TRUE(study.Take(after));
+    ASSERT_GT(study.TraceLength(), 2);
+    struct ViewCase {
+        const char* name;
+        std::vector<std::string> args;
+        MapView view;
+    };
+    for (const ViewCase& c :
+         {ViewCase{"plain", {}, MapView{}},
+          ViewCase{"readable", {"--scale=3", "--readable", "--numbers"}, MapView{3, true, true}},
+          ViewCase{"front", {"--scale=2", "--front"}, MapView{2, false, false, true}}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = c.args;
+        for (const std::string& arg :
+             {std::string("--delay=45"), std::string("--trace"), std::string("--hold"),
+              std::string("1234"), std::string("--gif"), (m_dir / "trace.gif").string(),
+              std::string("--frames"), (m_dir / "frames").string(), map}) {
+            args.push_back(arg);
+        }
+        ASSERT_EQ(Run(args).status, 0);
+        const GifFileContents gif = ReadGifFile((m_dir / "trace.gif").string());
+        ASSERT_EQ(gif.frames.size(), size_t(study.LastStep()) + 1);
+        const SIZE size = ViewSize(c.view, LayoutOf(after));
+        const RECT whole{0, 0, size.cx, size.cy};
+        const std::vector<RgbImage> screens = CompositeFrames(gif);
+        for (int nStep = 0; nStep <= study.LastStep(); ++nStep) {
+            SCOPED_TRACE(nStep);
+            EXPECT_TRUE(SameImage(screens[size_t(nStep)],
+                                  ComposeStepView(after, study, nStep, c.view, whole)));
+            EXPECT_EQ(gif.frames[size_t(nStep)].delay, nStep < study.LastStep() ? 5 : 124);
+            char name[32];
+            std::snprintf(name, sizeof name, "%04d.png", nStep);
+            EXPECT_TRUE(
+                SameImage(ReadPngFile((m_dir / "frames" / name).string()), screens[size_t(nStep)]));
+        }
+        // A step of the back-trace before the end changes its own cell's block only.
+        for (int i = 1; i < study.TraceLength(); ++i) {
+            const POINT cell = study.TraceCell(i);
+            RECT rc;
+            after.GetCellBlock(cell.x, cell.y, &rc);
+            const RECT shown = gif.frames[size_t(study.WaveCount() + i)].rect;
+            EXPECT_GE(shown.left, rc.left * c.view.scale) << i;
+            EXPECT_GE(shown.top, rc.top * c.view.scale) << i;
+            EXPECT_LE(shown.right, rc.right * c.view.scale) << i;
+            EXPECT_LE(shown.bottom, rc.bottom * c.view.scale) << i;
+        }
+    }
+
+    ASSERT_EQ(Run({"--gif", (m_dir / "plain.gif").string(), map}).status, 0);
+    ASSERT_EQ(Run({"--hold=2000", "--gif", (m_dir / "held.gif").string(), map}).status, 0);
+    EXPECT_EQ(ReadFileBytes((m_dir / "held.gif").string()),
+              ReadFileBytes((m_dir / "plain.gif").string()));
+    ASSERT_EQ(Run({"--hold=0", "--gif", (m_dir / "short.gif").string(), map}).status, 0);
+    const GifFileContents plain = ReadGifFile((m_dir / "plain.gif").string());
+    const GifFileContents held = ReadGifFile((m_dir / "short.gif").string());
+    ASSERT_EQ(held.frames.size(), size_t(study.WaveCount()) + 2);
+    EXPECT_EQ(held.frames.back().delay, 0);
+    EXPECT_EQ(plain.frames.back().delay, 200);
 }
 
 }  // namespace

@@ -396,14 +396,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 // The solver links only the map core: no Qt and no X library, not even through another library,
-// and not the picture libraries either, which it opens when it makes a picture.
+// and not the picture libraries or libharu either, which it opens when it makes a picture or a
+// worksheet.
 TEST(KorvelSolveLinks, NoQtAndNoXLibrary) {
     const std::string list = testing::TempDir() + "korvel-solve-ldd.txt";
     const std::string command = std::string("ldd '") + KORVEL_SOLVE + "' >'" + list + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const std::string libraries = ReadText(list);
     std::remove(list.c_str());
-    for (const char* name : {"libpng", "libgif", "libz."}) {
+    for (const char* name : {"libpng", "libgif", "libz.", "libhpdf"}) {
         EXPECT_EQ(libraries.find(name), std::string::npos) << libraries;
     }
     std::istringstream lines(libraries);

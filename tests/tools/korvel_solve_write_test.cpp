@@ -105,9 +105,12 @@ std::vector<SolveOutput> FileOutputs() {
     return outputs;
 }
 
+// The option without its leading dashes, the dashes within it (--png-before) as underscores.
 std::string OutputName(const testing::TestParamInfo<SolveOutput>& info) {
     const std::string option = info.param.option;
-    return option.substr(option.find_first_not_of('-'));
+    std::string name = option.substr(option.find_first_not_of('-'));
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
 }
 
 class KorvelSolveFileOutput : public SolverTest, public testing::WithParamInterface<SolveOutput> {};

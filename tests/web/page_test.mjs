@@ -1358,3 +1358,163 @@ describe('a comparison', () => {
     await page.close();
   });
 });
+
+describe('exercises', () => {
+  // The answers as the core takes them, in a module of the test's own in the page: a probe that
+  // tells the true wave of a question (its cells missed when none is marked) and a replica that
+  // is given the page's answers, whose pictures and results the page's must equal.
+  async function startReference(page, set, started) {
+    await page.evaluate(async (set, started) => {
+      const core = await KorvelModule();
+      const map = new core.WebMap();
+      const start = () => {
+        const exercise = new core.WebExercise(map);
+        exercise.startSet({...core.defaultExerciseSet(), ...set}, '8', started);
+        return exercise;
+      };
+      window.reference = {core, probe: start(), replica: start()};
+    }, set, started);
+  }
+
+  // The cells of the next wave asked now, from the probe, which then goes on with the page.
+  const trueWave = (page) => page.evaluate(() => {
+    const {probe} = window.reference;
+    probe.checkMarks();
+    const {answers} = JSON.parse(probe.resultsJson(0));
+    probe.next();
+    return answers.at(-1).missed;
+  });
+
+  // Clicks the cells on the page's canvas, and presses them in the replica at the same pixels.
+  async function mark(page, cells, cols) {
+    const box = await (await page.$('#sheet')).boundingBox();
+    const pitch = box.width / cols;
+    for (const [x, y] of cells) {
+      const px = Math.floor((x + 0.5) * pitch);
+      const py = Math.floor((y + 0.5) * pitch);
+      await page.mouse.click(box.x + px, box.y + py);
+      await page.evaluate((px, py) => {
+        window.reference.replica.press(px, py);
+        window.reference.replica.release();
+      }, px, py);
+    }
+  }
+
+  const lines = (page) => page.$$eval('#exercise-lines p', (parts) =>
+    parts.map((p) => Array.from(p.children, (row) => row.textContent)));
+
+  // The canvas against the replica's picture of the same area: the pixels that differ.
+  const canvasAgainstReplica = (page) => page.evaluate(() => {
+    const canvas = document.getElementById('map');
+    const {replica} = window.reference;
+    const want = replica.picture(0, 0, canvas.width, canvas.height);
+    const got = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let differing = canvas.width === replica.viewWidth() ? 0 : -1;
+    for (let i = 0; i < got.length; ++i) {
+      differing += got[i] !== want[i] ? 1 : 0;
+    }
+    return differing;
+  });
+
+  it('open a set from a link, grade a right and a wrong next wave as the core does, and save its results', async () => {
+    const blank = await openPage();
+    await click(blank, 'share');
+    await blank.waitForFunction(() => document.getElementById('link').value !== '');
+    const mapLink = await blank.$eval('#link', (e) => e.value);
+    await blank.close();
+    const set = {seed: 4242, kinds: ['next-wave'], count: 2};
+    const fragment = mapLink.split('#')[1] + '&set=4242&set-kinds=next-wave&set-count=2&later=1';
+    const page = await openPage('#' + fragment);
+    await page.waitForSelector('#exercise[data-state=asking][data-question="0"]');
+    await startReference(page, set, 0);
+    const {cols} = await page.evaluate(() => window.reference.core.defaultExerciseSet());
+
+    // A right answer: every cell of the wave and no other.
+    const first = await trueWave(page);
+    const [asked] = (await lines(page))[0].slice(1);
+    const wave = Number(asked.match(/^Mark the cells that wave (\d+) reaches/)[1]);
+    await mark(page, first, cols);
+    assert.equal(await canvasAgainstReplica(page), 0, 'the marks');
+    await click(page, 'exercise-check');
+    await page.evaluate(() => window.reference.replica.checkMarks());
+    await page.waitForSelector('#exercise[data-state=shown]');
+    assert.deepEqual(await lines(page), [
+      ['Question 1 of 2', asked],
+      [`Right: all of wave ${wave} is marked`],
+      ['Answers to this question: 1', 'Score: 1 of 1 right'],
+    ]);
+    assert.equal(await canvasAgainstReplica(page), 0, 'the true wave shown');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('Enter');
+    await page.keyboard.up('Control');
+    await page.evaluate(() => window.reference.replica.next());
+    await page.waitForSelector('#exercise[data-state=asking][data-question="1"]');
+
+    // A wrong one: the wave's first cell left out.
+    const second = await trueWave(page);
+    await mark(page, second.slice(1), cols);
+    await click(page, 'exercise-check');
+    await page.evaluate(() => window.reference.replica.checkMarks());
+    await page.waitForSelector('#exercise[data-state=shown]');
+    const verdict = (await lines(page))[1][0];
+    assert.match(verdict, new RegExp(`^Wave \\d+: ${second.length - 1} right, 1 missed ` +
+                                     '\\(outlined\\), 0 wrong \\(crossed\\)$'));
+    assert.equal(await canvasAgainstReplica(page), 0, 'the missed cell outlined');
+    await click(page, 'exercise-check');
+    await page.evaluate(() => window.reference.replica.next());
+    await page.waitForSelector('#exercise[data-state=finished]');
+    assert.equal((await lines(page)).at(-1).at(-1), 'Exercise done: 1 of 2 right');
+
+    // The results, the replica's for the same answers and times.
+    await click(page, 'exercise-save');
+    const saved = (await downloaded(page, 'results.json')).toString();
+    const {started, ended} = JSON.parse(saved);
+    const expected = await page.evaluate((started, ended) => {
+      const {core, replica} = window.reference;
+      const seconds = (time) => Date.parse(time) / 1000;
+      // The replica's answers again, in a session that began when the page's did.
+      const map = new core.WebMap();
+      const again = new core.WebExercise(map);
+      again.startSet({...core.defaultExerciseSet(), seed: 4242, kinds: ['next-wave'], count: 2},
+                     '8', seconds(started));
+      const {answers} = JSON.parse(replica.resultsJson(0));
+      const pitch = again.viewWidth() / core.defaultExerciseSet().cols;
+      for (const answer of answers) {
+        for (const [x, y] of answer.marked) {
+          again.press(x * pitch + 4, y * pitch + 4);
+          again.release();
+        }
+        again.checkMarks();
+        again.next();
+      }
+      return again.resultsJson(seconds(ended));
+    }, started, ended);
+    assert.equal(saved, expected);
+    assert.deepEqual(JSON.parse(saved).set, {seed: 4242, map: 'maze', cols: 15, rows: 11,
+                                             moves: '8', kinds: ['next-wave'], count: 2});
+
+    // The link made now holds the set; End shows the map again.
+    await click(page, 'share');
+    await page.waitForFunction(() => /&set=/.test(document.getElementById('link').value));
+    assert.match(await page.$eval('#link', (e) => e.value),
+                 /#map=[A-Za-z0-9_-]+&set=4242&set-kinds=next-wave&set-count=2$/);
+    await click(page, 'exercise-end');
+    assert.equal(await page.$eval('#exercise', (e) => e.hidden), true);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('open a link whose set is none the page offers as the map alone, saying so', async () => {
+    const blank = await openPage();
+    await click(blank, 'share');
+    await blank.waitForFunction(() => document.getElementById('link').value !== '');
+    const mapLink = await blank.$eval('#link', (e) => e.value);
+    await blank.close();
+    const page = await openPage('#' + mapLink.split('#')[1] + '&set=1&set-size=200x11', 'ru');
+    assert.equal(await page.$eval('#exercise', (e) => e.hidden), true);
+    assert.equal(await status(page),
+                 'Набор упражнений в ссылке не из тех, что предлагает страница; карта открыта без него.');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});

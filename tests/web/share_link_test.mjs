@@ -6,7 +6,7 @@ import {describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import zlib from 'node:zlib';
 import {installDeflateRaw} from './deflate_raw.mjs';
-import {MAX_LINK_BYTES, linkChoice, linkTo, readLink} from '../../web/share_link.js';
+import {MAX_LINK_BYTES, linkChoice, linkSet, linkTo, readLink, setFields} from '../../web/share_link.js';
 
 installDeflateRaw();
 
@@ -236,5 +236,60 @@ describe('a fragment opened', () => {
   it('gives a file shorter than the bound\'s head whole', async () => {
     assert.deepEqual(await mapFileOf(fragmentTo(new Uint8Array([1, 2, 3])), BOUND),
                      new Uint8Array([1, 2, 3]));
+  });
+});
+
+// The core's default set and bounds, as the binding gives them (exercise/exercise_set.h).
+const KINDS = ['next-wave', 'number', 'trace', 'length'];
+const DEFAULT_SET = {seed: 0, maze: true, density: 30, cols: 15, rows: 11, kinds: KINDS, count: 8};
+const BOUNDS = {minSide: 5, maxSide: 99, maxCount: 99, maxDensity: 90, maxSeed: 999999999};
+
+describe('a set of exercises in a link', () => {
+  const sets = [
+    {name: 'the default set', set: {...DEFAULT_SET, seed: 42}, fields: {set: 42}},
+    {name: 'every field', set: {seed: 999999999, maze: false, density: 90, cols: 5, rows: 99,
+                                kinds: ['trace', 'next-wave'], count: 1},
+     fields: {set: 999999999, 'set-size': '5x99', 'set-walls': 90, 'set-kinds': 'trace,next-wave',
+              'set-count': 1}},
+    {name: 'walls at no density', set: {...DEFAULT_SET, seed: 0, maze: false, density: 0},
+     fields: {set: 0, 'set-walls': 0}},
+    {name: 'a size and a count', set: {...DEFAULT_SET, seed: 7, cols: 21, rows: 13, count: 99},
+     fields: {set: 7, 'set-size': '21x13', 'set-count': 99}},
+  ];
+  for (const c of sets) {
+    it(`holds ${c.name} in the fewest fields and gives it back through the link`, async () => {
+      assert.deepEqual(setFields(c.set, DEFAULT_SET), c.fields);
+      const {link} = await linkTo(PAGE, mapFile(10), {moves: 4, ...setFields(c.set, DEFAULT_SET)});
+      const read = await readLink(link.split('#')[1], {head: 8, of: () => Infinity});
+      assert.deepEqual(linkSet(read.fields, DEFAULT_SET, BOUNDS, KINDS), c.set);
+      assert.equal(read.fields.moves, '4');
+    });
+  }
+
+  it('is none in a link without its seed, whatever other fields of a set it has', () => {
+    for (const fields of [{}, {moves: '4', zoom: '2'}, {'set-size': '21x13', 'set-count': '3'}]) {
+      assert.equal(linkSet(fields, DEFAULT_SET, BOUNDS, KINDS), null, JSON.stringify(fields));
+    }
+  });
+
+  it('is bad when a field is out of its bounds, no whole number or names an unknown kind', () => {
+    const bad = [
+      {'set': ''}, {'set': '-1'}, {'set': '1000000000'}, {'set': '1.5'}, {'set': '0x10'},
+      {'set-size': '4x11'}, {'set-size': '15x100'}, {'set-size': '15'}, {'set-size': '15x11x3'},
+      {'set-size': 'x11'}, {'set-size': '15 x 11'},
+      {'set-walls': '91'}, {'set-walls': ''}, {'set-walls': 'many'},
+      {'set-kinds': ''}, {'set-kinds': 'trace,'}, {'set-kinds': 'Trace'}, {'set-kinds': 'wave'},
+      {'set-count': '0'}, {'set-count': '100'}, {'set-count': '+3'},
+    ];
+    for (const fields of bad) {
+      assert.deepEqual(linkSet({set: '5', ...fields}, DEFAULT_SET, BOUNDS, KINDS), {bad: true},
+                       JSON.stringify(fields));
+    }
+  });
+
+  it('keeps the defaults it was given unchanged', () => {
+    const defaults = structuredClone(DEFAULT_SET);
+    linkSet({set: '3', 'set-kinds': 'trace', 'set-walls': '20'}, defaults, BOUNDS, KINDS);
+    assert.deepEqual(defaults, DEFAULT_SET);
   });
 });

@@ -8,9 +8,12 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPrinter>
 
 #include "platform/core/dib.h"
+#include "platform/ui/gdi.h"
 #include "platform/ui/internal/client_widget.h"
+#include "platform/ui/internal/font_object.h"
 
 namespace {
 
@@ -73,14 +76,15 @@ void HDC__::drawImage(const QRect& logical, const QImage& image) {
 }
 
 QSize HDC__::deviceSize() const {
-    if (printer != nullptr) {
-        return QSize(printer->device()->width(), printer->device()->height());
+    if (printDevice != nullptr) {
+        return QSize(printDevice->width(), printDevice->height());
     }
     return target != nullptr ? target->surface().size() : QSize();
 }
 
 QSize HDC__::deviceDpi() const {
-    const QPaintDevice* device = printer != nullptr ? printer->device() : target.data();
+    const QPaintDevice* device =
+        printDevice != nullptr ? static_cast<const QPaintDevice*>(printDevice) : target.data();
     return device != nullptr ? QSize(device->logicalDpiX(), device->logicalDpiY()) : QSize();
 }
 
@@ -104,6 +108,16 @@ QRegion HDC__::drawable(long long left, long long top, long long right, long lon
 }
 
 void HDC__::fillRect(const RECT& logical, QRgb color) {
+    if (printer != nullptr) {
+        if (logical.right <= logical.left || logical.bottom <= logical.top) {
+            return;
+        }
+        printer->fillRect(QRect(ToInt(logical.left - origin.x()), ToInt(logical.top - origin.y()),
+                                ToInt((long long)logical.right - logical.left),
+                                ToInt((long long)logical.bottom - logical.top)),
+                          QColor(color));
+        return;
+    }
     const QRegion region = drawable(logical.left, logical.top, logical.right, logical.bottom);
     if (region.isEmpty()) {
         return;
@@ -118,36 +132,59 @@ void HDC__::fillRect(const RECT& logical, QRgb color) {
     target->flush(region);
 }
 
+QFont HDC__::selectedFont() const {
+    return font != nullptr && font->m_hObject != nullptr ? font->m_hObject->font : DefaultFont();
+}
+
+// On a printer's page the font's measures are the page's; elsewhere the surface's.
+QFontMetrics HDC__::metrics() const {
+    const QFont shown = selectedFont();
+    if (printDevice != nullptr) {
+        return QFontMetrics(shown, printDevice);
+    }
+    const QImage device(1, 1, QImage::Format_RGB32);
+    return QFontMetrics(shown, &device);
+}
+
 void HDC__::textOut(int x, int y, const QString& text) {
-    if (target == nullptr || text.isEmpty()) {
+    if ((target == nullptr && printer == nullptr) ||
+        (printDevice != nullptr && printer == nullptr) || text.isEmpty()) {
         return;
     }
-    QImage& surface = target->surface();
-    const QFont font = DefaultFont();
-    const QFontMetrics metrics(font, &surface);
-    const long long width = metrics.horizontalAdvance(text);
-    const QRegion region = drawable(x, y, x + width, static_cast<long long>(y) + metrics.height());
+    const QFontMetrics measures = metrics();
+    const long long width = measures.horizontalAdvance(text);
+    const long long left = across == TextAcross::Centre ? x - width / 2 : x;
+    const long long top = down == TextDown::Baseline ? y - measures.ascent() : y;
+    const QRect box(ToInt(left - origin.x()), ToInt(top - origin.y()), ToInt(width),
+                    measures.height());
+    const auto draw = [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        if (!transparent) {
+            painter.fillRect(box, Qt::white);
+        }
+        painter.setPen(QColor(textColor));
+        painter.setFont(selectedFont());
+        painter.drawText(box.left(), box.top() + measures.ascent(), text);
+    };
+    if (printer != nullptr) {
+        draw(*printer);
+        return;
+    }
+    const QRegion region = drawable(left, top, left + width, top + measures.height());
     if (region.isEmpty()) {
         return;
     }
-    const QRect box(x - origin.x(), y - origin.y(), ToInt(width), metrics.height());
     {
-        QPainter painter(&surface);
+        QPainter painter(&target->surface());
         painter.setClipRegion(region);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.fillRect(box, Qt::white);
-        painter.setPen(Qt::black);
-        painter.setFont(font);
-        painter.drawText(box.left(), box.top() + metrics.ascent(), text);
+        draw(painter);
     }
     target->flush(region);
 }
 
-QSize HDC__::textExtent(const QString& text) {
-    // Measured on an image, as textOut measures on the surface.
-    const QImage device(1, 1, QImage::Format_RGB32);
-    const QFontMetrics metrics(DefaultFont(), &device);
-    return QSize(metrics.horizontalAdvance(text), metrics.height());
+QSize HDC__::textExtent(const QString& text) const {
+    const QFontMetrics measures = metrics();
+    return QSize(measures.horizontalAdvance(text), measures.height());
 }
 
 void HDC__::drawDib(int xDest, int yDest, const BITMAPINFO* lpbmi, const BYTE* bits) {

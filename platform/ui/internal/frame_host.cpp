@@ -24,6 +24,8 @@ int QtKeyOf(WORD vk) {
         return Qt::Key_F1 + (vk - 0x70);
     }
     switch (vk) {
+        case VK_RETURN:
+            return Qt::Key_Return;
         case VK_BACK:
             return Qt::Key_Backspace;
         case VK_INSERT:

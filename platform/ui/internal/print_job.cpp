@@ -6,6 +6,7 @@
 #include "platform/ui/internal/test_seams.h"
 
 PrintJob::PrintJob() : m_dc(nullptr) {
+    m_dc.printDevice = &m_printer;
     if (!PrintOutputFile().isEmpty()) {
         m_printer.setOutputFormat(QPrinter::PdfFormat);
         m_printer.setOutputFileName(PrintOutputFile());
@@ -43,5 +44,7 @@ void PrintJob::newPage() {
 
 void PrintJob::end() {
     m_dc.printer = nullptr;
-    m_painter.end();
+    if (m_painter.isActive()) {
+        m_painter.end();
+    }
 }

@@ -20,9 +20,12 @@ public:
     // Chooses the printer: the default one when bDirect and there is one, else through the
     // print dialog over parent. FALSE when the dialog was cancelled.
     bool prepare(bool bDirect, QWidget* parent);
-    // Starts the job on its first page; false when the printer cannot print.
+    // Starts the job on its first page; false when the printer cannot print. Until then the
+    // context tells the printer's measures and draws nothing, and a job never begun prints
+    // nothing.
     bool begin();
     void newPage();
+    // Ends the job begun; nothing for one never begun.
     void end();
     HDC dc() { return &m_dc; }
 

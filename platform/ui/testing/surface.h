@@ -6,8 +6,6 @@
 
 class CWnd;
 
-constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
-
 // The colour of client pixel (x, y) of the window; CLR_INVALID when the window does not exist
 // or the pixel lies outside its client area.
 COLORREF GetSurfacePixel(const CWnd* pWnd, int x, int y);

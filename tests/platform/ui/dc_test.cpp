@@ -448,3 +448,61 @@ TEST_F(DcTest, RepeatedDibLinesShowTheirOwnPixels) {
     EXPECT_EQ(SurfaceColor(m_wnd, 17, 10), TestDib::Color(99));
     EXPECT_EQ(SurfaceColor(m_wnd, 17, 9), TestDib::Color(BlockValue(17, 9)));
 }
+
+// A font made and selected, a text colour, a transparent background and the baseline-centred
+// alignment: the text in that colour only, centred on the point with its baseline on it, on
+// the window's own pixels; the states before come back as each call returns them.
+TEST_F(DcTest, TextTakesTheSelectedFontColourBackgroundAndAlignment) {
+    const char* text = "Стена 12";
+    const int nCount = static_cast<int>(std::strlen(text));
+    CClientDC dc(&m_wnd);
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(150, "DejaVu Sans"));
+    EXPECT_FALSE(font.CreatePointFont(150, "DejaVu Sans"));
+    const CSize before = dc.GetTextExtent(text, nCount);
+    CFont* pDefault = dc.SelectObject(&font);
+    ASSERT_NE(pDefault, nullptr);
+    TEXTMETRIC metrics{};
+    ASSERT_TRUE(dc.GetTextMetrics(&metrics));
+    // 15 points at 96 pixels an inch: characters of 20 pixels.
+    EXPECT_EQ(metrics.tmHeight - metrics.tmInternalLeading, 20);
+    EXPECT_EQ(metrics.tmHeight, metrics.tmAscent + metrics.tmDescent);
+    const CSize extent = dc.GetTextExtent(text, nCount);
+    EXPECT_GT(extent.cx, before.cx);
+    EXPECT_EQ(extent.cy, metrics.tmHeight);
+
+    EXPECT_EQ(dc.SetTextColor(RGB(0, 0, 255)), RGB(0, 0, 0));
+    EXPECT_EQ(dc.SetBkMode(TRANSPARENT), OPAQUE);
+    EXPECT_EQ(dc.SetTextAlign(TA_BASELINE | TA_CENTER), TA_TOP | TA_LEFT);
+    EXPECT_TRUE(dc.TextOut(60, 50, text, nCount));
+    const CRect ink = ChangedBounds();
+    ASSERT_LT(ink.left, ink.right);
+    EXPECT_GE(ink.left, 60 - extent.cx / 2);
+    EXPECT_LE(ink.right, 60 + (extent.cx + 1) / 2);
+    EXPECT_LE(std::abs((60 - ink.left) - (ink.right - 60)), 3);
+    EXPECT_GE(ink.top, 50 - metrics.tmAscent);
+    EXPECT_LE(ink.bottom, 50 + metrics.tmDescent);
+    EXPECT_LT(ink.top, 50 - metrics.tmAscent / 2);
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const QColor c = SurfaceColor(m_wnd, x, y);
+            ASSERT_TRUE(c == RED || c == QColor(0, 0, 255)) << x << "," << y;
+        }
+    }
+
+    // Opaque and at the top left again, in the default font once it is selected back: the
+    // default text's box.
+    Fill(CRect(0, 0, 120, 80), RGB(255, 0, 0));
+    EXPECT_EQ(dc.SetBkMode(OPAQUE), TRANSPARENT);
+    EXPECT_EQ(dc.SetTextAlign(TA_TOP | TA_LEFT), TA_BASELINE | TA_CENTER);
+    EXPECT_EQ(dc.SelectObject(pDefault), &font);
+    dc.TextOut(2, 3, text, nCount);
+    EXPECT_EQ(ChangedBounds(), CRect(2, 3, 2 + before.cx, 3 + before.cy));
+
+    CDC none;
+    EXPECT_EQ(none.SelectObject(&font), nullptr);
+    EXPECT_EQ(none.SetTextColor(RGB(1, 2, 3)), CLR_INVALID);
+    EXPECT_EQ(none.SetBkMode(TRANSPARENT), 0);
+    EXPECT_EQ(none.SetTextAlign(TA_BASELINE), GDI_ERROR);
+    EXPECT_FALSE(none.GetTextMetrics(&metrics));
+}

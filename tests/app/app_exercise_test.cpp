@@ -1,0 +1,119 @@
+// Path > Exercise as the user works one: the exercise panel beside the map window, the next
+// wave marked by clicks and checked with Ctrl+Enter, right and wrong, the marks painted over the
+// question, and the map left as it was; an edit ends the exercise.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/commands.h"
+#include "map/map_history.h"
+#include "platform/ui/string_table.h"
+#include "platform/ui/testing/surface.h"
+#include "res/resource.h"
+#include "tests/app/app_fixture.h"
+#include "tests/support/test_map.h"
+
+namespace {
+
+const std::string MAZE = std::string(KORVEL_EXAMPLES) + "/maze.map";
+const QStringList EXERCISE = {"Путь", "Упражнение"};
+
+class AppExerciseTest : public AppTest {
+protected:
+    CExercisePanel& Panel() const { return View()->m_exercisePanel; }
+
+    // The map's drawing, and the distances the test's own search gives its cells.
+    TestMap Drawing() const {
+        MapDrawing drawing = TakeDrawing(Grid());
+        return TestMap{drawing.geometry.cols, drawing.geometry.rows, drawing.cells, drawing.start,
+                       drawing.end};
+    }
+
+    std::vector<POINT> CellsAt(int distance) const {
+        const TestMap map = Drawing();
+        const std::vector<int> dist = Distances(map, Grid().m_moveRule);
+        std::vector<POINT> cells;
+        for (size_t i = 0; i < dist.size(); ++i) {
+            if (dist[i] == distance) {
+                cells.push_back(POINT{LONG(i % size_t(map.cols)), LONG(i / size_t(map.cols))});
+            }
+        }
+        return cells;
+    }
+
+    // The middle of the cell's block on the map window's surface, and a corner of it.
+    COLORREF Middle(POINT cell) const {
+        const ExercisePitch& pitch = Grid().GetExercisePitch();
+        return GetSurfacePixel(&Grid(),
+                               cell.x * pitch.cellWidth + (pitch.cellWidth - pitch.borderX) / 2,
+                               cell.y * pitch.cellHeight + (pitch.cellHeight - pitch.borderY) / 2);
+    }
+    COLORREF Corner(POINT cell) const {
+        const ExercisePitch& pitch = Grid().GetExercisePitch();
+        return GetSurfacePixel(&Grid(), cell.x * pitch.cellWidth, cell.y * pitch.cellHeight);
+    }
+
+    bool Says(UINT nID, std::initializer_list<std::string> args) const {
+        const std::vector<std::string>& lines = Panel().GetLines();
+        return std::find(lines.begin(), lines.end(), AfxFormatStrings(nID, args)) != lines.end();
+    }
+};
+
+TEST_F(AppExerciseTest, TheNextWaveIsMarkedCheckedRightThenWrongAndTheMapStaysAsItWas) {
+    ASSERT_TRUE(Start({MAZE}));
+    const MapState before = Map();
+    EXPECT_FALSE(Panel().IsWindowVisible());
+    Choose(EXERCISE, ExerciseCommand(ExerciseKind::NextWave));
+    ASSERT_NE(View()->GetExercise(), nullptr);
+    ASSERT_TRUE(Panel().IsWindowVisible());
+    EXPECT_TRUE(Says(IDS_EXERCISE_QUESTION_NEXT_WAVE, {"1"}));
+
+    // Wave 1 marked whole: each cell's dot, then the verdict, with the wave shown under them.
+    const std::vector<POINT> first = CellsAt(1);
+    ASSERT_FALSE(first.empty());
+    for (const POINT cell : first) {
+        Stroke(cell, cell);
+        EXPECT_EQ(Middle(cell), EXERCISE_MARK_COLOR);
+    }
+    Press(Qt::Key_Return, Qt::ControlModifier);
+    Settle();
+    EXPECT_TRUE(Says(IDS_EXERCISE_WAVE_RIGHT, {"1"}));
+    EXPECT_TRUE(Says(IDS_EXERCISE_SCORE, {"1", "1"}));
+    EXPECT_EQ(View()->GetExercise()->State(), ExerciseState::Shown);
+
+    // On to wave 2: one cell of it left out and a cell of wave 3 marked.
+    Press(Qt::Key_Return, Qt::ControlModifier);
+    Settle();
+    EXPECT_TRUE(Says(IDS_EXERCISE_QUESTION_NEXT_WAVE, {"2"}));
+    const std::vector<POINT> second = CellsAt(2);
+    const std::vector<POINT> third = CellsAt(3);
+    ASSERT_FALSE(second.empty());
+    ASSERT_FALSE(third.empty());
+    for (size_t i = 1; i < second.size(); ++i) {
+        Stroke(second[i], second[i]);
+    }
+    Stroke(third.front(), third.front());
+    Press(Qt::Key_Return, Qt::ControlModifier);
+    Settle();
+    EXPECT_TRUE(Says(IDS_EXERCISE_WAVE_WRONG, {"2", std::to_string(second.size() - 1), "1", "1"}));
+    EXPECT_TRUE(Says(IDS_EXERCISE_SCORE, {"1", "2"}));
+    EXPECT_EQ(Corner(second.front()), EXERCISE_MISSED_COLOR);
+    EXPECT_EQ(Middle(third.front()), EXERCISE_WRONG_COLOR);
+
+    EXPECT_EQ(Map(), before);
+    EXPECT_FALSE(Doc()->IsModified());
+}
+
+TEST_F(AppExerciseTest, AnEditEndsTheExerciseAndThePanelCloses) {
+    ASSERT_TRUE(Start({MAZE}));
+    Choose(EXERCISE, ExerciseCommand(ExerciseKind::PathLength));
+    ASSERT_TRUE(Panel().IsWindowVisible());
+    EXPECT_TRUE(Panel().m_answer.IsWindowVisible());
+    EXPECT_TRUE(Panel().m_noPath.IsWindowVisible());
+    Choose({"Путь"}, ID_PATH_CLEAR_ALL);
+    EXPECT_EQ(View()->GetExercise(), nullptr);
+    EXPECT_FALSE(Panel().IsWindowVisible());
+    EXPECT_FALSE(Grid().IsExercising());
+}
+
+}  // namespace
