@@ -71,6 +71,12 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // The wheel over the window's own bars, which leave it to the window.
     void wheelEvent(QWheelEvent* event) override;
+    // The keys the virtual-key table knows go to the window's key handlers; others go on to the
+    // parent widget.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void postPaint();
