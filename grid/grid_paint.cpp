@@ -108,6 +108,7 @@ void CGrid::OnPaint() {
         if (bStudyStep && m_study.ShownTrace(m_study.Step()) == 0 && m_study.Step() > 0) {
             WriteWaveCaption(dc, m_study.ShownWave(m_study.Step()));
         }
+        PaintCursor(&dc);
         return;
     }
     const BYTE* pBits = bStudyStep ? StudyBits() : m_pBits;
@@ -132,6 +133,7 @@ void CGrid::OnPaint() {
     if (bStudyStep && m_study.ShownTrace(m_study.Step()) == 0 && m_study.Step() > 0) {
         WriteWaveCaption(dc, m_study.ShownWave(m_study.Step()));
     }
+    PaintCursor(&dc);
 }
 
 void CGrid::PaintBackground(CDC* pDC) {

@@ -381,8 +381,9 @@ void WindowWidget::keyReleaseEvent(QKeyEvent* event) {
     m_pWnd->OnKeyUp(vk, 1, event->isAutoRepeat() ? KF_REPEAT : 0);
 }
 
-void WindowWidget::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
+// Unlike Qt's widgets the window repaints nothing of its own when the focus comes or goes: what
+// shows the focus is the window's to paint.
+void WindowWidget::focusInEvent(QFocusEvent*) {
     CWnd* pOld = WndOf(s_lostFocus);
     s_lostFocus = nullptr;
     if (m_pWnd != nullptr) {
@@ -391,8 +392,7 @@ void WindowWidget::focusInEvent(QFocusEvent* event) {
 }
 
 // Qt names the widget that gets the focus before this one hears that it lost it.
-void WindowWidget::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
+void WindowWidget::focusOutEvent(QFocusEvent*) {
     CWnd* pNew = WndOf(QApplication::focusWidget());
     s_lostFocus = pNew != nullptr ? this : nullptr;
     if (m_pWnd != nullptr) {
