@@ -139,7 +139,9 @@ void CWaveBars::OnPaint() {
     GetClientRect(&client);
     CBrush background(BACKGROUND_COLOR);
     dc.FillRect(&client, &background);
-    if (m_pStudy == nullptr) {
+    // The map window ends a study on a click that need change no cell, which the view does not
+    // hear of: a study that has ended charts nothing.
+    if (m_pStudy == nullptr || !m_pStudy->IsActive()) {
         return;
     }
     PaintAxis(dc, GetPlotRect());
