@@ -20,7 +20,10 @@ std::string StepPaneText(const RunStudy& study) {
     if (const int nTrace = study.ShownTrace(nStep)) {
         return AfxFormatStrings(IDS_STEP_TRACE, {Number(nTrace), Number(study.TraceLength())});
     }
-    const int nWave = study.ShownWave(nStep);
+    return WaveText(study, study.ShownWave(nStep));
+}
+
+std::string WaveText(const RunStudy& study, int nWave) {
     if (study.WaveMetStart(nWave)) {
         return AfxFormatStrings(IDS_STEP_WAVE_MET, {Number(nWave), Number(study.WaveCount()),
                                                     Number(study.CellsOfWave(nWave))});

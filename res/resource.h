@@ -35,6 +35,10 @@ constexpr UINT IDS_USAGE = 210;
 // What a map generator made, with its seed.
 constexpr UINT IDS_MAZE_MADE = 213;
 constexpr UINT IDS_WALLS_MADE = 214;
+// Screen readers hear it when a replay of a studied run reaches the end.
+constexpr UINT IDS_REPLAY_ENDED = 265;
+// What screen readers call the waves chart.
+constexpr UINT IDS_WAVE_CHART = 266;
 // The export dialogs: their titles and file types.
 constexpr UINT IDS_EXPORT_PICTURE = 250;
 constexpr UINT IDS_EXPORT_ANIMATION = 251;

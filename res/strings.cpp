@@ -30,6 +30,8 @@ constexpr StringResource STRINGS[] = {
     {IDS_STEP_WAVE_MET,
      AFX_TEXT("StringTable", "волна %1 из %2: %3 клеток, дошла до начальной точки")},
     {IDS_STEP_TRACE, AFX_TEXT("StringTable", "шаг %1 из %2")},
+    {IDS_REPLAY_ENDED, AFX_TEXT("StringTable", "Повтор окончен")},
+    {IDS_WAVE_CHART, AFX_TEXT("StringTable", "Волны")},
     {IDS_TRACE_WHY,
      AFX_TEXT("StringTable",
               "Шаг %1: клетка %2, %3 — соседка предыдущей, её волна на 1 меньше (%4)")},

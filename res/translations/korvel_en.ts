@@ -1082,5 +1082,13 @@ Readable Colours give the waves ten greys, from light to dark and again, and set
         <source>Промежутки между клетками</source>
         <translation>Gaps between cells</translation>
     </message>
+    <message>
+        <source>Повтор окончен</source>
+        <translation>Replay finished</translation>
+    </message>
+    <message>
+        <source>Волны</source>
+        <translation>Waves</translation>
+    </message>
 </context>
 </TS>

@@ -1082,5 +1082,13 @@ Readable Colours</source>
         <source>Промежутки между клетками</source>
         <translation>Промежутки между клетками</translation>
     </message>
+    <message>
+        <source>Повтор окончен</source>
+        <translation>Повтор окончен</translation>
+    </message>
+    <message>
+        <source>Волны</source>
+        <translation>Волны</translation>
+    </message>
 </context>
 </TS>

@@ -47,12 +47,20 @@ std::vector<HeardEvent> HeardEvents::Take() {
     return events;
 }
 
-QStringList HeardEvents::Said(QAccessible::Event type) {
+QStringList HeardEvents::Said(QAccessible::Event type, QAccessible::Role role) {
     QStringList said;
     for (const HeardEvent& event : Take()) {
-        if (event.type == type) {
+        if (event.type == type && event.role == role) {
             said << (type == QAccessible::DescriptionChanged ? event.description : event.name);
         }
     }
     return said;
+}
+
+void PrintTo(const QStringList& texts, std::ostream* os) {
+    *os << "{";
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        *os << (i > 0 ? ", \"" : "\"") << texts[i].toStdString() << "\"";
+    }
+    *os << "}";
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
 #include <vector>
 
 struct HeardEvent {
@@ -25,10 +26,10 @@ public:
 
     // The events since the last call.
     std::vector<HeardEvent> Take();
-    // What the events of the kind since the last call say, in order: the name of a Focus or
-    // NameChanged event's object, the description of a DescriptionChanged one's; the other
-    // events are dropped too.
-    QStringList Said(QAccessible::Event type);
+    // What the events of the kind about objects of the role since the last call say, in order:
+    // the name of a Focus or NameChanged event's object, the description of a DescriptionChanged
+    // one's; the other events are dropped too.
+    QStringList Said(QAccessible::Event type, QAccessible::Role role);
 
 private:
     static void Record(QAccessibleEvent* event);
@@ -36,3 +37,6 @@ private:
     std::vector<HeardEvent> m_events;
     QAccessible::UpdateHandler m_previous;
 };
+
+// The texts, quoted, for the messages of the tests.
+void PrintTo(const QStringList& texts, std::ostream* os);

@@ -121,7 +121,8 @@ TEST_F(AccessibleCellsTest, TheCurrentCellIsFocusedAndHeardAsItMoves) {
     AfxNotifyCurrentCell(&m_wnd);
     m_cells.m_current = POINT{6, 7};
     AfxNotifyCurrentCell(&m_wnd);
-    EXPECT_THAT(heard.Said(QAccessible::Focus), ElementsAre("row 7, column 5", "row 7, column 6"));
+    EXPECT_THAT(heard.Said(QAccessible::Focus, QAccessible::Cell),
+                ElementsAre("row 7, column 5", "row 7, column 6"));
     QAccessibleInterface* current = table->focusChild();
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->text(QAccessible::Name), "row 7, column 6");
@@ -129,7 +130,8 @@ TEST_F(AccessibleCellsTest, TheCurrentCellIsFocusedAndHeardAsItMoves) {
     EXPECT_FALSE(table->tableInterface()->cellAt(7, 5)->state().focused);
 
     AfxNotifyCurrentCellText(&m_wnd);
-    EXPECT_THAT(heard.Said(QAccessible::NameChanged), ElementsAre("row 7, column 6"));
+    EXPECT_THAT(heard.Said(QAccessible::NameChanged, QAccessible::Cell),
+                ElementsAre("row 7, column 6"));
 }
 
 TEST_F(AccessibleCellsTest, AWindowWithoutTheFocusMovesNoScreenReader) {
@@ -137,7 +139,7 @@ TEST_F(AccessibleCellsTest, AWindowWithoutTheFocusMovesNoScreenReader) {
     HeardEvents heard;
     m_cells.m_bCurrent = TRUE;
     AfxNotifyCurrentCell(&m_wnd);
-    EXPECT_THAT(heard.Said(QAccessible::Focus), IsEmpty());
+    EXPECT_THAT(heard.Said(QAccessible::Focus, QAccessible::Cell), IsEmpty());
     EXPECT_EQ(Table()->focusChild(), nullptr);
     EXPECT_FALSE(Table()->tableInterface()->cellAt(0, 0)->state().focused);
 }
@@ -146,7 +148,7 @@ TEST_F(AccessibleCellsTest, NewsIsHeardAndIsTheDescriptionUntilAReset) {
     HeardEvents heard;
     AfxAnnounce(&m_wnd, "done: 12 steps");
     AfxAnnounce(&m_wnd, "done: 12 steps");
-    EXPECT_THAT(heard.Said(QAccessible::DescriptionChanged),
+    EXPECT_THAT(heard.Said(QAccessible::DescriptionChanged, QAccessible::Table),
                 ElementsAre("done: 12 steps", "done: 12 steps"));
     EXPECT_EQ(Table()->text(QAccessible::Description), "done: 12 steps");
 
