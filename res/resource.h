@@ -50,6 +50,9 @@ constexpr UINT IDS_HELP_COMMANDS = 240;
 constexpr UINT IDS_HELP_MAP_WINDOW_TITLE = 241;
 constexpr UINT IDS_HELP_MAP_WINDOW = 242;
 constexpr UINT IDS_HELP_WAVE_TITLE = 243;
+// The help's page of the map window's keys.
+constexpr UINT IDS_HELP_KEYS_TITLE = 267;
+constexpr UINT IDS_HELP_KEYS = 268;
 constexpr UINT IDS_HELP_WAVE = 244;
 // The help's legend of the map's colours: its heading, its words, the head of the column of the
 // default colours and a name for each kind of cell it shows.

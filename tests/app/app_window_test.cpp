@@ -191,6 +191,18 @@ TEST_F(AppWindowTest, TheHelpListsEveryCommandWithItsKeys) {
     EXPECT_TRUE(page.contains("Поиск идёт от конечной точки."));
 }
 
+TEST_F(AppWindowTest, TheHelpListsTheMapWindowsKeys) {
+    ASSERT_TRUE(Start());
+    const QString page = HelpText(*this);
+    const qsizetype at = page.indexOf("Карта с клавиатуры");
+    ASSERT_GE(at, 0);
+    const QString keys = page.mid(at, page.indexOf("Как работает волновой поиск") - at);
+    for (const char* key : {"Стрелки ", "Home", "End", "PageUp", "PageDown", "Enter",
+                            "Стрелки с Shift", "Esc", "Ctrl со стрелками", "пробел"}) {
+        EXPECT_TRUE(keys.contains(QString::fromUtf8(key))) << key;
+    }
+}
+
 // The colours of the blocks in a row of the help's colour legend, in order: a block's outline,
 // then its fill.
 std::vector<std::string> LegendColours(const std::string& page, UINT nName) {
