@@ -1,5 +1,7 @@
 #include "platform/ui/accessible_cells.h"
 
+#include <QPointer>
+
 #include "platform/ui/internal/cells_accessible.h"
 #include "platform/ui/internal/window_widget.h"
 #include "platform/ui/wnd.h"
@@ -37,7 +39,21 @@ void AfxSetAccessibleCells(CWnd* pWnd, CAccessibleCells* pCells, CellsShape shap
     }
 }
 
+// A window that is getting the focus tells of its current cell once Qt has told of the window,
+// so that the cell is where screen readers' focus ends.
 void AfxNotifyCurrentCell(CWnd* pWnd) {
+    WindowWidget* widget = pWnd->GetSafeHwnd();
+    if (widget != nullptr && widget->takingFocus()) {
+        QMetaObject::invokeMethod(
+            widget,
+            [window = QPointer<WindowWidget>(widget)] {
+                if (window != nullptr && window->wnd() != nullptr) {
+                    AfxNotifyCurrentCell(window->wnd());
+                }
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     CellsAccessible* cells = CellsOf(pWnd);
     QAccessibleInterface* current = cells != nullptr ? cells->focusChild() : nullptr;
     if (current != nullptr) {

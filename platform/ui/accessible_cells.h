@@ -39,7 +39,8 @@ public:
 // or be destroyed first), with the name and description of CWnd::SetAccessibleText; null: a
 // plain window again.
 void AfxSetAccessibleCells(CWnd* pWnd, CAccessibleCells* pCells, CellsShape shape);
-// The current cell moved: while the window has the focus, screen readers move to it and say it.
+// The current cell moved, or the window got the focus: while the window has the focus, screen
+// readers move to the cell and say it (after the window itself, when it is getting the focus).
 void AfxNotifyCurrentCell(CWnd* pWnd);
 // The current cell's text changed: screen readers say it again.
 void AfxNotifyCurrentCellText(CWnd* pWnd);

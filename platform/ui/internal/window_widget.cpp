@@ -387,7 +387,9 @@ void WindowWidget::focusInEvent(QFocusEvent*) {
     CWnd* pOld = WndOf(s_lostFocus);
     s_lostFocus = nullptr;
     if (m_pWnd != nullptr) {
+        m_bTakingFocus = true;
         m_pWnd->OnSetFocus(pOld);
+        m_bTakingFocus = false;
     }
 }
 

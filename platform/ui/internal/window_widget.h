@@ -31,6 +31,9 @@ public:
     DWORD windowStyle() const;
     UINT id() const { return m_nID; }
     ClientWidget* client() const { return m_client; }
+    // TRUE while the window hears in OnSetFocus that it got the focus, before Qt tells screen
+    // readers so.
+    bool takingFocus() const { return m_bTakingFocus; }
     WindowScrollBar* scrollBar(int nBar) const { return m_bars[nBar]; }
     WindowTimers* timers() const { return m_timers; }
     QRect clientRect() const;
@@ -97,5 +100,6 @@ private:
     bool m_bPaintPosted = false;
     bool m_bCreated = false;
     bool m_bRepaintOnResize = true;
+    bool m_bTakingFocus = false;
     QSize m_reported;
 };

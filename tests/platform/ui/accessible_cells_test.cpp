@@ -134,6 +134,34 @@ TEST_F(AccessibleCellsTest, TheCurrentCellIsFocusedAndHeardAsItMoves) {
                 ElementsAre("row 7, column 6"));
 }
 
+// Qt tells of the window getting the focus after the window hears of it; the current cell is
+// told after that, where the screen reader's focus is to stay.
+TEST_F(AccessibleCellsTest, AWindowGettingTheFocusHasItsCurrentCellHeardLast) {
+    class TellsItsCell : public TakesKeys {
+    public:
+        void OnSetFocus(CWnd*) override { AfxNotifyCurrentCell(this); }
+    } wnd;
+    CreateChild(wnd, AfxRegisterWndClass(0), WS_CHILD | WS_VISIBLE, CRect(0, 150, 100, 200));
+    wnd.SetAccessibleText("Second", "");
+    AfxSetAccessibleCells(&wnd, &m_cells, CellsShape::Table);
+    m_cells.m_bCurrent = TRUE;
+    m_cells.m_current = POINT{2, 1};
+    HeardEvents heard;
+    wnd.m_hWnd->setFocus();
+    QApplication::processEvents();
+    std::vector<HeardEvent> focus;
+    for (const HeardEvent& event : heard.Take()) {
+        if (event.type == QAccessible::Focus) {
+            focus.push_back(event);
+        }
+    }
+    ASSERT_EQ(focus.size(), 2u);
+    EXPECT_EQ(focus[0].role, QAccessible::Table);
+    EXPECT_EQ(focus[0].name, "Second");
+    EXPECT_EQ(focus[1].role, QAccessible::Cell);
+    EXPECT_EQ(focus[1].name, "row 1, column 2");
+}
+
 TEST_F(AccessibleCellsTest, AWindowWithoutTheFocusMovesNoScreenReader) {
     m_wnd.m_hWnd->clearFocus();
     HeardEvents heard;
