@@ -135,7 +135,6 @@ void CGrid::EditAtCursor(const CursorEdit& edit) {
         InvalidateCell(coded.cell);
     }
     InvalidateOutline(m_cursor.Cell());
-    AfxNotifyCurrentCellText(this);
 }
 
 void CGrid::CommitShiftLine() {

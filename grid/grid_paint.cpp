@@ -7,6 +7,7 @@
 #include "map/study_view.h"
 #include "platform/core/rect.h"
 #include "platform/core/sleep.h"
+#include "platform/ui/accessible_cells.h"
 #include "platform/ui/client_dc.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/key_state.h"
@@ -80,6 +81,9 @@ BOOL CGrid::PreCreateWindow(CREATESTRUCT& cs) {
 // and on a wave's step the wave's caption in the corner, as the run left it after that wave.
 // A step that picks out a cell is composed with its marker in any view.
 void CGrid::OnPaint() {
+    // Whatever changed what a cell shows (an edit, a run, a step) repaints the window: screen
+    // readers hear of the cells they read whose text changed with it.
+    AfxNotifyCellTexts(this);
     CPaintDC dc(this);
     if (m_hBitmap == nullptr) {
         return;

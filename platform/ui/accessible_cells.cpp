@@ -61,11 +61,11 @@ void AfxNotifyCurrentCell(CWnd* pWnd) {
     }
 }
 
-void AfxNotifyCurrentCellText(CWnd* pWnd) {
-    CellsAccessible* cells = CellsOf(pWnd);
-    QAccessibleInterface* current = cells != nullptr ? cells->currentCell() : nullptr;
-    if (current != nullptr) {
-        Notify(current, QAccessible::NameChanged);
+void AfxNotifyCellTexts(CWnd* pWnd) {
+    if (CellsAccessible* cells = CellsOf(pWnd)) {
+        for (QAccessibleInterface* cell : cells->retold()) {
+            Notify(cell, QAccessible::NameChanged);
+        }
     }
 }
 

@@ -42,8 +42,9 @@ void AfxSetAccessibleCells(CWnd* pWnd, CAccessibleCells* pCells, CellsShape shap
 // The current cell moved, or the window got the focus: while the window has the focus, screen
 // readers move to the cell and say it (after the window itself, when it is getting the focus).
 void AfxNotifyCurrentCell(CWnd* pWnd);
-// The current cell's text changed: screen readers say it again.
-void AfxNotifyCurrentCellText(CWnd* pWnd);
+// What the cells show may have changed: each cell made for screen readers whose text is no longer
+// the one it last told them tells them its new text (they keep the texts they read).
+void AfxNotifyCellTexts(CWnd* pWnd);
 // The rows or columns changed: the cells made for screen readers go and are made anew as they
 // are asked for, and the window's news (AfxAnnounce) is forgotten.
 void AfxNotifyCellsReset(CWnd* pWnd);

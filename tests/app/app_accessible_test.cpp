@@ -126,6 +126,21 @@ TEST_F(AppAccessibleTest, ARunsOutcomeAndEachStepAreHeardAsTheyHappen) {
     EXPECT_EQ(steps[2].rfind("волна 2 из ", 0), 0u) << steps[2];
 }
 
+// A screen reader keeps the texts it read; those that a run or a step changes are told again.
+TEST_F(AppAccessibleTest, ACellReadBeforeARunIsToldItsWaveAndEachStepsCode) {
+    StartMap();
+    QAccessibleInterface* cell = Map()->tableInterface()->cellAt(2, 5);
+    EXPECT_EQ(cell->text(QAccessible::Name), "5, 2: проходимая");
+    HeardEvents heard;
+    Click(ID_PATH_RUN);
+    Settle();
+    EXPECT_EQ(heard.Said(QAccessible::NameChanged, QAccessible::Cell),
+              QStringList({"5, 2: волна 4"}));
+    PressOnMap(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(heard.Said(QAccessible::NameChanged, QAccessible::Cell),
+              QStringList({"5, 2: проходимая"}));
+}
+
 TEST_F(AppAccessibleTest, TheEndOfAReplayIsHeard) {
     StartMap();
     FocusMap();

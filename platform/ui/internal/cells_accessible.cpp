@@ -56,7 +56,13 @@ public:
         if (t != QAccessible::Name || !isValid()) {
             return QString();
         }
-        return QString::fromStdString(BindingOf(m_widget)->pCells->GetCellText(m_row, m_column));
+        m_told = QString::fromStdString(BindingOf(m_widget)->pCells->GetCellText(m_row, m_column));
+        return m_told;
+    }
+    // TRUE when the cell's text is not the one it last gave, which it then takes.
+    bool retell() const {
+        const QString told = m_told;
+        return isValid() && !told.isNull() && text(QAccessible::Name) != told;
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -113,6 +119,7 @@ private:
     CellsShape m_shape;
     int m_row;
     int m_column;
+    mutable QString m_told;  // the text last given; null before the first
 };
 
 }  // namespace
@@ -177,6 +184,17 @@ void CellsAccessible::reset() {
         }
     }
     m_cells.clear();
+}
+
+QList<QAccessibleInterface*> CellsAccessible::retold() const {
+    QList<QAccessibleInterface*> cells;
+    for (const QAccessible::Id id : std::as_const(m_cells)) {
+        auto* cell = static_cast<CellAccessible*>(QAccessible::accessibleInterface(id));
+        if (cell != nullptr && cell->retell()) {
+            cells.append(cell);
+        }
+    }
+    return cells;
 }
 
 void* CellsAccessible::interface_cast(QAccessible::InterfaceType type) {

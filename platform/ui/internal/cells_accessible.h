@@ -34,6 +34,8 @@ public:
     QAccessibleInterface* currentCell() const;
     // Forgets the cells made so far.
     void reset();
+    // The cells made so far whose text is not the one they last gave, which they now take.
+    QList<QAccessibleInterface*> retold() const;
     WindowWidget* windowWidget() const;
 
     void* interface_cast(QAccessible::InterfaceType type) override;

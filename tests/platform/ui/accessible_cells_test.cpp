@@ -26,7 +26,7 @@ public:
     int GetCellRows() const override { return m_nRows; }
     int GetCellColumns() const override { return m_nColumns; }
     std::string GetCellText(int nRow, int nColumn) const override {
-        return "row " + std::to_string(nRow) + ", column " + std::to_string(nColumn);
+        return "row " + std::to_string(nRow) + ", column " + std::to_string(nColumn) + m_suffix;
     }
     RECT GetCellBounds(int nRow, int nColumn) const override {
         return RECT{nColumn * 3, nRow * 2, nColumn * 3 + 3, nRow * 2 + 2};
@@ -42,6 +42,7 @@ public:
         return m_bCurrent;
     }
 
+    std::string m_suffix;
     int m_nRows = 4096;
     int m_nColumns = 4096;
     BOOL m_bCurrent = FALSE;
@@ -128,10 +129,26 @@ TEST_F(AccessibleCellsTest, TheCurrentCellIsFocusedAndHeardAsItMoves) {
     EXPECT_EQ(current->text(QAccessible::Name), "row 7, column 6");
     EXPECT_TRUE(current->state().focused);
     EXPECT_FALSE(table->tableInterface()->cellAt(7, 5)->state().focused);
+}
 
-    AfxNotifyCurrentCellText(&m_wnd);
-    EXPECT_THAT(heard.Said(QAccessible::NameChanged, QAccessible::Cell),
-                ElementsAre("row 7, column 6"));
+// Screen readers keep the texts they read: each cell read whose text changed tells its new one,
+// once; a cell never read tells nothing.
+TEST_F(AccessibleCellsTest, ACellReadTellsItsNewTextOnce) {
+    QAccessibleTableInterface* table = Table()->tableInterface();
+    EXPECT_EQ(table->cellAt(1, 1)->text(QAccessible::Name), "row 1, column 1");
+    EXPECT_EQ(table->cellAt(2, 2)->text(QAccessible::Name), "row 2, column 2");
+    QAccessibleInterface* unread = table->cellAt(3, 3);
+    HeardEvents heard;
+    AfxNotifyCellTexts(&m_wnd);
+    EXPECT_THAT(heard.Said(QAccessible::NameChanged, QAccessible::Cell), IsEmpty());
+    m_cells.m_suffix = ": changed";
+    AfxNotifyCellTexts(&m_wnd);
+    EXPECT_THAT(
+        heard.Said(QAccessible::NameChanged, QAccessible::Cell),
+        testing::UnorderedElementsAre("row 1, column 1: changed", "row 2, column 2: changed"));
+    AfxNotifyCellTexts(&m_wnd);
+    EXPECT_THAT(heard.Said(QAccessible::NameChanged, QAccessible::Cell), IsEmpty());
+    EXPECT_EQ(unread->text(QAccessible::Name), "row 3, column 3: changed");
 }
 
 // Qt tells of the window getting the focus after the window hears of it; the current cell is
