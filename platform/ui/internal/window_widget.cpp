@@ -362,23 +362,21 @@ void WindowWidget::deliverWheel(QWheelEvent* event) {
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event) {
-    const WORD vk = VirtualKeyOf(event->key());
-    if (vk == 0 || m_pWnd == nullptr) {
-        event->ignore();
-        return;
-    }
-    const HandledKeyMessage message(event);
-    m_pWnd->OnKeyDown(vk, 1, event->isAutoRepeat() ? KF_REPEAT : 0);
+    deliverKey(event, &CWnd::OnKeyDown);
 }
 
 void WindowWidget::keyReleaseEvent(QKeyEvent* event) {
+    deliverKey(event, &CWnd::OnKeyUp);
+}
+
+void WindowWidget::deliverKey(QKeyEvent* event, KeyHandler handler) {
     const WORD vk = VirtualKeyOf(event->key());
     if (vk == 0 || m_pWnd == nullptr) {
         event->ignore();
         return;
     }
     const HandledKeyMessage message(event);
-    m_pWnd->OnKeyUp(vk, 1, event->isAutoRepeat() ? KF_REPEAT : 0);
+    (m_pWnd->*handler)(vk, 1, event->isAutoRepeat() ? KF_REPEAT : 0);
 }
 
 // Unlike Qt's widgets the window repaints nothing of its own when the focus comes or goes: what

@@ -82,6 +82,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    using KeyHandler = void (CWnd::*)(UINT, UINT, UINT);
+    // The key to the window's handler as its virtual key; a key the table does not know goes on.
+    void deliverKey(QKeyEvent* event, KeyHandler handler);
     void postPaint();
     void deliverPaint();
     QList<WindowWidget*> childWindows() const;
