@@ -404,12 +404,12 @@ inline constexpr CommandRow COMMANDS[] = {
      .handledBy = HandledBy::Framework},
     MenuPopupEnd(),
 
-    // Esc stops a replay.
+    // Esc puts back a point the map window's cursor carries, else stops a replay.
     {.nID = ID_PATH_REPLAY_STOP,
      .lpszPrompt = AFX_TEXT("StringTable", "Остановить просмотр"),
      .keys = {{0, VK_ESCAPE}},
      .pfnCommand = &CKorvelView::OnPathReplayStop,
-     .pfnUpdate = &CKorvelView::OnUpdateStudyCommand},
+     .pfnUpdate = &CKorvelView::OnUpdatePathReplayStop},
     // Printing with no dialog, from the command line's -p.
     {.nID = ID_FILE_PRINT_DIRECT, .pfnCommand = &CView::OnFilePrint},
     // The framework's keys for the clipboard and the panes, which the program leaves alone.

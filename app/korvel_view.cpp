@@ -21,6 +21,7 @@
 #include "map/run_recorder.h"
 #include "picture/png_encoder.h"
 #include "platform/core/file.h"
+#include "platform/ui/accessible_cells.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cmd_ui.h"
 #include "platform/ui/dc.h"
@@ -77,6 +78,7 @@ void CKorvelView::OnInitialUpdate() {
         m_grid.Init(32, 32, 8, 8, 1, 1);
     }
     m_grid.CreateGrid(this, rc);
+    AfxSetAccessibleCells(&m_grid, &m_accessibleMap, CellsShape::Table);
     m_bars.CreateBars(this, RECT{0, 0, 0, 0});
     m_code.CreatePanel(this, RECT{0, 0, 0, 0});
     m_code.ShowStudy(m_grid.m_study);
@@ -178,9 +180,11 @@ void CKorvelView::OnPathRun() {
         }
     }
     m_code.ShowStudy(m_grid.m_study);
+    const std::string outcome = OutcomeMessage();
     if (CFrameWnd* pFrame = GetParentFrame()) {
-        pFrame->SetMessageText(OutcomeMessage().c_str());
+        pFrame->SetMessageText(outcome.c_str());
     }
+    AfxAnnounce(&m_grid, outcome);
 }
 
 std::string CKorvelView::OutcomeMessage() const {
@@ -583,6 +587,7 @@ void CKorvelView::StepShown() {
     if (CFrameWnd* pFrame = GetParentFrame()) {
         pFrame->SetMessageText(message.c_str());
     }
+    AfxAnnounce(&m_grid, StepPaneText(m_grid.m_study));
 }
 
 void CKorvelView::OnPathWaveBack() {
@@ -611,7 +616,13 @@ void CKorvelView::OnPathReplay() {
 }
 
 void CKorvelView::OnPathReplayStop() {
-    m_grid.PauseReplay();
+    if (!m_grid.PutBackPoint()) {
+        m_grid.PauseReplay();
+    }
+}
+
+void CKorvelView::OnUpdatePathReplayStop(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_grid.IsStudying() || m_grid.IsCarryingPoint());
 }
 
 void CKorvelView::OnPathLastWave() {
@@ -685,6 +696,9 @@ void CKorvelView::OnGridHover(NMHDR* pNMHDR, LRESULT*) {
 
 void CKorvelView::OnGridStep() {
     StepShown();
+    if (!m_grid.IsReplaying()) {
+        AfxAnnounce(&m_grid, AfxLoadString(IDS_REPLAY_ENDED));
+    }
 }
 
 void CKorvelView::OnWaveBarPicked(NMHDR* pNMHDR, LRESULT*) {
@@ -698,8 +712,10 @@ BOOL CKorvelView::UpdatePane(UINT nID, int nCode, CCmdUI* pCmdUI) const {
     }
     const BOOL bHover = m_bHover && m_grid.m_pCells != nullptr && m_ptHover.x < m_grid.m_nCols &&
                         m_ptHover.y < m_grid.m_nRows;
-    const std::string text =
-        pPane->pfnText(PaneFacts{m_grid, m_grid.m_study, bHover ? &m_ptHover : nullptr});
+    // While the mouse is over no cell, the pane tells of the keyboard cursor's cell.
+    POINT cursor;
+    const POINT* pCell = bHover ? &m_ptHover : m_grid.GetCursorCell(cursor) ? &cursor : nullptr;
+    const std::string text = pPane->pfnText(PaneFacts{m_grid, m_grid.m_study, pCell});
     pCmdUI->Enable(!text.empty());
     pCmdUI->SetText(text.c_str());
     return TRUE;

@@ -9,16 +9,18 @@
 // studied: stepped through wave by wave and along the path, replayed, charted in the waves panel
 // (View > Waves), followed in the pseudo-code of its algorithm (View > Pseudo-code), shown with its
 // front and the back-trace's arrows (View > Front) and told of in two status-bar panes; any edit, a
-// new run, Open or New ends the study. It keeps the map window's view (zoom, wave numbers,
-// readable colours, the front), the two panels and the runs' rule of moves and algorithm in the
-// settings, and exports the map's picture and a run of it, in that view at a scale asked for, as
-// PNG and GIF files.
+// new run, Open or New ends the study. Screen readers read the map window as a table and hear a
+// run's outcome, each step and the end of a replay. It keeps the map window's view (zoom, wave
+// numbers, readable colours, the front), the two panels and the runs' rule of moves and algorithm
+// in the settings, and exports the map's picture and a run of it, in that view at a scale asked
+// for, as PNG and GIF files.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/accessible_map.h"
 #include "app/pseudo_code_panel.h"
 #include "app/wave_bars.h"
 #include "grid/grid.h"
@@ -122,13 +124,16 @@ public:
     void ShowIdleMessage();
 
     // The study of the last run: one step back or on, the first or the last step, the replay
-    // started or paused, and stopped (Esc).
+    // started or paused, and stopped.
     void OnPathWaveBack();
     void OnPathWaveForward();
     void OnPathStudyStart();
     void OnPathStudyEnd();
     void OnPathReplay();
+    // Esc: a point the map window's cursor carries goes back, else the replay stops. Enabled
+    // while either is so.
     void OnPathReplayStop();
+    void OnUpdatePathReplayStop(CCmdUI* pCmdUI);
     // From the back-trace back to the last wave; from the last wave or the back-trace on to the
     // end. Each enabled where it applies (RunStudy::LastWaveJump, TraceEndJump).
     void OnPathLastWave();
@@ -149,7 +154,7 @@ public:
     void OnUpdateViewPseudoCode(CCmdUI* pCmdUI);
     // The map window says which cell the mouse is over, or that there is none.
     void OnGridHover(NMHDR* pNMHDR, LRESULT* pResult);
-    // The replay showed its next step.
+    // The replay showed its next step, and screen readers hear it, and its end.
     void OnGridStep();
     // A bar of the waves panel was clicked: that wave is shown.
     void OnWaveBarPicked(NMHDR* pNMHDR, LRESULT* pResult);
@@ -157,6 +162,8 @@ public:
     void EndStudy();
 
     CGrid m_grid;
+    // What screen readers read of the map window; it goes before the window.
+    CAccessibleMap m_accessibleMap{m_grid};
     CMapHistory m_history;
     int m_nWallDensity =
         DEFAULT_WALL_DENSITY;   // the density the Random Walls dialog offers: the last one taken
@@ -193,7 +200,7 @@ private:
     // Shows the study's step, pausing any replay.
     void StepTo(int nStep);
     // The panel and the message pane follow the step shown: on a step of the back-trace why it
-    // took its cell, on any other the run's outcome.
+    // took its cell, on any other the run's outcome; screen readers hear the step pane's text.
     void StepShown();
     // The map window over the client area, the waves panel below it and the pseudo-code panel at
     // its right when shown.

@@ -20,7 +20,10 @@ std::string StepPaneText(const RunStudy& study) {
     if (const int nTrace = study.ShownTrace(nStep)) {
         return AfxFormatStrings(IDS_STEP_TRACE, {Number(nTrace), Number(study.TraceLength())});
     }
-    const int nWave = study.ShownWave(nStep);
+    return WaveText(study, study.ShownWave(nStep));
+}
+
+std::string WaveText(const RunStudy& study, int nWave) {
     const bool bLee = study.GetAlgorithm() == Algorithm::Lee;
     if (study.WaveMetStart(nWave)) {
         return AfxFormatCount(bLee ? IDS_STEP_WAVE_MET : IDS_STEP_SEARCH_MET,

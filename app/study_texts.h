@@ -11,6 +11,9 @@ class RunStudy;
 // another algorithm than Lee's, "шаг i из L" on the back-trace, whose last step is the end of a
 // run that found its path; empty when nothing is studied.
 std::string StepPaneText(const RunStudy& study);
+// What the step pane says of wave (search step) k of the study (1 to its waves), as if it were
+// shown: the text of its bar in the waves chart.
+std::string WaveText(const RunStudy& study, int nWave);
 // On a back-trace step of Lee's before the end: which cell it took and why; empty on any other
 // step.
 std::string TraceStepText(const RunStudy& study);
