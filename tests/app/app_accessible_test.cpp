@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commands.h"
 #include "app/status_panes.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/internal/client_widget.h"
@@ -47,6 +48,9 @@ void PrintTo(const CellCase& c, std::ostream* os) {
 }
 
 class AppMapCellText : public AppAccessibleTest, public testing::WithParamInterface<CellCase> {};
+
+class AppAlgorithmHeard : public AppAccessibleTest,
+                          public testing::WithParamInterface<Algorithm> {};
 
 }  // namespace
 
@@ -186,3 +190,53 @@ TEST_F(AppAccessibleTest, TheWavesChartIsAListOfItsBarsWithTheirCounts) {
         QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
     EXPECT_EQ(chart->childAt(middle.x(), middle.y()), chart->child(2));
 }
+
+// Any algorithm but Lee's is played from its first step once it has run: the run's outcome (what
+// it cost) is heard first, then each step as the step pane tells it, then the replay's end; the
+// steps gone through by hand are heard too, the search's own ("шаг поиска") and the path's. The
+// sides-only rule and the front view change none of it.
+TEST_P(AppAlgorithmHeard, ARunsCostItsReplayedStepsAndTheEndAreHeard) {
+    StartMap();
+    Grid().m_nDelay = 10;
+    Choose({"Путь", "Ходы"}, MovesCommand(MoveRule::Four));
+    Choose({"Путь", "Алгоритм"}, AlgorithmCommand(GetParam()));
+    Choose({"&View"}, ID_VIEW_FRONT);
+    FocusMap();
+    AfxUseTestClock(TRUE);
+    HeardEvents heard;
+    PressOnMap(Qt::Key_F5);
+    ASSERT_TRUE(Grid().IsReplaying());
+    QStringList told = {QString::fromStdString(PaneText(ID_SEPARATOR))};
+    EXPECT_TRUE(told.front().contains(": путь ")) << told.front().toStdString();
+    while (Grid().IsReplaying()) {
+        AfxAdvanceTestClock(10);
+        Settle();
+        told << QString::fromStdString(PaneText(ID_INDICATOR_STEP));
+    }
+    AfxUseTestClock(FALSE);
+    told << "Повтор окончен";
+    EXPECT_EQ(heard.Said(QAccessible::DescriptionChanged, QAccessible::Table), told);
+    EXPECT_EQ(told.size(), Grid().m_study.LastStep() + 2);
+
+    std::vector<std::string> steps;
+    for (const int key :
+         {Qt::Key_Home, Qt::Key_Right, Qt::Key_End, Qt::Key_PageUp, Qt::Key_Right}) {
+        PressOnMap(key, Qt::ControlModifier);
+        steps.push_back(PaneText(ID_INDICATOR_STEP));
+    }
+    const QStringList said = heard.Said(QAccessible::DescriptionChanged, QAccessible::Table);
+    ASSERT_EQ(said.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(said[i].toStdString(), steps[size_t(i)]) << i;
+    }
+    EXPECT_EQ(steps[1].rfind("шаг поиска 1 из ", 0), 0u) << steps[1];
+    EXPECT_EQ(steps[4].rfind("шаг 1 из ", 0), 0u) << steps[4];
+}
+
+INSTANTIATE_TEST_SUITE_P(Algorithms, AppAlgorithmHeard,
+                         testing::Values(Algorithm::Bidirectional, Algorithm::Hadlock,
+                                         Algorithm::AStar, Algorithm::Soukup, Algorithm::Mikami,
+                                         Algorithm::Akers),
+                         [](const testing::TestParamInfo<Algorithm>& info) {
+                             return std::string(AlgorithmName(info.param));
+                         });

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMouseEvent>
 
+#include "app/commands.h"
 #include "app/status_panes.h"
 #include "map/map_picture.h"
 #include "platform/ui/internal/client_widget.h"
@@ -101,6 +102,48 @@ TEST_F(AppCursorTest, EscStillStopsAReplayWhenNoPointIsCarried) {
     EXPECT_TRUE(Grid().IsReplaying());
     PressOnMap(Qt::Key_Escape);
     EXPECT_FALSE(Grid().IsReplaying());
+    AfxUseTestClock(FALSE);
+}
+
+// Another algorithm's run replays itself: the cursor moves through the replay and leaves it
+// playing, Enter on the start point ends it as a click would and picks the point up, Esc puts the
+// point back, and a second pick-up is put down where the cursor went; the sides-only rule and the
+// front view change none of it.
+TEST_F(AppCursorTest, APointIsPickedUpThroughTheReplayOfAnotherAlgorithm) {
+    StartFocused();
+    Choose({"Путь", "Ходы"}, MovesCommand(MoveRule::Four));
+    Choose({"Путь", "Алгоритм"}, AlgorithmCommand(Algorithm::AStar));
+    Choose({"&View"}, ID_VIEW_FRONT);
+    Click(ID_POINT_START);
+    FocusMap();
+    AfxUseTestClock(TRUE);
+    Grid().m_nDelay = 10;
+    PressOnMap(Qt::Key_F5);
+    ASSERT_TRUE(Grid().IsReplaying());
+    PressOnMap(Qt::Key_Right);
+    PressOnMap(Qt::Key_Right);
+    PressOnMap(Qt::Key_Down);
+    EXPECT_TRUE(Grid().IsReplaying());
+    const std::vector<BYTE> before = Map().cells;
+    PressOnMap(Qt::Key_Return);
+    EXPECT_FALSE(Grid().IsStudying());
+    ASSERT_TRUE(Grid().IsCarryingPoint());
+    PressOnMap(Qt::Key_Down);
+    PressOnMap(Qt::Key_Escape);
+    EXPECT_FALSE(Grid().IsCarryingPoint());
+    EXPECT_EQ(Map().cells, before);
+    EXPECT_EQ(CellPane(), "3, 3: проходимая");
+
+    PressOnMap(Qt::Key_Up);
+    PressOnMap(Qt::Key_Return);
+    ASSERT_TRUE(Grid().IsCarryingPoint());
+    PressOnMap(Qt::Key_Right);
+    PressOnMap(Qt::Key_Return);
+    EXPECT_EQ(Grid().m_ptStart, (POINT{4, 2}));
+    EXPECT_EQ(CellAt(Grid(), 4, 2), CELL_START);
+    EXPECT_EQ(CellAt(Grid(), 3, 2), CELL_FREE);
+    AfxAdvanceTestClock(100);
+    EXPECT_FALSE(Grid().IsStudying());
     AfxUseTestClock(FALSE);
 }
 
