@@ -1,24 +1,51 @@
 // The browser page: a face over the map core (korvel.wasm). It turns clicks, drags, keys, files
 // and links into WebMap calls (web/web_map.h); the canvas (map_canvas.js) shows what the core
-// composes, the run player (run_player.js) the steps of a run.
+// composes, the run player (run_player.js) the steps of a run, the map's keys (map_keys.js) the
+// keyboard's cell cursor. A visually hidden live region tells a screen reader what the page says,
+// the cursor's cell and each step.
 import {LANGUAGE, LANGUAGES, message, prompt, text, useLanguage} from './language.js';
 import {MapCanvas} from './map_canvas.js';
+import {MapKeys} from './map_keys.js';
 import {PseudoCodePanel} from './pseudo_code_panel.js';
 import {RunPlayer} from './run_player.js';
 import {linkTo, readLink} from './share_link.js';
 
 const $ = (id) => document.getElementById(id);
 const statusLine = $('status');
+const spoken = $('spoken');
 
 let core = null;
 let map = null;
 let mapCanvas = null;
 let player = null;
 let pseudoCode = null;
+let mapKeys = null;
 let fileName = 'map.map';
+
+// What is told at once (in one task) goes to the live region together, a line each, in place of
+// what it told before; a text told again is a new line, told again.
+let told = null;
+function speak(words) {
+  if (!words) {
+    return;
+  }
+  if (told === null) {
+    told = [];
+    queueMicrotask(() => {
+      spoken.replaceChildren(...told.map((line) => {
+        const element = document.createElement('div');
+        element.textContent = line;
+        return element;
+      }));
+      told = null;
+    });
+  }
+  told.push(words);
+}
 
 function say(words) {
   statusLine.textContent = words;
+  speak(words);
 }
 
 const DEFAULT_DELAY = 33;
@@ -222,6 +249,9 @@ function beginEdit() {
   }
 }
 
+// The code of the brush chosen.
+const brush = () => Number(document.querySelector('input[name=brush]:checked').value);
+
 // Pointer editing by the core's drag rules: the pointer is captured for the drag (a page cannot
 // confine the cursor) and taken in the view's pixels.
 function bindPointer(canvas) {
@@ -231,8 +261,7 @@ function bindPointer(canvas) {
     }
     canvas.focus();
     beginEdit();
-    const brush = document.querySelector('input[name=brush]:checked');
-    map.setBrush(Number(brush.value));
+    map.setBrush(brush());
     const marks = map.press(...mapCanvas.pixelOf(event, false));
     if (map.dragging()) {
       canvas.setPointerCapture(event.pointerId);
@@ -345,6 +374,14 @@ function nameControls() {
 const toStart = () => player.stepTo(() => 0);
 const toEnd = () => player.stepTo(() => player.last);
 
+// Esc puts back the point the cursor carries, or else stops a replay, as in the window.
+function escape() {
+  if (!mapKeys.putBack()) {
+    player.stop();
+    updateControls();
+  }
+}
+
 // The window's keys where the browser leaves them to the page: each with Ctrl (or the Mac's
 // Command) or without, and whether it also works while a text field has the focus.
 const KEYS = [
@@ -362,6 +399,7 @@ const KEYS = [
   {ctrl: true, key: '-', action: () => zoom(-1), inFields: true},
   {ctrl: true, key: '0', action: () => changeView(1), inFields: true},
   {ctrl: false, key: 'F5', action: () => player.run(delay()), inFields: true},
+  {ctrl: false, key: 'Escape', action: escape},
 ];
 
 // Space replays while the map has the focus.
@@ -448,7 +486,8 @@ KorvelModule().then(async (module) => {
   map = new core.WebMap();
   mapCanvas = new MapCanvas(map, core.MARK_CELLS, $('stage'), $('sheet'), $('map'));
   pseudoCode = new PseudoCodePanel($('pseudo-code'), $('pseudo-code-lines'));
-  player = new RunPlayer(map, mapCanvas, $('caption'), $('step'), say, stepChanged);
+  player = new RunPlayer(map, mapCanvas, $('caption'), $('step'), say, stepChanged, speak);
+  mapKeys = new MapKeys(map, mapCanvas, player, brush, speak);
   bind();
   player.showMap();
   await openLink();

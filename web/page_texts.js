@@ -1,7 +1,7 @@
 // The page's texts, each named by where its source string stands: {id} an entry of the
 // program's string table (res/strings.cpp), shown in its short form after the line break, its
 // first line the control's tooltip; {dialog} a text of the program's dialogs (res/dialogs.cpp),
-// without its mnemonic; {page} a text of the page's own, marked here as the program marks its
+// without its mnemonic; {cell} a text of the window's cell pane (app/map_texts.cpp); {page} a text of the page's own, marked here as the program marks its
 // tables' texts, so that `make translations` (lupdate) brings it into res/translations in the
 // context "Page". A plain script, not a module: lupdate reads no module syntax.
 'use strict';
@@ -56,6 +56,13 @@ const PAGE_TEXTS = {
   waveStep: {id: 'IDS_STEP_WAVE'},
   waveMet: {id: 'IDS_STEP_WAVE_MET'},
   traceStep: {id: 'IDS_STEP_TRACE'},
+  replayEnded: {id: 'IDS_REPLAY_ENDED'},
+  // What the keyboard cursor's cell shows, said as the window's cell pane says it.
+  cellWave: {cell: AFX_TEXT('MapTexts', '%1, %2: волна %3')},
+  cellStart: {cell: AFX_TEXT('MapTexts', '%1, %2: начальная точка')},
+  cellEnd: {cell: AFX_TEXT('MapTexts', '%1, %2: конечная точка')},
+  cellWall: {cell: AFX_TEXT('MapTexts', '%1, %2: непроходимая')},
+  cellFree: {cell: AFX_TEXT('MapTexts', '%1, %2: проходимая')},
   mazeMade: {id: 'IDS_MAZE_MADE'},
   wallsMade: {id: 'IDS_WALLS_MADE'},
   noMemory: {id: 'AFX_IDP_FAILED_MEMORY_ALLOC'},

@@ -3,19 +3,21 @@
 // each wave, the back-trace cell by cell, the map as the run left it) one after the other at the
 // delay; a finished run is then stepped through and replayed. The wave's caption stands in an
 // element over the canvas's corner, the step in the step pane, and the outcome is said when the
-// last step is shown. The core tells what a step shows, where the part in sight is to go so that
+// last step is shown; a screen reader is told each step shown and the end of a replay. The core
+// tells what a step shows, where the part in sight is to go so that
 // the step's new cells are seen, and how the run ended, in the words of the string table. The
 // canvas keeps the step it shows in data-frame and the last in data-last.
 import {counted, entry, text} from './language.js';
 
 export class RunPlayer {
-  constructor(map, mapCanvas, caption, stepPane, say, changed) {
+  constructor(map, mapCanvas, caption, stepPane, say, changed, speak) {
     this.map = map;
     this.mapCanvas = mapCanvas;
     this.caption = caption;
     this.stepPane = stepPane;
     this.say = say;
     this.changed = changed;  // called whenever what the step controls can do changes
+    this.speak = speak;      // tells a screen reader
     this.shown = -1;         // the step on the canvas, -1 when the map is shown
     this.count = 0;          // the steps of the study, 0 when there is none
     this.timer = null;
@@ -51,6 +53,7 @@ export class RunPlayer {
     canvas.dataset.frame = String(i);
     canvas.dataset.last = String(this.last);
     this.tellStep(i);
+    this.speak(this.stepPane.textContent);
     if (i === this.last) {
       this.sayOutcome();
     }
@@ -99,15 +102,18 @@ export class RunPlayer {
     this.sayOutcome();
   }
 
-  // Shows the steps from the one after from to the last at the delay; at delay 0 the last at once.
+  // Replays the steps from the one after from to the last at the delay (at delay 0 the last at
+  // once); its end is told.
   play(from, delayMs) {
     this.stop();
-    this.start(from, delayMs);
+    this.start(from, delayMs, () => this.speak(text('replayEnded')));
   }
 
-  start(from, delayMs) {
+  // Shows the steps as play does, then calls ended, if any.
+  start(from, delayMs, ended) {
     if (delayMs === 0) {
       this.showStep(this.last);
+      ended?.();
       return;
     }
     let i = from;
@@ -117,6 +123,8 @@ export class RunPlayer {
       this.showStep(i);
       if (i < this.last) {
         this.timer = setTimeout(tick, delayMs);
+      } else {
+        ended?.();
       }
     };
     this.showStep(from);

@@ -17,6 +17,7 @@ export const STRINGS = {
   IDS_STEP_WAVE: 'Волна %1 из %2: %n клеток, всего %3',
   IDS_STEP_WAVE_MET: 'Волна %1 из %2: %n клеток, дошла до старта',
   IDS_STEP_TRACE: 'Обратный ход: %1 из %2',
+  IDS_REPLAY_ENDED: 'Повтор окончен',
   AFX_IDP_FAILED_MEMORY_ALLOC: 'Insufficient memory\nto perform operation.',
   IDS_PSEUDO_CODE_LEE: 'фронт ← {конец}\nпока фронт не пуст:\n    пометить соседей',
   IDS_PSEUDO_CODE_AKERS: 'коды 1, 1, 2, 2\nобратный ход',
@@ -36,6 +37,7 @@ export const TRANSLATIONS = {
           'front ← {end}\nwhile the front is not empty:\n    label the neighbours',
     },
     Dialog: {'&Зерно:': '&Seed:'},
+    MapTexts: {'%1, %2: волна %3': '%1, %2: wave %3'},
     Page: {'Карта': 'Map'},
   },
   ru: {
@@ -60,6 +62,8 @@ export const PAGE_TEXTS = {
   waveStep: {id: 'IDS_STEP_WAVE'},
   waveMet: {id: 'IDS_STEP_WAVE_MET'},
   traceStep: {id: 'IDS_STEP_TRACE'},
+  replayEnded: {id: 'IDS_REPLAY_ENDED'},
+  cellWave: {cell: '%1, %2: волна %3'},
   noMemory: {id: 'AFX_IDP_FAILED_MEMORY_ALLOC'},
 };
 
