@@ -577,7 +577,7 @@ void CKorvelView::StepTo(int nStep) {
     StepShown();
 }
 
-void CKorvelView::StepShown() {
+void CKorvelView::StepShown(const std::string& news) {
     m_bars.Invalidate(FALSE);
     m_code.ShowStudy(m_grid.m_study);
     std::string message = TraceStepText(m_grid.m_study);
@@ -587,7 +587,8 @@ void CKorvelView::StepShown() {
     if (CFrameWnd* pFrame = GetParentFrame()) {
         pFrame->SetMessageText(message.c_str());
     }
-    AfxAnnounce(&m_grid, StepPaneText(m_grid.m_study));
+    const std::string step = StepPaneText(m_grid.m_study);
+    AfxAnnounce(&m_grid, news.empty() ? step : step + "\n" + news);
 }
 
 void CKorvelView::OnPathWaveBack() {
@@ -695,10 +696,7 @@ void CKorvelView::OnGridHover(NMHDR* pNMHDR, LRESULT*) {
 }
 
 void CKorvelView::OnGridStep() {
-    StepShown();
-    if (!m_grid.IsReplaying()) {
-        AfxAnnounce(&m_grid, AfxLoadString(IDS_REPLAY_ENDED));
-    }
+    StepShown(m_grid.IsReplaying() ? std::string() : AfxLoadString(IDS_REPLAY_ENDED));
 }
 
 void CKorvelView::OnWaveBarPicked(NMHDR* pNMHDR, LRESULT*) {

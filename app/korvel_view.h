@@ -200,8 +200,10 @@ private:
     // Shows the study's step, pausing any replay.
     void StepTo(int nStep);
     // The panel and the message pane follow the step shown: on a step of the back-trace why it
-    // took its cell, on any other the run's outcome; screen readers hear the step pane's text.
-    void StepShown();
+    // took its cell, on any other the run's outcome; screen readers hear the step pane's text,
+    // and after it the news given, in one announcement: a screen reader reads the text of an
+    // announcement when it gets to it, so two at once would both say the second.
+    void StepShown(const std::string& news = std::string());
     // The map window over the client area, the waves panel below it and the pseudo-code panel at
     // its right when shown.
     void LayOut();

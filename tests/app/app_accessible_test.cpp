@@ -158,10 +158,11 @@ TEST_F(AppAccessibleTest, TheEndOfAReplayIsHeard) {
     }
     AfxUseTestClock(FALSE);
     ASSERT_FALSE(Grid().IsReplaying());
+    // The last step and the end are one announcement: a screen reader reads an announcement's
+    // text when it gets to it, and of two at once would read the second twice.
     const QStringList said = heard.Said(QAccessible::DescriptionChanged, QAccessible::Table);
-    ASSERT_EQ(said.size(), Grid().m_study.LastStep() + 2);
-    EXPECT_EQ(said.back(), "Повтор окончен");
-    EXPECT_EQ(said[said.size() - 2].toStdString(), PaneText(ID_INDICATOR_STEP));
+    ASSERT_EQ(said.size(), Grid().m_study.LastStep() + 1);
+    EXPECT_EQ(said.back().toStdString(), PaneText(ID_INDICATOR_STEP) + "\nПовтор окончен");
 }
 
 TEST_F(AppAccessibleTest, TheWavesChartIsAListOfItsBarsWithTheirCounts) {
@@ -192,9 +193,9 @@ TEST_F(AppAccessibleTest, TheWavesChartIsAListOfItsBarsWithTheirCounts) {
 }
 
 // Any algorithm but Lee's is played from its first step once it has run: the run's outcome (what
-// it cost) is heard first, then each step as the step pane tells it, then the replay's end; the
-// steps gone through by hand are heard too, the search's own ("шаг поиска") and the path's. The
-// sides-only rule and the front view change none of it.
+// it cost) is heard first, then each step as the step pane tells it, the last with the replay's
+// end; the steps gone through by hand are heard too, the search's own ("шаг поиска") and the
+// path's. The sides-only rule and the front view change none of it.
 TEST_P(AppAlgorithmHeard, ARunsCostItsReplayedStepsAndTheEndAreHeard) {
     StartMap();
     Grid().m_nDelay = 10;
@@ -214,9 +215,9 @@ TEST_P(AppAlgorithmHeard, ARunsCostItsReplayedStepsAndTheEndAreHeard) {
         told << QString::fromStdString(PaneText(ID_INDICATOR_STEP));
     }
     AfxUseTestClock(FALSE);
-    told << "Повтор окончен";
+    told.back() += "\nПовтор окончен";
     EXPECT_EQ(heard.Said(QAccessible::DescriptionChanged, QAccessible::Table), told);
-    EXPECT_EQ(told.size(), Grid().m_study.LastStep() + 2);
+    EXPECT_EQ(told.size(), Grid().m_study.LastStep() + 1);
 
     std::vector<std::string> steps;
     for (const int key :
