@@ -49,10 +49,7 @@ inline constexpr StatusPane STATUS_PANES[] = {
     {ID_SEPARATOR, nullptr, nullptr, nullptr},
     {ID_INDICATOR_STEP, AFX_TEXT("StatusPanes", "Шаг поиска"),
      AFX_TEXT("StatusPanes", "волна 252 из 252: 999999 клеток, дошла до начальной точки"),
-     [](const PaneFacts& facts) {
-         return facts.pSecond != nullptr ? PairedStepPaneText(facts.study, *facts.pSecond)
-                                         : StepPaneText(facts.study);
-     }},
+     [](const PaneFacts& facts) { return ShownStepText(facts.study, facts.pSecond); }},
     {ID_INDICATOR_CELL, AFX_TEXT("StatusPanes", "Клетка под указателем"),
      AFX_TEXT("StatusPanes", "4095, 4095: начальная точка"),
      [](const PaneFacts& facts) {

@@ -1,8 +1,9 @@
 // The map on the page, as the map window shows it: the view's whole picture (map/map_view.h:
 // scale, colours, wave numbers, the front view) is a sheet the stage scrolls over, and the canvas, held over the
 // part of the sheet in sight, shows that part as the core composes it. At scale 1 each canvas
-// pixel is a pixel of the bitmap, the same as korvel-solve's picture. The canvas keeps the area
-// it shows in data-left and data-top, the view's scale in data-scale.
+// pixel is a pixel of the bitmap, the same as korvel-solve's picture; the marks of the overlay
+// (the keyboard cursor's) are painted over it at every paint. The canvas keeps the area it shows
+// in data-left and data-top, the view's scale in data-scale.
 export class MapCanvas {
   constructor(map, markCells, stage, sheet, canvas) {
     this.map = map;
@@ -17,6 +18,8 @@ export class MapCanvas {
     this.source = (left, top, right, bottom) => map.picture(left, top, right, bottom);
     this.mapSize = () => [map.viewWidth(), map.viewHeight()];
     this.size = this.mapSize;
+    // The marks painted over each picture, as paintMarks takes them.
+    this.overlay = () => [];
     this.frameRequested = false;
     stage.addEventListener('scroll', () => this.paintSoon(), {passive: true});
     new ResizeObserver(() => this.paintSoon()).observe(stage);
@@ -100,6 +103,7 @@ export class MapCanvas {
     this.area = area;
     if (w > 0 && h > 0) {
       this.put(this.source(left, top, left + w, top + h), left, top, w, h);
+      this.paintMarks(this.overlay());
     }
     this.canvas.dataset.left = String(left);
     this.canvas.dataset.top = String(top);
