@@ -1,6 +1,7 @@
 // CAccessibleMap: what a screen reader reads of the map window, a table of the map's rows and
 // columns whose cells say what the status bar's cell pane says of them ("5, 7: волна 12"), as far
-// as a studied run shows its waves, with the keyboard's cursor on the current cell.
+// as a studied run shows its waves, with the keyboard's cursor on the current cell; while an
+// exercise is shown, the cells of its question as its picture shows them.
 #pragma once
 
 #include <string>

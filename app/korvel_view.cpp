@@ -847,13 +847,14 @@ BOOL CKorvelView::UpdatePane(UINT nID, int nCode, CCmdUI* pCmdUI) const {
     if (nCode != CN_UPDATE_COMMAND_UI || pPane == nullptr || pPane->pfnText == nullptr) {
         return FALSE;
     }
-    const BOOL bHover = m_bHover && m_grid.m_pCells != nullptr && m_ptHover.x < m_grid.m_nCols &&
+    const BOOL bHover = m_bHover && m_grid.ShownExercise() == nullptr &&
+                        m_grid.m_pCells != nullptr && m_ptHover.x < m_grid.m_nCols &&
                         m_ptHover.y < m_grid.m_nRows;
     // While the mouse is over no cell, the pane tells of the keyboard cursor's cell.
     POINT cursor;
     const POINT* pCell = bHover ? &m_ptHover : m_grid.GetCursorCell(cursor) ? &cursor : nullptr;
-    const std::string text =
-        pPane->pfnText(PaneFacts{m_grid, m_grid.m_study, pCell, ComparedStudy()});
+    const std::string text = pPane->pfnText(
+        PaneFacts{m_grid, m_grid.m_study, pCell, ComparedStudy(), m_grid.ShownExercise()});
     pCmdUI->Enable(!text.empty());
     pCmdUI->SetText(text.c_str());
     return TRUE;

@@ -28,6 +28,7 @@
 #include "app/pseudo_code_panel.h"
 #include "app/wave_bars.h"
 #include "exercise/exercise_session.h"
+#include "exercise/exercise_texts.h"
 #include "grid/grid.h"
 #include "map/map_generator.h"
 #include "map/map_history.h"
@@ -299,6 +300,7 @@ private:
 
     std::unique_ptr<ExerciseSession> m_pExercise;
     std::int64_t m_nExerciseStarted = 0;  // seconds since 1970
+    ExerciseTold m_exerciseTold;          // what screen readers were told of it last
 
     // The part of a wheel notch turned so far with Ctrl.
     int m_nZoomWheel = 0;

@@ -77,6 +77,8 @@ public:
     // shown once a key moves it while the window has the focus, as an outline that no picture
     // of the map has; the arrows, Home, End, PageUp and PageDown move it (with Shift drawing a
     // line, or dragging a point, from where the Shift moves began), Enter applies the tool.
+    // While an exercise is shown the cursor moves over its question's cells, Shift drawing
+    // nothing, and Enter tells the parent of its cell as a click there does.
     UINT OnGetDlgCode() override;
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     // Shift let go: the line its moves drew is one edit.
@@ -84,7 +86,8 @@ public:
     void OnSetFocus(CWnd* pOldWnd) override;
     // The focus gone: the outline goes, and a line under way is drawn as Shift's release would.
     void OnKillFocus(CWnd* pNewWnd) override;
-    // The cursor's cell, FALSE until a key first showed the cursor.
+    // The cursor's cell (of the question's map while an exercise shows one), FALSE until a key
+    // first showed the cursor.
     BOOL GetCursorCell(POINT& cell) const;
     BOOL IsCarryingPoint() const { return m_cursor.CarriedPoint() != nullptr ? TRUE : FALSE; }
     // Esc: the point that Enter picked up goes back where it was; FALSE when none was carried.
@@ -138,6 +141,13 @@ public:
     // The session changed: the picture is painted again.
     void ExerciseChanged();
     const ExercisePitch& GetExercisePitch() const { return m_exercisePitch; }
+    // The cells shown: the question's while an exercise shows one (ShownExercise, else null),
+    // else the map's; their sides, a cell's block in client coordinates, and the cell under a
+    // client point (the ring's too; FALSE off the cells).
+    const ExerciseSession* ShownExercise() const;
+    SIZE ShownSides() const;
+    RECT ShownCellRect(POINT cell) const;
+    BOOL ShownCellFromPoint(int x, int y, POINT& cell) const;
 
     // File: the map reads and writes itself.
     void Serialize(CArchive& ar) override;
@@ -222,6 +232,10 @@ private:
     void InvalidateOutline(POINT cell);
     // Scrolls the least that brings the cursor's outline into sight.
     void ScrollToCursor();
+    // Where the cells shown stand: the question's or the map's.
+    CellLayout ShownLayout() const;
+    // The cursor kept to the interior of the cells shown, a carried point and a line dropped.
+    void KeepCursorInside();
 
     // Tells the parent which cell is under the mouse (GN_HOVER).
     void NotifyHover(CPoint point, BOOL bInside);

@@ -78,9 +78,16 @@ BOOL CGrid::PutBackPoint() {
     return TRUE;
 }
 
+void CGrid::KeepCursorInside() {
+    m_cursor.Cancel();
+    m_keyMarks.clear();
+    const SIZE sides = ShownSides();
+    m_cursor.MoveTo(KeptInside(m_cursor.Cell(), sides.cx, sides.cy));
+}
+
 // The first key shows the cursor where it stands. A Shift move begins as a drag's press does: the
 // study ends and the first cell shows in the pressed cell's colour. A carried point's cell shows as
-// a point's drag shows the cell under the mouse.
+// a point's drag shows the cell under the mouse. Over a question's cells Shift draws nothing.
 void CGrid::MoveCursor(CursorMove move, BOOL bShift) {
     const POINT from = m_cursor.Cell();
     if (!m_bCursorShown) {
@@ -91,9 +98,12 @@ void CGrid::MoveCursor(CursorMove move, BOOL bShift) {
         }
         RECT client;
         GetClientRect(&client);
-        const int nPageRows = std::max<int>(1, client.bottom / (m_nCellHeight * m_view.scale));
-        const POINT to = MovedCursor(from, move, m_nCols, m_nRows, nPageRows);
-        if (bShift && !IsCarryingPoint()) {
+        const CellLayout layout = ShownLayout();
+        const int nPageRows = std::max<int>(1, client.bottom / (layout.cellHeight * m_view.scale));
+        const POINT to = MovedCursor(from, move, layout.cols, layout.rows, nPageRows);
+        if (ShownExercise() != nullptr) {
+            m_cursor.MoveTo(to);
+        } else if (bShift && !IsCarryingPoint()) {
             if (!m_cursor.IsDrawing()) {
                 EndStudy();
                 MarkCells({{from, DragMark::lineEnd}});
@@ -113,9 +123,14 @@ void CGrid::MoveCursor(CursorMove move, BOOL bShift) {
     AfxNotifyCurrentCell(this);
 }
 
-// As a click: the study ends, whether or not the cell changes.
+// As a click: the study ends, whether or not the cell changes; on a question's cell the parent
+// hears of it as of a click.
 void CGrid::ApplyAtCursor() {
     if (!m_bCursorShown || m_cursor.IsDrawing()) {
+        return;
+    }
+    if (ShownExercise() != nullptr) {
+        NotifyExerciseCell(m_cursor.Cell(), TRUE);
         return;
     }
     EndStudy();
@@ -171,7 +186,7 @@ void CGrid::PaintCursor(CDC* pDC) {
     if (!m_bCursorShown || !m_bFocus) {
         return;
     }
-    for (OutlineStrip strip : CursorOutline(LayoutOf(*this), m_view, m_cursor.Cell())) {
+    for (OutlineStrip strip : CursorOutline(ShownLayout(), m_view, m_cursor.Cell())) {
         OffsetRect(&strip.rect, -m_nScrollX, -m_nScrollY);
         CBrush brush(strip.color);
         pDC->FillRect(&strip.rect, &brush);
@@ -189,7 +204,7 @@ void CGrid::InvalidateOutline(POINT cell) {
     if (m_pCells == nullptr) {
         return;
     }
-    RECT rc = CursorOutlineBounds(LayoutOf(*this), m_view, cell);
+    RECT rc = CursorOutlineBounds(ShownLayout(), m_view, cell);
     OffsetRect(&rc, -m_nScrollX, -m_nScrollY);
     InvalidateRect(&rc, FALSE);
 }
@@ -198,6 +213,6 @@ void CGrid::ScrollToCursor() {
     RECT client;
     GetClientRect(&client);
     const RECT sight{m_nScrollX, m_nScrollY, m_nScrollX + client.right, m_nScrollY + client.bottom};
-    ScrollTo(ScrollToShow(CursorOutlineBounds(LayoutOf(*this), m_view, m_cursor.Cell()), sight,
+    ScrollTo(ScrollToShow(CursorOutlineBounds(ShownLayout(), m_view, m_cursor.Cell()), sight,
                           SIZE{ViewWidth(), ViewHeight()}));
 }
