@@ -18,19 +18,22 @@ export class MapCanvas {
     this.source = (left, top, right, bottom) => map.picture(left, top, right, bottom);
     this.mapSize = () => [map.viewWidth(), map.viewHeight()];
     this.size = this.mapSize;
-    // The marks painted over each picture, as paintMarks takes them.
-    this.overlay = () => [];
+    // The marks painted over each picture, as paintMarks takes them: the map's (mapOverlay, the
+    // keyboard cursor's) unless the source shown has its own.
+    this.mapOverlay = () => [];
+    this.overlay = () => this.mapOverlay();
     this.frameRequested = false;
     stage.addEventListener('scroll', () => this.paintSoon(), {passive: true});
     new ResizeObserver(() => this.paintSoon()).observe(stage);
   }
 
   // Shows what the source composes from now on: source(left, top, right, bottom) gives the RGBA
-  // pixels of that area of the view's picture, size() its [width, height] (the map's unless
-  // given: an exercise's question has a map of its own).
-  show(source, size = this.mapSize) {
+  // pixels of that area of the view's picture, size() its [width, height] and overlay() the
+  // marks over it (the map's unless given: an exercise's question has a map of its own).
+  show(source, size = this.mapSize, overlay = () => this.mapOverlay()) {
     this.source = source;
     this.size = size;
+    this.overlay = overlay;
     this.paint();
   }
 

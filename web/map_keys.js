@@ -8,13 +8,18 @@
 // others. Each move and edit says what the cursor's cell shows, as the window's cell pane does.
 import {text} from './language.js';
 
-// The cursor's keys in the order of the core's moves (CursorMove).
-const MOVES = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Home', 'End', 'PageUp',
-               'PageDown'];
+// The cursor's keys in the order of the core's moves (CursorMove); the exercises' cursor
+// (exercise_panel.js) takes them too.
+export const MOVES = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Home', 'End', 'PageUp',
+                      'PageDown'];
 
-// The page's texts of what a cell shows, by the kind the core names.
+// The page's texts of what a cell shows, by the kind the core names (a question's cell may be
+// "marked").
 const CELL_TEXTS = {wave: 'cellWave', start: 'cellStart', end: 'cellEnd', wall: 'cellWall',
-                    free: 'cellFree'};
+                    free: 'cellFree', marked: 'cellMarked'};
+
+// "5, 7: волна 12": the cell at (x, y) of the kind, with its wave.
+export const cellText = (kind, x, y, wave) => text(CELL_TEXTS[kind], x, y, wave);
 
 export class MapKeys {
   // brush() gives the code of the brush chosen; speak(words) tells a screen reader.
@@ -26,8 +31,8 @@ export class MapKeys {
     this.speak = speak;
     const canvas = mapCanvas.canvas;
     // The key marks over every picture, and the outline while the canvas has the focus.
-    mapCanvas.overlay = () => [...map.keyMarks(),
-                               ...(document.activeElement === canvas ? map.cursorOutline() : [])];
+    mapCanvas.mapOverlay = () => [...map.keyMarks(),
+                                  ...(document.activeElement === canvas ? map.cursorOutline() : [])];
     canvas.addEventListener('keydown', (event) => this.keyDown(event));
     canvas.addEventListener('keyup', (event) => {
       if (event.key === 'Shift') {
@@ -103,6 +108,6 @@ export class MapKeys {
     const [x, y] = this.map.cursorCell();
     const step = this.player.shown;
     const kind = this.map.cursorCellKind(step);
-    this.speak(text(CELL_TEXTS[kind], x, y, this.map.cursorCellWave(step)));
+    this.speak(cellText(kind, x, y, this.map.cursorCellWave(step)));
   }
 }

@@ -591,7 +591,8 @@ KorvelModule().then(async (module) => {
   player = new RunPlayer(map, mapCanvas, $('caption'), $('step'), say, stepChanged, speak,
                          {mapCanvas: secondCanvas, caption: $('caption-second')});
   mapKeys = new MapKeys(map, mapCanvas, player, brush, speak);
-  exercises = bindExercises(core, map, mapCanvas, {say, download, showMap: () => player.showMap(),
+  exercises = bindExercises(core, map, mapCanvas, {say, speak, download,
+                                                   showMap: () => player.showMap(),
                                                    now: () => Math.floor(Date.now() / 1000)});
   bind();
   player.showMap();

@@ -106,6 +106,7 @@ const PAGE_TEXTS = {
   cellEnd: {cell: AFX_TEXT('MapTexts', '%1, %2: конечная точка')},
   cellWall: {cell: AFX_TEXT('MapTexts', '%1, %2: непроходимая')},
   cellFree: {cell: AFX_TEXT('MapTexts', '%1, %2: проходимая')},
+  cellMarked: {cell: AFX_TEXT('MapTexts', '%1, %2: отмечена')},
   mazeMade: {id: 'IDS_MAZE_MADE'},
   wallsMade: {id: 'IDS_WALLS_MADE'},
   noMemory: {id: 'AFX_IDP_FAILED_MEMORY_ALLOC'},

@@ -23,16 +23,13 @@
 #include "platform/core/memory_exception.h"
 #include "search/route_search.h"
 #include "wave/move_rule.h"
+#include "web/page_marks.h"
 #include "web/rgba_pixels.h"
 
 namespace {
 
 constexpr char MESSAGE_FORMAT[] = "AFX_IDP_FAILED_INVALID_FORMAT";
 constexpr char MESSAGE_MEMORY[] = "AFX_IDP_FAILED_MEMORY_ALLOC";
-
-int ToRgbNumber(COLORREF color) {
-    return (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
-}
 
 }  // namespace
 
@@ -541,15 +538,8 @@ std::vector<int> WebMap::KeyMarks() const {
 }
 
 std::vector<int> WebMap::CursorOutlineMarks() const {
-    std::vector<int> marks;
-    if (!m_bCursorShown) {
-        return marks;
-    }
-    for (const OutlineStrip& strip : CursorOutline(LayoutOf(m_map), m_view, CursorCell())) {
-        marks.insert(marks.end(), {int(strip.rect.left), int(strip.rect.top), int(strip.rect.right),
-                                   int(strip.rect.bottom), ToRgbNumber(strip.color)});
-    }
-    return marks;
+    return m_bCursorShown ? OutlineMarks(LayoutOf(m_map), m_view, CursorCell())
+                          : std::vector<int>{};
 }
 
 POINT WebMap::ScrollForCursor(const RECT& sight) const {
@@ -567,7 +557,10 @@ BYTE WebMap::CursorCode(int i) const {
 }
 
 std::string WebMap::CursorCellKind(int i) const {
-    const BYTE code = CursorCode(i);
+    return CodeKind(CursorCode(i));
+}
+
+std::string WebMap::CodeKind(BYTE code) {
     if (IsWaveCode(code)) {
         return "wave";
     }

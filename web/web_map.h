@@ -178,6 +178,8 @@ public:
     // "start", "end", "wall" or "free".
     std::string CursorCellKind(int i) const;
     int CursorCellWave(int i) const;
+    // The kind of the cell's code as CursorCellKind names it.
+    static std::string CodeKind(BYTE code);
 
     bool CanUndo() const { return m_map.history.CanUndo() != FALSE; }
     bool CanRedo() const { return m_map.history.CanRedo() != FALSE; }

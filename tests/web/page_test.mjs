@@ -1694,6 +1694,47 @@ describe('the page by keyboard alone, told to a screen reader', () => {
       await page.close();
     });
   }
+
+  // The default map's end at (1, 1) has wave 1 in (2, 1), (2, 2) and (1, 2).
+  it('a next wave answered by keys alone: each cell, each mark, the verdict and the next question told',
+     async () => {
+    const page = await openPage('', 'ru-RU');
+    const panelLines = () => page.$$eval('#exercise-lines p', (parts) =>
+      parts.map((p) => Array.from(p.children, (row) => row.textContent)));
+    await tabTo(page, (e) => e.dataset.exercise === 'next-wave');
+    await press(page, ['Enter']);
+    await page.waitForSelector('#exercise[data-state=asking][data-question="0"]');
+    const [question] = await panelLines();
+    assert.match(question[0], /^Вопрос 1 из \d+$/);
+    assert.deepEqual(await heard(page), question);
+
+    await tabTo(page, onCanvas);
+    await press(page, ['ArrowRight']);
+    assert.deepEqual(await heard(page), ['1, 1: конечная точка']);
+    for (const [key, x, y] of [['ArrowRight', 2, 1], ['ArrowDown', 2, 2], ['ArrowLeft', 1, 2]]) {
+      await press(page, [key]);
+      assert.deepEqual(await heard(page), [`${x}, ${y}: проходимая`]);
+      await press(page, ['Enter']);
+      assert.deepEqual(await heard(page), [`${x}, ${y}: отмечена`]);
+    }
+    // Enter marks and never checks; Ctrl+Enter checks, then goes on.
+    assert.equal(await page.$eval('#exercise', (e) => e.dataset.state), 'asking');
+    await press(page, ['Enter'], 'Control');
+    await page.waitForSelector('#exercise[data-state=shown]');
+    assert.deepEqual(await heard(page), ['Верно: волна 1 отмечена вся']);
+    assert.equal((await panelLines())[1][0], 'Верно: волна 1 отмечена вся');
+    await press(page, ['Enter'], 'Control');
+    await page.waitForSelector('#exercise[data-state=asking][data-question="1"]');
+    assert.deepEqual(await heard(page), (await panelLines())[0]);
+    assert.match((await heard(page))[1], /волна 2/);
+    // The cursor's cell reads as the question shows it: wave 1 now shown.
+    await press(page, ['ArrowUp']);
+    assert.deepEqual(await heard(page), ['1, 1: конечная точка']);
+    await press(page, ['ArrowRight']);
+    assert.deepEqual(await heard(page), ['2, 1: волна 1']);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
 });
 
 describe('the page for every reader and every screen', () => {
