@@ -113,10 +113,22 @@ void CExercisePanel::LayOut() {
     GetClientRect(&client);
     const int width = int(client.right);
     const int height = std::max<int>(m_check.GetIdealSize().cy, m_answer.GetIdealSize().cy) + GAP;
-    const int endsTop = int(client.bottom) - MARGIN - height;
-    const int half = (width - 2 * MARGIN - GAP) / 2;
-    m_save.MoveWindow(MARGIN, endsTop, half, height);
-    m_end.MoveWindow(MARGIN + half + GAP, endsTop, half, height);
+    // Save and End side by side, each as wide as its text asks and the rest shared, or one above
+    // the other when their texts do not fit side by side (Russian's are longer).
+    const int inner = width - 2 * MARGIN;
+    const int saveWidth = int(m_save.GetIdealSize().cx);
+    const int endWidth = int(m_end.GetIdealSize().cx);
+    int endsTop = int(client.bottom) - MARGIN - height;
+    if (saveWidth + GAP + endWidth <= inner) {
+        const int spare = (inner - saveWidth - GAP - endWidth) / 2;
+        m_save.MoveWindow(MARGIN, endsTop, saveWidth + spare, height);
+        m_end.MoveWindow(MARGIN + saveWidth + spare + GAP, endsTop, inner - saveWidth - spare - GAP,
+                         height);
+    } else {
+        m_end.MoveWindow(MARGIN, endsTop, inner, height);
+        endsTop -= GAP + height;
+        m_save.MoveWindow(MARGIN, endsTop, inner, height);
+    }
     const int checkTop = endsTop - GAP - height;
     m_check.MoveWindow(MARGIN, checkTop, width - 2 * MARGIN, height);
     m_nAnswerTop = checkTop - GAP - height;

@@ -22,6 +22,7 @@
 #include "grid/grid_notify.h"
 #include "map/run_comparison.h"
 #include "map/run_gif.h"
+#include "map/run_pair.h"
 #include "map/run_recorder.h"
 #include "picture/png_encoder.h"
 #include "platform/core/file.h"
@@ -606,7 +607,7 @@ POINT CKorvelView::GridMiddle() const {
 
 BOOL CKorvelView::AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt,
                             CExportScaleDlg& scaleDlg, MapView& view, std::string& path) {
-    scaleDlg.m_nScale = std::min(m_grid.GetView().scale, LargestFittingScale(LayoutOf(m_grid)));
+    scaleDlg.m_nScale = std::min(m_grid.GetView().scale, LargestExportScale());
     if (scaleDlg.DoModal() != IDOK) {
         return FALSE;
     }
@@ -624,6 +625,11 @@ BOOL CKorvelView::AskExport(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt,
     return TRUE;
 }
 
+int CKorvelView::LargestExportScale() const {
+    const CellLayout layout = LayoutOf(m_grid);
+    return m_compare ? LargestFittingPairScale(layout) : LargestFittingScale(layout);
+}
+
 void CKorvelView::WriteExport(const std::string& path, const std::vector<BYTE>& data) {
     try {
         WriteWholeFile(path, data);
@@ -637,7 +643,7 @@ void CKorvelView::WriteExport(const std::string& path, const std::vector<BYTE>& 
 
 void CKorvelView::OnFileExportPicture() {
     // Only the scales at which the whole picture keeps within a picture's limits are offered.
-    CExportScaleDlg scaleDlg(LargestFittingScale(LayoutOf(m_grid)));
+    CExportScaleDlg scaleDlg(LargestExportScale());
     Export(IDS_EXPORT_PICTURE, IDS_PNG_FILTER, "png", scaleDlg,
            [this](const MapView& view, std::vector<BYTE>& png) {
                return EncodePng(m_grid.ComposeShown(view), png);
@@ -645,7 +651,7 @@ void CKorvelView::OnFileExportPicture() {
 }
 
 void CKorvelView::OnFileExportAnimation() {
-    CExportAnimationDlg animationDlg(LargestFittingScale(LayoutOf(m_grid)));
+    CExportAnimationDlg animationDlg(LargestExportScale());
     Export(IDS_EXPORT_ANIMATION, IDS_GIF_FILTER, "gif", animationDlg,
            [this, &animationDlg](const MapView& view, std::vector<BYTE>& gif) {
                if (m_compare) {

@@ -276,6 +276,9 @@ private:
     // tells the user when memory runs out or the file cannot be written.
     void Export(UINT nIDSTitle, UINT nIDSFilter, LPCTSTR lpszDefExt, CExportScaleDlg& scaleDlg,
                 const std::function<BOOL(const MapView&, std::vector<BYTE>&)>& encode);
+    // The largest scale an export offers: the whole picture, a comparison's both copies side by
+    // side, keeps within a picture's limits.
+    int LargestExportScale() const;
     // Writes the bytes whole, or says why not.
     void WriteExport(const std::string& path, const std::vector<BYTE>& data);
     // The update of a pane of STATUS_PANES (app/status_panes.h) that the view tells: its text,

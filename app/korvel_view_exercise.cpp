@@ -25,17 +25,9 @@ void CKorvelView::OnUpdatePathExerciseSet(CCmdUI* pCmdUI) {
     UpdateExerciseCommand(pCmdUI, m_pExercise != nullptr && m_pExercise->Set().has_value());
 }
 
-// The map shown as a question's map: its drawing, without the waves of a run.
 void CKorvelView::StartExercise(ExerciseKind kind) {
     StartExercise([this, kind] {
-        MapDrawing drawing = TakeDrawing(m_grid);
-        GeneratedMap map;
-        map.cols = drawing.geometry.cols;
-        map.rows = drawing.geometry.rows;
-        map.cells = std::move(drawing.cells);
-        map.end = drawing.end;
-        map.start = drawing.start;
-        return std::make_unique<ExerciseSession>(kind, std::move(map), m_grid.m_moveRule,
+        return std::make_unique<ExerciseSession>(kind, QuestionMapOf(m_grid), m_grid.m_moveRule,
                                                  NewSeed());
     });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "map/map_drawing.h"
 #include "map/seeded_random.h"
 
 namespace {
@@ -23,6 +24,17 @@ bool SameCell(POINT a, POINT b) {
 }
 
 }  // namespace
+
+GeneratedMap QuestionMapOf(const CGridMap& map) {
+    MapDrawing drawing = TakeDrawing(map);
+    GeneratedMap question;
+    question.cols = drawing.geometry.cols;
+    question.rows = drawing.geometry.rows;
+    question.cells = std::move(drawing.cells);
+    question.end = drawing.end;
+    question.start = drawing.start;
+    return question;
+}
 
 ExerciseSession::ExerciseSession(const ExerciseSet& set) : m_set(set), m_rule(set.rule) {
     for (ExerciseQuestion& question : DrawSet(set)) {

@@ -39,6 +39,11 @@ struct ExerciseAnswer {
     TraceGrade trace{};       // trace back: the step's grade
 };
 
+class CGridMap;
+
+// The map shown as a question's map: its drawing (map/map_drawing.h), without the waves of a run.
+GeneratedMap QuestionMapOf(const CGridMap& map);
+
 class ExerciseSession {
 public:
     // The set's questions, drawn from its seed.

@@ -214,6 +214,9 @@ private:
     // Tells the parent of the question's cell (GN_EXERCISE_CELL).
     void NotifyExerciseCell(POINT cell, BOOL bPress);
     void PaintExercise(CPaintDC& dc);
+    // The part of the view's picture (in zoomed pixels, within the picture) that the paint asks
+    // for; empty when it lies outside the picture.
+    RECT PaintedArea(const CPaintDC& dc) const;
 
     // Moves the cursor, showing it first; with Shift the line or the point's drag goes on.
     void MoveCursor(CursorMove move, BOOL bShift);

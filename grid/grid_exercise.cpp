@@ -116,11 +116,7 @@ void CGrid::NotifyExerciseCell(POINT cell, BOOL bPress) {
 
 // The part of the question's picture that is to be painted, the rest in the window colour.
 void CGrid::PaintExercise(CPaintDC& dc) {
-    const RECT& paint = dc.m_ps.rcPaint;
-    const RECT area{m_nScrollX + std::max<LONG>(paint.left, 0),
-                    m_nScrollY + std::max<LONG>(paint.top, 0),
-                    std::min<LONG>(m_nScrollX + paint.right, ViewWidth()),
-                    std::min<LONG>(m_nScrollY + paint.bottom, ViewHeight())};
+    const RECT area = PaintedArea(dc);
     if (area.right > area.left && area.bottom > area.top) {
         const RgbImage picture = ComposeExerciseView(*m_pExercise, m_exercisePitch, m_view, area);
         StretchRgbImage(dc.GetSafeHdc(), area.left - m_nScrollX, area.top - m_nScrollY,

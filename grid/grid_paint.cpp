@@ -99,11 +99,7 @@ void CGrid::OnPaint() {
     if (!IsBitmapView(m_view, layout) || m_study.MarkedCell(m_study.Step(), marked)) {
         // Another view, or a marked step: the part of its picture that is to be painted,
         // composed from the cells (or from the step of a studied run), path or trace included.
-        const RECT& paint = dc.m_ps.rcPaint;
-        const RECT area{m_nScrollX + std::max<LONG>(paint.left, 0),
-                        m_nScrollY + std::max<LONG>(paint.top, 0),
-                        std::min<LONG>(m_nScrollX + paint.right, ViewWidth()),
-                        std::min<LONG>(m_nScrollY + paint.bottom, ViewHeight())};
+        const RECT area = PaintedArea(dc);
         if (area.right > area.left && area.bottom > area.top) {
             const RgbImage picture =
                 m_study.IsActive()
@@ -220,4 +216,12 @@ int CGrid::OnWave() {
     const bool bStop = PauseUntilStopped(m_nDelay, m_dwLastEscLook);
     brush.DeleteObject();
     return bStop ? 1 : 0;
+}
+
+RECT CGrid::PaintedArea(const CPaintDC& dc) const {
+    const RECT& paint = dc.m_ps.rcPaint;
+    return RECT{m_nScrollX + std::max<LONG>(paint.left, 0),
+                m_nScrollY + std::max<LONG>(paint.top, 0),
+                std::min<LONG>(m_nScrollX + paint.right, ViewWidth()),
+                std::min<LONG>(m_nScrollY + paint.bottom, ViewHeight())};
 }

@@ -58,3 +58,24 @@ RgbImage ComposePairedStep(const CGridMap& firstMap, const RunStudy& first,
     };
     return ComposePair(whole(firstMap, first), whole(secondMap, second), layout);
 }
+
+SIZE PairedViewSize(const CellLayout& layout, int scale) {
+    MapView view;
+    view.scale = scale;
+    const SIZE size = ViewSize(view, layout);
+    return PairSize(size, size, PairLayout::sideBySide);
+}
+
+bool PairFits(const CellLayout& layout, int scale) {
+    const SIZE size = PairedViewSize(layout, scale);
+    return size.cx <= MAX_PICTURE_SIDE && size.cy <= MAX_PICTURE_SIDE &&
+           (long long)size.cx * size.cy <= MAX_PICTURE_PIXELS;
+}
+
+int LargestFittingPairScale(const CellLayout& layout) {
+    int scale = MIN_VIEW_SCALE;
+    while (scale < MAX_VIEW_SCALE && PairFits(layout, scale + 1)) {
+        ++scale;
+    }
+    return scale;
+}

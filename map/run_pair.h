@@ -29,6 +29,14 @@ POINT SecondOrigin(SIZE first, PairLayout layout);
 // The size of the pair's picture of two pictures of these sizes.
 SIZE PairSize(SIZE first, SIZE second, PairLayout layout);
 
+// The largest scale (MIN_VIEW_SCALE at least) at which the pair's picture of the map twice, side
+// by side, keeps within a picture's limits (ViewFits, map/map_view.h); and whether it does at the
+// scale.
+bool PairFits(const CellLayout& layout, int scale);
+int LargestFittingPairScale(const CellLayout& layout);
+// The size of that picture at the scale.
+SIZE PairedViewSize(const CellLayout& layout, int scale);
+
 // The two pictures in one, the first at (0, 0), the second at SecondOrigin; the gap and what
 // neither covers in PAIR_GAP_COLOR.
 RgbImage ComposePair(const RgbImage& first, const RgbImage& second, PairLayout layout);

@@ -10,28 +10,12 @@
 
 namespace {
 
-bool Fits(SIZE size) {
-    return size.cx <= MAX_PICTURE_SIDE && size.cy <= MAX_PICTURE_SIDE &&
-           (long long)size.cx * size.cy <= MAX_PICTURE_PIXELS;
-}
-
-// The picture of a comparison: the map's twice, side by side.
-SIZE PairedSize(const CellLayout& layout, int scale) {
-    MapView view;
-    view.scale = scale;
-    const SIZE size = ViewSize(view, layout);
-    return PairSize(size, size, PairLayout::sideBySide);
-}
-
 void CheckComparisonBudget(const CellLayout& layout, const SolveOptions& options) {
-    const SIZE size = PairedSize(layout, options.view.scale);
-    if (Fits(size)) {
+    if (PairFits(layout, options.view.scale)) {
         return;
     }
-    int scale = options.view.scale;
-    while (scale > MIN_VIEW_SCALE && !Fits(PairedSize(layout, scale))) {
-        --scale;
-    }
+    const SIZE size = PairedViewSize(layout, options.view.scale);
+    const int scale = LargestFittingPairScale(layout);
     const std::string said = SolveText(
         AFX_TEXT("KorvelSolve",
                  "a comparison draws the map twice side by side, a picture of %1 x %2 pixels, "
@@ -39,7 +23,7 @@ void CheckComparisonBudget(const CellLayout& layout, const SolveOptions& options
         {std::to_string(size.cx), std::to_string(size.cy), std::to_string(MAX_PICTURE_SIDE),
          std::to_string(MAX_PICTURE_PIXELS)});
     throw ScaleError(
-        Fits(PairedSize(layout, scale))
+        PairFits(layout, scale)
             ? said + SolveText(AFX_TEXT("KorvelSolve", "; the largest scale that fits it is %1"),
                                {std::to_string(scale)})
             : said);

@@ -62,15 +62,8 @@ bool WebExercise::StartOnMap(const std::string& kind, double now) {
     if (!asked || !Offered()) {
         return false;
     }
-    MapDrawing drawing = TakeDrawing(m_map.Grid());
-    GeneratedMap map;
-    map.cols = drawing.geometry.cols;
-    map.rows = drawing.geometry.rows;
-    map.cells = std::move(drawing.cells);
-    map.end = drawing.end;
-    map.start = drawing.start;
-    return Start(std::make_unique<ExerciseSession>(*asked, std::move(map), m_map.Grid().m_moveRule,
-                                                   NewSeed()),
+    return Start(std::make_unique<ExerciseSession>(*asked, QuestionMapOf(m_map.Grid()),
+                                                   m_map.Grid().m_moveRule, NewSeed()),
                  now);
 }
 

@@ -75,20 +75,7 @@ TEST_P(GraderUnderRule, OnGeneratedMapsTrueAnswersPassAndChangedOnesFail) {
     for (int trial = 0; trial < 200; ++trial) {
         const int cols = 5 + int(rng() % 14);
         const int rows = 5 + int(rng() % 10);
-        TestMap map = OpenMap(cols, rows);
-        for (int y = 1; y < rows - 1; ++y) {
-            for (int x = 1; x < cols - 1; ++x) {
-                if (rng() % 100 < 30) {
-                    map.At(x, y) = CELL_WALL;
-                }
-            }
-        }
-        map.end = POINT{LONG(1 + rng() % (cols - 2)), LONG(1 + rng() % (rows - 2))};
-        do {
-            map.start = POINT{LONG(1 + rng() % (cols - 2)), LONG(1 + rng() % (rows - 2))};
-        } while (map.start == map.end);
-        map.At(map.end.x, map.end.y) = CELL_END;
-        map.At(map.start.x, map.start.y) = CELL_START;
+        const TestMap map = RandomMap(rng, cols, rows, 30);
         SCOPED_TRACE(testing::Message() << "trial " << trial);
         ExpectWavesGradedOn(map, GetParam());
         const DistanceField field(GridOf(map, GetParam()));

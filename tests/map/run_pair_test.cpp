@@ -213,3 +213,33 @@ TEST(RunPair, ARunWithoutARouteIsHeldAtItsLastWaveWithNoPath) {
 
 INSTANTIATE_TEST_SUITE_P(Pairs, RunPairTest, testing::ValuesIn(PAIR_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The largest scale at which a comparison's picture, the map twice side by side with the gap,
+// keeps within a picture's limits: the width meets 16,384 pixels first, then 64 MiB of pixels.
+TEST(RunPair, TheLargestPairScaleFitsTheDoubledPictureAndTheNextDoesNot) {
+    const struct {
+        int cols, rows, pitch;
+        int largest;
+    } cases[] = {
+        {32, 32, 8, 8},     // 520 pixels wide at scale 1: any scale fits
+        {128, 16, 8, 7},    // one copy fits at 8 (8,192 wide), the pair at 7 (14,344 wide)
+        {512, 16, 8, 1},    // the pair is 8,200 wide at 1 and past 16,384 at 2
+        {256, 1024, 8, 1},  // 2,048 x 8,192 alone; the pair's pixels pass 64 MiB at 2
+        {1024, 16, 8, 1},   // even at 1 the pair is too wide: 1 is still the least offered
+    };
+    for (const auto& c : cases) {
+        CellLayout layout;
+        layout.cols = c.cols;
+        layout.rows = c.rows;
+        layout.cellWidth = layout.cellHeight = c.pitch;
+        SCOPED_TRACE(std::to_string(c.cols) + " x " + std::to_string(c.rows));
+        EXPECT_EQ(LargestFittingPairScale(layout), c.largest);
+        if (c.largest < MAX_VIEW_SCALE) {
+            EXPECT_FALSE(PairFits(layout, c.largest + 1));
+        }
+        const SIZE one = ViewSize(MapView{c.largest}, layout);
+        const SIZE pair = PairedViewSize(layout, c.largest);
+        EXPECT_EQ(pair.cx, 2 * one.cx + PAIR_GAP);
+        EXPECT_EQ(pair.cy, one.cy);
+    }
+}

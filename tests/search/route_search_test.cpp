@@ -206,20 +206,7 @@ TEST_P(RouteSearchUnderRule, EveryAlgorithmIsSoundOnGeneratedMaps) {
         const int cols = 4 + int(rng() % 26);
         const int rows = 4 + int(rng() % 18);
         const int wallPercent = int(rng() % 45);
-        TestMap map = OpenMap(cols, rows);
-        for (int y = 1; y < rows - 1; ++y) {
-            for (int x = 1; x < cols - 1; ++x) {
-                if (int(rng() % 100) < wallPercent) {
-                    map.At(x, y) = CELL_WALL;
-                }
-            }
-        }
-        map.end = POINT{LONG(1 + rng() % (cols - 2)), LONG(1 + rng() % (rows - 2))};
-        do {
-            map.start = POINT{LONG(1 + rng() % (cols - 2)), LONG(1 + rng() % (rows - 2))};
-        } while (map.start == map.end);
-        map.At(map.end.x, map.end.y) = CELL_END;
-        map.At(map.start.x, map.start.y) = CELL_START;
+        const TestMap map = RandomMap(rng, cols, rows, wallPercent);
         SCOPED_TRACE(testing::Message() << "trial " << trial << ": " << cols << "x" << rows);
         for (const Algorithm algorithm : ALGORITHMS) {
             ExpectSoundRun(map, GetParam(), algorithm);

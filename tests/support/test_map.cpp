@@ -45,6 +45,24 @@ TestMap OpenMap(int cols, int rows) {
     return ParseMap(text);
 }
 
+TestMap RandomMap(std::mt19937& rng, int cols, int rows, int wallPercent) {
+    TestMap map = OpenMap(cols, rows);
+    for (int y = 1; y < rows - 1; ++y) {
+        for (int x = 1; x < cols - 1; ++x) {
+            if (int(rng() % 100) < wallPercent) {
+                map.At(x, y) = CELL_WALL;
+            }
+        }
+    }
+    map.end = POINT{LONG(1 + rng() % (cols - 2)), LONG(1 + rng() % (rows - 2))};
+    do {
+        map.start = POINT{LONG(1 + rng() % (cols - 2)), LONG(1 + rng() % (rows - 2))};
+    } while (map.start == map.end);
+    map.At(map.end.x, map.end.y) = CELL_END;
+    map.At(map.start.x, map.start.y) = CELL_START;
+    return map;
+}
+
 std::vector<int> Distances(const TestMap& map, MoveRule rule) {
     std::vector<int> dist(map.cells.size(), -1);
     auto wall = [&](int x, int y) { return map.At(x, y) == CELL_WALL; };

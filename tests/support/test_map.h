@@ -4,6 +4,7 @@
 #pragma once
 
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ TestMap ParseMap(const std::vector<std::string>& rows);
 
 // A map of the size with walls on the ring and free cells inside; no points are marked.
 TestMap OpenMap(int cols, int rows);
+
+// A map of the size whose inner cells are walls at random, each with the chance wallPercent in
+// a hundred, and whose end and start points stand on two different inner cells at random (a
+// point may stand where a wall was drawn), all drawn from rng in that order.
+TestMap RandomMap(std::mt19937& rng, int cols, int rows, int wallPercent);
 
 // Step distances from the end cell over free cells, with the moves of the rule: eight neighbours,
 // a diagonal open when one of the two cells at its corner is not a wall (the engine's own rule),
