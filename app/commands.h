@@ -458,12 +458,12 @@ inline constexpr CommandRow COMMANDS[] = {
      .handledBy = HandledBy::Framework},
     MenuPopupEnd(),
 
-    // Esc stops a replay.
+    // Esc puts back a point the map window's cursor carries, else stops a replay.
     {.nID = ID_PATH_REPLAY_STOP,
      .lpszPrompt = AFX_TEXT("StringTable", "Остановить просмотр"),
      .keys = {{0, VK_ESCAPE}},
      .pfnCommand = &CKorvelView::OnPathReplayStop,
-     .pfnUpdate = &CKorvelView::OnUpdateStudyCommand},
+     .pfnUpdate = &CKorvelView::OnUpdatePathReplayStop},
     // Ctrl+Enter checks the exercise's answer, or goes on to the next question.
     {.nID = ID_PATH_EXERCISE_CHECK,
      .lpszPrompt = AFX_TEXT("StringTable", "Проверить ответ упражнения"),

@@ -180,6 +180,7 @@ std::string HelpPage() {
     html += Heading(2, AfxLoadString(IDS_HELP_COMMANDS));
     html += CommandTables();
     html += Heading(2, AfxLoadString(IDS_HELP_MAP_WINDOW_TITLE)) + Paragraphs(IDS_HELP_MAP_WINDOW);
+    html += Heading(2, AfxLoadString(IDS_HELP_KEYS_TITLE)) + Paragraphs(IDS_HELP_KEYS);
     html += Heading(2, AfxLoadString(IDS_HELP_WAVE_TITLE)) + Paragraphs(IDS_HELP_WAVE);
     html += Heading(2, AfxLoadString(IDS_HELP_RULES_TITLE)) + Paragraphs(IDS_HELP_RULES);
     html += Heading(2, AfxLoadString(IDS_HELP_FAMILY_TITLE)) + Paragraphs(IDS_HELP_FAMILY);

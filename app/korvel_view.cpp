@@ -26,6 +26,7 @@
 #include "map/run_recorder.h"
 #include "picture/png_encoder.h"
 #include "platform/core/file.h"
+#include "platform/ui/accessible_cells.h"
 #include "platform/ui/client_dc.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/cmd_ui.h"
@@ -94,6 +95,7 @@ void CKorvelView::OnInitialUpdate() {
     RECT second = none;
     m_second.CreateGrid(this, second, COMPARED_GRID_ID);
     m_second.ShowWindow(SW_HIDE);
+    AfxSetAccessibleCells(&m_grid, &m_accessibleMap, CellsShape::Table);
     m_bars.CreateBars(this, RECT{0, 0, 0, 0});
     m_code.CreatePanel(this, RECT{0, 0, 0, 0});
     m_exercisePanel.CreatePanel(this, RECT{0, 0, 0, 0});
@@ -295,9 +297,11 @@ void CKorvelView::OnPathRun() {
         }
     }
     m_code.ShowStudy(m_grid.m_study);
+    const std::string outcome = OutcomeMessage();
     if (CFrameWnd* pFrame = GetParentFrame()) {
-        pFrame->SetMessageText(OutcomeMessage().c_str());
+        pFrame->SetMessageText(outcome.c_str());
     }
+    AfxAnnounce(&m_grid, outcome);
 }
 
 std::string CKorvelView::OutcomeMessage() const {
@@ -306,10 +310,14 @@ std::string CKorvelView::OutcomeMessage() const {
         return costs.empty() ? RunOutcomeText(grid.m_nPathLength, grid.m_pWave->m_bStopped) : costs;
     };
     std::string message = said(m_grid);
-    if (m_compare && m_second.m_study.IsActive()) {
+    if (ComparedStudy() != nullptr) {
         message += " | " + said(m_second);
     }
     return message;
+}
+
+const RunStudy* CKorvelView::ComparedStudy() const {
+    return m_compare && m_second.m_study.IsActive() ? &m_second.m_study : nullptr;
 }
 
 void CKorvelView::OnPathSizes() {
@@ -714,7 +722,7 @@ void CKorvelView::StepTo(int nStep) {
     StepShown();
 }
 
-void CKorvelView::StepShown() {
+void CKorvelView::StepShown(const std::string& news) {
     m_bars.Invalidate(FALSE);
     m_code.ShowStudy(m_grid.m_study);
     std::string message = TraceStepText(m_grid.m_study);
@@ -724,6 +732,8 @@ void CKorvelView::StepShown() {
     if (CFrameWnd* pFrame = GetParentFrame()) {
         pFrame->SetMessageText(message.c_str());
     }
+    const std::string step = ShownStepText(m_grid.m_study, ComparedStudy());
+    AfxAnnounce(&m_grid, news.empty() ? step : step + "\n" + news);
 }
 
 void CKorvelView::OnPathWaveBack() {
@@ -752,7 +762,13 @@ void CKorvelView::OnPathReplay() {
 }
 
 void CKorvelView::OnPathReplayStop() {
-    m_grid.PauseReplay();
+    if (!m_grid.PutBackPoint()) {
+        m_grid.PauseReplay();
+    }
+}
+
+void CKorvelView::OnUpdatePathReplayStop(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_grid.IsStudying() || m_grid.IsCarryingPoint());
 }
 
 void CKorvelView::OnPathLastWave() {
@@ -825,7 +841,7 @@ void CKorvelView::OnGridHover(NMHDR* pNMHDR, LRESULT*) {
 }
 
 void CKorvelView::OnGridStep() {
-    StepShown();
+    StepShown(m_grid.IsReplaying() ? std::string() : AfxLoadString(IDS_REPLAY_ENDED));
 }
 
 void CKorvelView::OnWaveBarPicked(NMHDR* pNMHDR, LRESULT*) {
@@ -837,12 +853,14 @@ BOOL CKorvelView::UpdatePane(UINT nID, int nCode, CCmdUI* pCmdUI) const {
     if (nCode != CN_UPDATE_COMMAND_UI || pPane == nullptr || pPane->pfnText == nullptr) {
         return FALSE;
     }
-    const BOOL bHover = m_bHover && m_grid.m_pCells != nullptr && m_ptHover.x < m_grid.m_nCols &&
+    const BOOL bHover = m_bHover && m_grid.ShownExercise() == nullptr &&
+                        m_grid.m_pCells != nullptr && m_ptHover.x < m_grid.m_nCols &&
                         m_ptHover.y < m_grid.m_nRows;
-    const RunStudy* pSecond =
-        m_compare && m_second.m_study.IsActive() ? &m_second.m_study : nullptr;
-    const std::string text =
-        pPane->pfnText(PaneFacts{m_grid, m_grid.m_study, bHover ? &m_ptHover : nullptr, pSecond});
+    // While the mouse is over no cell, the pane tells of the keyboard cursor's cell.
+    POINT cursor;
+    const POINT* pCell = bHover ? &m_ptHover : m_grid.GetCursorCell(cursor) ? &cursor : nullptr;
+    const std::string text = pPane->pfnText(
+        PaneFacts{m_grid, m_grid.m_study, pCell, ComparedStudy(), m_grid.ShownExercise()});
     pCmdUI->Enable(!text.empty());
     pCmdUI->SetText(text.c_str());
     return TRUE;

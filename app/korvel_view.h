@@ -9,10 +9,11 @@
 // studied: stepped through wave by wave and along the path, replayed, charted in the waves panel
 // (View > Waves), followed in the pseudo-code of its algorithm (View > Pseudo-code), shown with its
 // front and the back-trace's arrows (View > Front) and told of in two status-bar panes; any edit, a
-// new run, Open or New ends the study. It keeps the map window's view (zoom, wave numbers,
-// readable colours, the front), the two panels and the runs' rule of moves and algorithm in the
-// settings, and exports the map's picture and a run of it, in that view at a scale asked for, as
-// PNG and GIF files.
+// new run, Open or New ends the study. Screen readers read the map window as a table and hear a
+// run's outcome, each step and the end of a replay. It keeps the map window's view (zoom, wave
+// numbers, readable colours, the front), the two panels and the runs' rule of moves and algorithm
+// in the settings, and exports the map's picture and a run of it, in that view at a scale asked
+// for, as PNG and GIF files.
 #pragma once
 
 #include <cstdint>
@@ -22,10 +23,12 @@
 #include <string>
 #include <vector>
 
+#include "app/accessible_map.h"
 #include "app/exercise_panel.h"
 #include "app/pseudo_code_panel.h"
 #include "app/wave_bars.h"
 #include "exercise/exercise_session.h"
+#include "exercise/exercise_texts.h"
 #include "grid/grid.h"
 #include "map/map_generator.h"
 #include "map/map_history.h"
@@ -133,13 +136,16 @@ public:
     void ShowIdleMessage();
 
     // The study of the last run: one step back or on, the first or the last step, the replay
-    // started or paused, and stopped (Esc).
+    // started or paused, and stopped.
     void OnPathWaveBack();
     void OnPathWaveForward();
     void OnPathStudyStart();
     void OnPathStudyEnd();
     void OnPathReplay();
+    // Esc: a point the map window's cursor carries goes back, else the replay stops. Enabled
+    // while either is so.
     void OnPathReplayStop();
+    void OnUpdatePathReplayStop(CCmdUI* pCmdUI);
     // From the back-trace back to the last wave; from the last wave or the back-trace on to the
     // end. Each enabled where it applies (RunStudy::LastWaveJump, TraceEndJump).
     void OnPathLastWave();
@@ -160,7 +166,7 @@ public:
     void OnUpdateViewPseudoCode(CCmdUI* pCmdUI);
     // The map window says which cell the mouse is over, or that there is none.
     void OnGridHover(NMHDR* pNMHDR, LRESULT* pResult);
-    // The replay showed its next step.
+    // The replay showed its next step, and screen readers hear it, and its end.
     void OnGridStep();
     // A bar of the waves panel was clicked: that wave is shown.
     void OnWaveBarPicked(NMHDR* pNMHDR, LRESULT* pResult);
@@ -205,6 +211,8 @@ public:
     const ExerciseSession* GetExercise() const { return m_pExercise.get(); }
 
     CGrid m_grid;
+    // What screen readers read of the map window; it goes before the window.
+    CAccessibleMap m_accessibleMap{m_grid};
     CGrid m_second;  // the copy of a comparison, run by m_compare
     CMapHistory m_history;
     int m_nWallDensity =
@@ -235,6 +243,8 @@ private:
     // The message pane's text for the run studied: how it ended, and for a run of another
     // algorithm than Lee's what it cost.
     std::string OutcomeMessage() const;
+    // The second run of a comparison while it is studied, else none.
+    const RunStudy* ComparedStudy() const;
     // Makes the map that generate(end placement) gives the drawing, at the geometry it takes, as
     // one edit, and names its seed in the status bar with the string nIDMade, and the new pitch
     // when it had to change; when memory runs out on the way the map stays as it was and the
@@ -245,8 +255,10 @@ private:
     // Shows the study's step, pausing any replay.
     void StepTo(int nStep);
     // The panel and the message pane follow the step shown: on a step of the back-trace why it
-    // took its cell, on any other the run's outcome.
-    void StepShown();
+    // took its cell, on any other the run's outcome; screen readers hear the step pane's text,
+    // and after it the news given, in one announcement: a screen reader reads the text of an
+    // announcement when it gets to it, so two at once would both say the second.
+    void StepShown(const std::string& news = std::string());
     // The map window over the client area, the waves panel below it and the pseudo-code panel at
     // its right when shown.
     void LayOut();
@@ -291,6 +303,7 @@ private:
 
     std::unique_ptr<ExerciseSession> m_pExercise;
     std::int64_t m_nExerciseStarted = 0;  // seconds since 1970
+    ExerciseTold m_exerciseTold;          // what screen readers were told of it last
 
     // The part of a wheel notch turned so far with Ctrl.
     int m_nZoomWheel = 0;

@@ -1,12 +1,14 @@
 #include <ctime>
 
 #include "app/commands.h"
+#include "app/exercise_lines.h"
 #include "app/exercise_set_dlg.h"
 #include "app/korvel_view.h"
 #include "app/memory_step.h"
 #include "exercise/exercise_results.h"
 #include "grid/grid_notify.h"
 #include "map/map_history.h"
+#include "platform/ui/accessible_cells.h"
 #include "platform/ui/cmd_ui.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/file_dialog.h"
@@ -56,17 +58,27 @@ void CKorvelView::StartExercise(const std::function<std::unique_ptr<ExerciseSess
     }
     m_pExercise = std::move(session);
     m_nExerciseStarted = std::int64_t(std::time(nullptr));
+    m_exerciseTold = ExerciseTold{};
     m_grid.ShowExercise(m_pExercise.get());
     LayOut();
     ExerciseChanged();
 }
 
+// Screen readers hear a verdict, a new question and the summary as the panel shows them, one
+// announcement of its lines; a mark put or taken away they hear through its cell.
 void CKorvelView::ExerciseChanged() {
     if (m_pExercise == nullptr) {
         return;
     }
     m_grid.ExerciseChanged();
     m_exercisePanel.Show(*m_pExercise);
+    std::string news;
+    for (const std::string& line : ExerciseLineTexts(ExerciseNews(*m_pExercise, m_exerciseTold))) {
+        news += (news.empty() ? "" : "\n") + line;
+    }
+    if (!news.empty()) {
+        AfxAnnounce(&m_grid, news);
+    }
 }
 
 void CKorvelView::EndExercise() {

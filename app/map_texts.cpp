@@ -1,5 +1,6 @@
 #include "app/map_texts.h"
 
+#include "exercise/exercise_session.h"
 #include "map/map.h"
 #include "map/run_study.h"
 #include "platform/ui/string_table.h"
@@ -10,17 +11,10 @@ namespace {
 // The context of the texts below in the translations; AFX_TEXT names it again for lupdate.
 constexpr char CONTEXT[] = "MapTexts";
 
-}  // namespace
-
-std::string CellPaneText(const CGridMap& map, const RunStudy& study, POINT cell) {
-    const BYTE code = study.IsActive() ? study.ShownCode(study.Step(), cell.x, cell.y)
-                                       : map.m_pCells[size_t(cell.y) * map.m_nCols + cell.x];
+// "x, y" and what a cell of the code shows.
+std::string CodeText(POINT cell, BYTE code) {
     const std::string x = std::to_string(cell.x);
     const std::string y = std::to_string(cell.y);
-    if (int label = 0; study.IsActive() && study.ShownLabel(study.Step(), cell.x, cell.y, label)) {
-        return AfxFormatText(CONTEXT, AFX_TEXT("MapTexts", "%1, %2: метка %3"),
-                             {x, y, std::to_string(label)});
-    }
     if (IsWaveCode(code)) {
         return AfxFormatText(CONTEXT, AFX_TEXT("MapTexts", "%1, %2: волна %3"),
                              {x, y, std::to_string(code)});
@@ -35,4 +29,25 @@ std::string CellPaneText(const CGridMap& map, const RunStudy& study, POINT cell)
         default:
             return AfxFormatText(CONTEXT, AFX_TEXT("MapTexts", "%1, %2: проходимая"), {x, y});
     }
+}
+
+}  // namespace
+
+std::string CellPaneText(const CGridMap& map, const RunStudy& study, POINT cell) {
+    const BYTE code = study.IsActive() ? study.ShownCode(study.Step(), cell.x, cell.y)
+                                       : map.m_pCells[size_t(cell.y) * map.m_nCols + cell.x];
+    if (int label = 0; study.IsActive() && study.ShownLabel(study.Step(), cell.x, cell.y, label)) {
+        return AfxFormatText(
+            CONTEXT, AFX_TEXT("MapTexts", "%1, %2: метка %3"),
+            {std::to_string(cell.x), std::to_string(cell.y), std::to_string(label)});
+    }
+    return CodeText(cell, code);
+}
+
+std::string ExerciseCellText(const ExerciseSession& session, POINT cell) {
+    if (session.IsMarked(cell)) {
+        return AfxFormatText(CONTEXT, AFX_TEXT("MapTexts", "%1, %2: отмечена"),
+                             {std::to_string(cell.x), std::to_string(cell.y)});
+    }
+    return CodeText(cell, session.ShownCode(cell));
 }

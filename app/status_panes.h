@@ -12,6 +12,7 @@
 #include "platform/ui/translation.h"
 
 class CGridMap;
+class ExerciseSession;
 class RunStudy;
 
 // What a pane tells of: the map as the window shows it, the study of its last run and the cell
@@ -22,6 +23,8 @@ struct PaneFacts {
     const POINT* pHover;  // nullptr while the mouse is over no cell of the map
     // The study of the second run of a comparison; nullptr without one.
     const RunStudy* pSecond = nullptr;
+    // The exercise whose question the map window shows, whose cell pHover is; nullptr without.
+    const ExerciseSession* pExercise = nullptr;
 };
 
 struct StatusPane {
@@ -49,15 +52,15 @@ inline constexpr StatusPane STATUS_PANES[] = {
     {ID_SEPARATOR, nullptr, nullptr, nullptr},
     {ID_INDICATOR_STEP, AFX_TEXT("StatusPanes", "Шаг поиска"),
      AFX_TEXT("StatusPanes", "волна 252 из 252: 999999 клеток, дошла до начальной точки"),
-     [](const PaneFacts& facts) {
-         return facts.pSecond != nullptr ? PairedStepPaneText(facts.study, *facts.pSecond)
-                                         : StepPaneText(facts.study);
-     }},
+     [](const PaneFacts& facts) { return ShownStepText(facts.study, facts.pSecond); }},
     {ID_INDICATOR_CELL, AFX_TEXT("StatusPanes", "Клетка под указателем"),
      AFX_TEXT("StatusPanes", "4095, 4095: начальная точка"),
      [](const PaneFacts& facts) {
-         return facts.pHover != nullptr ? CellPaneText(facts.map, facts.study, *facts.pHover)
-                                        : std::string();
+         if (facts.pHover == nullptr) {
+             return std::string();
+         }
+         return facts.pExercise != nullptr ? ExerciseCellText(*facts.pExercise, *facts.pHover)
+                                           : CellPaneText(facts.map, facts.study, *facts.pHover);
      }},
     {ID_INDICATOR_CAPS, nullptr, nullptr, nullptr},
     {ID_INDICATOR_NUM, nullptr, nullptr, nullptr},

@@ -24,6 +24,25 @@ std::string ShortStepText(const RunStudy& study) {
         {Number(study.ShownWave(nStep)), Number(study.WaveCount())});
 }
 
+// The step pane's text in the window's words.
+std::string PaneText(const StepPane& pane) {
+    const auto number = [&](size_t i) { return Number(pane.numbers[i]); };
+    switch (pane.kind) {
+        case StepPane::trace:
+            return AfxFormatStrings(IDS_STEP_TRACE, {number(0), number(1)});
+        case StepPane::waveMet:
+        case StepPane::searchMet:
+            return AfxFormatCount(
+                pane.kind == StepPane::waveMet ? IDS_STEP_WAVE_MET : IDS_STEP_SEARCH_MET,
+                pane.nCount, {number(0), number(1)});
+        case StepPane::wave:
+        case StepPane::search:
+            break;
+    }
+    return AfxFormatCount(pane.kind == StepPane::wave ? IDS_STEP_WAVE : IDS_STEP_SEARCH,
+                          pane.nCount, {number(0), number(1), number(2)});
+}
+
 }  // namespace
 
 std::string AlgorithmShownName(Algorithm algorithm) {
@@ -42,25 +61,15 @@ std::string PairedStepPaneText(const RunStudy& first, const RunStudy& second) {
 }
 
 std::string StepPaneText(const RunStudy& study) {
-    if (!study.IsActive()) {
-        return std::string();
-    }
-    const StepPane pane = StepPaneOf(study, study.Step());
-    const auto number = [&](size_t i) { return Number(pane.numbers[i]); };
-    switch (pane.kind) {
-        case StepPane::trace:
-            return AfxFormatStrings(IDS_STEP_TRACE, {number(0), number(1)});
-        case StepPane::waveMet:
-        case StepPane::searchMet:
-            return AfxFormatCount(
-                pane.kind == StepPane::waveMet ? IDS_STEP_WAVE_MET : IDS_STEP_SEARCH_MET,
-                pane.nCount, {number(0), number(1)});
-        case StepPane::wave:
-        case StepPane::search:
-            break;
-    }
-    return AfxFormatCount(pane.kind == StepPane::wave ? IDS_STEP_WAVE : IDS_STEP_SEARCH,
-                          pane.nCount, {number(0), number(1), number(2)});
+    return study.IsActive() ? PaneText(StepPaneOf(study, study.Step())) : std::string();
+}
+
+std::string ShownStepText(const RunStudy& study, const RunStudy* pSecond) {
+    return pSecond != nullptr ? PairedStepPaneText(study, *pSecond) : StepPaneText(study);
+}
+
+std::string WaveText(const RunStudy& study, int nWave) {
+    return PaneText(WavePaneOf(study, nWave));
 }
 
 std::string TraceStepText(const RunStudy& study) {

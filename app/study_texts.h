@@ -20,6 +20,11 @@ std::string StepPaneText(const RunStudy& study);
 // "Ли: волна 12 из 65 | Хэдлок: шаг 5 из 32", "путь i из L" on the back-trace; empty when nothing
 // is studied.
 std::string PairedStepPaneText(const RunStudy& first, const RunStudy& second);
+// The step pane's text: the study's step, or with the second run of a comparison (not null) both.
+std::string ShownStepText(const RunStudy& study, const RunStudy* pSecond);
+// What the step pane says of wave (search step) k of the study (1 to its waves), as if it were
+// shown: the text of its bar in the waves chart.
+std::string WaveText(const RunStudy& study, int nWave);
 // On a back-trace step of Lee's before the end: which cell it took and why; empty on any other
 // step.
 std::string TraceStepText(const RunStudy& study);

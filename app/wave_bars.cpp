@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "app/study_texts.h"
 #include "map/map_colors.h"
 #include "map/run_study.h"
 #include "platform/ui/client_dc.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/paint_dc.h"
+#include "platform/ui/string_table.h"
 #include "platform/ui/wnd_class.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -28,7 +31,12 @@ void WriteNumber(CDC& dc, int x, int y, int n) {
 }  // namespace
 
 BOOL CWaveBars::CreateBars(CWnd* pParent, const RECT& rect) {
-    return Create(AfxRegisterWndClass(0), nullptr, WS_CHILD, rect, pParent, WAVE_BARS_ID);
+    if (!Create(AfxRegisterWndClass(0), nullptr, WS_CHILD, rect, pParent, WAVE_BARS_ID)) {
+        return FALSE;
+    }
+    SetAccessibleText(AfxLoadString(IDS_WAVE_CHART).c_str(), "");
+    AfxSetAccessibleCells(this, this, CellsShape::List);
+    return TRUE;
 }
 
 void CWaveBars::SetStudy(const RunStudy* pStudy) {
@@ -40,6 +48,7 @@ void CWaveBars::SetStudy(const RunStudy* pStudy) {
         const CSize size = dc.GetTextExtent(mark.c_str(), int(mark.size()));
         m_sizeMark = SIZE{size.cx, size.cy};
     }
+    AfxNotifyCellsReset(this);
     Invalidate(FALSE);
 }
 
@@ -139,7 +148,9 @@ void CWaveBars::OnPaint() {
     GetClientRect(&client);
     CBrush background(BACKGROUND_COLOR);
     dc.FillRect(&client, &background);
-    if (m_pStudy == nullptr) {
+    // The map window ends a study on a click that need change no cell, which the view does not
+    // hear of: a study that has ended charts nothing.
+    if (m_pStudy == nullptr || !m_pStudy->IsActive()) {
         return;
     }
     PaintAxis(dc, GetPlotRect());
@@ -177,4 +188,30 @@ void CWaveBars::OnLButtonDown(UINT, CPoint point) {
     NMWAVEBAR record{{GetSafeHwnd(), UINT_PTR(WAVE_BARS_ID), UINT(WBN_PICK)}, nWave};
     LRESULT result = 0;
     pParent->OnNotify(WPARAM(WAVE_BARS_ID), LPARAM(&record), &result);
+}
+
+int CWaveBars::GetCellRows() const {
+    return m_pStudy != nullptr ? m_pStudy->WaveCount() : 0;
+}
+
+std::string CWaveBars::GetCellText(int nRow, int) const {
+    return WaveText(*m_pStudy, nRow + 1);
+}
+
+RECT CWaveBars::GetCellBounds(int nRow, int) const {
+    return GetBarRect(nRow + 1);
+}
+
+BOOL CWaveBars::GetCellAtPoint(POINT point, int& nRow, int& nColumn) const {
+    const int nWave = WaveAt(point.x);
+    nRow = nWave - 1;
+    nColumn = 0;
+    return nWave > 0 ? TRUE : FALSE;
+}
+
+BOOL CWaveBars::GetCurrentCell(int& nRow, int& nColumn) const {
+    const int nShown = m_pStudy != nullptr ? m_pStudy->ShownWave(m_pStudy->Step()) : 0;
+    nRow = nShown - 1;
+    nColumn = 0;
+    return nShown > 0 ? TRUE : FALSE;
 }

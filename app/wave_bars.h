@@ -2,9 +2,13 @@
 // as high as the cells that wave reached, the wave shown picked out with its count written over
 // its bar, on an axis marked with 0 and the most cells of a wave; on the bar of the wave that
 // reached the start point a mark in the start point's colour, however few cells it reached. A
-// click on a bar asks the parent to show that wave (WBN_PICK).
+// click on a bar asks the parent to show that wave (WBN_PICK). To a screen reader the bars are a
+// list, each item saying its wave as the step pane would, the wave shown the selected one.
 #pragma once
 
+#include <string>
+
+#include "platform/ui/accessible_cells.h"
 #include "platform/ui/cmd_target.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/wnd.h"
@@ -23,7 +27,7 @@ struct NMWAVEBAR {
     int nWave;  // 1 to the run's waves
 };
 
-class CWaveBars : public CWnd {
+class CWaveBars : public CWnd, public CAccessibleCells {
 public:
     BOOL CreateBars(CWnd* pParent, const RECT& rect);
     // The run to chart, or null for none; the panel repaints.
@@ -43,6 +47,14 @@ public:
 
     void OnPaint() override;
     void OnLButtonDown(UINT nFlags, CPoint point) override;
+
+    // The list a screen reader reads: a row a wave.
+    int GetCellRows() const override;
+    int GetCellColumns() const override { return 1; }
+    std::string GetCellText(int nRow, int nColumn) const override;
+    RECT GetCellBounds(int nRow, int nColumn) const override;
+    BOOL GetCellAtPoint(POINT point, int& nRow, int& nColumn) const override;
+    BOOL GetCurrentCell(int& nRow, int& nColumn) const override;
 
 private:
     // The most cells of a wave, at least 1, so that the scale has a height.

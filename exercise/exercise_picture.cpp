@@ -55,11 +55,17 @@ void DrawDot(RgbImage& image, int left, int top, int width, int height, COLORREF
     FillImageRect(image, RECT{x0, y0, x0 + side, y0 + side}, color);
 }
 
+CellLayout ExerciseGeometry(const ExerciseSession& session, const ExercisePitch& pitch) {
+    const GeneratedMap& map = session.Map();
+    return CellLayout{nullptr,          map.cols,      map.rows,     pitch.cellWidth,
+                      pitch.cellHeight, pitch.borderX, pitch.borderY};
+}
+
 CellLayout ExerciseLayout(const ExerciseSession& session, const std::vector<BYTE>& cells,
                           const ExercisePitch& pitch) {
-    const GeneratedMap& map = session.Map();
-    return CellLayout{cells.data(),     map.cols,      map.rows,     pitch.cellWidth,
-                      pitch.cellHeight, pitch.borderX, pitch.borderY};
+    CellLayout layout = ExerciseGeometry(session, pitch);
+    layout.cells = cells.data();
+    return layout;
 }
 
 RgbImage ComposeExerciseView(const ExerciseSession& session, const ExercisePitch& pitch,

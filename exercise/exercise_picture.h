@@ -23,6 +23,9 @@ struct ExercisePitch {
     int borderY = 0;
 };
 
+// Where the question's cells stand at the pitch, with no codes: for what needs only their places
+// (the keyboard cursor's outline).
+CellLayout ExerciseGeometry(const ExerciseSession& session, const ExercisePitch& pitch);
 // The question's cells as shown (cells: ShownCells()) at the pitch.
 CellLayout ExerciseLayout(const ExerciseSession& session, const std::vector<BYTE>& cells,
                           const ExercisePitch& pitch);

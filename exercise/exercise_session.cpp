@@ -259,13 +259,20 @@ std::vector<BYTE> ExerciseSession::ShownCells() const {
     if (!m_field) {
         return {};
     }
-    std::vector<BYTE> cells = Map().cells;
+    std::vector<BYTE> cells(Map().cells.size());
     const int waves = WavesShown();
     for (size_t i = 0; i < cells.size(); ++i) {
-        const int distance = Field().At(int(i));
-        if (cells[i] == CELL_FREE && distance >= 1 && distance <= waves) {
-            cells[i] = BYTE(distance);
-        }
+        cells[i] = ShownCodeOf(i, waves);
     }
     return cells;
+}
+
+BYTE ExerciseSession::ShownCode(POINT cell) const {
+    return m_field ? ShownCodeOf(size_t(Field().Grid().Index(cell)), WavesShown()) : CELL_FREE;
+}
+
+BYTE ExerciseSession::ShownCodeOf(size_t i, int waves) const {
+    const BYTE code = Map().cells[i];
+    const int distance = Field().At(int(i));
+    return code == CELL_FREE && distance >= 1 && distance <= waves ? BYTE(distance) : code;
 }

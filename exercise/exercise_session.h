@@ -105,6 +105,8 @@ public:
     // The question's cells as the map shows them: its drawing with the wave numbers of the waves
     // shown, cols × rows codes.
     std::vector<BYTE> ShownCells() const;
+    // One cell of ShownCells, for whoever reads the question cell by cell.
+    BYTE ShownCode(POINT cell) const;
 
 private:
     // A question: its kind, the index of its map and what it asks.
@@ -116,6 +118,8 @@ private:
     };
 
     const AskedQuestion& Asked() const;
+    // The code the map's cell i shows while the waves up to the one given are shown.
+    BYTE ShownCodeOf(size_t i, int waves) const;
     void Begin();
     // The question shown is of the kind and waits for its answer.
     bool Asks(ExerciseKind kind) const;

@@ -114,3 +114,19 @@ std::vector<ExerciseLine> SummaryLines(const ExerciseScore& score) {
     lines.push_back({ExerciseText::SummaryTotal, {score.Right(), score.Answers()}});
     return lines;
 }
+
+std::vector<ExerciseLine> ExerciseNews(const ExerciseSession& session, ExerciseTold& told) {
+    std::vector<ExerciseLine> news;
+    if (session.Answers().size() > told.nAnswers) {
+        news = VerdictLines(session);
+    }
+    if (session.QuestionIndex() != told.nQuestion) {
+        const std::vector<ExerciseLine> next =
+            session.State() == ExerciseState::Finished && session.QuestionCount() > 0
+                ? SummaryLines(session.Score())
+                : QuestionLines(session);
+        news.insert(news.end(), next.begin(), next.end());
+    }
+    told = ExerciseTold{session.Answers().size(), session.QuestionIndex()};
+    return news;
+}

@@ -60,3 +60,14 @@ std::vector<ExerciseLine> ScoreLines(const ExerciseSession& session);
 // The summary: each kind answered with its score and the misses it showed, in the fixed list's
 // order, then the total.
 std::vector<ExerciseLine> SummaryLines(const ExerciseScore& score);
+
+// What a face last told a screen reader of the session: the answers graded then and the question
+// shown (QuestionCount() once finished); none before the first news.
+struct ExerciseTold {
+    size_t nAnswers = 0;
+    int nQuestion = -1;
+};
+// The news of the session since told, which it then records: the verdict on an answer graded
+// since, then the question shown if it is a new one, or the summary once the session finished.
+// None when neither changed (a mark put or taken away).
+std::vector<ExerciseLine> ExerciseNews(const ExerciseSession& session, ExerciseTold& told);

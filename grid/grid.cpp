@@ -4,6 +4,7 @@
 
 #include "grid/grid_notify.h"
 #include "map/map_drag.h"
+#include "platform/ui/accessible_cells.h"
 #include "platform/ui/string_table.h"
 #include "platform/ui/translation.h"
 
@@ -39,18 +40,23 @@ void CGrid::Serialize(CArchive& ar) {
 }
 
 // A drag begun on the old map has no cells on the new one: it ends here, and the release that
-// follows commits nothing.
+// follows commits nothing; so do the keyboard's carried point and Shift line, and its cursor
+// keeps to the new interior. Screen readers make the cells anew.
 void CGrid::OnMapRebuilt() {
     EndStudy();
     if (m_bDragging) {
         EndDrag();
     }
+    m_cursor.Cancel();
+    m_keyMarks.clear();
+    m_cursor.MoveTo(KeptInside(m_cursor.Cell(), m_nCols, m_nRows));
     m_nScrollX = 0;
     m_nScrollY = 0;
     if (GetSafeHwnd() != nullptr) {
         RECT rc;
         GetWindowRect(&rc);
         OnSize(0, rc.right - rc.left, rc.bottom - rc.top);
+        AfxNotifyCellsReset(this);
         Describe();
     }
 }

@@ -7,10 +7,12 @@
 // (px * zoom, py * zoom) less the scroll position.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "exercise/exercise_picture.h"
 #include "grid/grid_notify.h"
+#include "map/cell_cursor.h"
 #include "map/map.h"
 #include "map/map_view.h"
 #include "map/run_study.h"
@@ -71,6 +73,26 @@ public:
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnLButtonUp(UINT nFlags, CPoint point) override;
 
+    // The keyboard's cell cursor (grid_keys.cpp), by the cursor's rules (map/cell_cursor.h):
+    // shown once a key moves it while the window has the focus, as an outline that no picture
+    // of the map has; the arrows, Home, End, PageUp and PageDown move it (with Shift drawing a
+    // line, or dragging a point, from where the Shift moves began), Enter applies the tool.
+    // While an exercise is shown the cursor moves over its question's cells, Shift drawing
+    // nothing, and Enter tells the parent of its cell as a click there does.
+    UINT OnGetDlgCode() override;
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // Shift let go: the line its moves drew is one edit.
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnSetFocus(CWnd* pOldWnd) override;
+    // The focus gone: the outline goes, and a line under way is drawn as Shift's release would.
+    void OnKillFocus(CWnd* pNewWnd) override;
+    // The cursor's cell (of the question's map while an exercise shows one), FALSE until a key
+    // first showed the cursor.
+    BOOL GetCursorCell(POINT& cell) const;
+    BOOL IsCarryingPoint() const { return m_cursor.CarriedPoint() != nullptr ? TRUE : FALSE; }
+    // Esc: the point that Enter picked up goes back where it was; FALSE when none was carried.
+    BOOL PutBackPoint();
+
     // Studying a finished run (grid_study.cpp). While a run is studied the window shows the
     // map at the study's step instead of the map as it is.
     // Takes the run that FindPath has just ended, shown as it ended; FALSE when there is none.
@@ -119,6 +141,13 @@ public:
     // The session changed: the picture is painted again.
     void ExerciseChanged();
     const ExercisePitch& GetExercisePitch() const { return m_exercisePitch; }
+    // The cells shown: the question's while an exercise shows one (ShownExercise, else null),
+    // else the map's; their sides, a cell's block in client coordinates, and the cell under a
+    // client point (the ring's too; FALSE off the cells).
+    const ExerciseSession* ShownExercise() const;
+    SIZE ShownSides() const;
+    RECT ShownCellRect(POINT cell) const;
+    BOOL ShownCellFromPoint(int x, int y, POINT& cell) const;
 
     // File: the map reads and writes itself.
     void Serialize(CArchive& ar) override;
@@ -189,6 +218,28 @@ private:
     // for; empty when it lies outside the picture.
     RECT PaintedArea(const CPaintDC& dc) const;
 
+    // Moves the cursor, showing it first; with Shift the line or the point's drag goes on.
+    void MoveCursor(CursorMove move, BOOL bShift);
+    // Enter at the cursor: the one place that decides what Enter does there.
+    void ApplyAtCursor();
+    // Writes the cursor's edit as one edit of the map and repaints its cells.
+    void EditAtCursor(const CursorEdit& edit);
+    // The line of the Shift moves, once Shift is let go or the focus goes.
+    void CommitShiftLine();
+    // The keyboard's preview takes the marks, as a drag's preview paints them.
+    void MarkCells(const std::vector<MarkedCell>& marks);
+    void ClearMarks();
+    // Paints the keyboard's preview and the cursor's outline over the map (OnPaint).
+    void PaintCursor(CDC* pDC);
+    void InvalidateCell(POINT cell);
+    void InvalidateOutline(POINT cell);
+    // Scrolls the least that brings the cursor's outline into sight.
+    void ScrollToCursor();
+    // Where the cells shown stand: the question's or the map's.
+    CellLayout ShownLayout() const;
+    // The cursor kept to the interior of the cells shown, a carried point and a line dropped.
+    void KeepCursorInside();
+
     // Tells the parent which cell is under the mouse (GN_HOVER).
     void NotifyHover(CPoint point, BOOL bInside);
     // The bits the study's step shows, composed when the step is first painted.
@@ -199,6 +250,13 @@ private:
     BOOL m_bFollower = FALSE;
     // The leader's step of the pair.
     int m_nPairStep = 0;
+
+    CellCursor m_cursor;
+    BOOL m_bCursorShown = FALSE;
+    BOOL m_bFocus = FALSE;
+    // The keyboard's preview: the cells a Shift line or a carried point marks, by index, painted
+    // over the map at every paint until the edit or Esc.
+    std::map<size_t, DragMark> m_keyMarks;
 
     BOOL m_bReplaying = FALSE;
     std::vector<BYTE> m_studyBits;

@@ -3,6 +3,8 @@
 #include "grid/grid.h"
 #include "grid/grid_notify.h"
 #include "map/map_generator.h"
+#include "platform/core/rect.h"
+#include "platform/ui/accessible_cells.h"
 #include "platform/ui/paint_dc.h"
 
 int CGrid::ViewWidth() const {
@@ -28,6 +30,46 @@ void CGrid::ShowExercise(const ExerciseSession* pSession) {
     m_nScrollX = 0;
     m_nScrollY = 0;
     ExerciseChanged();
+    // Screen readers read the question's cells, or the map's again.
+    if (GetSafeHwnd() != nullptr) {
+        AfxNotifyCellsReset(this);
+    }
+}
+
+const ExerciseSession* CGrid::ShownExercise() const {
+    return m_pExercise != nullptr && m_pExercise->QuestionCount() > 0 ? m_pExercise : nullptr;
+}
+
+SIZE CGrid::ShownSides() const {
+    if (const ExerciseSession* pShown = ShownExercise()) {
+        return SIZE{pShown->Map().cols, pShown->Map().rows};
+    }
+    return SIZE{m_nCols, m_nRows};
+}
+
+CellLayout CGrid::ShownLayout() const {
+    if (const ExerciseSession* pShown = ShownExercise()) {
+        return ExerciseGeometry(*pShown, m_exercisePitch);
+    }
+    return LayoutOf(*this);
+}
+
+RECT CGrid::ShownCellRect(POINT cell) const {
+    RECT rc = BlockInView(ShownLayout(), m_view, cell);
+    OffsetRect(&rc, -m_nScrollX, -m_nScrollY);
+    return rc;
+}
+
+BOOL CGrid::ShownCellFromPoint(int x, int y, POINT& cell) const {
+    if (ShownExercise() != nullptr) {
+        return ExerciseCellFromPoint(x, y, cell);
+    }
+    if (m_pCells == nullptr || x < 0 || y < 0 || x + m_nScrollX >= ViewWidth() ||
+        y + m_nScrollY >= ViewHeight()) {
+        return FALSE;
+    }
+    CellFromPoint(x, y, cell);
+    return TRUE;
 }
 
 void CGrid::ExerciseChanged() {
@@ -38,6 +80,7 @@ void CGrid::ExerciseChanged() {
             MapGeometry{m_nCols, m_nRows, m_nCellWidth, m_nCellHeight, m_nBorderX, m_nBorderY});
         m_exercisePitch = ExercisePitch{g.cellWidth, g.cellHeight, g.borderX, g.borderY};
     }
+    KeepCursorInside();
     if (GetSafeHwnd() == nullptr) {
         return;
     }
@@ -81,4 +124,5 @@ void CGrid::PaintExercise(CPaintDC& dc) {
                         picture.rgb.data());
     }
     PaintBackground(&dc);
+    PaintCursor(&dc);
 }

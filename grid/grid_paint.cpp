@@ -7,6 +7,7 @@
 #include "map/study_view.h"
 #include "platform/core/rect.h"
 #include "platform/core/sleep.h"
+#include "platform/ui/accessible_cells.h"
 #include "platform/ui/client_dc.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/key_state.h"
@@ -81,6 +82,9 @@ BOOL CGrid::PreCreateWindow(CREATESTRUCT& cs) {
 // the corner, as the run left it after that wave.
 // A step that picks out a cell is composed with its marker in any view.
 void CGrid::OnPaint() {
+    // Whatever changed what a cell shows (an edit, a run, a step) repaints the window: screen
+    // readers hear of the cells they read whose text changed with it.
+    AfxNotifyCellTexts(this);
     CPaintDC dc(this);
     if (m_pExercise != nullptr) {
         PaintExercise(dc);
@@ -109,6 +113,7 @@ void CGrid::OnPaint() {
         if (m_study.ShowsWaveCaption(m_study.Step())) {
             WriteWaveCaption(dc, m_study.ShownWave(m_study.Step()));
         }
+        PaintCursor(&dc);
         return;
     }
     const BYTE* pBits = bStudyStep ? StudyBits() : m_pBits;
@@ -133,6 +138,7 @@ void CGrid::OnPaint() {
     if (m_study.ShowsWaveCaption(m_study.Step())) {
         WriteWaveCaption(dc, m_study.ShownWave(m_study.Step()));
     }
+    PaintCursor(&dc);
 }
 
 void CGrid::PaintBackground(CDC* pDC) {

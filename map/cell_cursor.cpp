@@ -32,9 +32,12 @@ POINT MovedCursor(POINT cell, CursorMove move, int cols, int rows, int pageRows)
             to.y += std::max(pageRows, 1);
             break;
     }
-    to.x = std::clamp<LONG>(to.x, 1, std::max(cols - 2, 1));
-    to.y = std::clamp<LONG>(to.y, 1, std::max(rows - 2, 1));
-    return to;
+    return KeptInside(to, cols, rows);
+}
+
+POINT KeptInside(POINT cell, int cols, int rows) {
+    return POINT{std::clamp<LONG>(cell.x, 1, std::max(cols - 2, 1)),
+                 std::clamp<LONG>(cell.y, 1, std::max(rows - 2, 1))};
 }
 
 namespace {
@@ -98,4 +101,9 @@ std::optional<CursorEdit> CellCursor::ShiftReleased(CGridMap& map, BYTE code) {
     m_anchor.reset();
     POINT* pPoint = DraggedPoint(map, code);
     return CursorEdit{DragCommitCells(pPoint, anchor, m_cell, code), pPoint, m_cell};
+}
+
+void CellCursor::Cancel() {
+    m_anchor.reset();
+    m_pCarried = nullptr;
 }

@@ -21,6 +21,9 @@ enum class CursorMove { Left, Right, Up, Down, RowStart, RowEnd, PageUp, PageDow
 // The cell the move takes the cursor to: one cell, the first or last interior cell of its row,
 // or pageRows rows up or down; kept within the interior.
 POINT MovedCursor(POINT cell, CursorMove move, int cols, int rows, int pageRows);
+// The cell kept within the interior of a map of cols x rows: where the cursor stands on a map of
+// new sides.
+POINT KeptInside(POINT cell, int cols, int rows);
 
 // An edit the cursor asks of the map: the cells, in order, as CGridMap::EditCells takes them,
 // and the point to move (none for a line) with the cell it moves to.
@@ -50,6 +53,8 @@ public:
     // Shift let go: the line's or the point's edit; none when no Shift move was made.
     std::optional<CursorEdit> ShiftReleased(CGridMap& map, BYTE code);
     bool IsDrawing() const { return m_anchor.has_value(); }
+    // Drops a carried point and a line under way with no edit, as a map made anew needs.
+    void Cancel();
 
 private:
     POINT m_cell{1, 1};

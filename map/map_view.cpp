@@ -56,6 +56,36 @@ int LargestFittingScale(const CellLayout& layout) {
     return scale;
 }
 
+RECT BlockInView(const CellLayout& layout, const MapView& view, POINT cell) {
+    const int s = view.scale;
+    const LONG left = LONG(cell.x) * layout.cellWidth * s;
+    const LONG top = LONG(cell.y) * layout.cellHeight * s;
+    return RECT{left, top, left + (layout.cellWidth - layout.borderX) * s,
+                top + (layout.cellHeight - layout.borderY) * s};
+}
+
+namespace {
+
+// The least move of the span [from, to) along one axis that brings [low, high) into it whole;
+// a part wider than the span comes to its start.
+LONG LeastMove(LONG low, LONG high, LONG from, LONG to) {
+    if (low < from || high - low > to - from) {
+        return low - from;
+    }
+    return high > to ? high - to : 0;
+}
+
+}  // namespace
+
+POINT ScrollToShow(const RECT& part, const RECT& sight, SIZE picture) {
+    const LONG width = sight.right - sight.left;
+    const LONG height = sight.bottom - sight.top;
+    const LONG x = sight.left + LeastMove(part.left, part.right, sight.left, sight.right);
+    const LONG y = sight.top + LeastMove(part.top, part.bottom, sight.top, sight.bottom);
+    return POINT{std::clamp<LONG>(x, 0, std::max<LONG>(picture.cx - width, 0)),
+                 std::clamp<LONG>(y, 0, std::max<LONG>(picture.cy - height, 0))};
+}
+
 RECT CellsMeeting(const CellLayout& layout, const MapView& view, const RECT& area) {
     const int pitchX = layout.cellWidth * view.scale;
     const int pitchY = layout.cellHeight * view.scale;

@@ -78,6 +78,14 @@ bool ViewFits(const MapView& view, const CellLayout& layout);
 // bitmap's own size always does.
 int LargestFittingScale(const CellLayout& layout);
 
+// The cell's visible block in picture pixels of the view.
+RECT BlockInView(const CellLayout& layout, const MapView& view, POINT cell);
+
+// Where the part in sight (picture pixels of the view, within a picture of the size) is to be so
+// that the part asked for shows in it whole: moved the least distance along each axis (a part
+// wider than the sight comes to its start), within the picture. Its new top-left corner.
+POINT ScrollToShow(const RECT& part, const RECT& sight, SIZE picture);
+
 // The cells whose pitch in the view's picture meets the area: columns left to right - 1, rows
 // top to bottom - 1; empty when none does.
 RECT CellsMeeting(const CellLayout& layout, const MapView& view, const RECT& area);

@@ -6,7 +6,10 @@ StepPane StepPaneOf(const RunStudy& study, int nStep) {
     if (const int nTrace = study.ShownTrace(nStep)) {
         return {StepPane::trace, 0, {nTrace, study.TraceLength()}};
     }
-    const int nWave = study.ShownWave(nStep);
+    return WavePaneOf(study, study.ShownWave(nStep));
+}
+
+StepPane WavePaneOf(const RunStudy& study, int nWave) {
     const bool bLee = study.GetAlgorithm() == Algorithm::Lee;
     if (study.WaveMetStart(nWave)) {
         return {bLee ? StepPane::waveMet : StepPane::searchMet,

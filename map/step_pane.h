@@ -19,3 +19,5 @@ struct StepPane {
 // cells and all cells so far (the one that reached the start point in words of its own), a
 // wave of Lee's or a step of another algorithm's search.
 StepPane StepPaneOf(const RunStudy& study, int nStep);
+// The step pane of wave (search step) k of the study (1 to its waves), as if it were shown.
+StepPane WavePaneOf(const RunStudy& study, int nWave);

@@ -1,35 +1,11 @@
 #include "map/study_view.h"
 
-#include <algorithm>
-
 #include "map/map.h"
 #include "map/map_picture.h"
 #include "map/run_study.h"
 #include "map/step_front.h"
 #include "map/step_marker.h"
 #include "platform/core/rect.h"
-
-namespace {
-
-// The cell's visible block in picture pixels of the view.
-RECT BlockInView(const CellLayout& layout, const MapView& view, POINT cell) {
-    const int s = view.scale;
-    const LONG left = LONG(cell.x) * layout.cellWidth * s;
-    const LONG top = LONG(cell.y) * layout.cellHeight * s;
-    return RECT{left, top, left + (layout.cellWidth - layout.borderX) * s,
-                top + (layout.cellHeight - layout.borderY) * s};
-}
-
-// The least move of the span [from, to) along one axis that brings [low, high) into it whole;
-// a block wider than the span comes to its start.
-LONG LeastMove(LONG low, LONG high, LONG from, LONG to) {
-    if (low < from || high - low > to - from) {
-        return low - from;
-    }
-    return high > to ? high - to : 0;
-}
-
-}  // namespace
 
 std::vector<BYTE> StepCells(const CGridMap& map, const RunStudy& study, int nStep,
                             const RECT& range) {
@@ -119,12 +95,5 @@ POINT ScrollForStep(const CGridMap& map, const RunStudy& study, int nStep, const
             return now;
         }
     }
-    const RECT first = BlockInView(layout, view, cells.front());
-    const SIZE size = ViewSize(view, layout);
-    const LONG width = sight.right - sight.left;
-    const LONG height = sight.bottom - sight.top;
-    const LONG x = sight.left + LeastMove(first.left, first.right, sight.left, sight.right);
-    const LONG y = sight.top + LeastMove(first.top, first.bottom, sight.top, sight.bottom);
-    return POINT{std::clamp<LONG>(x, 0, std::max<LONG>(size.cx - width, 0)),
-                 std::clamp<LONG>(y, 0, std::max<LONG>(size.cy - height, 0))};
+    return ScrollToShow(BlockInView(layout, view, cells.front()), sight, ViewSize(view, layout));
 }

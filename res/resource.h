@@ -69,6 +69,10 @@ constexpr UINT IDS_PITCH_FITTED = 215;
 // cells, or one route of side moves that the diagonals cut at every turn.
 constexpr UINT IDS_MAZE_ONE_ROUTE = 216;
 constexpr UINT IDS_MAZE_CUTS_TURNS = 217;
+// Screen readers hear it when a replay of a studied run reaches the end.
+constexpr UINT IDS_REPLAY_ENDED = 265;
+// What screen readers call the waves chart.
+constexpr UINT IDS_WAVE_CHART = 266;
 // The export dialogs: their titles and file types.
 constexpr UINT IDS_EXPORT_PICTURE = 250;
 constexpr UINT IDS_EXPORT_ANIMATION = 251;
@@ -126,6 +130,9 @@ constexpr UINT IDS_HELP_COMMANDS = 240;
 constexpr UINT IDS_HELP_MAP_WINDOW_TITLE = 241;
 constexpr UINT IDS_HELP_MAP_WINDOW = 242;
 constexpr UINT IDS_HELP_WAVE_TITLE = 243;
+// The help's page of the map window's keys.
+constexpr UINT IDS_HELP_KEYS_TITLE = 267;
+constexpr UINT IDS_HELP_KEYS = 268;
 constexpr UINT IDS_HELP_WAVE = 244;
 // The help's legend of the map's colours: its heading, its words, the head of the column of the
 // default colours and a name for each kind of cell it shows.

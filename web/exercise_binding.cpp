@@ -124,6 +124,21 @@ int QuestionIndex(const WebExercise& exercise) {
 int Answered(const WebExercise& exercise) {
     return exercise.Active() ? int(exercise.Session().Answers().size()) : 0;
 }
+val NewsLines(WebExercise& exercise) {
+    return Lines(exercise.NewsLines());
+}
+// Points travel as two integers, x then y, as WebMap's binding gives the map cursor's.
+val ExerciseCursorCell(const WebExercise& exercise) {
+    const POINT cell = exercise.CursorCell();
+    return CopyOut(std::vector<int>{int(cell.x), int(cell.y)});
+}
+val ExerciseCursorOutline(const WebExercise& exercise) {
+    return CopyOut(exercise.CursorOutlineMarks());
+}
+val ExerciseScrollForCursor(const WebExercise& exercise, int left, int top, int right, int bottom) {
+    const POINT to = exercise.ScrollForCursor(RECT{left, top, right, bottom});
+    return CopyOut(std::vector<int>{int(to.x), int(to.y)});
+}
 
 }  // namespace
 
@@ -152,6 +167,15 @@ EMSCRIPTEN_BINDINGS(korvel_exercise) {
         .function("press", &WebExercise::Press)
         .function("move", &WebExercise::Move)
         .function("release", &WebExercise::Release)
+        .function("moveCursor", &WebExercise::MoveCursor)
+        .function("cursorShown", &WebExercise::CursorShown)
+        .function("cursorCell", &ExerciseCursorCell)
+        .function("cursorEnter", &WebExercise::CursorEnter)
+        .function("cursorOutline", &ExerciseCursorOutline)
+        .function("scrollForCursor", &ExerciseScrollForCursor)
+        .function("cursorCellKind", &WebExercise::CursorCellKind)
+        .function("cursorCellWave", &WebExercise::CursorCellWave)
+        .function("newsLines", &NewsLines)
         .function("checkMarks", &WebExercise::CheckMarks)
         .function("answerNumber", &WebExercise::AnswerNumber)
         .function("answerLength", &WebExercise::AnswerLength)

@@ -6,8 +6,12 @@
 // composes it. The marks and clicks on the canvas, the number typed and "no path" go to the
 // core's session (WebExercise, web/web_exercise.h), which grades them: the panel grades nothing.
 // The section keeps the question shown (0 first) in data-question and its state ("asking",
-// "shown", "finished") in data-state, for whoever waits for one.
+// "shown", "finished") in data-state, for whoever waits for one. While a question is shown the
+// map's keys move the keyboard's cursor over its cells (the core's cursor of the session), Enter
+// doing at its cell what a click does; a screen reader is told the cursor's cell, each verdict,
+// the next question and the summary.
 import {countedEntry, entry, text} from './language.js';
+import {MOVES, cellText} from './map_keys.js';
 import {linkSet, setFields} from './share_link.js';
 
 // The largest number the field takes: the core's answers are ints.
@@ -23,10 +27,10 @@ export class ExercisePanel {
   // exercise: the core's WebExercise; mapCanvas: the map's canvas (map_canvas.js); elements:
   // the section, its lines, the answer's row, field and "no path" box (with its label), the
   // Check, Save and End buttons, and the buttons that start each kind (starts: by the kind's
-  // name); page: what the panel asks of the page: say(words), download(bytes, name, type),
-  // now() (seconds since 1970), showMap() (the map as it is, the run player's), defaultMoves
-  // (the rule of moves a link names by no field), and the core's defaultSet, setBounds and
-  // kindNames (a set of ExerciseSet's defaults, the bounds the faces offer, the kinds' names).
+  // name); page: what the panel asks of the page: say(words), speak(words) (to a screen
+  // reader), download(bytes, name, type), now() (seconds since 1970), showMap() (the map as it
+  // is, the run player's), defaultMoves (the rule of moves a link names by no field), and the
+  // core's defaultSet, setBounds and kindNames (a set of ExerciseSet's defaults, the bounds the faces offer, the kinds' names).
   constructor(exercise, mapCanvas, elements, page) {
     this.exercise = exercise;
     this.mapCanvas = mapCanvas;
@@ -128,8 +132,10 @@ export class ExercisePanel {
   show() {
     const exercise = this.exercise;
     if (exercise.viewWidth() > 0) {
+      const canvas = this.mapCanvas.canvas;
       this.mapCanvas.show((left, top, right, bottom) => exercise.picture(left, top, right, bottom),
-                          () => [exercise.viewWidth(), exercise.viewHeight()]);
+                          () => [exercise.viewWidth(), exercise.viewHeight()],
+                          () => (document.activeElement === canvas ? exercise.cursorOutline() : []));
     }
     const {section, answerRow, answer, noPath, noPathLabel, check, save} = this.elements;
     const state = exercise.state();
@@ -156,6 +162,9 @@ export class ExercisePanel {
     section.dataset.state = state;
     this.retell();
     this.updateStarts();
+    for (const line of exercise.newsLines()) {
+      this.page.speak(this.lineText(line));
+    }
     if (fresh && typed) {
       answer.focus();
     }
@@ -257,6 +266,31 @@ export class ExercisePanel {
 
   release() {
     this.exercise.release();
+  }
+
+  // The map's keys on the question (move: an index of MOVES): the cursor moved, the stage
+  // scrolling to keep it in sight, and its cell told; Enter at the cursor as a press there.
+  moveCursor(move) {
+    this.exercise.moveCursor(move, this.mapCanvas.stage.clientHeight);
+    this.mapCanvas.follow((left, top, right, bottom) =>
+      this.exercise.scrollForCursor(left, top, right, bottom));
+    this.mapCanvas.paint();
+    this.sayCell();
+  }
+
+  enter() {
+    if (this.exercise.cursorEnter()) {
+      this.show();
+      this.sayCell();
+    }
+  }
+
+  // "5, 7: отмечена": the cursor's cell as the question's picture shows it.
+  sayCell() {
+    if (this.exercise.cursorShown()) {
+      const [x, y] = this.exercise.cursorCell();
+      this.page.speak(cellText(this.exercise.cursorCellKind(), x, y, this.exercise.cursorCellWave()));
+    }
   }
 
   // The results as the window saves them, downloaded.
@@ -442,5 +476,29 @@ export function bindExercises(core, map, mapCanvas, page) {
   };
   stage.addEventListener('pointerup', endDrag, {capture: true});
   stage.addEventListener('pointercancel', endDrag, {capture: true});
+  // So are the cursor's keys (with no Ctrl, Alt or Command: Ctrl+Enter checks) and the focus,
+  // which tells the cursor's cell.
+  stage.addEventListener('keydown', (event) => {
+    if (!owns() || event.ctrlKey || event.altKey || event.metaKey) {
+      return;
+    }
+    const move = MOVES.indexOf(event.key);
+    if (move >= 0) {
+      panel.moveCursor(move);
+    } else if (event.key === 'Enter') {
+      panel.enter();
+    } else {
+      return;
+    }
+    event.stopPropagation();
+    event.preventDefault();
+  }, {capture: true});
+  stage.addEventListener('focus', (event) => {
+    if (owns() && event.target === canvas) {
+      event.stopPropagation();
+      mapCanvas.paint();
+      panel.sayCell();
+    }
+  }, {capture: true});
   return panel;
 }

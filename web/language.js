@@ -47,6 +47,9 @@ function shown(key, count) {
   if (where.dialog) {
     return translated('Dialog', where.dialog, count).replace(/&(.)/g, '$1');
   }
+  if (where.cell) {
+    return translated('MapTexts', where.cell, count);
+  }
   return translated('Page', where.page, count);
 }
 

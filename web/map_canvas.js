@@ -1,8 +1,9 @@
 // The map on the page, as the map window shows it: the view's whole picture (map/map_view.h:
 // scale, colours, wave numbers, the front view) is a sheet the stage scrolls over, and the canvas, held over the
 // part of the sheet in sight, shows that part as the core composes it. At scale 1 each canvas
-// pixel is a pixel of the bitmap, the same as korvel-solve's picture. The canvas keeps the area
-// it shows in data-left and data-top, the view's scale in data-scale.
+// pixel is a pixel of the bitmap, the same as korvel-solve's picture; the marks of the overlay
+// (the keyboard cursor's) are painted over it at every paint. The canvas keeps the area it shows
+// in data-left and data-top, the view's scale in data-scale.
 export class MapCanvas {
   constructor(map, markCells, stage, sheet, canvas) {
     this.map = map;
@@ -17,17 +18,22 @@ export class MapCanvas {
     this.source = (left, top, right, bottom) => map.picture(left, top, right, bottom);
     this.mapSize = () => [map.viewWidth(), map.viewHeight()];
     this.size = this.mapSize;
+    // The marks painted over each picture, as paintMarks takes them: the map's (mapOverlay, the
+    // keyboard cursor's) unless the source shown has its own.
+    this.mapOverlay = () => [];
+    this.overlay = () => this.mapOverlay();
     this.frameRequested = false;
     stage.addEventListener('scroll', () => this.paintSoon(), {passive: true});
     new ResizeObserver(() => this.paintSoon()).observe(stage);
   }
 
   // Shows what the source composes from now on: source(left, top, right, bottom) gives the RGBA
-  // pixels of that area of the view's picture, size() its [width, height] (the map's unless
-  // given: an exercise's question has a map of its own).
-  show(source, size = this.mapSize) {
+  // pixels of that area of the view's picture, size() its [width, height] and overlay() the
+  // marks over it (the map's unless given: an exercise's question has a map of its own).
+  show(source, size = this.mapSize, overlay = () => this.mapOverlay()) {
     this.source = source;
     this.size = size;
+    this.overlay = overlay;
     this.paint();
   }
 
@@ -100,6 +106,7 @@ export class MapCanvas {
     this.area = area;
     if (w > 0 && h > 0) {
       this.put(this.source(left, top, left + w, top + h), left, top, w, h);
+      this.paintMarks(this.overlay());
     }
     this.canvas.dataset.left = String(left);
     this.canvas.dataset.top = String(top);

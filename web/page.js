@@ -1,15 +1,20 @@
 // The browser page: a face over the map core (korvel.wasm). It turns clicks, drags, keys, files
 // and links into WebMap calls (web/web_map.h); the canvas (map_canvas.js) shows what the core
-// composes, the run player (run_player.js) the steps of a run.
+// composes, the run player (run_player.js) the steps of a run, the map's keys (map_keys.js) the
+// keyboard's cell cursor, the exercises' panel (exercise_panel.js) a question asked on the map. A
+// visually hidden live region tells a screen reader what the page says, the cursor's cell and
+// each step.
 import {bindExercises} from './exercise_panel.js';
 import {LANGUAGE, LANGUAGES, message, prompt, text, useLanguage} from './language.js';
 import {MapCanvas} from './map_canvas.js';
+import {MapKeys} from './map_keys.js';
 import {PseudoCodePanel} from './pseudo_code_panel.js';
 import {RunPlayer} from './run_player.js';
 import {linkChoice, linkTo, readLink} from './share_link.js';
 
 const $ = (id) => document.getElementById(id);
 const statusLine = $('status');
+const spoken = $('spoken');
 
 let core = null;
 let map = null;
@@ -18,10 +23,33 @@ let secondCanvas = null;  // a comparison's second map, right of the first or be
 let player = null;
 let pseudoCode = null;
 let exercises = null;  // the exercises' panel (exercise_panel.js)
+let mapKeys = null;
 let fileName = 'map.map';
+
+// What is told at once (in one task) goes to the live region together, a line each, in place of
+// what it told before; a text told again is a new line, told again.
+let told = null;
+function speak(words) {
+  if (!words) {
+    return;
+  }
+  if (told === null) {
+    told = [];
+    queueMicrotask(() => {
+      spoken.replaceChildren(...told.map((line) => {
+        const element = document.createElement('div');
+        element.textContent = line;
+        return element;
+      }));
+      told = null;
+    });
+  }
+  told.push(words);
+}
 
 function say(words) {
   statusLine.textContent = words;
+  speak(words);
 }
 
 const DEFAULT_DELAY = 33;
@@ -239,6 +267,9 @@ function beginEdit() {
   }
 }
 
+// The code of the brush chosen.
+const brush = () => Number(document.querySelector('input[name=brush]:checked').value);
+
 // Pointer editing by the core's drag rules: the pointer is captured for the drag (a page cannot
 // confine the cursor) and taken in the view's pixels.
 function bindPointer(canvas) {
@@ -248,8 +279,7 @@ function bindPointer(canvas) {
     }
     canvas.focus();
     beginEdit();
-    const brush = document.querySelector('input[name=brush]:checked');
-    map.setBrush(Number(brush.value));
+    map.setBrush(brush());
     const marks = map.press(...mapCanvas.pixelOf(event, false));
     if (map.dragging()) {
       canvas.setPointerCapture(event.pointerId);
@@ -440,6 +470,14 @@ function nameControls() {
 const toStart = () => player.stepTo(() => 0);
 const toEnd = () => player.stepTo(() => player.last);
 
+// Esc puts back the point the cursor carries, or else stops a replay, as in the window.
+function escape() {
+  if (!mapKeys.putBack()) {
+    player.stop();
+    updateControls();
+  }
+}
+
 // The window's keys where the browser leaves them to the page: each with Ctrl (or the Mac's
 // Command) or without, and whether it also works while a text field has the focus.
 const KEYS = [
@@ -457,6 +495,7 @@ const KEYS = [
   {ctrl: true, key: '-', action: () => zoom(-1), inFields: true},
   {ctrl: true, key: '0', action: () => changeView(1), inFields: true},
   {ctrl: false, key: 'F5', action: () => player.run(delay()), inFields: true},
+  {ctrl: false, key: 'Escape', action: escape},
 ];
 
 // Space replays while the map has the focus.
@@ -549,9 +588,11 @@ KorvelModule().then(async (module) => {
   secondCanvas = new MapCanvas(map, core.MARK_CELLS, $('stage-second'), $('sheet-second'),
                                $('map-second'));
   pseudoCode = new PseudoCodePanel($('pseudo-code'), $('pseudo-code-lines'));
-  player = new RunPlayer(map, mapCanvas, $('caption'), $('step'), say, stepChanged,
+  player = new RunPlayer(map, mapCanvas, $('caption'), $('step'), say, stepChanged, speak,
                          {mapCanvas: secondCanvas, caption: $('caption-second')});
-  exercises = bindExercises(core, map, mapCanvas, {say, download, showMap: () => player.showMap(),
+  mapKeys = new MapKeys(map, mapCanvas, player, brush, speak);
+  exercises = bindExercises(core, map, mapCanvas, {say, speak, download,
+                                                   showMap: () => player.showMap(),
                                                    now: () => Math.floor(Date.now() / 1000)});
   bind();
   player.showMap();

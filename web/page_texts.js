@@ -3,9 +3,10 @@
 // first line the control's tooltip (a radio item of Ходы and Алгоритм by the identifier its row
 // makes from its enumerator); {menu} the name of one of the program's menus, without its
 // mnemonic; {dialog} a text of the program's dialogs (res/dialogs.cpp), without its mnemonic;
-// {page} a text of the page's own, marked here as the program marks its
-// tables' texts, so that `make translations` (lupdate) brings it into res/translations in the
-// context "Page". A plain script, not a module: lupdate reads no module syntax.
+// {cell} a text of the window's cell pane (app/map_texts.cpp); {page} a text of the page's own,
+// marked here as the program marks its tables' texts, so that `make translations` (lupdate)
+// brings it into res/translations in the context "Page". A plain script, not a module: lupdate
+// reads no module syntax.
 'use strict';
 
 const AFX_TEXT = (context, text) => text;
@@ -98,6 +99,14 @@ const PAGE_TEXTS = {
                               'The set of exercises in the link is none the page offers; the map is opened without it.')},
 
   wave: {id: 'IDS_WAVE_CAPTION'},
+  replayEnded: {id: 'IDS_REPLAY_ENDED'},
+  // What the keyboard cursor's cell shows, said as the window's cell pane says it.
+  cellWave: {cell: AFX_TEXT('MapTexts', '%1, %2: волна %3')},
+  cellStart: {cell: AFX_TEXT('MapTexts', '%1, %2: начальная точка')},
+  cellEnd: {cell: AFX_TEXT('MapTexts', '%1, %2: конечная точка')},
+  cellWall: {cell: AFX_TEXT('MapTexts', '%1, %2: непроходимая')},
+  cellFree: {cell: AFX_TEXT('MapTexts', '%1, %2: проходимая')},
+  cellMarked: {cell: AFX_TEXT('MapTexts', '%1, %2: отмечена')},
   mazeMade: {id: 'IDS_MAZE_MADE'},
   wallsMade: {id: 'IDS_WALLS_MADE'},
   noMemory: {id: 'AFX_IDP_FAILED_MEMORY_ALLOC'},

@@ -3,17 +3,18 @@
 // each wave, the back-trace cell by cell, the map as the run left it) one after the other at the
 // delay; a finished run is then stepped through and replayed, a comparison's two runs together
 // on two canvases. The wave's caption stands in an element over each canvas's corner, the step
-// in the step pane, and the outcome is said when the last step is shown. The core tells what a
-// step shows, where the part in sight is to go so that the step's new cells are seen, what the
-// step pane says and how the run ended (or, for another algorithm than Lee's, what the run
-// cost), in the words of the string table. Each canvas keeps the step it shows in data-frame
-// and the last in data-last.
+// in the step pane, and the outcome is said when the last step is shown; a screen reader is told
+// each step shown and the end of a replay. The core tells what a step shows, where the part in
+// sight is to go so that the step's new cells are seen, what the step pane says and how the run
+// ended (or, for another algorithm than Lee's, what the run cost), in the words of the string
+// table. Each canvas keeps the step it shows in data-frame and the last in data-last.
 import {countedEntry, entry, text} from './language.js';
 
 export class RunPlayer {
-  // second, when given, is the other canvas and caption of a comparison ({mapCanvas, caption}),
-  // which shows the map as the first does and the second side's steps of a comparison's run.
-  constructor(map, mapCanvas, caption, stepPane, say, changed, second = null) {
+  // speak tells a screen reader. second, when given, is the other canvas and caption of a
+  // comparison ({mapCanvas, caption}), which shows the map as the first does and the second
+  // side's steps of a comparison's run.
+  constructor(map, mapCanvas, caption, stepPane, say, changed, speak, second = null) {
     this.map = map;
     this.sides = [{mapCanvas, caption}, ...(second ? [second] : [])];
     this.mapCanvas = mapCanvas;
@@ -21,6 +22,7 @@ export class RunPlayer {
     this.stepPane = stepPane;
     this.say = say;
     this.changed = changed;  // called whenever what the step controls can do changes
+    this.speak = speak;
     this.shown = -1;         // the step on the canvas, -1 when the map is shown
     this.count = 0;          // the steps of the study, 0 when there is none
     this.timer = null;
@@ -60,6 +62,7 @@ export class RunPlayer {
       mapCanvas.canvas.dataset.last = String(this.last);
     });
     this.tellStep(i);
+    this.speak(this.stepPane.textContent);
     if (i === this.last) {
       this.sayOutcome();
     }
@@ -113,15 +116,18 @@ export class RunPlayer {
     this.sayOutcome();
   }
 
-  // Shows the steps from the one after from to the last at the delay; at delay 0 the last at once.
+  // Replays the steps from the one after from to the last at the delay (at delay 0 the last at
+  // once); its end is told.
   play(from, delayMs) {
     this.stop();
-    this.start(from, delayMs);
+    this.start(from, delayMs, () => this.speak(text('replayEnded')));
   }
 
-  start(from, delayMs) {
+  // Shows the steps as play does, then calls ended, if any.
+  start(from, delayMs, ended) {
     if (delayMs === 0) {
       this.showStep(this.last);
+      ended?.();
       return;
     }
     let i = from;
@@ -131,6 +137,8 @@ export class RunPlayer {
       this.showStep(i);
       if (i < this.last) {
         this.timer = setTimeout(tick, delayMs);
+      } else {
+        ended?.();
       }
     };
     this.showStep(from);

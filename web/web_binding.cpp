@@ -60,6 +60,21 @@ val Press(WebMap& map, int x, int y) {
 val Move(WebMap& map, int x, int y) {
     return CopyOut(map.Move(x, y));
 }
+// Points travel as two integers, x then y, as the scrolls do.
+val CursorCell(const WebMap& map) {
+    const POINT cell = map.CursorCell();
+    return CopyOut(std::vector<int>{int(cell.x), int(cell.y)});
+}
+val KeyMarks(const WebMap& map) {
+    return CopyOut(map.KeyMarks());
+}
+val CursorOutline(const WebMap& map) {
+    return CopyOut(map.CursorOutlineMarks());
+}
+val ScrollForCursor(const WebMap& map, int left, int top, int right, int bottom) {
+    const POINT to = map.ScrollForCursor(Area(left, top, right, bottom));
+    return CopyOut(std::vector<int>{int(to.x), int(to.y)});
+}
 void SetBrush(WebMap& map, int code) {
     map.SetBrush(BYTE(code));
 }
@@ -160,6 +175,18 @@ EMSCRIPTEN_BINDINGS(korvel) {
         .function("move", &Move)
         .function("release", &WebMap::Release)
         .function("dragging", &WebMap::Dragging)
+        .function("moveCursor", &WebMap::MoveCursor)
+        .function("cursorShown", &WebMap::CursorShown)
+        .function("cursorCell", &CursorCell)
+        .function("cursorEnter", &WebMap::CursorEnter)
+        .function("cursorPutBack", &WebMap::CursorPutBack)
+        .function("cursorShiftReleased", &WebMap::CursorShiftReleased)
+        .function("carryingPoint", &WebMap::CarryingPoint)
+        .function("keyMarks", &KeyMarks)
+        .function("cursorOutline", &CursorOutline)
+        .function("scrollForCursor", &ScrollForCursor)
+        .function("cursorCellKind", &WebMap::CursorCellKind)
+        .function("cursorCellWave", &WebMap::CursorCellWave)
         .function("canUndo", &WebMap::CanUndo)
         .function("canRedo", &WebMap::CanRedo)
         .function("undo", &WebMap::Undo)

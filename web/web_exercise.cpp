@@ -4,7 +4,10 @@
 #include <iterator>
 
 #include "exercise/exercise_results.h"
+#include "map/cell_cursor.h"
+#include "map/cursor_outline.h"
 #include "map/map_generator.h"
+#include "web/page_marks.h"
 #include "web/rgba_pixels.h"
 
 namespace {
@@ -78,6 +81,12 @@ bool WebExercise::Start(std::unique_ptr<ExerciseSession> session, double now) {
     m_geometry = TakeDrawing(m_map.Grid()).geometry;
     m_nStarted = std::int64_t(now);
     m_bDragging = false;
+    m_told = ExerciseTold{};
+    m_bCursorShown = m_map.CursorShown();
+    if (m_session->QuestionCount() > 0) {
+        const GeneratedMap& map = m_session->Map();
+        m_cursor = KeptInside(m_map.CursorCell(), map.cols, map.rows);
+    }
     return true;
 }
 
@@ -172,6 +181,10 @@ bool WebExercise::Press(int x, int y) {
     }
     m_bDragging = true;
     m_ptLast = cell;
+    return PressCell(cell);
+}
+
+bool WebExercise::PressCell(POINT cell) {
     if (Asks(ExerciseKind::TraceBack)) {
         m_session->ClickTrace(cell);
         return true;
@@ -218,4 +231,57 @@ std::string WebExercise::ResultsJson(double now) const {
         return {};
     }
     return ExerciseResultsJson(*m_session, ExerciseTimes{m_nStarted, std::int64_t(now)});
+}
+
+void WebExercise::MoveCursor(int move, int sightHeight) {
+    if (ViewWidth() == 0 || move < int(CursorMove::Left) || move > int(CursorMove::PageDown)) {
+        return;
+    }
+    if (!m_bCursorShown) {
+        m_bCursorShown = true;
+        return;
+    }
+    const GeneratedMap& map = m_session->Map();
+    const int pageRows = std::max(1, sightHeight / (Pitch().cellHeight * m_map.View().scale));
+    m_cursor = MovedCursor(m_cursor, CursorMove(move), map.cols, map.rows, pageRows);
+}
+
+bool WebExercise::CursorEnter() {
+    return m_bCursorShown && ViewWidth() > 0 && PressCell(m_cursor);
+}
+
+std::vector<int> WebExercise::CursorOutlineMarks() const {
+    if (!m_bCursorShown || ViewWidth() == 0) {
+        return {};
+    }
+    return OutlineMarks(ExerciseGeometry(*m_session, Pitch()), m_map.View(), m_cursor);
+}
+
+POINT WebExercise::ScrollForCursor(const RECT& sight) const {
+    if (ViewWidth() == 0) {
+        return POINT{sight.left, sight.top};
+    }
+    const CellLayout layout = ExerciseGeometry(*m_session, Pitch());
+    return ScrollToShow(CursorOutlineBounds(layout, m_map.View(), m_cursor), sight,
+                        SIZE{ViewWidth(), ViewHeight()});
+}
+
+std::string WebExercise::CursorCellKind() const {
+    if (ViewWidth() == 0) {
+        return "";
+    }
+    return m_session->IsMarked(m_cursor) ? "marked"
+                                         : WebMap::CodeKind(m_session->ShownCode(m_cursor));
+}
+
+int WebExercise::CursorCellWave() const {
+    if (ViewWidth() == 0) {
+        return 0;
+    }
+    const BYTE code = m_session->ShownCode(m_cursor);
+    return IsWaveCode(code) ? int(code) : 0;
+}
+
+std::vector<ExerciseLine> WebExercise::NewsLines() {
+    return Active() ? ExerciseNews(*m_session, m_told) : std::vector<ExerciseLine>{};
 }

@@ -62,6 +62,28 @@ public:
     bool Move(int x, int y);
     void Release() { m_bDragging = false; }
 
+    // The keyboard's cell cursor over the question's cells, moved by the map window's keys
+    // (move: a CursorMove, 0 to 7, as WebMap::MoveCursor takes it, PageUp and PageDown a part in
+    // sight sightHeight pixels high): shown from the start when the map's was, else by the
+    // first key; it starts where the map's stood, kept to the question's interior. Enter does at
+    // its cell what a press there does; TRUE when the session changed.
+    void MoveCursor(int move, int sightHeight);
+    bool CursorShown() const { return m_bCursorShown; }
+    POINT CursorCell() const { return m_cursor; }
+    bool CursorEnter();
+    // Its outline as marks (web/page_marks.h), none while hidden; where the part in sight is to
+    // be for the outline to show whole.
+    std::vector<int> CursorOutlineMarks() const;
+    POINT ScrollForCursor(const RECT& sight) const;
+    // What the cursor's cell shows: "marked" for a cell the learner marked, else as WebMap's
+    // CursorCellKind names its code ("wave" with its number).
+    std::string CursorCellKind() const;
+    int CursorCellWave() const;
+
+    // What a screen reader is to be told since the last call (ExerciseNews): a verdict, the next
+    // question, the summary.
+    std::vector<ExerciseLine> NewsLines();
+
     // The answers, each to the question asked of its kind; then on to the next question.
     void CheckMarks();
     void AnswerNumber(int number);
@@ -76,6 +98,8 @@ private:
     bool Start(std::unique_ptr<ExerciseSession> session, double now);
     ExercisePitch Pitch() const;
     bool CellAt(int x, int y, POINT& cell) const;
+    // A press on the question's cell: a mark toggled, or the trace's next cell clicked.
+    bool PressCell(POINT cell);
     // Whether the question shown waits for an answer of the kind.
     bool Asks(ExerciseKind kind) const;
 
@@ -85,4 +109,7 @@ private:
     std::int64_t m_nStarted = 0;
     bool m_bDragging = false;
     POINT m_ptLast{-1, -1};  // the cell the drag met last
+    POINT m_cursor{1, 1};
+    bool m_bCursorShown = false;
+    ExerciseTold m_told;
 };

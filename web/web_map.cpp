@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "map/cursor_outline.h"
 #include "map/map_drag.h"
 #include "map/map_drawing.h"
 #include "map/map_generator.h"
@@ -22,16 +23,13 @@
 #include "platform/core/memory_exception.h"
 #include "search/route_search.h"
 #include "wave/move_rule.h"
+#include "web/page_marks.h"
 #include "web/rgba_pixels.h"
 
 namespace {
 
 constexpr char MESSAGE_FORMAT[] = "AFX_IDP_FAILED_INVALID_FORMAT";
 constexpr char MESSAGE_MEMORY[] = "AFX_IDP_FAILED_MEMORY_ALLOC";
-
-int ToRgbNumber(COLORREF color) {
-    return (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
-}
 
 }  // namespace
 
@@ -42,6 +40,12 @@ void WebMap::FollowedMap::OnDrawingChanged(const DrawingChange& change) {
         bChanged = true;
     }
     bModified = bModified || (bChanged && change.kind != DrawingChangeKind::read);
+}
+
+void WebMap::FollowedMap::OnMapRebuilt() {
+    cursor.Cancel();
+    keyMarks.clear();
+    cursor.MoveTo(KeptInside(cursor.Cell(), m_nCols, m_nRows));
 }
 
 // The map's making is a change of its drawing that leaves nothing unsaved.
@@ -443,4 +447,136 @@ bool WebMap::ClearAll() {
     m_map.Clear(TRUE);
     Edited();
     return m_map.bChanged;
+}
+
+// The first key shows the cursor where it stands; a move without Shift writes a line under way
+// first, as the map window does.
+bool WebMap::MoveCursor(int move, bool shift, int sightHeight) {
+    if (m_bDragging || move < int(CursorMove::Left) || move > int(CursorMove::PageDown)) {
+        return false;
+    }
+    if (!m_bCursorShown) {
+        m_bCursorShown = true;
+        return false;
+    }
+    CellCursor& cursor = m_map.cursor;
+    bool bShowMap = !shift && CursorShiftReleased();
+    const int pageRows = std::max(1, sightHeight / (m_map.m_nCellHeight * m_view.scale));
+    const POINT from = cursor.Cell();
+    const POINT to = MovedCursor(from, CursorMove(move), m_map.m_nCols, m_map.m_nRows, pageRows);
+    if (shift && !CarryingPoint()) {
+        if (!cursor.IsDrawing()) {
+            Edited();
+            MarkKeyCells({{from, DragMark::lineEnd}});
+            bShowMap = true;
+        }
+        MarkKeyCells(cursor.ShiftMove(m_map, to, m_nBrush));
+    } else {
+        if (CarryingPoint()) {
+            MarkKeyCells(DragMoveMarks(true, from, from, to));
+        }
+        cursor.MoveTo(to);
+    }
+    return bShowMap;
+}
+
+bool WebMap::CursorEnter() {
+    if (!m_bCursorShown || m_bDragging || m_map.cursor.IsDrawing()) {
+        return false;
+    }
+    Edited();
+    if (const std::optional<CursorEdit> edit = m_map.cursor.Enter(m_map, m_nBrush)) {
+        EditAtCursor(*edit);
+    } else {
+        MarkKeyCells({{m_map.cursor.Cell(), DragMark::line}});
+    }
+    return true;
+}
+
+bool WebMap::CursorPutBack() {
+    if (!m_map.cursor.PutBack()) {
+        return false;
+    }
+    m_map.keyMarks.clear();
+    return true;
+}
+
+bool WebMap::CursorShiftReleased() {
+    const std::optional<CursorEdit> edit = m_map.cursor.ShiftReleased(m_map, m_nBrush);
+    if (!edit) {
+        return false;
+    }
+    EditAtCursor(*edit);
+    return true;
+}
+
+void WebMap::EditAtCursor(const CursorEdit& edit) {
+    m_map.keyMarks.clear();
+    m_map.EditCells(edit.cells, edit.pPoint, edit.to);
+    Edited();
+}
+
+void WebMap::MarkKeyCells(const std::vector<MarkedCell>& marks) {
+    for (const MarkedCell& marked : marks) {
+        const size_t index = size_t(marked.cell.y) * m_map.m_nCols + marked.cell.x;
+        if (marked.mark == DragMark::map) {
+            m_map.keyMarks.erase(index);
+        } else {
+            m_map.keyMarks[index] = marked.mark;
+        }
+    }
+}
+
+std::vector<int> WebMap::KeyMarks() const {
+    std::vector<int> marks;
+    for (const auto& [index, mark] : m_map.keyMarks) {
+        const POINT cell{LONG(index % m_map.m_nCols), LONG(index / m_map.m_nCols)};
+        Mark(marks, cell,
+             ToRgbNumber(mark == DragMark::line ? DRAG_LINE_COLOR : DRAG_LINE_END_COLOR));
+    }
+    return marks;
+}
+
+std::vector<int> WebMap::CursorOutlineMarks() const {
+    return m_bCursorShown ? OutlineMarks(LayoutOf(m_map), m_view, CursorCell())
+                          : std::vector<int>{};
+}
+
+POINT WebMap::ScrollForCursor(const RECT& sight) const {
+    const CellLayout layout = LayoutOf(m_map);
+    return ScrollToShow(CursorOutlineBounds(layout, m_view, CursorCell()), sight,
+                        ViewSize(m_view, layout));
+}
+
+BYTE WebMap::CursorCode(int i) const {
+    const POINT cell = CursorCell();
+    if (i >= 0 && LastStep() >= 0) {
+        return m_map.Study().ShownCode(i, cell.x, cell.y);
+    }
+    return m_map.m_pCells[size_t(cell.y) * m_map.m_nCols + cell.x];
+}
+
+std::string WebMap::CursorCellKind(int i) const {
+    return CodeKind(CursorCode(i));
+}
+
+std::string WebMap::CodeKind(BYTE code) {
+    if (IsWaveCode(code)) {
+        return "wave";
+    }
+    switch (code) {
+        case CELL_START:
+            return "start";
+        case CELL_END:
+            return "end";
+        case CELL_WALL:
+            return "wall";
+        default:
+            return "free";
+    }
+}
+
+int WebMap::CursorCellWave(int i) const {
+    const BYTE code = CursorCode(i);
+    return IsWaveCode(code) ? int(code) : 0;
 }

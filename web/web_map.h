@@ -2,15 +2,18 @@
 // files held in memory, runs the search at once, composes in the page's view (scale, colours,
 // wave numbers) any part of the map's picture or of a step of the last run (its study: the
 // waves one by one, then the back-trace cell by cell), encodes PNG and GIF in that view, makes
-// mazes and random walls, follows a mouse drag by the core's drag rules and keeps the undo
-// history, which follows every change the map tells of, as the program's view does. The page only
-// turns its events into these calls and draws the pixels and marks it gets back.
+// mazes and random walls, follows a mouse drag by the core's drag rules and the keyboard's cell
+// cursor by the core's cursor rules, and keeps the undo history, which follows every change the
+// map tells of, as the program's view does. The page only turns its events into these calls and
+// draws the pixels and marks it gets back.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "map/cell_cursor.h"
 #include "map/map_history.h"
 #include "map/map_view.h"
 #include "map/run_comparison.h"
@@ -142,6 +145,42 @@ public:
     bool Release();
     bool Dragging() const { return m_bDragging; }
 
+    // The keyboard's cell cursor (map/cell_cursor.h), as the map window has it: hidden until the
+    // first cursor key shows it where it stands, then moved by each, kept to the interior cells.
+    // move is a CursorMove (Left, Right, Up, Down, RowStart, RowEnd, PageUp, PageDown: 0 to 7);
+    // PageUp and PageDown go as many whole rows as the part in sight, sightHeight pixels high,
+    // shows. With Shift the moves draw a line from the cell where the first began, or move the
+    // point of the brush, as a drag does; a carried point follows the cursor. TRUE when the move
+    // began a line, which ends the study of a run as a drag's press does.
+    bool MoveCursor(int move, bool shift, int sightHeight);
+    bool CursorShown() const { return m_bCursorShown; }
+    POINT CursorCell() const { return m_map.cursor.Cell(); }
+    // Enter at the cursor with the brush: the cell set or a point moved there, or the point
+    // there picked up, or a carried point put down. TRUE when it applied, which ends the study
+    // as a click does; nothing applies before the cursor shows or while a line is drawn.
+    bool CursorEnter();
+    // Esc: a carried point is put back; FALSE when none was carried.
+    bool CursorPutBack();
+    // Shift let go, or the canvas left: the line or the point's move written as one edit. TRUE
+    // when there was one.
+    bool CursorShiftReleased();
+    bool CarryingPoint() const { return m_map.cursor.CarriedPoint() != nullptr; }
+    // The marks the cursor's keys leave until their edit (a line's preview, a carried point's
+    // cell), as the drags give them, and the cursor's outline round its cell
+    // (map/cursor_outline.h), its strips as marks in their colours: both over any picture.
+    std::vector<int> KeyMarks() const;
+    std::vector<int> CursorOutlineMarks() const;
+    // Where the part in sight is to be so that the cursor's outline shows whole: its new top-left
+    // corner.
+    POINT ScrollForCursor(const RECT& sight) const;
+    // What the cursor's cell shows at step i of the study (the map itself when i < 0 or there is
+    // none), for the page to say it as the window's cell pane does: "wave" with its number,
+    // "start", "end", "wall" or "free".
+    std::string CursorCellKind(int i) const;
+    int CursorCellWave(int i) const;
+    // The kind of the cell's code as CursorCellKind names it.
+    static std::string CodeKind(BYTE code);
+
     bool CanUndo() const { return m_map.history.CanUndo() != FALSE; }
     bool CanRedo() const { return m_map.history.CanRedo() != FALSE; }
     void Undo();
@@ -163,13 +202,26 @@ private:
         bool bChanged = false;
         // Whether any change but a map read changed the drawing since the map was last kept.
         bool bModified = false;
+        CellCursor cursor;
+        // The key marks by cell index: what MarkedCell's line and lineEnd paint until the edit.
+        std::map<size_t, DragMark> keyMarks;
 
     protected:
         void OnDrawingChanged(const DrawingChange& change) override;
+        // A carried point and a line under way end with no edit; the cursor keeps to the new
+        // interior.
+        void OnMapRebuilt() override;
     };
 
     // Appends the mark of the cell's visible block in the view, in the colour or MARK_CELLS.
     void Mark(std::vector<int>& marks, POINT cell, int color) const;
+    // Keeps the marks as the map window does: a cell marked map loses its mark.
+    void MarkKeyCells(const std::vector<MarkedCell>& marks);
+    // Writes the cursor's edit; the key marks go.
+    void EditAtCursor(const CursorEdit& edit);
+    // The code the cursor's cell shows at step i.
+    BYTE CursorCode(int i) const;
+
     // The cell under the view's pixel; TRUE for an interior cell.
     bool CellAt(int x, int y, POINT& cell) const;
 
@@ -198,4 +250,5 @@ private:
     POINT m_ptCurrent{};
     POINT m_ptPrevious{};
     POINT* m_pMovingPoint = nullptr;
+    bool m_bCursorShown = false;
 };

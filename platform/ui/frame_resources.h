@@ -31,8 +31,11 @@ constexpr BYTE FALT = 0x10;
 
 // Virtual-key codes; letters and digits are their upper-case characters.
 constexpr WORD VK_BACK = 0x08;
-constexpr WORD VK_CAPITAL = 0x14;
 constexpr WORD VK_RETURN = 0x0D;
+constexpr WORD VK_SHIFT = 0x10;
+constexpr WORD VK_CONTROL = 0x11;
+constexpr WORD VK_MENU = 0x12;  // Alt
+constexpr WORD VK_CAPITAL = 0x14;
 constexpr WORD VK_ESCAPE = 0x1B;
 constexpr WORD VK_SPACE = 0x20;
 constexpr WORD VK_PRIOR = 0x21;  // Page Up
@@ -40,7 +43,9 @@ constexpr WORD VK_NEXT = 0x22;   // Page Down
 constexpr WORD VK_END = 0x23;
 constexpr WORD VK_HOME = 0x24;
 constexpr WORD VK_LEFT = 0x25;
+constexpr WORD VK_UP = 0x26;
 constexpr WORD VK_RIGHT = 0x27;
+constexpr WORD VK_DOWN = 0x28;
 constexpr WORD VK_INSERT = 0x2D;
 constexpr WORD VK_DELETE = 0x2E;
 constexpr WORD VK_ADD = 0x6B;       // the keypad's +, and the + of the main keys

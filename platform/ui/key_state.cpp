@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include "platform/ui/internal/key_message.h"
 #include "platform/ui/internal/test_seams.h"
 
 #ifdef KORVEL_HAVE_X11
@@ -33,6 +34,19 @@ Display* X11Display() {
 }  // namespace
 
 SHORT GetKeyState(int nVirtKey) {
+    constexpr SHORT DOWN = SHORT(0x8000);
+    const Qt::KeyboardModifiers held =
+        HandledKeyMessage::Modifiers().value_or(QGuiApplication::keyboardModifiers());
+    switch (nVirtKey) {
+        case VK_SHIFT:
+            return (held & Qt::ShiftModifier) ? DOWN : 0;
+        case VK_CONTROL:
+            return (held & Qt::ControlModifier) ? DOWN : 0;
+        case VK_MENU:
+            return (held & Qt::AltModifier) ? DOWN : 0;
+        default:
+            break;
+    }
 #ifdef KORVEL_HAVE_X11
     int nLock = 0;
     switch (nVirtKey) {

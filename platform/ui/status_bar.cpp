@@ -111,8 +111,14 @@ void CStatusBar::ShowPane(int nIndex) {
     if (QLabel* label = PaneLabel(m_pWidget->widget, nIndex)) {
         const Pane& pane = m_panes[nIndex];
         const QString text = pane.bEnabled ? QString::fromStdString(pane.text) : QString();
-        label->setText(text);
-        label->setAccessibleDescription(text);
+        // Qt tells screen readers of every description set, changed or not, and the panes are
+        // set at each idle time: only a new text is told.
+        if (label->text() != text) {
+            label->setText(text);
+        }
+        if (label->accessibleDescription() != text) {
+            label->setAccessibleDescription(text);
+        }
     }
 }
 

@@ -310,6 +310,18 @@ void CWnd::OnLButtonUp(UINT, CPoint) {}
 
 void CWnd::OnMouseLeave() {}
 
+UINT CWnd::OnGetDlgCode() {
+    return 0;
+}
+
+void CWnd::OnKeyDown(UINT, UINT, UINT) {}
+
+void CWnd::OnKeyUp(UINT, UINT, UINT) {}
+
+void CWnd::OnSetFocus(CWnd*) {}
+
+void CWnd::OnKillFocus(CWnd*) {}
+
 void CWnd::OnTimer(UINT_PTR) {}
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse) {

@@ -32,6 +32,13 @@ constexpr UINT MK_SHIFT = 0x0004;
 constexpr UINT MK_CONTROL = 0x0008;
 constexpr UINT MK_MBUTTON = 0x0010;
 
+// OnGetDlgCode's answer: the keys a window takes while it has the focus.
+constexpr UINT DLGC_WANTARROWS = 0x0001;   // the arrow keys
+constexpr UINT DLGC_WANTALLKEYS = 0x0004;  // every key the frame's accelerators leave
+
+// nFlags of the key handlers: the key was down already (a key held down repeats).
+constexpr UINT KF_REPEAT = 0x4000;
+
 // The wheel's turn of one notch, in the units of OnMouseWheel's zDelta.
 constexpr short WHEEL_DELTA = 120;
 
@@ -182,6 +189,20 @@ public:
     virtual void OnLButtonUp(UINT nFlags, CPoint point);
     // The mouse left the client area; not while the window has the capture.
     virtual void OnMouseLeave();
+    // The keys the window takes while it has the focus (DLGC_...); the base: none. Asked once, as
+    // the window is made: a window that takes keys takes the focus by Tab and by a click, and
+    // gets the four handlers below; one that takes none never has the focus.
+    virtual UINT OnGetDlgCode();
+    // A key went down or up while the window has the focus: nChar its virtual-key code (letters
+    // and digits as their upper-case characters, VK_SHIFT for either Shift), nRepCnt 1, nFlags
+    // KF_REPEAT for a key held down. A key of the frame's accelerators never comes here. Which
+    // modifiers are held, GetKeyState says (platform/ui/key_state.h).
+    virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // The window got or lost the focus; the other window, when the focus came from or goes to
+    // one, else null.
+    virtual void OnSetFocus(CWnd* pOldWnd);
+    virtual void OnKillFocus(CWnd* pNewWnd);
     // A timer set with SetTimer is due.
     virtual void OnTimer(UINT_PTR nIDEvent);
     // Files were dropped on the window; the base ignores them.

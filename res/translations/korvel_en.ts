@@ -680,6 +680,10 @@ carries no result.
         <translation>%1, %2: free</translation>
     </message>
     <message>
+        <source>%1, %2: отмечена</source>
+        <translation>%1, %2: marked</translation>
+    </message>
+    <message>
         <source>%1, %2: метка %3</source>
         <translation>%1, %2: label %3</translation>
     </message>
@@ -2205,6 +2209,32 @@ Set</translation>
     <message>
         <source>Ходы: %1, как выбрано в «Путь › Ходы»</source>
         <translation>Moves: %1, as chosen in Path › Moves</translation>
+    </message>
+    <message>
+        <source>Повтор окончен</source>
+        <translation>Replay finished</translation>
+    </message>
+    <message>
+        <source>Волны</source>
+        <translation>Waves</translation>
+    </message>
+    <message>
+        <source>Карта с клавиатуры</source>
+        <translation>The map and the keyboard</translation>
+    </message>
+    <message>
+        <source>Щелчок по карте или Tab отдаёт ей клавиатуру. Первая стрелка показывает курсор клетки — рамку, чёрную внутри белой; в копии, в картинке и на печати её нет.
+Стрелки переводят курсор на соседнюю клетку, Home и End — на первую и последнюю клетку строки, PageUp и PageDown — на экран строк вверх и вниз. Курсор не заходит на стену по краю карты, а карта прокручивается за ним.
+Enter делает в клетке курсора то же, что щелчок точкой, выбранной в меню «Точка». С начальной или конечной точкой Enter на самой начальной или конечной точке поднимает её, следующий Enter ставит её в клетку курсора, Esc возвращает на место.
+Стрелки с Shift рисуют выбранной точкой линию от клетки, где нажата первая из них, как протягивание мышью; линия ложится на карту, когда Shift отпущен, и отменяется одной отменой. С начальной или конечной точкой стрелки с Shift переносят её.
+Ctrl со стрелками, с Home, End, PageUp и PageDown и пробел по-прежнему показывают шаги поиска, Esc останавливает повтор. Пока мышь не над картой, строка состояния называет клетку курсора; программа чтения с экрана читает карту как таблицу и слышит клетку курсора, итог поиска и каждый его шаг.
+В упражнении курсор ходит по клеткам вопроса: Enter ставит и снимает отметку следующей волны, а в обратном ходе выбирает клетку пути, как щелчок; Ctrl+Enter проверяет ответ и переходит к следующему вопросу. Программа чтения с экрана слышит каждый ответ, следующий вопрос и итог.</source>
+        <translation>A click on the map or Tab gives it the keyboard. The first arrow key shows the cell cursor, a frame black inside white; a copy, a picture or a printed page never has it.
+The arrows take the cursor to the next cell, Home and End to the first and last cell of the row, PageUp and PageDown a screen of rows up and down. The cursor never goes onto the wall round the map, and the map scrolls after it.
+Enter does in the cursor&apos;s cell what a click does with the point chosen in the Point menu. With the start or the end point, Enter on the start or end point itself picks it up, the next Enter puts it down in the cursor&apos;s cell, and Esc puts it back.
+The arrows with Shift draw a line with the chosen point from the cell where the first of them was pressed, as dragging the mouse does; the line goes onto the map when Shift is let go, and one undo takes it back. With the start or the end point the arrows with Shift move that point.
+Ctrl with the arrows, with Home, End, PageUp and PageDown, and Space still show the steps of the search, and Esc stops a replay. While the mouse is not over the map, the status bar names the cursor&apos;s cell; a screen reader reads the map as a table and hears the cursor&apos;s cell, the outcome of a search and each of its steps.
+In an exercise the cursor goes over the question&apos;s cells: Enter puts a mark of the next wave or takes it away, and in the trace back picks the path&apos;s cell, as a click does; Ctrl+Enter checks the answer and goes on to the next question. A screen reader hears each verdict, the next question and the summary.</translation>
     </message>
 </context>
 <context>

@@ -1,16 +1,23 @@
 // Path > Exercise as the user works one: the exercise panel beside the map window, the next
 // wave marked by clicks and checked with Ctrl+Enter, right and wrong, the marks painted over the
-// question, and the map left as it was; an edit ends the exercise.
+// question, and the map left as it was; the same by the keyboard's cursor alone, heard through
+// Qt's accessibility; an edit ends the exercise.
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include <QAccessible>
+
 #include "app/commands.h"
+#include "app/status_panes.h"
 #include "map/map_history.h"
+#include "platform/ui/internal/window_widget.h"
 #include "platform/ui/string_table.h"
+#include "platform/ui/testing/status_bar_panes.h"
 #include "platform/ui/testing/surface.h"
 #include "res/resource.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/heard_events.h"
 #include "tests/support/test_map.h"
 
 namespace {
@@ -102,6 +109,67 @@ TEST_F(AppExerciseTest, TheNextWaveIsMarkedCheckedRightThenWrongAndTheMapStaysAs
 
     EXPECT_EQ(Map(), before);
     EXPECT_FALSE(Doc()->IsModified());
+}
+
+// The cursor goes to each cell of wave 1 and Enter marks it, each cell heard as it is reached and
+// as its mark changes it; Ctrl+Enter checks (Enter marks, never checks), and screen readers hear
+// the verdict, then the next question, as the panel shows them.
+TEST_F(AppExerciseTest, TheNextWaveIsAnsweredByTheKeyboardAloneAndItsVerdictHeard) {
+    ASSERT_TRUE(Start({MAZE}));
+    Choose(EXERCISE, ExerciseCommand(ExerciseKind::NextWave));
+    const ExerciseSession* session = View()->GetExercise();
+    ASSERT_NE(session, nullptr);
+    FocusMap();
+    HeardEvents heard;
+    QAccessibleInterface* map = QAccessible::queryAccessibleInterface(Grid().m_hWnd);
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->tableInterface(), nullptr);
+    EXPECT_EQ(map->tableInterface()->columnCount(), session->Map().cols);
+    const auto cellName = [](POINT cell, const char* what) {
+        return QString::fromStdString(std::to_string(cell.x) + ", " + std::to_string(cell.y) +
+                                      ": " + what);
+    };
+    PressOnMap(Qt::Key_Right);  // shows the cursor
+    POINT at;
+    ASSERT_TRUE(Grid().GetCursorCell(at));
+    const std::vector<POINT> first = CellsAt(1);
+    for (const POINT cell : first) {
+        while (at.x != cell.x || at.y != cell.y) {
+            PressOnMap(at.x < cell.x   ? Qt::Key_Right
+                       : at.x > cell.x ? Qt::Key_Left
+                       : at.y < cell.y ? Qt::Key_Down
+                                       : Qt::Key_Up);
+            ASSERT_TRUE(Grid().GetCursorCell(at));
+        }
+        const QStringList reached = heard.Said(QAccessible::Focus, QAccessible::Cell);
+        if (!reached.isEmpty()) {
+            EXPECT_EQ(reached.back(), cellName(cell, "проходимая"));
+        }
+        PressOnMap(Qt::Key_Return);
+        EXPECT_TRUE(session->IsMarked(cell));
+        EXPECT_EQ(heard.Said(QAccessible::NameChanged, QAccessible::Cell),
+                  QStringList({cellName(cell, "отмечена")}));
+        Idle();
+        EXPECT_EQ(GetPaneText(Frame()->m_wndStatusBar, ID_INDICATOR_CELL),
+                  cellName(cell, "отмечена").toStdString());
+    }
+    EXPECT_EQ(session->State(), ExerciseState::Asking);
+
+    PressOnMap(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(session->State(), ExerciseState::Shown);
+    EXPECT_EQ(session->Marks().size(), first.size());
+    const QString verdict =
+        QString::fromStdString(AfxFormatStrings(IDS_EXERCISE_WAVE_RIGHT, {"1"}));
+    EXPECT_EQ(heard.Said(QAccessible::DescriptionChanged, QAccessible::Table),
+              QStringList({verdict}));
+    EXPECT_EQ(map->text(QAccessible::Description), verdict);
+
+    PressOnMap(Qt::Key_Return, Qt::ControlModifier);
+    const std::string next = AfxFormatStrings(IDS_EXERCISE_QUESTION_OF,
+                                              {"2", std::to_string(session->QuestionCount())}) +
+                             "\n" + AfxFormatStrings(IDS_EXERCISE_QUESTION_NEXT_WAVE, {"2"});
+    EXPECT_EQ(heard.Said(QAccessible::DescriptionChanged, QAccessible::Table),
+              QStringList({QString::fromStdString(next)}));
 }
 
 TEST_F(AppExerciseTest, AnEditEndsTheExerciseAndThePanelCloses) {

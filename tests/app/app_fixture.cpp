@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -222,6 +223,30 @@ void AppTest::Press(int key, Qt::KeyboardModifiers modifiers) const {
     FrameWidget()->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(FrameWidget()));
     QTest::keyClick(FrameWidget(), Qt::Key(key), modifiers);
+    Settle();
+}
+
+void AppTest::FocusMap() const {
+    FrameWidget()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(FrameWidget()));
+    Grid().m_hWnd->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(Grid().m_hWnd->hasFocus());
+}
+
+void AppTest::PressOnMap(int key, Qt::KeyboardModifiers modifiers) const {
+    QTest::keyClick(Grid().m_hWnd, Qt::Key(key), modifiers);
+    Settle();
+}
+
+void AppTest::ShiftOnMap(const std::vector<int>& keys) const {
+    QTest::keyPress(Grid().m_hWnd, Qt::Key_Shift);
+    for (const int key : keys) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::ShiftModifier);
+        QApplication::sendEvent(Grid().m_hWnd, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::ShiftModifier);
+        QApplication::sendEvent(Grid().m_hWnd, &release);
+    }
+    QTest::keyRelease(Grid().m_hWnd, Qt::Key_Shift);
     Settle();
 }
 

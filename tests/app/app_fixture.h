@@ -80,6 +80,13 @@ public:
     void OpenFile(const std::string& path, FileDialogSeen* pSeen = nullptr) const;
     // A key on the active frame window.
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+    // The map window takes the keyboard, as a click or Tab gives it.
+    void FocusMap() const;
+    // A key on the map window with the focus, as the keyboard sends it: the frame's keys take
+    // theirs first.
+    void PressOnMap(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+    // Shift held down on the map window over the keys, then let go.
+    void ShiftOnMap(const std::vector<int>& keys) const;
     // The program goes idle: the toolbar and status bar follow their update handlers.
     void Idle() const;
     // Lets the posted paint messages through.

@@ -26,6 +26,7 @@
 #include "platform/ui/testing/test_clock.h"
 #include "res/resource.h"
 #include "tests/app/app_fixture.h"
+#include "tests/map/map_test_util.h"
 #include "tests/support/png_file.h"
 #include "tests/support/source_language.h"
 
@@ -354,6 +355,27 @@ TEST_F(AppStudyTest, TheWavesPanelHasAnAxisAndWritesTheShownWavesCount) {
     const int nEqual = int(equal - counts.begin()) + 1;
     EXPECT_EQ(countShown(nEqual), countShown(nEqual + 1));
     EXPECT_NE(countShown(nEqual), countShown(int(most - counts.begin()) + 1));
+}
+
+// A click that changes no cell (a wall drawn on a wall) ends the study as every click does; the
+// chart, charting no run then, shows nothing when it is painted again.
+TEST_F(AppStudyTest, AClickThatChangesNoCellEndsTheStudyAndTheChartShowsNothing) {
+    StartAndRun();
+    Choose({"&View"}, ID_VIEW_WAVES);
+    Settle();
+    ASSERT_EQ(CellAt(Grid(), 6, 1), CELL_WALL);
+    Stroke({6, 1}, {6, 1});
+    EXPECT_FALSE(Grid().IsStudying());
+    CWaveBars& bars = View()->m_bars;
+    bars.Invalidate(TRUE);
+    bars.UpdateWindow();
+    RECT client;
+    bars.GetClientRect(&client);
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
+            ASSERT_EQ(GetSurfacePixel(&bars, x, y), RGB(255, 255, 255)) << x << "," << y;
+        }
+    }
 }
 
 struct EndingCase {

@@ -268,7 +268,7 @@ TEST_F(AppWindowTest, AScreenReaderFindsEveryButtonAndTheMapWindowByName) {
                                       [](UINT nID) { return nID != ID_SEPARATOR; }));
     EXPECT_EQ(nPoints, 4);
 
-    QAccessibleInterface* map = find(QAccessible::Client, "Карта");
+    QAccessibleInterface* map = find(QAccessible::Table, "Карта");
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->text(QAccessible::Description), "40 × 20 клеток, ячейка 6 × 6 пикселей");
     // A new size is told at once.
@@ -335,13 +335,24 @@ void ExpectListed(QMenu* menu, const QString& page) {
     }
 }
 
+// The help window's text, the window opened from the Help menu and closed again; empty when none
+// opened.
+QString HelpText(AppTest& app) {
+    app.Choose({"&Help"}, ID_HELP_FINDER);
+    app.Settle();
+    QTextBrowser* help = ShownHelpWindow();
+    if (help == nullptr) {
+        return QString();
+    }
+    const QString page = help->toPlainText();
+    help->window()->close();
+    return page;
+}
+
 TEST_F(AppWindowTest, TheHelpListsEveryCommandWithItsKeys) {
     ASSERT_TRUE(Start());
-    Choose({"&Help"}, ID_HELP_FINDER);
-    Settle();
-    QTextBrowser* help = ShownHelpWindow();
-    ASSERT_NE(help, nullptr);
-    const QString page = help->toPlainText();
+    const QString page = HelpText(*this);
+    ASSERT_FALSE(page.isEmpty());
     for (QAction* action : MenuBar()->actions()) {
         ExpectListed(action->menu(), page);
     }
@@ -350,7 +361,18 @@ TEST_F(AppWindowTest, TheHelpListsEveryCommandWithItsKeys) {
         EXPECT_TRUE(page.contains(keys)) << keys;
     }
     EXPECT_TRUE(page.contains("Поиск идёт от конечной точки."));
-    help->window()->close();
+}
+
+TEST_F(AppWindowTest, TheHelpListsTheMapWindowsKeys) {
+    ASSERT_TRUE(Start());
+    const QString page = HelpText(*this);
+    const qsizetype at = page.indexOf("Карта с клавиатуры");
+    ASSERT_GE(at, 0);
+    const QString keys = page.mid(at, page.indexOf("Как работает волновой поиск") - at);
+    for (const char* key : {"Стрелки ", "Home", "End", "PageUp", "PageDown", "Enter",
+                            "Стрелки с Shift", "Esc", "Ctrl со стрелками", "пробел"}) {
+        EXPECT_TRUE(keys.contains(QString::fromUtf8(key))) << key;
+    }
 }
 
 // The colours of the blocks in a row of the help's colour legend, in order: a block's outline,

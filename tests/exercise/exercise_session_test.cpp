@@ -320,6 +320,53 @@ TEST(SessionOnTheMapShown, ATraceSaysWhyAWrongClickIsWrongAndKeepsTheCellItIsAt)
     EXPECT_EQ(VerdictLines(session)[0].text, ExerciseText::TraceDone);
 }
 
+// What a screen reader is told, step by step: the first question, nothing for a mark, the
+// verdict, the next question, a wrong step of a trace, and the summary at the end; each cell as
+// the picture shows it.
+TEST(SessionOnTheMapShown, TheNewsIsEachVerdictTheNextQuestionAndTheSummary) {
+    const TestMap map = ParseMap(CORNERS);
+    const auto texts = [](const std::vector<ExerciseLine>& lines) {
+        std::vector<ExerciseText> said;
+        for (const ExerciseLine& line : lines) {
+            said.push_back(line.text);
+        }
+        return said;
+    };
+    using T = ExerciseText;
+    const std::vector<T> question = {T::QuestionOf, T::QuestionNextWave};
+    ExerciseSession waves(ExerciseKind::NextWave, GeneratedOf(map), MoveRule::Eight, 1);
+    ExerciseTold told;
+    EXPECT_EQ(texts(ExerciseNews(waves, told)), question);
+    ASSERT_TRUE(waves.ToggleMark(POINT{5, 4}));
+    EXPECT_EQ(texts(ExerciseNews(waves, told)), std::vector<T>{});
+    waves.CheckMarks();
+    EXPECT_EQ(texts(ExerciseNews(waves, told)), std::vector<T>{T::WaveWrong});
+    EXPECT_EQ(texts(ExerciseNews(waves, told)), std::vector<T>{});
+    const std::vector<BYTE> cells = waves.ShownCells();
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const POINT cell{LONG(i % size_t(map.cols)), LONG(i / size_t(map.cols))};
+        EXPECT_EQ(waves.ShownCode(cell), cells[i]) << cell.x << "," << cell.y;
+    }
+    waves.Next();
+    EXPECT_EQ(texts(ExerciseNews(waves, told)), question);
+    for (;;) {
+        AnswerRight(waves);
+        EXPECT_EQ(texts(ExerciseNews(waves, told)), std::vector<T>{T::WaveRight});
+        waves.Next();
+        if (waves.State() == ExerciseState::Finished) {
+            break;
+        }
+        EXPECT_EQ(texts(ExerciseNews(waves, told)), question);
+    }
+    EXPECT_EQ(texts(ExerciseNews(waves, told)), texts(SummaryLines(waves.Score())));
+
+    ExerciseSession trace(ExerciseKind::TraceBack, GeneratedOf(map), MoveRule::Eight, 1);
+    ExerciseTold traceTold;
+    ExerciseNews(trace, traceTold);
+    trace.ClickTrace(POINT{map.start.x - 2, map.start.y});
+    EXPECT_EQ(texts(ExerciseNews(trace, traceTold)), std::vector<T>{T::TraceNotNeighbour});
+}
+
 TEST(SessionOnTheMapShown, ALengthOfAMapWithNoRouteIsNoPathAndNothingElseIsAsked) {
     TestMap map = ParseMap({"#####", "#E#S#", "#####"});
     const GeneratedMap closed = GeneratedOf(map);

@@ -42,6 +42,30 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{"PageUpPastTheRing", {3, 2}, CursorMove::PageUp, {3, 1}}),
     [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
+struct KeptCase {
+    const char* name;
+    POINT cell;
+    POINT kept;
+};
+
+class CursorKeptInsideCase : public testing::TestWithParam<KeptCase> {};
+
+// On a map of 10 x 8 cells, interior 1..8 x 1..6.
+TEST_P(CursorKeptInsideCase, OnAMapOfNewSides) {
+    const KeptCase& c = GetParam();
+    const POINT kept = KeptInside(c.cell, 10, 8);
+    EXPECT_EQ(kept.x, c.kept.x);
+    EXPECT_EQ(kept.y, c.kept.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, CursorKeptInsideCase,
+                         testing::Values(KeptCase{"InsideStays", {4, 5}, {4, 5}},
+                                         KeptCase{"BeyondTheRightAndBottom", {30, 20}, {8, 6}},
+                                         KeptCase{"OnTheRing", {0, 7}, {1, 6}}),
+                         [](const testing::TestParamInfo<KeptCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 class CellCursorTest : public testing::Test {
 protected:
     void SetUp() override { OpenSixBySix(m_map, POINT{1, 1}, POINT{4, 4}); }
@@ -139,6 +163,19 @@ TEST_F(CellCursorTest, ShiftMovesWithAPointToolMoveThePointAsADrag) {
     EXPECT_EQ(m_map.m_ptEnd.y, 3);
     EXPECT_EQ(CellAt(m_map, 1, 1), CELL_FREE);
     EXPECT_EQ(CellAt(m_map, 3, 3), CELL_END);
+}
+
+TEST_F(CellCursorTest, CancelDropsACarriedPointAndALineWithNoEdit) {
+    m_cursor.MoveTo(POINT{4, 4});
+    EXPECT_FALSE(m_cursor.Enter(m_map, CELL_START).has_value());
+    m_cursor.ShiftMove(m_map, POINT{4, 3}, CELL_WALL);
+    m_cursor.Cancel();
+    EXPECT_EQ(m_cursor.CarriedPoint(), nullptr);
+    EXPECT_FALSE(m_cursor.IsDrawing());
+    EXPECT_FALSE(m_cursor.ShiftReleased(m_map, CELL_WALL).has_value());
+    EXPECT_FALSE(m_cursor.PutBack());
+    EXPECT_EQ(CellAt(m_map, 4, 4), CELL_START);
+    EXPECT_EQ(CellAt(m_map, 4, 3), CELL_FREE);
 }
 
 }  // namespace

@@ -192,6 +192,19 @@ class FakeExercise {
   resultsJson(now) {
     return `{"answers": ${this.answers}, "ended": ${now}}`;
   }
+
+  // As the core tells it: a new answer's verdict, then a new question or the summary.
+  newsLines() {
+    const news = [];
+    if (this.answers > (this.toldAnswers ?? 0)) {
+      news.push(...this.verdictLines());
+    }
+    if (this.index !== this.toldQuestion) {
+      news.push(...(this.state() === 'finished' ? this.summaryLines() : this.questionLines()));
+    }
+    [this.toldAnswers, this.toldQuestion] = [this.answers, this.index];
+    return news;
+  }
 }
 
 // An element as the panel handles it.
@@ -234,9 +247,12 @@ function newPanel(exercise = new FakeExercise()) {
     Object.assign(this, {source, size});
   }};
   const page = {
-    said: [], shownMap: 0, downloads: [],
+    said: [], spoken: [], shownMap: 0, downloads: [],
     say(words) {
       this.said.push(words);
+    },
+    speak(words) {
+      this.spoken.push(words);
     },
     showMap() {
       this.shownMap += 1;
@@ -326,6 +342,31 @@ describe('what the panel says', () => {
                                               'diagonal neighbours missed in 3 of 4 answers']);
     assert.equal(elements.check.hidden, true);
     assert.equal(elements.answerRow.hidden, true);
+  });
+});
+
+describe('what a screen reader is told', () => {
+  it('the question, each verdict, the next question and the summary, once each; no mark', () => {
+    const {elements, page, panel} = newPanel();
+    const question = (i) => [`Question ${i} of 2`, 'What is the wave number of the framed cell 4, 7?'];
+    panel.startSet(DEFAULT_SET, '8');
+    assert.deepEqual(page.spoken, question(1));
+    page.spoken.length = 0;
+    panel.press(3, 4);
+    panel.retell();
+    assert.deepEqual(page.spoken, []);
+    panel.check();
+    assert.deepEqual(page.spoken, ['Волна 3: верно 2, пропущено 1 (обведены), лишних 0 (зачёркнуты)']);
+    page.spoken.length = 0;
+    panel.check();
+    assert.deepEqual(page.spoken, question(2));
+    elements.answer.value = '5';
+    panel.check();
+    page.spoken.length = 0;
+    panel.check();
+    assert.deepEqual(page.spoken, ['Next wave: 1 of 2 right',
+                                   'diagonal neighbours missed in 1 of 1 answer',
+                                   'diagonal neighbours missed in 3 of 4 answers']);
   });
 });
 

@@ -22,6 +22,7 @@ export const STRINGS = {
   IDS_RUN_COSTS: '%1: путь %2, помечено %3 клеток, шагов %4, поворотов %5, бит на клетку %6',
   'AlgorithmCommand(Algorithm::Hadlock)': 'Клетки по уклонению от прямой\nХэдлок',
   'AlgorithmCommand(Algorithm::Lee)': 'Волна за волной\nЛи',
+  IDS_REPLAY_ENDED: 'Повтор окончен',
   AFX_IDP_FAILED_MEMORY_ALLOC: 'Insufficient memory\nto perform operation.',
   IDS_PSEUDO_CODE_LEE: 'фронт ← {конец}\nпока фронт не пуст:\n    пометить соседей',
   IDS_PSEUDO_CODE_AKERS: 'коды 1, 1, 2, 2\nобратный ход',
@@ -50,6 +51,7 @@ export const TRANSLATIONS = {
           'front ← {end}\nwhile the front is not empty:\n    label the neighbours',
     },
     Dialog: {'&Зерно:': '&Seed:'},
+    MapTexts: {'%1, %2: волна %3': '%1, %2: wave %3'},
     Page: {'Карта': 'Map'},
   },
   ru: {
@@ -75,6 +77,8 @@ export const PAGE_TEXTS = {
   'algorithm:lee': {id: 'AlgorithmCommand(Algorithm::Lee)'},
   side: {page: '%1: %2'},
   compared: {page: '%1 | %2'},
+  replayEnded: {id: 'IDS_REPLAY_ENDED'},
+  cellWave: {cell: '%1, %2: волна %3'},
   noMemory: {id: 'AFX_IDP_FAILED_MEMORY_ALLOC'},
 };
 

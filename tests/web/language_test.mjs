@@ -74,6 +74,11 @@ describe('looking a text up', () => {
     assert.equal(prompt('share'), '');
   });
 
+  it('says a cell as the window\'s cell pane does', async () => {
+    assert.equal((await loadLanguage('en')).text('cellWave', 5, 7, 12), '5, 7: wave 12');
+    assert.equal((await loadLanguage('ru')).text('cellWave', 5, 7, 12), '5, 7: волна 12');
+  });
+
   it('shows a dialog\'s label without its mnemonic', async () => {
     assert.equal((await loadLanguage('en')).text('seed'), 'Seed:');
     assert.equal((await loadLanguage('ru')).text('seed'), 'Зерно:');

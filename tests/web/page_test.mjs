@@ -13,6 +13,7 @@ import {servePage} from './page_server.mjs';
 
 const require = createRequire(import.meta.url);
 const puppeteer = require('puppeteer-core');
+const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
 const PAGE_DIR = process.env.KORVEL_PAGE;
 const SOLVE = process.env.KORVEL_SOLVE;
@@ -1515,6 +1516,294 @@ describe('exercises', () => {
     assert.equal(await status(page),
                  'Набор упражнений в ссылке не из тех, что предлагает страница; карта открыта без него.');
     assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
+// What the page's live region told last, a line a text.
+const heard = (page) => page.$eval('#spoken', (e) => [...e.children].map((c) => c.textContent));
+
+// Presses Tab (with Shift, backwards) until the element with the focus passes the test; the ids
+// (or names) of those passed on the way.
+async function tabTo(page, reached, backwards = false) {
+  const passed = [];
+  for (let i = 0; i < 80; ++i) {
+    if (backwards) {
+      await page.keyboard.down('Shift');
+    }
+    await page.keyboard.press('Tab');
+    if (backwards) {
+      await page.keyboard.up('Shift');
+    }
+    const [id, done] = await page.evaluate(
+      (test) => [document.activeElement.id || document.activeElement.name,
+                 new Function('e', `return (${test})(e)`)(document.activeElement)],
+      reached.toString());
+    passed.push(id);
+    if (done) {
+      return passed;
+    }
+  }
+  throw new Error(`Tab never reached ${reached}: ${passed.join(' ')}`);
+}
+
+async function press(page, keys, modifier = null) {
+  if (modifier) {
+    await page.keyboard.down(modifier);
+  }
+  for (const key of keys) {
+    await page.keyboard.press(key);
+  }
+  if (modifier) {
+    await page.keyboard.up(modifier);
+  }
+}
+
+const repeat = (key, n) => Array(n).fill(key);
+const onCanvas = (e) => e.id === 'map';
+const onBrushes = (e) => e.name === 'brush';
+const checkedBrush = (page) => page.$eval('input[name=brush]:checked', (e) => Number(e.value));
+
+describe('the page by keyboard alone, told to a screen reader', () => {
+  // The default map: 32 x 32 cells of pitch 8, the end at (1, 1), the start at (30, 30).
+  it('a wall line, both points moved, a run and its steps back and forth, each told', async () => {
+    const page = await openPage('', 'ru-RU');
+    await tabTo(page, onBrushes);
+    assert.equal(await checkedBrush(page), 255);
+    await tabTo(page, onCanvas);
+    // The first arrow shows the cursor where it stands; each move tells the cell.
+    await press(page, ['ArrowRight']);
+    assert.deepEqual(await heard(page), ['1, 1: конечная точка']);
+    await press(page, [...repeat('ArrowDown', 4), 'ArrowRight', 'ArrowRight']);
+    assert.deepEqual(await heard(page), ['3, 5: проходимая']);
+    // Shift with the arrows draws the line as a drag shows it; letting Shift go writes it.
+    await press(page, repeat('ArrowRight', 9), 'Shift');
+    assert.deepEqual(await heard(page), ['12, 5: непроходимая']);
+
+    // The start point: picked up with Enter, carried, put down with Enter; picked up again and
+    // put back with Esc.
+    await tabTo(page, onBrushes, true);
+    await press(page, repeat('ArrowLeft', 3));
+    assert.equal(await checkedBrush(page), 253);
+    await tabTo(page, onCanvas);
+    await press(page, ['End', 'PageDown']);
+    assert.deepEqual(await heard(page), ['30, 30: начальная точка']);
+    await press(page, ['Enter', ...repeat('ArrowLeft', 10), ...repeat('ArrowUp', 10)]);
+    assert.deepEqual(await heard(page), ['20, 20: проходимая']);
+    await press(page, ['Enter']);
+    assert.deepEqual(await heard(page), ['20, 20: начальная точка']);
+    await press(page, ['Enter', 'ArrowDown', 'Escape']);
+    assert.deepEqual(await heard(page), ['20, 21: проходимая']);
+    // The end point moved by Shift and the arrows, as a drag moves it.
+    await tabTo(page, onBrushes, true);
+    await press(page, ['ArrowRight']);
+    assert.equal(await checkedBrush(page), 0);
+    await tabTo(page, onCanvas);
+    await press(page, repeat('ArrowRight', 5), 'Shift');
+    assert.deepEqual(await heard(page), ['25, 21: конечная точка']);
+
+    await press(page, ['s'], 'Control');
+    const edited = await downloaded(page, 'map.map');
+    const cell = (x, y) => edited[40 + y * 32 + x];
+    for (let x = 3; x <= 12; ++x) {
+      assert.equal(cell(x, 5), 255, `wall at ${x},5`);
+    }
+    assert.deepEqual([cell(20, 20), cell(25, 21), cell(30, 30), cell(1, 1), cell(20, 21)],
+                     [253, 0, 254, 254, 254]);
+    const file = path.join(work, 'keyboard.map');
+    fs.writeFileSync(file, edited);
+    const dir = solve(file, '--png DIR/end.png');
+    const result = execFileSync(SOLVE, ['--lang=none', file]).toString().match(/result: (-?\d+)/)[1];
+
+    // F5 runs at the delay; the last step and the outcome are told together.
+    await press(page, ['F5']);
+    await page.waitForFunction(() => document.getElementById('map').dataset.frame ===
+                               document.getElementById('map').dataset.last);
+    assert.deepEqual(await heard(page), [`шаг ${result} из ${result}`,
+                                         `Путь найден, шагов: ${result}`]);
+    // The cursor is drawn while the canvas has the focus only: without it the canvas is
+    // korvel-solve's picture.
+    assert.ok(await canvasAgainstPng(page, path.join(dir, 'end.png')) > 0);
+    await tabTo(page, (e) => e.id !== 'map', true);
+    assert.equal(await canvasAgainstPng(page, path.join(dir, 'end.png')), 0);
+    await tabTo(page, onCanvas);
+
+    // The steps back and forth, each told as the step pane tells it; the cursor's cell as the
+    // step shows it.
+    const step = () => page.$eval('#step', (e) => e.textContent);
+    await press(page, ['ArrowLeft'], 'Control');
+    assert.deepEqual(await heard(page), [`шаг ${result - 1} из ${result}`]);
+    await press(page, ['ArrowRight'], 'Control');
+    assert.deepEqual(await heard(page), [await step()]);
+    await press(page, ['Home', 'ArrowRight'], 'Control');
+    assert.match((await heard(page))[0], /^волна 1 из \d+: \d+ клет/);
+    assert.deepEqual(await heard(page), [await step()]);
+    await press(page, ['ArrowLeft']);
+    assert.deepEqual(await heard(page), ['24, 21: волна 1']);
+    // Space replays from the step shown; its end is told.
+    await press(page, [' ']);
+    await page.waitForFunction(() => document.getElementById('map').dataset.frame ===
+                               document.getElementById('map').dataset.last);
+    assert.deepEqual(await heard(page), [`шаг ${result} из ${result}`, 'Повтор окончен']);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  // Tab goes through the enabled controls in the order they stand in, rows top to bottom and
+  // each row left to right (a group of radio buttons once, at its checked one), then the map and
+  // the pseudo-code, and each shows a focus ring (the file input's on its label).
+  for (const [name, viewport] of [['desktop', null], ['390 × 844', {width: 390, height: 844}]]) {
+    it(`${name}: Tab reaches every control in the order of the layout, each with a ring`,
+       async () => {
+      const page = await openPage('', 'en-US', viewport);
+      await click(page, 'pseudo-code-shown');
+      await runToEnd(page);
+      await click(page, 'step-back');
+      const expected = await page.evaluate(() => [...document.querySelectorAll(
+        'button, input, select, [tabindex]')].filter((e) => !e.disabled && e.offsetParent !== null &&
+        (e.type !== 'radio' || e.checked)).map((e) => e.id || e.name));
+      assert.equal(expected[0], 'open-file');
+      assert.deepEqual(expected.slice(-2), ['map', 'pseudo-code']);
+      await page.focus('#open-file');
+      const seen = [];
+      for (;;) {
+        seen.push(await page.evaluate(() => {
+          const e = document.activeElement;
+          const ringed = e.id === 'open-file' ? e.labels[0] : e;
+          const style = getComputedStyle(ringed);
+          const box = ringed.getBoundingClientRect();
+          return {id: e.id || e.name, top: box.top + scrollY, bottom: box.bottom + scrollY,
+                  left: box.left,
+                  ring: style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2};
+        }));
+        if (seen.at(-1).id === 'pseudo-code' || seen.length > expected.length) {
+          break;
+        }
+        await page.keyboard.press('Tab');
+      }
+      assert.deepEqual(seen.map((e) => e.id), expected);
+      for (const {id, ring} of seen) {
+        assert.ok(ring, `${id} shows no focus ring`);
+      }
+      for (let i = 1; i < seen.length; ++i) {
+        const [a, b] = [seen[i - 1], seen[i]];
+        assert.ok(b.top >= a.bottom - 4 || (b.left > a.left && b.top < a.bottom),
+                  `${b.id} stands before ${a.id}`);
+      }
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  // The default map's end at (1, 1) has wave 1 in (2, 1), (2, 2) and (1, 2).
+  it('a next wave answered by keys alone: each cell, each mark, the verdict and the next question told',
+     async () => {
+    const page = await openPage('', 'ru-RU');
+    const panelLines = () => page.$$eval('#exercise-lines p', (parts) =>
+      parts.map((p) => Array.from(p.children, (row) => row.textContent)));
+    await tabTo(page, (e) => e.dataset.exercise === 'next-wave');
+    await press(page, ['Enter']);
+    await page.waitForSelector('#exercise[data-state=asking][data-question="0"]');
+    const [question] = await panelLines();
+    assert.match(question[0], /^Вопрос 1 из \d+$/);
+    assert.deepEqual(await heard(page), question);
+
+    await tabTo(page, onCanvas);
+    await press(page, ['ArrowRight']);
+    assert.deepEqual(await heard(page), ['1, 1: конечная точка']);
+    for (const [key, x, y] of [['ArrowRight', 2, 1], ['ArrowDown', 2, 2], ['ArrowLeft', 1, 2]]) {
+      await press(page, [key]);
+      assert.deepEqual(await heard(page), [`${x}, ${y}: проходимая`]);
+      await press(page, ['Enter']);
+      assert.deepEqual(await heard(page), [`${x}, ${y}: отмечена`]);
+    }
+    // Enter marks and never checks; Ctrl+Enter checks, then goes on.
+    assert.equal(await page.$eval('#exercise', (e) => e.dataset.state), 'asking');
+    await press(page, ['Enter'], 'Control');
+    await page.waitForSelector('#exercise[data-state=shown]');
+    assert.deepEqual(await heard(page), ['Верно: волна 1 отмечена вся']);
+    assert.equal((await panelLines())[1][0], 'Верно: волна 1 отмечена вся');
+    await press(page, ['Enter'], 'Control');
+    await page.waitForSelector('#exercise[data-state=asking][data-question="1"]');
+    assert.deepEqual(await heard(page), (await panelLines())[0]);
+    assert.match((await heard(page))[1], /волна 2/);
+    // The cursor's cell reads as the question shows it: wave 1 now shown.
+    await press(page, ['ArrowUp']);
+    assert.deepEqual(await heard(page), ['1, 1: конечная точка']);
+    await press(page, ['ArrowRight']);
+    assert.deepEqual(await heard(page), ['2, 1: волна 1']);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
+describe('the page for every reader and every screen', () => {
+  // Zoomed to 8 with the pseudo-code shown after a run, the cursor on the focused canvas.
+  async function studied(page) {
+    await click(page, 'pseudo-code-shown');
+    await setView(page, {scale: 8, numbers: true, readable: false});
+    await runToEnd(page);
+    await page.focus('#map');
+    await press(page, ['ArrowRight', 'End']);
+  }
+
+  for (const [language, viewport, prepare] of [['en-US', null, async () => {}],
+                                               ['ru-RU', {width: 390, height: 844}, studied]]) {
+    it(`${language}${viewport ? ' at 390 × 844' : ''}: axe-core finds no WCAG 2.1 A or AA violation`,
+       async () => {
+      const page = await openPage('', language, viewport);
+      await prepare(page);
+      await page.evaluate(AXE);
+      const {violations} = await page.evaluate(() => axe.run(document, {
+        runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']},
+      }));
+      assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`),
+                       []);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  it('with reduced motion nothing moves by itself but a replay, which shows each step', async () => {
+    const page = await openPage();
+    await page.emulateMediaFeatures([{name: 'prefers-reduced-motion', value: 'reduce'}]);
+    const moving = await page.evaluate(() => [...document.querySelectorAll('*')].filter((e) => {
+      const style = getComputedStyle(e);
+      return style.transitionDuration.split(',').some((d) => parseFloat(d) > 0) ||
+             style.animationName !== 'none' || style.scrollBehavior !== 'auto';
+    }).map((e) => e.id || e.tagName));
+    assert.deepEqual(moving, []);
+    await page.evaluate(() => {
+      window.frames = [];
+      new MutationObserver(() => frames.push(Number(document.getElementById('map').dataset.frame)))
+        .observe(document.getElementById('map'), {attributeFilter: ['data-frame']});
+    });
+    await setDelay(page, 2);
+    await click(page, 'run');
+    await page.waitForFunction(() => document.getElementById('map').dataset.frame ===
+                               document.getElementById('map').dataset.last);
+    const last = await page.$eval('#map', (c) => Number(c.dataset.last));
+    assert.deepEqual(await page.evaluate(() => frames),
+                     Array.from({length: last + 1}, (_, i) => i));
+    await page.close();
+  });
+
+  it('at 390 × 844 the page never scrolls sideways; the stage scrolls the map after the cursor',
+     async () => {
+    const page = await openPage('', 'ru-RU', {width: 390, height: 844});
+    await studied(page);
+    const widths = await page.evaluate(() => {
+      const stage = document.getElementById('stage');
+      return {page: document.documentElement.scrollWidth, shown: document.documentElement.clientWidth,
+              stage: stage.scrollWidth, stageShown: stage.clientWidth, left: stage.scrollLeft};
+    });
+    assert.ok(widths.page <= widths.shown, `${widths.page} > ${widths.shown}`);
+    assert.ok(widths.stage > widths.stageShown);
+    // End took the cursor to the row's last cell, which the stage scrolled into sight: its block
+    // ends at (30 * 8 + 7) * 8 pixels of the view.
+    assert.ok(widths.left > 0 && widths.left + widths.stageShown >= (30 * 8 + 7) * 8,
+              `${widths.left} + ${widths.stageShown}`);
+    assert.deepEqual(await heard(page), ['30, 1: волна 29']);
     await page.close();
   });
 });

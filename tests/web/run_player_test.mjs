@@ -1,7 +1,8 @@
 // web/run_player.js with node alone: a run's study played step by step at the delay on a
 // clock the test moves on, its outcome said with the last step, paused, stepped through and
-// replayed. The core is a made-up run (fake_web_map.mjs); the canvas, the caption and the step
-// pane are plain records of what they were given.
+// replayed, each step and a replay's end told to a screen reader. The core is a made-up run
+// (fake_web_map.mjs); the canvas, the caption and the step pane are plain records of what they
+// were given.
 import {after, before, beforeEach, describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import {FakeClock} from './fake_clock.mjs';
@@ -23,6 +24,7 @@ class Page {
     this.core = core;
     this.shown = [];  // what the canvas showed, in order
     this.said = [];   // what the status line said, in order
+    this.spoken = [];  // what a screen reader was told, in order
     this.changes = 0;
     this.caption = {textContent: ''};
     this.stepPane = {textContent: ''};
@@ -42,6 +44,7 @@ class Page {
     };
     this.player = new RunPlayer(core, this.mapCanvas, this.caption, this.stepPane,
                                 (words) => this.said.push(words), () => (this.changes += 1),
+                                (words) => this.spoken.push(words),
                                 second ? {mapCanvas: this.secondCanvas, caption: this.secondCaption}
                                        : null);
   }
@@ -257,6 +260,35 @@ describe('a studied run', () => {
     page.player.replay(DELAY);  // goes on
     clock.advance(DELAY * LAST);
     assert.deepEqual(page.shown, [...steps(0, 2), ...steps(2, LAST)]);
+  });
+
+  // What the step pane tells of each step, as a screen reader is to be told it.
+  const told = (page, from, to) => {
+    const pane = [];
+    for (let i = from; i <= to; ++i) {
+      page.player.tellStep(i);
+      pane.push(page.stepPane.textContent);
+    }
+    return pane;
+  };
+
+  // A replay begins by showing the step it starts from again, as the window's tells it again.
+  it('tells a screen reader each step it shows, and the end of a replay but no pause', () => {
+    const page = finished();
+    page.spoken.length = 0;
+    page.player.step(-2);
+    page.player.replay(DELAY);
+    clock.advance(DELAY);
+    page.player.replay(DELAY);  // pauses
+    assert.deepEqual(page.spoken,
+                     [...told(page, LAST - 2, LAST - 2), ...told(page, LAST - 2, LAST - 1)]);
+    page.spoken.length = 0;
+    page.player.replay(DELAY);
+    clock.advance(DELAY);
+    assert.deepEqual(page.spoken, [...told(page, LAST - 1, LAST), 'Повтор окончен']);
+    page.spoken.length = 0;
+    page.player.replay(0);
+    assert.deepEqual(page.spoken, [...told(page, LAST, LAST), 'Повтор окончен']);
   });
 
   it('replays from the start when its last step is shown', () => {

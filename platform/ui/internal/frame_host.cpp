@@ -13,52 +13,9 @@
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/framework_ids.h"
 #include "platform/ui/internal/menu_items.h"
+#include "platform/ui/internal/virtual_keys.h"
 
 namespace {
-
-int QtKeyOf(WORD vk) {
-    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) {
-        return vk;
-    }
-    if (vk >= 0x70 && vk <= 0x7B) {
-        return Qt::Key_F1 + (vk - 0x70);
-    }
-    switch (vk) {
-        case VK_RETURN:
-            return Qt::Key_Return;
-        case VK_BACK:
-            return Qt::Key_Backspace;
-        case VK_INSERT:
-            return Qt::Key_Insert;
-        case VK_DELETE:
-            return Qt::Key_Delete;
-        case VK_ESCAPE:
-            return Qt::Key_Escape;
-        case VK_SPACE:
-            return Qt::Key_Space;
-        case VK_PRIOR:
-            return Qt::Key_PageUp;
-        case VK_NEXT:
-            return Qt::Key_PageDown;
-        case VK_END:
-            return Qt::Key_End;
-        case VK_HOME:
-            return Qt::Key_Home;
-        case VK_LEFT:
-            return Qt::Key_Left;
-        case VK_RIGHT:
-            return Qt::Key_Right;
-        case VK_ADD:
-            return Qt::Key_Plus;
-        case VK_SUBTRACT:
-        case VK_OEM_MINUS:
-            return Qt::Key_Minus;
-        case VK_OEM_PLUS:
-            return Qt::Key_Equal;
-        default:
-            return 0;
-    }
-}
 
 // The framework's commands that the desktop has its own keys for: a key of the desktop's
 // conventions (QKeySequence's standard keys, which follow the platform's theme) sends the

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
@@ -13,6 +15,8 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/internal/client_widget.h"
 #include "platform/ui/internal/drop_files.h"
+#include "platform/ui/internal/key_message.h"
+#include "platform/ui/internal/virtual_keys.h"
 #include "platform/ui/internal/window_scroll_bar.h"
 #include "platform/ui/internal/window_timers.h"
 #include "platform/ui/paint_dc.h"
@@ -34,6 +38,14 @@ std::vector<std::string> LocalFiles(const QMimeData* data) {
         }
     }
     return files;
+}
+
+// The window that is losing the focus to another window, until that one gets it.
+QPointer<WindowWidget> s_lostFocus;
+
+CWnd* WndOf(QWidget* widget) {
+    auto* window = dynamic_cast<WindowWidget*>(widget);
+    return window != nullptr ? window->wnd() : nullptr;
 }
 
 RECT ToRect(const QRect& r) {
@@ -58,6 +70,9 @@ WindowWidget::WindowWidget(CWnd* wnd, const WindowClass& windowClass, const CREA
     m_bars[SB_VERT] = new WindowScrollBar(SB_VERT, (cs.style & WS_VSCROLL) != 0, this);
     if (m_class.style & CS_OWNDC) {
         m_ownDC = std::make_unique<HDC__>(m_client);
+    }
+    if (wnd->OnGetDlgCode() != 0) {
+        setFocusPolicy(Qt::StrongFocus);
     }
     if (isWindow() && cs.lpszName != nullptr) {
         setWindowTitle(QString::fromUtf8(cs.lpszName));
@@ -343,5 +358,44 @@ void WindowWidget::deliverWheel(QWheelEvent* event) {
         if (WindowWidget* parent = parentWindowWidget()) {
             parent->deliverWheel(event);
         }
+    }
+}
+
+void WindowWidget::keyPressEvent(QKeyEvent* event) {
+    deliverKey(event, &CWnd::OnKeyDown);
+}
+
+void WindowWidget::keyReleaseEvent(QKeyEvent* event) {
+    deliverKey(event, &CWnd::OnKeyUp);
+}
+
+void WindowWidget::deliverKey(QKeyEvent* event, KeyHandler handler) {
+    const WORD vk = VirtualKeyOf(event->key());
+    if (vk == 0 || m_pWnd == nullptr) {
+        event->ignore();
+        return;
+    }
+    const HandledKeyMessage message(event);
+    (m_pWnd->*handler)(vk, 1, event->isAutoRepeat() ? KF_REPEAT : 0);
+}
+
+// Unlike Qt's widgets the window repaints nothing of its own when the focus comes or goes: what
+// shows the focus is the window's to paint.
+void WindowWidget::focusInEvent(QFocusEvent*) {
+    CWnd* pOld = WndOf(s_lostFocus);
+    s_lostFocus = nullptr;
+    if (m_pWnd != nullptr) {
+        m_bTakingFocus = true;
+        m_pWnd->OnSetFocus(pOld);
+        m_bTakingFocus = false;
+    }
+}
+
+// Qt names the widget that gets the focus before this one hears that it lost it.
+void WindowWidget::focusOutEvent(QFocusEvent*) {
+    CWnd* pNew = WndOf(QApplication::focusWidget());
+    s_lostFocus = pNew != nullptr ? this : nullptr;
+    if (m_pWnd != nullptr) {
+        m_pWnd->OnKillFocus(pNew);
     }
 }

@@ -31,6 +31,9 @@ public:
     DWORD windowStyle() const;
     UINT id() const { return m_nID; }
     ClientWidget* client() const { return m_client; }
+    // TRUE while the window hears in OnSetFocus that it got the focus, before Qt tells screen
+    // readers so.
+    bool takingFocus() const { return m_bTakingFocus; }
     WindowScrollBar* scrollBar(int nBar) const { return m_bars[nBar]; }
     WindowTimers* timers() const { return m_timers; }
     QRect clientRect() const;
@@ -71,8 +74,17 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // The wheel over the window's own bars, which leave it to the window.
     void wheelEvent(QWheelEvent* event) override;
+    // The keys the virtual-key table knows go to the window's key handlers; others go on to the
+    // parent widget.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    using KeyHandler = void (CWnd::*)(UINT, UINT, UINT);
+    // The key to the window's handler as its virtual key; a key the table does not know goes on.
+    void deliverKey(QKeyEvent* event, KeyHandler handler);
     void postPaint();
     void deliverPaint();
     QList<WindowWidget*> childWindows() const;
@@ -91,5 +103,6 @@ private:
     bool m_bPaintPosted = false;
     bool m_bCreated = false;
     bool m_bRepaintOnResize = true;
+    bool m_bTakingFocus = false;
     QSize m_reported;
 };

@@ -1,5 +1,5 @@
-// The status bar's panes: found by their identifiers, their text set by an update handler, their
-// width set apart from it.
+// The status bar's panes: found by their identifiers, their text set by an update handler and
+// told to screen readers when it changes, their width set apart from it.
 #include <iterator>
 #include <string>
 #include <vector>
@@ -18,6 +18,7 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/string_table.h"
 #include "platform/ui/testing/status_bar_panes.h"
+#include "tests/support/heard_events.h"
 
 namespace {
 
@@ -96,6 +97,18 @@ TEST_F(StatusBarTest, AnUpdateHandlerSetsThePaneTextWhichShowsWhileItIsEnabled) 
     EXPECT_EQ(GetPaneText(m_frame.m_bar, ID_STEP_PANE), "step 4");
     // A pane without an update handler keeps its string.
     EXPECT_EQ(GetPaneText(m_frame.m_bar, ID_FIXED_PANE), "FIX");
+}
+
+// The panes are updated at every idle time: a screen reader hears a pane's text when it is new,
+// not at each update.
+TEST_F(StatusBarTest, ScreenReadersHearAPanesNewTextOnce) {
+    HeardEvents heard;
+    for (const char* text : {"step 3", "step 3", "step 3", "step 4", "step 4"}) {
+        m_frame.m_text = text;
+        m_frame.m_bar.OnUpdateCmdUI(&m_frame, FALSE);
+    }
+    EXPECT_EQ(heard.Said(QAccessible::DescriptionChanged, QAccessible::StaticText),
+              QStringList({"step 3", "step 4"}));
 }
 
 TEST_F(StatusBarTest, APanesWidthIsItsOwnWhateverTextItShows) {
