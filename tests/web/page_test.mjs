@@ -1747,10 +1747,33 @@ describe('the page for every reader and every screen', () => {
     await press(page, ['ArrowRight', 'End']);
   }
 
-  for (const [language, viewport, prepare] of [['en-US', null, async () => {}],
-                                               ['ru-RU', {width: 390, height: 844}, studied]]) {
-    it(`${language}${viewport ? ' at 390 × 844' : ''}: axe-core finds no WCAG 2.1 A or AA violation`,
-       async () => {
+  // A next wave asked on the map shown, one cell of it marked by the cursor and checked: the
+  // verdict in the panel, the missed cells outlined on the canvas, the panel's Next focused.
+  async function answered(page) {
+    await page.click('#exercise-starts [data-exercise="next-wave"]');
+    await page.waitForSelector('#exercise[data-state=asking]');
+    await page.focus('#map');
+    await press(page, ['ArrowRight', 'ArrowRight', 'Enter']);
+    await click(page, 'exercise-check');
+    await page.waitForSelector('#exercise[data-state=shown]');
+  }
+
+  // The set's form open over the page.
+  async function setFormOpen(page) {
+    await click(page, 'exercise-set');
+    await page.waitForSelector('#exercise-set-form[open]');
+  }
+
+  const NARROW = {width: 390, height: 844};
+  for (const [what, language, viewport, prepare] of [
+    ['as it opens', 'en-US', null, async () => {}],
+    ['a run studied', 'ru-RU', NARROW, studied],
+    ['a next wave answered', 'en-US', null, answered],
+    ['a next wave answered', 'ru-RU', NARROW, answered],
+    ['the set\'s form open', 'en-US', null, setFormOpen],
+    ['the set\'s form open', 'ru-RU', NARROW, setFormOpen]]) {
+    it(`${language}${viewport ? ' at 390 × 844' : ''}, ${what}: axe-core finds no WCAG 2.1 A or AA ` +
+       'violation', async () => {
       const page = await openPage('', language, viewport);
       await prepare(page);
       await page.evaluate(AXE);
