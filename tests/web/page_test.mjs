@@ -1787,6 +1787,56 @@ describe('the page for every reader and every screen', () => {
     });
   }
 
+  // The panel's controls in the panel's box, it scrolling not at all; its lines scrolled by the
+  // keys to their last row, which then shows within them.
+  async function numberAsked(page) {
+    await page.click('#exercise-starts [data-exercise="number"]');
+    await page.waitForSelector('#exercise[data-state=asking]');
+  }
+
+  for (const [what, prepare] of [['a next wave answered', answered], ['a cell to number', numberAsked]]) {
+    it(`at 390 × 844, ${what}: the exercise's field and buttons in sight, its lines scroll by keys`,
+       async () => {
+      const page = await openPage('', 'ru-RU', NARROW);
+      await prepare(page);
+      const placed = () => page.evaluate(() => {
+        const box = (e) => {
+          const {top, bottom, left, right} = e.getBoundingClientRect();
+          return {top, bottom, left, right};
+        };
+        const panel = document.getElementById('exercise');
+        const lines = document.getElementById('exercise-lines');
+        return {
+          panel: {...box(panel), scrolls: panel.scrollHeight > panel.clientHeight},
+          controls: [...panel.querySelectorAll('button, input')].filter((e) => e.offsetParent !== null)
+            .map((e) => ({id: e.id, ...box(e)})),
+          lines: box(lines), lastRow: box(lines.lastElementChild.lastElementChild),
+          page: document.documentElement.scrollWidth, shown: document.documentElement.clientWidth,
+        };
+      });
+      const {panel, controls, page: wide, shown} = await placed();
+      assert.equal(panel.scrolls, false);
+      assert.ok(controls.length >= 3, controls.map((c) => c.id).join(' '));
+      for (const {id, top, bottom, left, right} of controls) {
+        assert.ok(top >= panel.top && bottom <= panel.bottom && left >= panel.left &&
+                  right <= panel.right, `${id} out of the panel`);
+      }
+      assert.ok(wide <= shown, `${wide} > ${shown}`);
+      // The browser scrolls by keys smoothly: its last step is waited for.
+      await tabTo(page, (e) => e.id === 'exercise-lines');
+      await press(page, ['End']);
+      await page.waitForFunction(() => {
+        const lines = document.getElementById('exercise-lines');
+        return lines.scrollTop + lines.clientHeight >= lines.scrollHeight - 1;
+      });
+      const {lines, lastRow} = await placed();
+      assert.ok(lastRow.bottom <= lines.bottom + 1 && lastRow.top >= lines.top,
+                `${JSON.stringify(lastRow)} out of ${JSON.stringify(lines)}`);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
   it('with reduced motion nothing moves by itself but a replay, which shows each step', async () => {
     const page = await openPage();
     await page.emulateMediaFeatures([{name: 'prefers-reduced-motion', value: 'reduce'}]);
