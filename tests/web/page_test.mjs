@@ -1747,10 +1747,33 @@ describe('the page for every reader and every screen', () => {
     await press(page, ['ArrowRight', 'End']);
   }
 
-  for (const [language, viewport, prepare] of [['en-US', null, async () => {}],
-                                               ['ru-RU', {width: 390, height: 844}, studied]]) {
-    it(`${language}${viewport ? ' at 390 × 844' : ''}: axe-core finds no WCAG 2.1 A or AA violation`,
-       async () => {
+  // A next wave asked on the map shown, one cell of it marked by the cursor and checked: the
+  // verdict in the panel, the missed cells outlined on the canvas, the panel's Next focused.
+  async function answered(page) {
+    await page.click('#exercise-starts [data-exercise="next-wave"]');
+    await page.waitForSelector('#exercise[data-state=asking]');
+    await page.focus('#map');
+    await press(page, ['ArrowRight', 'ArrowRight', 'Enter']);
+    await click(page, 'exercise-check');
+    await page.waitForSelector('#exercise[data-state=shown]');
+  }
+
+  // The set's form open over the page.
+  async function setFormOpen(page) {
+    await click(page, 'exercise-set');
+    await page.waitForSelector('#exercise-set-form[open]');
+  }
+
+  const NARROW = {width: 390, height: 844};
+  for (const [what, language, viewport, prepare] of [
+    ['as it opens', 'en-US', null, async () => {}],
+    ['a run studied', 'ru-RU', NARROW, studied],
+    ['a next wave answered', 'en-US', null, answered],
+    ['a next wave answered', 'ru-RU', NARROW, answered],
+    ['the set\'s form open', 'en-US', null, setFormOpen],
+    ['the set\'s form open', 'ru-RU', NARROW, setFormOpen]]) {
+    it(`${language}${viewport ? ' at 390 × 844' : ''}, ${what}: axe-core finds no WCAG 2.1 A or AA ` +
+       'violation', async () => {
       const page = await openPage('', language, viewport);
       await prepare(page);
       await page.evaluate(AXE);
@@ -1759,6 +1782,56 @@ describe('the page for every reader and every screen', () => {
       }));
       assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`),
                        []);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  // The panel's controls in the panel's box, it scrolling not at all; its lines scrolled by the
+  // keys to their last row, which then shows within them.
+  async function numberAsked(page) {
+    await page.click('#exercise-starts [data-exercise="number"]');
+    await page.waitForSelector('#exercise[data-state=asking]');
+  }
+
+  for (const [what, prepare] of [['a next wave answered', answered], ['a cell to number', numberAsked]]) {
+    it(`at 390 × 844, ${what}: the exercise's field and buttons in sight, its lines scroll by keys`,
+       async () => {
+      const page = await openPage('', 'ru-RU', NARROW);
+      await prepare(page);
+      const placed = () => page.evaluate(() => {
+        const box = (e) => {
+          const {top, bottom, left, right} = e.getBoundingClientRect();
+          return {top, bottom, left, right};
+        };
+        const panel = document.getElementById('exercise');
+        const lines = document.getElementById('exercise-lines');
+        return {
+          panel: {...box(panel), scrolls: panel.scrollHeight > panel.clientHeight},
+          controls: [...panel.querySelectorAll('button, input')].filter((e) => e.offsetParent !== null)
+            .map((e) => ({id: e.id, ...box(e)})),
+          lines: box(lines), lastRow: box(lines.lastElementChild.lastElementChild),
+          page: document.documentElement.scrollWidth, shown: document.documentElement.clientWidth,
+        };
+      });
+      const {panel, controls, page: wide, shown} = await placed();
+      assert.equal(panel.scrolls, false);
+      assert.ok(controls.length >= 3, controls.map((c) => c.id).join(' '));
+      for (const {id, top, bottom, left, right} of controls) {
+        assert.ok(top >= panel.top && bottom <= panel.bottom && left >= panel.left &&
+                  right <= panel.right, `${id} out of the panel`);
+      }
+      assert.ok(wide <= shown, `${wide} > ${shown}`);
+      // The browser scrolls by keys smoothly: its last step is waited for.
+      await tabTo(page, (e) => e.id === 'exercise-lines');
+      await press(page, ['End']);
+      await page.waitForFunction(() => {
+        const lines = document.getElementById('exercise-lines');
+        return lines.scrollTop + lines.clientHeight >= lines.scrollHeight - 1;
+      });
+      const {lines, lastRow} = await placed();
+      assert.ok(lastRow.bottom <= lines.bottom + 1 && lastRow.top >= lines.top,
+                `${JSON.stringify(lastRow)} out of ${JSON.stringify(lines)}`);
       assert.deepEqual(page.errors, []);
       await page.close();
     });
