@@ -73,14 +73,7 @@ TraceGrade GradeTraceStep(const DistanceField& field, POINT at, POINT clicked) {
     const int needed = field.At(at) - 1;
     const int index = grid.Index(clicked);
     TraceGrade grade{TraceVerdict::Right, grid.IsWall(index) ? -1 : field.At(index), needed, {}};
-    const int dx = int(clicked.x - at.x);
-    const int dy = int(clicked.y - at.y);
-    int move = -1;
-    for (int m = 0; m < int(NEIGHBOUR_MOVES.size()); ++m) {
-        if (NEIGHBOUR_MOVES[size_t(m)].x == dx && NEIGHBOUR_MOVES[size_t(m)].y == dy) {
-            move = m;
-        }
-    }
+    const int move = MoveOf(POINT{clicked.x - at.x, clicked.y - at.y});
     if (move < 0 || move >= MoveCount(grid.rule)) {
         grade.verdict = TraceVerdict::NotNeighbour;
     } else if (grid.IsWall(index)) {

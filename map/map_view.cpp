@@ -41,11 +41,14 @@ SIZE ViewSize(const MapView& view, const CellLayout& layout) {
                 LONG(layout.rows) * layout.cellHeight * view.scale};
 }
 
-bool ViewFits(const MapView& view, const CellLayout& layout) {
-    const long long width = (long long)layout.cols * layout.cellWidth * view.scale;
-    const long long height = (long long)layout.rows * layout.cellHeight * view.scale;
+bool PictureFits(long long width, long long height) {
     return width <= MAX_PICTURE_SIDE && height <= MAX_PICTURE_SIDE &&
            width * height <= MAX_PICTURE_PIXELS;
+}
+
+bool ViewFits(const MapView& view, const CellLayout& layout) {
+    return PictureFits((long long)layout.cols * layout.cellWidth * view.scale,
+                       (long long)layout.rows * layout.cellHeight * view.scale);
 }
 
 int LargestFittingScale(const CellLayout& layout) {

@@ -72,7 +72,9 @@ bool IsBitmapView(const MapView& view, const CellLayout& layout);
 // The size of the whole picture in the view.
 SIZE ViewSize(const MapView& view, const CellLayout& layout);
 
-// TRUE when the whole picture in the view keeps within MAX_PICTURE_SIDE and MAX_PICTURE_PIXELS.
+// TRUE when a picture of the size keeps within MAX_PICTURE_SIDE and MAX_PICTURE_PIXELS.
+bool PictureFits(long long width, long long height);
+// TRUE when the whole picture in the view does.
 bool ViewFits(const MapView& view, const CellLayout& layout);
 // The largest scale, MIN_VIEW_SCALE to MAX_VIEW_SCALE, at which the whole picture fits; the
 // bitmap's own size always does.

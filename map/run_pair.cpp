@@ -68,8 +68,7 @@ SIZE PairedViewSize(const CellLayout& layout, int scale) {
 
 bool PairFits(const CellLayout& layout, int scale) {
     const SIZE size = PairedViewSize(layout, scale);
-    return size.cx <= MAX_PICTURE_SIDE && size.cy <= MAX_PICTURE_SIDE &&
-           (long long)size.cx * size.cy <= MAX_PICTURE_PIXELS;
+    return PictureFits(size.cx, size.cy);
 }
 
 int LargestFittingPairScale(const CellLayout& layout) {

@@ -30,8 +30,8 @@ POINT SecondOrigin(SIZE first, PairLayout layout);
 SIZE PairSize(SIZE first, SIZE second, PairLayout layout);
 
 // The largest scale (MIN_VIEW_SCALE at least) at which the pair's picture of the map twice, side
-// by side, keeps within a picture's limits (ViewFits, map/map_view.h); and whether it does at the
-// scale.
+// by side, keeps within a picture's limits (PictureFits, map/map_view.h); and whether it does at
+// the scale.
 bool PairFits(const CellLayout& layout, int scale);
 int LargestFittingPairScale(const CellLayout& layout);
 // The size of that picture at the scale.
